@@ -1,0 +1,99 @@
+// Files and folders, with 64-bit sizes and paths of any length. An empty path always fails.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "win/bytes.h"
+#include "win/handle.h"
+#include "win/status.h"
+
+namespace win {
+
+// What a folder listing knows of a file or folder.
+struct FileInfo {
+  std::wstring path = {};
+  DWORD attributes = 0;
+  uint64_t size = 0;
+  FILETIME created = {};
+  FILETIME accessed = {};
+  FILETIME modified = {};
+  // A junction or symbolic link. Cloud-storage placeholders are not links.
+  bool is_link = false;
+
+  bool IsFolder() const { return attributes & FILE_ATTRIBUTE_DIRECTORY; }
+  // Views into `path`. The folder has no trailing "\", not even that of a root.
+  std::wstring_view name() const { return std::wstring_view(path).substr(path.rfind(L'\\') + 1); }
+  std::wstring_view folder() const { return std::wstring_view(path).substr(0, path.rfind(L'\\')); }
+};
+
+// The same for every path that leads to one file.
+struct FileId {
+  uint32_t volume = 0;
+  uint64_t index = 0;
+  friend auto operator<=>(const FileId&, const FileId&) = default;
+};
+
+class File {
+ public:
+  enum class Mode {
+    kRead,       // others may go on reading, writing and deleting
+    kReadWrite,  // an existing file, shared with no one
+    kCreate,     // new or emptied
+    kCreateNew,  // fails when the name is taken
+    kAppend,     // created when missing
+  };
+  static Result<File> Open(std::wstring_view path, Mode mode = Mode::kRead);
+
+  HANDLE get() const { return handle_.get(); }
+  void Close() { handle_.reset(); }
+
+  // Fills the buffer, unless the file ends first, and gives the count read.
+  Result<size_t> Read(std::span<uint8_t> buffer);
+  // Writes everything or fails.
+  Status Write(ByteSpan bytes);
+  Status Seek(uint64_t position);
+  // Ends the file at the current position.
+  Status Truncate();
+  Status Flush();
+  Status SetModified(FILETIME time);
+  Result<uint64_t> Size() const;
+  Result<FileId> Id() const;
+
+ private:
+  explicit File(UniqueHandle handle) : handle_(std::move(handle)) {}
+
+  UniqueHandle handle_;
+};
+
+Result<Bytes> ReadFileBytes(std::wstring_view path);
+// See `DecodeText`.
+Result<std::wstring> ReadFileText(std::wstring_view path);
+Status AppendToFile(std::wstring_view path, ByteSpan bytes);
+
+// The one way to write or replace a whole file: write beside it, flush, rename. After a failure
+// the old file is as it was and nothing else is left.
+Status RewriteFile(std::wstring_view path, ByteSpan content);
+Status RewriteFile(std::wstring_view path, const std::function<Status(File&)>& write);
+
+// Describes a link itself, not its target.
+Result<FileInfo> QueryFile(std::wstring_view path);
+Result<FileId> QueryFileId(std::wstring_view path);
+Result<DWORD> Attributes(std::wstring_view path);
+Status SetAttributes(std::wstring_view path, DWORD attributes);
+
+// With all missing parents. A folder that is already there is a success.
+Status CreateFolders(std::wstring_view path);
+
+enum class IfExists { kFail, kReplace };
+// Moves a file, also to another drive, or renames a folder.
+Status MovePath(std::wstring_view from, std::wstring_view to, IfExists if_exists = IfExists::kFail);
+Status CopyFileTo(std::wstring_view from, std::wstring_view to,
+                  IfExists if_exists = IfExists::kFail);
+
+}  // namespace win

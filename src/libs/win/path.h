@@ -1,0 +1,62 @@
+// Paths as text, and the well-known folders. No folder returned here ends in "\" unless it is a
+// drive's root, and one that cannot be found is empty.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace win {
+
+// Joins with exactly one "\". An empty `folder` gives an empty path, which every file function
+// refuses, so a folder that was not found never turns into the root of the current drive.
+std::wstring JoinPath(std::wstring_view folder, std::wstring_view name);
+template <class... More>
+std::wstring JoinPath(std::wstring_view folder, std::wstring_view name, std::wstring_view next,
+                      const More&... more) {
+  return JoinPath(JoinPath(folder, name), next, more...);
+}
+
+// For "C:\a\b.tar.gz": "C:\a", "b.tar.gz", "b.tar", ".gz" and "C:\".
+std::wstring ParentFolder(std::wstring_view path);  // empty for a root or a bare name
+std::wstring FileName(std::wstring_view path);
+std::wstring FileStem(std::wstring_view path);
+std::wstring Extension(std::wstring_view path);
+std::wstring PathRoot(std::wstring_view path);  // "C:\", "\\server\share\" or empty
+
+// Begins with "X:\" or "\\server\share".
+bool IsFullPath(std::wstring_view path);
+bool IsRootPath(std::wstring_view path);
+// A root keeps its backslash, and "C:" gets one.
+std::wstring WithoutTrailingSlash(std::wstring_view path);
+// `path` is `folder` or lies below it, by whole components, case ignored. False if either is empty.
+bool IsUnder(std::wstring_view path, std::wstring_view folder);
+// One component: none of \/:*?"<>| or a control character, no device name, no dot or blank last.
+bool IsValidFileName(std::wstring_view name);
+
+// Absolute, with "." and ".." resolved.
+std::wstring FullPath(std::wstring_view path);
+// The "\\?\" form, which has no length limit. The functions of this library apply it themselves.
+std::wstring ExtendedPath(std::wstring_view path);
+std::wstring OrdinaryPath(std::wstring_view extended_path);
+// With or without 8.3 names. Both give the path back when it does not exist.
+std::wstring LongPath(std::wstring_view path);
+std::wstring ShortPath(std::wstring_view path);
+
+std::wstring ProgramPath();
+std::wstring ProgramFolder();
+std::wstring InProgramFolder(std::wstring_view name);
+std::wstring WindowsFolder();
+std::wstring SystemFolder();
+std::wstring TempFolder();
+// By CSIDL_ number or FOLDERID_ identifier (<shlobj.h>).
+std::wstring KnownFolder(int csidl);
+std::wstring KnownFolder(const GUID& id);
+
+// Empty when the variable is not set.
+std::wstring Environment(std::wstring_view name);
+// Unknown %names% stay as they are.
+std::wstring ExpandEnvironment(std::wstring_view text);
+
+}  // namespace win

@@ -1,0 +1,47 @@
+// The one remover, and the recycle bin. A link is removed itself; its target is never touched.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "win/status.h"
+
+namespace win {
+
+struct RemoveOptions {
+  bool recycle = false;
+  // Asks before destroying what cannot be recycled. Without it the shell destroys that unasked.
+  bool warn_if_not_recyclable = false;
+  // Allows a folder, with all that is in it. Otherwise only files go.
+  bool folders = false;
+  HWND owner = nullptr;
+};
+
+// What really happened to a path.
+struct [[nodiscard]] Removal {
+  enum class Outcome { kRemoved, kAlreadyGone, kDeclined, kFailed };
+  Outcome outcome;
+  Status status = {};  // why it was not removed
+
+  bool removed() const { return outcome == Outcome::kRemoved; }
+  bool gone() const { return removed() || outcome == Outcome::kAlreadyGone; }
+  void Ignore() const {}
+};
+
+// Takes a full path without wildcards, and never a drive's root. Read-only, hidden and system
+// files go too; a file that stays keeps its attributes.
+Removal Remove(std::wstring_view path, const RemoveOptions& options = {});
+Removal RemoveEmptyFolder(std::wstring_view path);
+
+struct RecycleBinContent {
+  uint64_t items = 0;
+  uint64_t bytes = 0;
+};
+// An empty `drive_root` means all drives.
+Result<RecycleBinContent> QueryRecycleBin(std::wstring_view drive_root = {});
+// Without a question, progress or sound. An empty bin is a success.
+Status EmptyRecycleBin(std::wstring_view drive_root = {});
+
+}  // namespace win

@@ -1,0 +1,27 @@
+// Lets a test watch or stand in for what cannot really happen in one, also in another process.
+// Seams exist only under Wine, and only while the variable below names a folder for their files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace win::seam {
+
+inline constexpr wchar_t kFolderVariable[] = L"WIN_SEAM_FOLDER";
+
+// A line for each `EndSession`, which then does nothing: "shut down", "restart (forced)", ...
+inline constexpr wchar_t kSessionLog[] = L"session.log";
+// While this file exists, `EndSession` is refused.
+inline constexpr wchar_t kRefuseSessionEnd[] = L"session.refuse";
+// A line for each command line, shell target or address. Addresses and `ShowInExplorer` are only
+// logged; the rest also runs.
+inline constexpr wchar_t kLaunchLog[] = L"launch.log";
+// Seconds that `Now` adds to the real time.
+inline constexpr wchar_t kClockOffset[] = L"clock.offset";
+
+// The path of a seam's file; empty when there are no seams.
+std::wstring FilePath(std::wstring_view name);
+// Appends a line in UTF-8. False when there are no seams.
+bool Record(std::wstring_view name, std::wstring_view line);
+
+}  // namespace win::seam

@@ -1,0 +1,47 @@
+// The one directory walker. It never enters a junction or symbolic link below its start folder.
+//
+//   win::Status status = win::Walk(folder, {.on_entry = [&](const win::FileInfo& entry) {
+//     if (!entry.IsFolder()) total += entry.size;
+//     return cancelled ? win::Step::kStop : win::Step::kContinue;
+//   }});
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "win/file.h"
+#include "win/status.h"
+
+namespace win {
+
+enum class Step {
+  kContinue,
+  kSkip,  // do not go into this folder
+  kStop,  // end the walk
+};
+
+// Every callback is optional. What it is given is valid only during the call.
+struct WalkOptions {
+  // Each file, folder and link, except "." and "..".
+  std::function<Step(const FileInfo& entry)> on_entry = {};
+  // Before a folder is listed, the start folder included.
+  std::function<Step(std::wstring_view folder)> on_enter = {};
+  // After an entered folder and everything below it.
+  std::function<void(std::wstring_view folder)> on_leave = {};
+  // A folder that could not be listed to its end. The walk goes on.
+  std::function<void(std::wstring_view folder, Status why)> on_unreadable = {};
+  bool recursive = true;
+  // Normally all entries of a folder come before those of its subfolders. With this, a
+  // subfolder's content follows directly on its own entry.
+  bool descend_at_once = false;
+};
+
+// Fails when `start` is empty or cannot be listed, and with ERROR_CANCELLED after `Step::kStop`.
+// "C:" means the drive's root. Paths are reported in their ordinary form.
+Status Walk(std::wstring_view start, const WalkOptions& options);
+
+// The entries directly in a folder.
+Result<std::vector<FileInfo>> ListFolder(std::wstring_view folder);
+
+}  // namespace win
