@@ -1,0 +1,36 @@
+#include "bench/support/bench.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace bench {
+
+double Seconds(const std::function<void()>& work, int runs) {
+  using Clock = std::chrono::steady_clock;
+  double best = std::numeric_limits<double>::max();
+  for (int run = 0; run < runs; ++run) {
+    const auto start = Clock::now();
+    work();
+    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  return best;
+}
+
+void ReportRatio(std::string_view name, double seconds, double bare_seconds, double target) {
+  const double ratio = seconds / bare_seconds;
+  std::printf("%-58s %8.2f x   at most %6.2f  %-6s (%.4g s, bare %.4g s)\n",
+              std::string(name).c_str(), ratio, target, ratio <= target ? "met" : "MISSED", seconds,
+              bare_seconds);
+  std::fflush(stdout);
+}
+
+void ReportLimit(std::string_view name, double value, double limit, std::string_view unit) {
+  std::printf("%-58s %8.2f %-3s at most %6.2f  %s\n", std::string(name).c_str(), value,
+              std::string(unit).c_str(), limit, value <= limit ? "met" : "MISSED");
+  std::fflush(stdout);
+}
+
+}  // namespace bench

@@ -1,0 +1,21 @@
+// The harness of the benchmarks: timing, and one row of output for each figure.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+// Each benchmark program defines this.
+void RunBenchmarks();
+
+namespace bench {
+
+// The shortest of `runs` runs, in seconds.
+double Seconds(const std::function<void()>& work, int runs = 1);
+
+// Prints `seconds` as a ratio to its bare loop, against the highest ratio allowed.
+void ReportRatio(std::string_view name, double seconds, double bare_seconds, double target);
+
+// Prints a figure that has no bare loop, against the highest value allowed.
+void ReportLimit(std::string_view name, double value, double limit, std::string_view unit);
+
+}  // namespace bench

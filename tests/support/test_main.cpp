@@ -1,0 +1,13 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <ole2.h>
+
+#include "support/sandbox.h"
+
+int wmain(int argc, wchar_t** argv) {
+  support::RequireSandbox();
+  OleInitialize(nullptr);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
