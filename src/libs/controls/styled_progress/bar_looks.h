@@ -1,0 +1,42 @@
+// Paints the ten looks of StyledProgressBar.
+#pragma once
+
+#include <windows.h>
+
+#include "controls/draw/canvas.h"
+
+namespace controls {
+
+// Any other number paints as kSmooth.
+enum class BarLook {
+  kSegmented,
+  kSmooth,
+  kSearching,
+  kFlat,
+  kEtched,
+  kShaded,
+  kDark,
+  kHatched,
+  kPicture,
+  kGlossy,
+};
+
+namespace styled_progress {
+
+struct Bar {
+  BarLook look = BarLook::kSegmented;
+  int percent = 0;  // at most 100; may be negative
+  COLORREF color = 0;
+  bool vertical = false;
+  int hatch = HS_CROSS;
+  bool hatch_background = true;  // false leaves white between the hatch lines
+  HBITMAP tile = nullptr;
+};
+
+void DrawBar(draw::Canvas& canvas, const Bar& bar);
+
+// The percentage, in the font that the canvas holds.
+void DrawCaption(draw::Canvas& canvas, const Bar& bar);
+
+}  // namespace styled_progress
+}  // namespace controls
