@@ -259,6 +259,16 @@ void DrawPlastic(const Face& f, COLORREF base, const PlasticShades& shades, floa
   f.Corners(f.Shade(corner_shade));
 }
 
+void DrawOlderPlastic(const Face& f, float corner_shade) {
+  if (f.pressed()) {
+    DrawPlastic(f, f.back_color, {-0.03f, 0.1f, -0.08f, 0.07f, -0.36f}, corner_shade);
+  } else if (f.hot()) {
+    DrawPlastic(f, f.Shade(0.05f), {0.05f, 0.15f, 0, 0.15f, -0.28f}, corner_shade);
+  } else {
+    DrawPlastic(f, f.back_color, {0, 0.1f, -0.05f, 0.1f, -0.33f}, corner_shade);
+  }
+}
+
 void ShadeRaisedEdges(const Face& f) {
   f.Row(f.h - 2, 1, f.w - 2, f.Shade(-0.09f));
   f.Row(f.h - 3, 1, f.w - 2, f.Shade(-0.05f));

@@ -67,6 +67,7 @@ struct Face : ButtonLook {
   const int w = canvas.width();
   const int h = canvas.height();
   const int half = Nearest(h / 2.0);
+  RECT caption_focus_rect{};  // For the faces that mark the focus around the caption.
 };
 
 enum class Classic { kStandard, kFlat, kStandardOnHover, kFlatOnHover };
@@ -90,6 +91,9 @@ struct PlasticShades {
 };
 // `base` is the colour of the top band.
 void DrawPlastic(const Face& f, COLORREF base, const PlasticShades& shades, float corner_shade);
+
+// The plastic of the two older generations, which differ in the corners.
+void DrawOlderPlastic(const Face& f, float corner_shade);
 
 // The blue-framed face, whole, and the parts of it that its newer variant uses.
 void DrawBlueFrame(const Face& f);

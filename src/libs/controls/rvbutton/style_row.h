@@ -1,0 +1,27 @@
+// One row of the style tables of the older and the earlier push button. Internal to this folder.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+
+#include "controls/rvbutton/content.h"
+#include "controls/rvbutton/face.h"
+
+namespace controls::faces {
+
+inline constexpr COLORREF kButtonFace = draw::SystemColor(COLOR_BTNFACE);
+inline constexpr COLORREF kButtonText = draw::SystemColor(COLOR_BTNTEXT);
+
+struct StyleRow {
+  void (*draw)(const Face&) = [](const Face&) {};
+  // The colours and the focus rectangle that choosing the style brings.
+  std::optional<COLORREF> back_color{};
+  COLORREF fore_color = kButtonText;
+  bool show_focus_rect = false;
+  int corner = 0;  // The corner ellipse of the window's outline.
+  ContentMotion motion = ContentMotion::kStill;
+  bool checked_is_pressed = true;
+};
+
+}  // namespace controls::faces
