@@ -5,20 +5,20 @@
 namespace controls::current {
 
 enum class Style {
-  kStandard,       // 0
-  kFlat,           // 1
-  kBlueFrame,      // 2
-  kBlueGlow,       // 3
-  kFlatFrame,      // 4: flat, with a frame while hot or pressed
-  kNavyFrame,      // 5
-  kSilver,         // 6
-  kBlueToolbar,    // 7
-  kAmber,          // 8
-  kGloss,          // 9
-  kPlastic,        // 10
-  kClassicHover,   // 11
-  kFlatHover,      // 12
-  kSystemThemed,   // 13: kBlueFrame where there are no visual styles
+  kStandard,      // 0
+  kFlat,          // 1
+  kBlueFrame,     // 2
+  kBlueGlow,      // 3
+  kFlatFrame,     // 4: flat, with a frame while hot or pressed
+  kNavyFrame,     // 5
+  kSilver,        // 6
+  kBlueToolbar,   // 7
+  kAmber,         // 8
+  kGloss,         // 9
+  kPlastic,       // 10
+  kClassicHover,  // 11
+  kFlatHover,     // 12
+  kSystemThemed,  // 13: kBlueFrame where there are no visual styles
 };
 
 // The first three are palettes of the style; the last derives everything from the back colour.
