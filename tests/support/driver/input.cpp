@@ -32,9 +32,8 @@ HWND FocusIn(HWND window) {
 }
 
 void WaitUsable(const Window& target) {
-  if (!Eventually([&] {
-        return !IsWindow(target.hwnd()) || (target.IsVisible() && target.IsEnabled());
-      })) {
+  if (!Eventually(
+          [&] { return !IsWindow(target.hwnd()) || (target.IsVisible() && target.IsEnabled()); })) {
     driver::Fail("\"" + win::ToUtf8(target.Text()) + "\" stays hidden or disabled");
   }
   if (!IsWindow(target.hwnd())) driver::Fail("The window to be used is gone");
@@ -130,9 +129,8 @@ void Window::Press(UINT key, Keys keys) const {
   const LPARAM details = 1 | MapVirtualKeyW(key, MAPVK_VK_TO_VSC) << 16 | (keys.alt ? kAltHeld : 0);
   Holding(target, keys, [&] {
     // Apart, so that the character which the key makes comes between the two.
-    driver::PostAndSettle(target, [&] {
-      PostMessageW(target, keys.alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, details);
-    });
+    driver::PostAndSettle(
+        target, [&] { PostMessageW(target, keys.alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, details); });
     driver::PostAndSettle(target, [&] {
       PostMessageW(target, keys.alt ? WM_SYSKEYUP : WM_KEYUP, key, details | kReleased);
     });

@@ -25,7 +25,9 @@ std::vector<MenuItem> ReadMenu(HWND window) {
   std::vector<MenuItem> items;
   for (Row& fields : lines.value_or(std::vector<Row>())) {
     fields.resize(7);
-    const auto number = [&](int index) { return static_cast<LONG>(win::LeadingInt(fields[index])); };
+    const auto number = [&](int index) {
+      return static_cast<LONG>(win::LeadingInt(fields[index]));
+    };
     items.push_back({.text = Caption(fields[6]).text,
                      .enabled = number(4) != 0,
                      .checked = number(5) != 0,

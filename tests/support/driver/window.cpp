@@ -33,7 +33,9 @@ std::vector<Window::Item> Window::ItemsOf(HWND holder) {
   std::vector<Item> items;
   for (Row& fields : driver::Ask(holder, driver::kInspect).value_or(std::vector<Row>())) {
     fields.resize(8);
-    const auto number = [&](int index) { return static_cast<LONG>(win::LeadingInt(fields[index])); };
+    const auto number = [&](int index) {
+      return static_cast<LONG>(win::LeadingInt(fields[index]));
+    };
     items.push_back({.name = fields[6],
                      .box = {number(0), number(1), number(2), number(3)},
                      .depth = items.size(),
@@ -169,8 +171,8 @@ bool Window::HasContaining(const Caption& part) const {
 
 std::string Window::Describe() const {
   constexpr size_t kLongestText = 120;
-  std::wstring lines = win::Format(L"  [{}] \"{}\"{}\n", ClassName(), Text(),
-                                   IsEnabled() ? L"" : L" (disabled)");
+  std::wstring lines =
+      win::Format(L"  [{}] \"{}\"{}\n", ClassName(), Text(), IsEnabled() ? L"" : L" (disabled)");
   for (const Window& each : Contents()) {
     const std::wstring text = Caption(each.KnownText()).text.substr(0, kLongestText);
     if (text.empty() && each.ClassName().empty()) continue;

@@ -29,8 +29,8 @@ std::wstring Describe(HWND window) {
 
 }  // namespace
 
-extern "C" __declspec(dllexport) LRESULT CALLBACK MenuProbe(int code, WPARAM wparam,
-                                                            LPARAM lparam) {
+extern "C" __declspec(dllexport) LRESULT CALLBACK
+    MenuProbe(int code, WPARAM wparam, LPARAM lparam) {
   const auto* call = reinterpret_cast<const CWPSTRUCT*>(lparam);
   if (code == HC_ACTION && call->message == RegisterWindowMessageW(support::kMenuQuestion)) {
     std::wstring lines = Describe(call->hwnd);
