@@ -1,0 +1,79 @@
+#include "common/file_icons.h"
+
+#include <shellapi.h>
+
+#include "win/com.h"
+#include "win/drives.h"
+#include "win/exists.h"
+#include "win/path.h"
+
+namespace common {
+namespace {
+
+constexpr wchar_t kAnyProgram[] = L"program.exe";
+
+UINT SizeFlag(IconSize size) {
+  return size == IconSize::kSmall ? SHGFI_SMALLICON : SHGFI_LARGEICON;
+}
+
+// Goes by the extension alone and never touches the disk.
+DWORD_PTR AskByName(const wchar_t* name, DWORD attributes, UINT flags, SHFILEINFOW& info) {
+  const win::ComScope com;
+  return SHGetFileInfoW(name, attributes, &info, sizeof info, flags | SHGFI_USEFILEATTRIBUTES);
+}
+
+bool AskAboutFile(std::wstring_view path, UINT flags, SHFILEINFOW& info) {
+  const win::QuietErrors quiet;
+  if (!win::Exists(path)) return false;
+  const win::ComScope com;
+  if (path.size() < MAX_PATH &&
+      SHGetFileInfoW(std::wstring(path).c_str(), 0, &info, sizeof info, flags)) {
+    return true;
+  }
+  // The shell cannot parse every path that exists, a long one for instance.
+  const DWORD attributes = win::IsFolder(path) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+  return AskByName((L"file" + win::Extension(path)).c_str(), attributes, flags, info);
+}
+
+UINT IconFlags(const cGetFileIcon& kind) {
+  return SHGFI_ICON | SizeFlag(kind.IconType) | (kind.LinkOverlay ? SHGFI_LINKOVERLAY : 0) |
+         (kind.Selected ? SHGFI_SELECTED : 0) | (kind.OpenState ? SHGFI_OPENICON : 0);
+}
+
+}  // namespace
+
+win::UniqueIcon cGetFileIcon::Icon(std::wstring_view path) const {
+  SHFILEINFOW info{};
+  return win::UniqueIcon(AskAboutFile(path, IconFlags(*this), info) ? info.hIcon : nullptr);
+}
+
+win::UniqueIcon cGetFileIcon::DefaultProgramIcon() const {
+  SHFILEINFOW info{};
+  AskByName(kAnyProgram, FILE_ATTRIBUTE_NORMAL, IconFlags(*this), info);
+  return win::UniqueIcon(info.hIcon);
+}
+
+HIMAGELIST SystemImageList(IconSize size) {
+  SHFILEINFOW info{};
+  return reinterpret_cast<HIMAGELIST>(
+      AskByName(kAnyProgram, FILE_ATTRIBUTE_NORMAL, SHGFI_SYSICONINDEX | SizeFlag(size), info));
+}
+
+int ShellIcons::IndexOf(std::wstring_view path) {
+  if (const auto found = known_.find(std::wstring(path)); found != known_.end()) {
+    return found->second;
+  }
+  SHFILEINFOW info{};
+  const int index = AskAboutFile(path, SHGFI_SYSICONINDEX, info) ? info.iIcon : kNone;
+  known_.emplace(path, index);
+  return index;
+}
+
+int ShellIcons::ProgramIndexOf(std::wstring_view path) {
+  if (const int index = IndexOf(path); index != kNone) return index;
+  SHFILEINFOW info{};
+  return AskByName(kAnyProgram, FILE_ATTRIBUTE_NORMAL, SHGFI_SYSICONINDEX, info) ? info.iIcon
+                                                                                 : kNone;
+}
+
+}  // namespace common

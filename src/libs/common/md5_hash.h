@@ -1,0 +1,36 @@
+// MD5 digests of files and byte blocks, as 32 upper-case hexadecimal digits.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "win/bytes.h"
+#include "win/status.h"
+
+namespace common {
+
+// Keep one object for many files: it holds the provider and the read buffer. It computes one
+// digest at a time.
+class MD5Hash {
+ public:
+  MD5Hash();
+  MD5Hash(const MD5Hash&) = delete;
+  MD5Hash& operator=(const MD5Hash&) = delete;
+  ~MD5Hash();
+
+  // Empty unless the whole file was read, so two failures never look like equal content to a
+  // caller that tests for that. `keep_going` runs between blocks: pump messages there, and
+  // answer false to give up.
+  std::wstring HashFile(std::wstring_view path, const std::function<bool()>& keep_going = {});
+  win::Result<std::wstring> HashBytes(win::ByteSpan block);
+
+ private:
+  ULONG_PTR provider_ = 0;
+  win::Status provider_status_;
+  win::Bytes buffer_;
+};
+
+}  // namespace common
