@@ -16,7 +16,7 @@ inline constexpr wchar_t kAnsiRegFileHeader[] = L"REGEDIT4";
 // False for a key path or value name with a line break or NUL: the format cannot hold one.
 bool FitsRegFile(std::wstring_view name);
 
-// "[HKEY_...\Key]". A key of the 32-bit view is named by its "Wow6432Node" path.
+// "[HKEY_...\Key]". The 32-bit view of the machine's SOFTWARE is named by its "Wow6432Node" path.
 std::wstring RegSectionLine(const KeyPath& path);
 // One line without its end: `"Name"="text"`, `@=dword:0000001a` or `"Name"=hex(7):61,00,...`.
 // Data that a quoted text would not restore exactly is written in hexadecimal, as it is stored;

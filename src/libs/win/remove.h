@@ -30,7 +30,7 @@ struct [[nodiscard]] Removal {
   void Ignore() const {}
 };
 
-// Takes a full path without wildcards, and never a drive's root. Read-only, hidden and system
+// Takes a full path without wildcards or a trailing "\", never a root. Read-only, hidden and system
 // files go too; a file that stays keeps its attributes.
 Removal Remove(std::wstring_view path, const RemoveOptions& options = {});
 Removal RemoveEmptyFolder(std::wstring_view path);

@@ -37,7 +37,7 @@ struct WalkOptions {
   bool descend_at_once = false;
 };
 
-// Fails when `start` is empty or cannot be listed, and with ERROR_CANCELLED after `Step::kStop`.
+// Fails when `start` is no full path or cannot be listed; gives ERROR_CANCELLED after `kStop`.
 // "C:" means the drive's root. Paths are reported in their ordinary form.
 Status Walk(std::wstring_view start, const WalkOptions& options);
 

@@ -1,0 +1,224 @@
+#include "win/file.h"
+
+#include <algorithm>
+
+#include "win/drives.h"
+#include "win/exists.h"
+#include "win/find_data.h"
+#include "win/format.h"
+#include "win/path.h"
+#include "win/text.h"
+
+namespace win {
+namespace {
+
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+DWORD OneTransfer(size_t wanted) { return static_cast<DWORD>(std::min<size_t>(wanted, 1 << 26)); }
+
+Result<FileId> IdOf(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(file, &info)) return Status::LastError();
+  return FileId{info.dwVolumeSerialNumber,
+                uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow};
+}
+
+// A virus scanner or a reader often holds a file for a moment.
+Status ReplacePatiently(std::wstring_view from, std::wstring_view to) {
+  constexpr int kAttempts = 8;
+  constexpr DWORD kPauseMs = 25;
+  for (int attempt = 1;; ++attempt) {
+    const Status status = MovePath(from, to, IfExists::kReplace);
+    const bool busy =
+        status.code() == ERROR_ACCESS_DENIED || status.code() == ERROR_SHARING_VIOLATION;
+    if (!busy || attempt == kAttempts) return status;
+    Sleep(kPauseMs);
+  }
+}
+
+}  // namespace
+
+Result<File> File::Open(std::wstring_view path, Mode mode) {
+  struct Rights {
+    DWORD access, share, disposition;
+  };
+  // In the order of `Mode`. CREATE_ALWAYS would refuse a hidden file.
+  constexpr Rights kRights[] = {
+      {GENERIC_READ, kShareAll, OPEN_EXISTING},
+      {GENERIC_READ | GENERIC_WRITE, 0, OPEN_EXISTING},
+      {GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS},
+      {GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW},
+      {FILE_GENERIC_WRITE & ~FILE_WRITE_DATA, kShareAll, OPEN_ALWAYS},
+  };
+  const Rights& rights = kRights[static_cast<int>(mode)];
+  UniqueHandle handle(CreateFileW(ExtendedPath(path).c_str(), rights.access, rights.share, nullptr,
+                                  rights.disposition, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!handle || (mode == Mode::kCreate && !SetEndOfFile(handle.get()))) return Status::LastError();
+  return File(std::move(handle));
+}
+
+Result<size_t> File::Read(std::span<uint8_t> buffer) {
+  size_t total = 0;
+  while (total < buffer.size()) {
+    DWORD count = 0;
+    if (!ReadFile(get(), &buffer[total], OneTransfer(buffer.size() - total), &count, nullptr)) {
+      return Status::LastError();
+    }
+    if (count == 0) break;
+    total += count;
+  }
+  return total;
+}
+
+Status File::Write(ByteSpan bytes) {
+  while (!bytes.empty()) {
+    DWORD count = 0;
+    if (!WriteFile(get(), bytes.data(), OneTransfer(bytes.size()), &count, nullptr)) {
+      return Status::LastError();
+    }
+    if (count == 0) return Status(ERROR_WRITE_FAULT);
+    bytes = bytes.subspan(count);
+  }
+  return {};
+}
+
+Status File::Seek(uint64_t position) {
+  const LARGE_INTEGER distance = {.QuadPart = static_cast<LONGLONG>(position)};
+  return Status::Of(SetFilePointerEx(get(), distance, nullptr, FILE_BEGIN));
+}
+
+Status File::Truncate() { return Status::Of(SetEndOfFile(get())); }
+
+Status File::Flush() { return Status::Of(FlushFileBuffers(get())); }
+
+Status File::SetModified(FILETIME time) {
+  return Status::Of(SetFileTime(get(), nullptr, nullptr, &time));
+}
+
+Result<uint64_t> File::Size() const {
+  LARGE_INTEGER size;
+  if (!GetFileSizeEx(get(), &size)) return Status::LastError();
+  return static_cast<uint64_t>(size.QuadPart);
+}
+
+Result<FileId> File::Id() const { return IdOf(get()); }
+
+Result<Bytes> ReadFileBytes(std::wstring_view path) {
+  constexpr uint64_t kLargest = uint64_t{1} << 30;
+  Result<File> file = File::Open(path);
+  if (!file) return file.status();
+  const Result<uint64_t> size = file->Size();
+  if (!size) return size.status();
+  if (*size > kLargest) return Status(ERROR_FILE_TOO_LARGE);
+  Bytes bytes(*size);
+  const Result<size_t> count = file->Read(bytes);
+  if (!count) return count.status();
+  bytes.resize(*count);
+  return bytes;
+}
+
+Result<std::wstring> ReadFileText(std::wstring_view path) {
+  const Result<Bytes> bytes = ReadFileBytes(path);
+  if (!bytes) return bytes.status();
+  return DecodeText(*bytes);
+}
+
+Status AppendToFile(std::wstring_view path, ByteSpan bytes) {
+  Result<File> file = File::Open(path, File::Mode::kAppend);
+  return file ? file->Write(bytes) : file.status();
+}
+
+Status RewriteFile(std::wstring_view path, ByteSpan content) {
+  return RewriteFile(path, [&](File& file) { return file.Write(content); });
+}
+
+Status RewriteFile(std::wstring_view path, const std::function<Status(File&)>& write) {
+  const std::wstring beside = JoinPath(ParentFolder(FullPath(OrdinaryPath(path))),
+                                       Format(L"{:08x}.new", RandomBelow(UINT32_MAX)));
+  Result<File> file = File::Open(beside, File::Mode::kCreateNew);
+  if (!file) return file.status();
+  bool renamed = false;
+  const ScopeExit clean_up([&] {
+    file->Close();
+    if (!renamed) DeleteFileW(ExtendedPath(beside).c_str());
+  });
+
+  if (const Status written = write(*file); !written) return written;
+  if (const Status flushed = file->Flush(); !flushed) return flushed;
+  file->Close();
+  const DWORD marks = Attributes(path).value_or(0) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  if (marks) SetAttributes(beside, marks | FILE_ATTRIBUTE_ARCHIVE).Ignore();
+  const Status status = ReplacePatiently(beside, path);
+  renamed = status.ok();
+  return status;
+}
+
+Result<FileInfo> QueryFile(std::wstring_view path) {
+  const QuietErrors quiet;
+  const std::wstring extended = ExtendedPath(WithoutTrailingSlash(path));
+  WIN32_FILE_ATTRIBUTE_DATA basic;
+  if (!GetFileAttributesExW(extended.c_str(), GetFileExInfoStandard, &basic)) {
+    // The page file and its like show only in their folder's listing.
+    if (GetLastError() != ERROR_SHARING_VIOLATION) return Status::LastError();
+    basic = {};
+  }
+  WIN32_FIND_DATAW data = {};
+  if (basic.dwFileAttributes == 0 || (basic.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+    const FindHandle find(FindFirstFileW(extended.c_str(), &data));
+    if (!find && basic.dwFileAttributes == 0) return Status::LastError();
+  }
+  if (basic.dwFileAttributes != 0) {
+    data.dwFileAttributes = basic.dwFileAttributes;
+    data.ftCreationTime = basic.ftCreationTime;
+    data.ftLastAccessTime = basic.ftLastAccessTime;
+    data.ftLastWriteTime = basic.ftLastWriteTime;
+    data.nFileSizeHigh = basic.nFileSizeHigh;
+    data.nFileSizeLow = basic.nFileSizeLow;
+  }
+  FileInfo info = {OrdinaryPath(extended)};
+  CopyFindData(data, info);
+  return info;
+}
+
+Result<FileId> QueryFileId(std::wstring_view path) {
+  const UniqueHandle file(CreateFileW(ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  return file ? IdOf(file.get()) : Status::LastError();
+}
+
+Result<DWORD> Attributes(std::wstring_view path) {
+  const QuietErrors quiet;
+  const DWORD attributes = GetFileAttributesW(ExtendedPath(path).c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES) return attributes;
+  if (GetLastError() != ERROR_SHARING_VIOLATION) return Status::LastError();
+  const Result<FileInfo> listed = QueryFile(path);
+  if (!listed) return Status(ERROR_SHARING_VIOLATION);
+  return listed->attributes;
+}
+
+Status SetAttributes(std::wstring_view path, DWORD attributes) {
+  return Status::Of(SetFileAttributesW(ExtendedPath(path).c_str(), attributes));
+}
+
+Status CreateFolders(std::wstring_view path) {
+  if (IsFolder(path)) return {};
+  const std::wstring extended = ExtendedPath(path);
+  if (const std::wstring parent = ParentFolder(OrdinaryPath(extended)); !parent.empty()) {
+    if (const Status status = CreateFolders(parent); !status) return status;
+  }
+  const Status status = Status::Of(CreateDirectoryW(extended.c_str(), nullptr));
+  return !status && IsFolder(path) ? Status() : status;
+}
+
+Status MovePath(std::wstring_view from, std::wstring_view to, IfExists if_exists) {
+  const DWORD flags = MOVEFILE_COPY_ALLOWED | MOVEFILE_WRITE_THROUGH |
+                      (if_exists == IfExists::kReplace ? MOVEFILE_REPLACE_EXISTING : 0);
+  return Status::Of(MoveFileExW(ExtendedPath(from).c_str(), ExtendedPath(to).c_str(), flags));
+}
+
+Status CopyFileTo(std::wstring_view from, std::wstring_view to, IfExists if_exists) {
+  return Status::Of(CopyFileW(ExtendedPath(from).c_str(), ExtendedPath(to).c_str(),
+                              if_exists == IfExists::kFail));
+}
+
+}  // namespace win

@@ -1,0 +1,141 @@
+#include "win/remove.h"
+
+#include <shellapi.h>
+
+#include "win/drives.h"
+#include "win/exists.h"
+#include "win/file.h"
+#include "win/path.h"
+#include "win/walk.h"
+
+namespace win {
+namespace {
+
+using enum Removal::Outcome;
+
+// Empty when the path may not be removed at all.
+std::wstring Removable(std::wstring_view any_form) {
+  const std::wstring path = OrdinaryPath(any_form);
+  // A trailing "\" is what joining a folder with an empty name leaves.
+  if (!IsFullPath(path) || path.ends_with(L'\\') || path.find_first_of(L"*?<>\"") != path.npos) {
+    return {};
+  }
+  std::wstring resolved = OrdinaryPath(ExtendedPath(path));
+  return IsRootPath(resolved) ? L"" : resolved;
+}
+
+Removal Failure(std::wstring_view path, Status status) {
+  const bool gone = status.NotFound() && TestPresence(path) == Presence::kMissing;
+  return {gone ? kAlreadyGone : kFailed, status};
+}
+
+// Runs DeleteFileW or RemoveDirectoryW, taking off a read-only mark that stands in its way.
+Removal Erase(std::wstring_view path, BOOL(WINAPI* erase)(const wchar_t*)) {
+  const std::wstring extended = ExtendedPath(path);
+  Status status = Status::Of(erase(extended.c_str()));
+  if (status.code() == ERROR_ACCESS_DENIED) {
+    const DWORD attributes = Attributes(path).value_or(0);
+    const DWORD writable = (attributes & ~FILE_ATTRIBUTE_READONLY) | FILE_ATTRIBUTE_NORMAL;
+    if ((attributes & FILE_ATTRIBUTE_READONLY) && SetAttributes(path, writable)) {
+      status = Status::Of(erase(extended.c_str()));
+      if (!status) SetAttributes(path, attributes).Ignore();
+    }
+  }
+  return status ? Removal{kRemoved} : Failure(path, status);
+}
+
+// Goes on after a failure and gives the first one.
+Removal EraseTree(std::wstring_view root) {
+  Removal result = {kRemoved};
+  const auto note = [&](const Removal& removal) {
+    if (result.removed() && !removal.gone()) result = removal;
+  };
+  const auto erase_entry = [&](const FileInfo& entry) {
+    if (!entry.IsFolder()) {
+      note(Erase(entry.path, DeleteFileW));
+    } else if (entry.is_link) {
+      note(Erase(entry.path, RemoveDirectoryW));
+    }
+    return Step::kContinue;
+  };
+  const auto erase_folder = [&](std::wstring_view folder) {
+    note(Erase(folder, RemoveDirectoryW));
+  };
+  const Status walked = Walk(root, {.on_entry = erase_entry, .on_leave = erase_folder});
+  if (!walked && Exists(root)) note({kFailed, walked});
+  return result;
+}
+
+bool IsInUse(std::wstring_view path) {
+  const UniqueHandle file(CreateFileW(
+      ExtendedPath(path).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  return !file && GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+Removal Recycle(const std::wstring& path, const RemoveOptions& options) {
+  // The shell takes no extended path, and would read "a.txt." as the other file "a.txt".
+  if (path.size() >= MAX_PATH) return {kFailed, Status(ERROR_FILENAME_EXCED_RANGE)};
+  if (FullPath(path) != path) return {kFailed, Status(ERROR_INVALID_NAME)};
+  // The shell's own error codes are not the system's, so ask about the usual cause first.
+  if (IsInUse(path)) return {kFailed, Status(ERROR_SHARING_VIOLATION)};
+
+  const std::wstring list = path + L'\0';
+  SHFILEOPSTRUCTW operation = {};
+  operation.hwnd = options.owner;
+  operation.wFunc = FO_DELETE;
+  operation.pFrom = list.c_str();
+  operation.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT |
+                     FOF_NO_CONNECTED_ELEMENTS |
+                     (options.warn_if_not_recyclable ? FOF_WANTNUKEWARNING : 0);
+  const int result = SHFileOperationW(&operation);
+  if (Attributes(path).status().NotFound()) return {kRemoved};
+  const bool declined = options.warn_if_not_recyclable &&
+                        (result == ERROR_CANCELLED || (!result && operation.fAnyOperationsAborted));
+  if (declined) return {kDeclined, Status(ERROR_CANCELLED)};
+  return {kFailed, Status(ERROR_ACCESS_DENIED)};
+}
+
+}  // namespace
+
+Removal Remove(std::wstring_view given, const RemoveOptions& options) {
+  const std::wstring path = Removable(given);
+  if (path.empty()) return {kFailed, Status(ERROR_BAD_PATHNAME)};
+  const QuietErrors quiet;
+  if (!options.recycle && !options.folders) return Erase(path, DeleteFileW);
+
+  const Result<FileInfo> info = QueryFile(path);
+  if (!info) return Failure(path, info.status());
+  if (info->IsFolder() && !options.folders) return {kFailed, Status(ERROR_ACCESS_DENIED)};
+  if (options.recycle) return Recycle(path, options);
+  if (!info->IsFolder()) return Erase(path, DeleteFileW);
+  return info->is_link ? Erase(path, RemoveDirectoryW) : EraseTree(path);
+}
+
+Removal RemoveEmptyFolder(std::wstring_view given) {
+  const std::wstring path = Removable(given);
+  if (path.empty()) return {kFailed, Status(ERROR_BAD_PATHNAME)};
+  // RemoveDirectoryW would take a link to a full folder for an empty one.
+  const Result<FileInfo> info = QueryFile(path);
+  if (info && info->is_link) return {kFailed, Status(ERROR_DIRECTORY)};
+  return Erase(path, RemoveDirectoryW);
+}
+
+Result<RecycleBinContent> QueryRecycleBin(std::wstring_view drive_root) {
+  const QuietErrors quiet;
+  SHQUERYRBINFO info = {sizeof info, 0, 0};
+  const HRESULT result = SHQueryRecycleBinW(std::wstring(drive_root).c_str(), &info);
+  if (FAILED(result)) return Status::FromHresult(result);
+  return RecycleBinContent{static_cast<uint64_t>(info.i64NumItems),
+                           static_cast<uint64_t>(info.i64Size)};
+}
+
+Status EmptyRecycleBin(std::wstring_view drive_root) {
+  // The shell calls emptying an empty bin a failure.
+  if (const auto content = QueryRecycleBin(drive_root); content && content->items == 0) return {};
+  return Status::FromHresult(
+      SHEmptyRecycleBinW(nullptr, std::wstring(drive_root).c_str(),
+                         SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND));
+}
+
+}  // namespace win
