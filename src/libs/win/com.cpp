@@ -8,7 +8,8 @@ namespace {
 // VT_EMPTY when the value does not convert.
 Variant Converted(const Variant& value, VARTYPE type) {
   Variant converted;
-  if (FAILED(VariantChangeType(&converted, const_cast<Variant*>(&value), VARIANT_ALPHABOOL, type))) {
+  if (FAILED(
+          VariantChangeType(&converted, const_cast<Variant*>(&value), VARIANT_ALPHABOOL, type))) {
     VariantClear(&converted);
   }
   return converted;

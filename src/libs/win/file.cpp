@@ -146,7 +146,8 @@ Status RewriteFile(std::wstring_view path, const std::function<Status(File&)>& w
   if (const Status written = write(*file); !written) return written;
   if (const Status flushed = file->Flush(); !flushed) return flushed;
   file->Close();
-  const DWORD marks = Attributes(path).value_or(0) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  const DWORD marks =
+      Attributes(path).value_or(0) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
   if (marks) SetAttributes(beside, marks | FILE_ATTRIBUTE_ARCHIVE).Ignore();
   const Status status = ReplacePatiently(beside, path);
   renamed = status.ok();

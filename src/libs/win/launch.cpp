@@ -15,6 +15,7 @@ namespace win {
 namespace {
 
 constexpr std::wstring_view kBlanks = L" \t";
+constexpr DWORD kElevationRequired = 740;  // missing from these headers
 
 const wchar_t* OrNull(const std::wstring& text) { return text.empty() ? nullptr : text.c_str(); }
 
@@ -80,7 +81,7 @@ Result<Process> Spawn(const wchar_t* program, std::wstring line, const StartOpti
     const UniqueHandle thread(started.hThread);
     return Process(UniqueHandle(started.hProcess));
   }
-  if (GetLastError() != ERROR_ELEVATION_REQUIRED) return Status::LastError();
+  if (GetLastError() != kElevationRequired) return Status::LastError();
   const SplitCommand command = SplitStoredCommand(line);
   return ShellRun(command.program, {}, command.rest, options);
 }

@@ -42,7 +42,8 @@ std::wstring Grouped(const std::wstring& plain, int decimals) {
   std::wstring decimal = LocaleText(LOCALE_SDECIMAL);
   std::wstring thousand = LocaleText(LOCALE_STHOUSAND);
   // The locale writes a repeating group as "3;0" or "3;2;0", where NUMBERFMT wants 3 or 32.
-  const auto groups = static_cast<UINT>(LeadingInt(Replace(LocaleText(LOCALE_SGROUPING), L";", {})));
+  const auto groups =
+      static_cast<UINT>(LeadingInt(Replace(LocaleText(LOCALE_SGROUPING), L";", {})));
   const NUMBERFMTW format = {.NumDigits = static_cast<UINT>(decimals),
                              .LeadingZero = 1,
                              .Grouping = groups % 10 == 0 ? groups / 10 : groups * 10,

@@ -61,8 +61,8 @@ Result<Shortcut> ReadShortcut(std::wstring_view path) {
   if (link.As<IPersistStream>()->Load(stream->get()) != S_OK) return Status(ERROR_BAD_FORMAT);
 
   Shortcut shortcut;
-  shortcut.stored_target =
-      LinkText([&](wchar_t* text) { return link->GetPath(text, kTextSize, nullptr, SLGP_RAWPATH); });
+  shortcut.stored_target = LinkText(
+      [&](wchar_t* text) { return link->GetPath(text, kTextSize, nullptr, SLGP_RAWPATH); });
   shortcut.target = ExpandEnvironment(shortcut.stored_target);
   // The shell cuts a longer target to this length, and what is left says nothing about it.
   if (shortcut.stored_target.size() == MAX_PATH - 1 && !Exists(shortcut.target)) {

@@ -1,0 +1,24 @@
+// Every web and mail address of the suite. Open them with `win::OpenAddress`.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "win/text.h"
+
+namespace common::addresses {
+
+inline constexpr wchar_t kMakerWebText[] = L"www.quorvanex.example";  // as windows show it
+inline constexpr wchar_t kMakerWeb[] = L"https://www.quorvanex.example/";
+inline constexpr wchar_t kMakerMail[] = L"support@quorvanex.example";
+inline constexpr wchar_t kProductPage[] = L"https://www.quorvanex.example/pc-vorlen/";
+inline constexpr wchar_t kHelpPage[] = L"https://www.quorvanex.example/pc-vorlen/help/";
+
+inline constexpr wchar_t kWebSearch[] = L"https://www.google.com/search?q=";
+inline constexpr wchar_t kGermanWebSearch[] = L"https://www.google.de/search?q=";
+
+inline std::wstring WebSearch(std::wstring_view query, std::wstring_view engine = kWebSearch) {
+  return std::wstring(engine) + win::PercentEncode(query);
+}
+
+}  // namespace common::addresses

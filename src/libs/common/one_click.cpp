@@ -1,0 +1,128 @@
+#include "common/one_click.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "win/launch.h"
+#include "win/path.h"
+#include "win/process.h"
+#include "win/regional.h"
+#include "win/text.h"
+
+namespace common::one_click {
+namespace {
+
+constexpr wchar_t kExit[] = L"Exit";
+constexpr wchar_t kFix[] = L"FIX";
+constexpr wchar_t kBooster[] = L"playlift-quiet.exe";
+
+// In the order in which they are started and ended.
+constexpr const Channel* kChannels[] = {&kPrivacy, &kRegistry, &kJunk, &kShortcuts};
+
+void ClearCommandsAndResults() {
+  kJunkHandled.Write(kNoCountYet);
+  kJunkToRemove.Write(kNoCountYet);
+  for (const Channel* channel : kChannels) {
+    channel->command.Remove();
+    channel->fix.Remove();
+  }
+  for (const Setting* result :
+       {&kRegistryCurrent, &kRegistryCount, &kRegistryProgress, &kRegistryProgressMax,
+        &kJunkCurrent, &kJunkCount, &kJunkMegabytes, &kShortcutCurrent, &kShortcutCount,
+        &kPrivacyCount, &kPrivacyMegabytes}) {
+    result->Remove();
+  }
+}
+
+}  // namespace
+
+Channel::Command Channel::TakeCommand() const {
+  const std::wstring text = command.Read();
+  if (text != show_word && text != kExit) return Command::kNone;
+  command.Remove();
+  return text == kExit ? Command::kExit : Command::kShow;
+}
+
+bool Channel::TakeFix() const {
+  if (!IsFixUnread()) return false;
+  fix.Remove();
+  return true;
+}
+
+void Channel::SendShow() const { command.Write(show_word); }
+
+void Channel::SendSkip() const {
+  command.Write(kExit);
+  if (current) current->Write(kDone);
+}
+
+void Channel::SendFix() const { fix.Write(kFix); }
+
+bool Channel::IsFixUnread() const { return fix.Is(kFix); }
+
+bool Channel::IsDone() const { return current && current->Is(kDone); }
+
+void ReportWindowClosed() { kWindowState.Write(kWindowRestore); }
+
+void PublishCount(const Setting& value, uint64_t count) { value.Write(std::to_wstring(count)); }
+
+void PublishRegistryProgress(uint64_t position, uint64_t maximum) {
+  PublishCount(kRegistryProgressMax, maximum);
+  PublishCount(kRegistryProgress, position);
+}
+
+std::wstring MegabytesText(uint64_t bytes) {
+  return win::FixedText(static_cast<double>(bytes) / (1024 * 1024), 2);
+}
+
+int64_t ReadCount(const Setting& value) { return win::LeadingInt(value.Read()); }
+
+double ReadMegabytes(const Setting& value) {
+  return win::LeadingNumber(value.Read(), win::DecimalSeparator());
+}
+
+std::optional<int> ReadRegistryPercent() {
+  const std::optional<int64_t> position = win::ParseInt(kRegistryProgress.Read());
+  const std::optional<int64_t> maximum = win::ParseInt(kRegistryProgressMax.Read());
+  if (!position || !maximum || *maximum <= 0) return std::nullopt;
+  return static_cast<int>(std::clamp(100.0 * *position / *maximum, 0.0, 100.0));
+}
+
+std::optional<int64_t> ReadBoosterCount() {
+  const std::optional<double> count = win::ParseNumber(kBoosterCount.Read());
+  if (!count) return std::nullopt;
+  return std::llrint(*count);  // halves go to the even number
+}
+
+void ResetValues() {
+  kWindowState.Write(kWindowRestored);
+  kAutoFix.Remove();
+  ClearCommandsAndResults();
+}
+
+void StartRun() {
+  ResetValues();
+  StartBooster(BoosterJob::kCount);
+  for (const Channel* channel : kChannels) {
+    win::StartProgram(win::InProgramFolder(channel->program)).status().Ignore();
+  }
+}
+
+void StopRun() {
+  // Long enough that a dying cleaner writes nothing after the values are cleared.
+  constexpr DWORD kWaitMs = 2000;
+  for (const Channel* channel : kChannels) channel->command.Write(kExit);
+  for (const Channel* channel : kChannels) {
+    win::TerminateProcesses(channel->program, kWaitMs).Ignore();
+  }
+  win::TerminateProcesses(kBooster).Ignore();
+  ClearCommandsAndResults();
+}
+
+void StartBooster(BoosterJob job) {
+  constexpr const wchar_t* kArguments[] = {L"tot", L"info", L"fix"};  // as in `BoosterJob`
+  const win::StartOptions options = {.arguments = {kArguments[static_cast<int>(job)]}};
+  win::StartProgram(win::InProgramFolder(kBooster), options).status().Ignore();
+}
+
+}  // namespace common::one_click

@@ -1,0 +1,42 @@
+#include "common/settings.h"
+
+#include "win/format.h"
+#include "win/registry.h"
+
+namespace common {
+namespace {
+
+win::KeyPath SectionKey(std::wstring_view application, std::wstring_view section) {
+  return {HKEY_CURRENT_USER,
+          win::Format(L"{}\\{}\\{}", SettingsStore::kRoot, application, section)};
+}
+
+}  // namespace
+
+std::wstring SettingsStore::ReadValue(std::wstring_view application, std::wstring_view section,
+                                      std::wstring_view value, std::wstring_view fallback) {
+  return win::ReadRegString(SectionKey(application, section), value)
+      .value_or(std::wstring(fallback));
+}
+
+win::Status SettingsStore::WriteValue(std::wstring_view application, std::wstring_view section,
+                                      std::wstring_view value, std::wstring_view text) {
+  return win::WriteRegString(SectionKey(application, section), value, text);
+}
+
+win::Status SettingsStore::RemoveValue(std::wstring_view application, std::wstring_view section,
+                                       std::wstring_view value) {
+  return win::DeleteRegValue(SectionKey(application, section), value);
+}
+
+std::wstring Setting::Read(std::wstring_view other_fallback) const {
+  return SettingsStore::ReadValue(application, section, value, other_fallback);
+}
+
+win::Status Setting::TryWrite(std::wstring_view text) const {
+  return SettingsStore::WriteValue(application, section, value, text);
+}
+
+void Setting::Remove() const { SettingsStore::RemoveValue(application, section, value).Ignore(); }
+
+}  // namespace common
