@@ -356,13 +356,6 @@ bool Form::PreviewKeyDown(MSG& message) {
       return ActivateFor(key.code, message.hwnd);
     case VK_TAB:
       return IsDialogMessageW(hwnd(), &message);
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-      // These move within a group of option buttons.
-      return (SendMessageW(message.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) &&
-             IsDialogMessageW(hwnd(), &message);
     default:
       return false;
   }
