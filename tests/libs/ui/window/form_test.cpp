@@ -1,0 +1,109 @@
+#include "ui/form.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ui/app.h"
+#include "ui/buttons.h"
+#include "ui/picture.h"
+#include "ui/shape.h"
+#include "ui/timer.h"
+
+namespace {
+
+using ui::Px;
+
+void ClickAt(ui::Control& window, int x, int y) {
+  window.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  window.Send(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+}
+
+TEST(Stack, TopmostItemTakesThePointerAndKeepsItWhileAButtonIsHeld) {
+  ui::Form form({.size = Px(200, 100)});
+  ui::Shape lower(form, {.at = Px(0, 0, 100, 100)});
+  ui::Shape upper(form, {.at = Px(50, 0, 100, 100)});
+  std::string log;
+  lower.Click = [&] { log += "lower "; };
+  upper.Click = [&] { log += "upper "; };
+  upper.MouseUp = [&](const ui::Mouse& mouse) { log += "up@" + std::to_string(mouse.at.x) + " "; };
+
+  ClickAt(form, 60, 10);
+  form.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(60, 10));
+  form.Send(WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+  upper.SetVisible(false);
+  ClickAt(form, 60, 10);
+  EXPECT_EQ(log, "up@10 upper up@-40 lower ");
+}
+
+TEST(Stack, ChangeRepaintsOnlyWhatItTouches) {
+  ui::Form form({.size = Px(200, 100)});
+  ui::Drawing left(form, {.at = Px(0, 0, 90, 100)});
+  ui::Drawing right(form, {.at = Px(100, 0, 90, 100)});
+  form.Show();
+  ui::Delay(100);
+  form.Refresh();
+  std::string painted;
+  left.Paint = [&] { painted += "left"; };
+  right.Paint = [&] { painted += "right"; };
+  right.Invalidate();
+  form.Refresh();
+  EXPECT_EQ(painted, "right");
+}
+
+TEST(Form, AnchoredElementsFollowItsSize) {
+  ui::Form form({.size = Px(200, 100), .border = ui::Border::kSizable});
+  ui::Shape page(form, {.at = Px(10, 10, 180, 80), .anchor = ui::kAllEdges});
+  ui::Button corner(form, {.at = Px(150, 70, 40, 20), .anchor = ui::kBottomRight});
+  form.Show();
+  form.SetSize(ui::ToTwips(300), ui::ToTwips(150));
+  EXPECT_EQ(page.bounds(), Px(10, 10, 280, 130));
+  EXPECT_EQ(corner.bounds(), Px(250, 120, 40, 20));
+}
+
+TEST(Form, OutlivesTheHandlerThatClosesIt) {
+  const std::weak_ptr<ui::Form> form = ui::Open<ui::Form>(ui::Form::Args{.size = Px(200, 100)});
+  ui::Form& self = *form.lock();
+  bool lived = false;
+  self.Defer([&] {
+    self.Close();
+    ui::Delay(20);
+    lived = !form.expired();
+  });
+  ui::WaitUntil([&] { return form.expired(); });
+  EXPECT_TRUE(lived);
+}
+
+TEST(Form, SurvivesAHandlerThatDestroysItsOwnElement) {
+  ui::Form form({.size = Px(200, 100)});
+  auto shape = std::make_unique<ui::Shape>(form, ui::Shape::Args{.at = Px(0, 0, 50, 50)});
+  shape->MouseDown = [&] { shape.reset(); };
+  ClickAt(form, 10, 10);
+  EXPECT_FALSE(shape);
+}
+
+TEST(Form, ClosingTheMainOneEndsWorkThatIsPaused) {
+  ui::Form form({.size = Px(200, 100)});
+  bool resumed = true;
+  form.Shown = [&] {
+    PostMessageW(form.hwnd(), WM_CLOSE, 0, 0);
+    resumed = ui::WaitUntil([] { return false; });
+  };
+  EXPECT_EQ(ui::Run(form), 0);
+  EXPECT_FALSE(resumed);
+}
+
+TEST(Timer, IsNotReenteredWhileItsHandlerPumps) {
+  ui::Timer timer({.interval_ms = 10, .running = true});
+  int entered = 0;
+  timer.Tick = [&] {
+    ++entered;
+    ui::Delay(100);
+    timer.Stop();
+  };
+  ui::WaitUntil([&] { return !timer.running(); });
+  EXPECT_EQ(entered, 1);
+}
+
+}  // namespace
