@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <map>
+
 #include "ui/app.h"
 #include "ui/form.h"
 #include "ui/paint.h"
@@ -14,6 +16,12 @@ namespace {
 
 // The program, or the control library, that this code is linked into.
 HINSTANCE ThisModule() { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
+
+// Never destroyed, since a control may outlive any static object.
+std::map<HWND, Control*>& Owners() {
+  static auto& owners = *new std::map<HWND, Control*>;
+  return owners;
+}
 
 const wchar_t* RegisterClasses() {
   const INITCOMMONCONTROLSEX controls{sizeof controls,
@@ -42,6 +50,7 @@ Control::Control(Container* parent, const Basics& basics, const WindowClass& win
                           place.right - place.left, place.bottom - place.top,
                           parent ? parent->hwnd() : nullptr, nullptr, ThisModule(), nullptr);
   if (!own_class_) Send(WM_SETFONT, font().handle());
+  if (hwnd_) Owners()[hwnd_] = this;
   SetWindowSubclass(hwnd_, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
   if (!tooltip().empty()) Control::OnTooltipChanged();
 }
@@ -49,24 +58,21 @@ Control::Control(Container* parent, const Basics& basics, const WindowClass& win
 Control::~Control() {
   tooltip_window_.reset();
   if (!hwnd_) return;
+  Owners().erase(hwnd_);
   RemoveWindowSubclass(hwnd_, Procedure, 0);
   DestroyWindow(hwnd_);
 }
 
 Control* Control::From(HWND window) {
-  DWORD process = 0;
-  DWORD_PTR self = 0;
-  if (!window || !GetWindowThreadProcessId(window, &process) || process != GetCurrentProcessId()) {
-    return nullptr;
-  }
-  return GetWindowSubclass(window, Procedure, 0, &self) ? reinterpret_cast<Control*>(self)
-                                                        : nullptr;
+  const auto found = Owners().find(window);
+  return found == Owners().end() ? nullptr : found->second;
 }
 
 LRESULT CALLBACK Control::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR /*id*/, DWORD_PTR self) {
   Control& control = *reinterpret_cast<Control*>(self);
   if (message == WM_NCDESTROY) {
+    Owners().erase(window);
     RemoveWindowSubclass(window, Procedure, 0);
     control.hwnd_ = nullptr;
     return DefSubclassProc(window, message, wparam, lparam);
