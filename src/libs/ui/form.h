@@ -75,6 +75,7 @@ class Form : public Container {
   // What Enter and Esc activate. Without a cancel control, Esc closes a modal form.
   void SetDefault(Control& control) { default_ = control.hwnd(); }
   void SetCancel(Control& control) { cancel_ = control.hwnd(); }
+  bool IsDefault(const Control& control) const { return default_ == control.hwnd(); }
 
   // Runs `action` from the message loop, after the present handler has returned.
   void Defer(std::function<void()> action);

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include <string_view>
+#include <string>
 
 #include "controls/draw/canvas.h"
 #include "controls/skin_button/skin_look.h"
@@ -21,7 +21,7 @@ struct Scene {
   bool hovering = false;
   bool focused = false;
   bool is_default = false;
-  std::wstring_view caption = {};
+  std::wstring caption = {};
   imaging::ConstPixelView picture = {};
   imaging::ConstPixelView picture_over = {};  // cut to the size of `picture`
 };

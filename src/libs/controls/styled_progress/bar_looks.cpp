@@ -88,14 +88,24 @@ int BlockPitch(const Bar& bar) {
   return (bar.look == BarLook::kSegmented ? kBlockWidth : 0) + kGapWidth;
 }
 
-void DrawBlocksAcross(Canvas& canvas, const Bar& bar) {
-  const int w = canvas.width(), h = canvas.height();
-  const int end = Nearest(BlockFraction(bar) * (w - kBarLeft) + kBarLeft);
+int BlocksRight(const Bar& bar, int width) {
+  const int end = Nearest(BlockFraction(bar) * (width - kBarLeft) + kBarLeft);
   int right = end - (end - kBarLeft) % BlockPitch(bar);
   if (right <= 14) right = 12;  // One block shows even at 0 percent.
+  if (bar.look != BarLook::kSearching) return right;
+  return Nearest(right - (100.0 - bar.percent) / 100 * 45);
+}
+
+int BlocksTop(const Bar& bar, int height) {
+  const int start = Nearest((1 - BlockFraction(bar)) * height);
+  return std::min(start - (start - height) % BlockPitch(bar), height);
+}
+
+void DrawBlocksAcross(Canvas& canvas, const Bar& bar, int right) {
+  const int w = canvas.width(), h = canvas.height();
   if (bar.look == BarLook::kSearching) {
     for (int i = 0; i < kSearchBlocks; ++i) {
-      const int x = Nearest(right + kSearchPitch * i - (100.0 - bar.percent) / 100 * 45);
+      const int x = right + kSearchPitch * i;
       RampColumns(canvas, Light(bar, 220 - 40 * i), Light(bar, 200 - 40 * i), x, 3, 9, h - 2);
     }
     return;
@@ -110,10 +120,8 @@ void DrawBlocksAcross(Canvas& canvas, const Bar& bar) {
   }
 }
 
-void DrawBlocksUp(Canvas& canvas, const Bar& bar) {
+void DrawBlocksUp(Canvas& canvas, const Bar& bar, int top) {
   const int w = canvas.width(), h = canvas.height();
-  const int start = Nearest((1 - BlockFraction(bar)) * h);
-  const int top = std::min(start - (start - h) % BlockPitch(bar), h);
   if (bar.look == BarLook::kSearching) {
     for (int i = 0; i < kSearchBlocks; ++i) {
       RampRows(canvas, Light(bar, 220 - 40 * i), Light(bar, 200 - 40 * i), w - 2,
@@ -130,54 +138,51 @@ void DrawBlocksUp(Canvas& canvas, const Bar& bar) {
   }
 }
 
-void DrawFlatStyle(Canvas& canvas, const Bar& bar) {
+void DrawFlatStyle(Canvas& canvas, const Bar& bar, int end) {
   canvas.Frame(canvas.bounds(), Light(bar, 100));
-  canvas.Fill({1, 1, Share(bar, canvas.width()), canvas.height() - 1}, Light(bar, 180));
+  canvas.Fill({1, 1, end, canvas.height() - 1}, Light(bar, 180));
 }
 
-void DrawEtchedStyle(Canvas& canvas, const Bar& bar) {
+void DrawEtchedStyle(Canvas& canvas, const Bar& bar, int end) {
   canvas.Edge(canvas.bounds(), EDGE_ETCHED);
-  RampColumns(canvas, Light(bar, 140), Light(bar, 200), 2, 2, Share(bar, canvas.width() - 4),
-              canvas.height() - 3);
+  RampColumns(canvas, Light(bar, 140), Light(bar, 200), 2, 2, end, canvas.height() - 3);
 }
 
-void DrawShadedStyle(Canvas& canvas, const Bar& bar) {
+void DrawShadedStyle(Canvas& canvas, const Bar& bar, int end) {
   const int w = canvas.width(), h = canvas.height();
-  const int end = Share(bar, w, 101);
   canvas.Frame(canvas.bounds(), Light(bar, 10));
   RampRows(canvas, bar.color, Light(bar, 100), 2, 2, w - 2, h - 5);
   RampRows(canvas, Light(bar, 250), bar.color, 3, 3, end, h - 6);
   canvas.Line(end, 2, end, h - 2, Light(bar, 25));
 }
 
-void DrawDarkStyle(Canvas& canvas, const Bar& bar) {
+void DrawDarkStyle(Canvas& canvas, const Bar& bar, int end) {
   canvas.Frame(canvas.bounds(), Dark(bar, 200));
-  RampColumns(canvas, kBlack, draw::LightenColor(Dark(bar, 100), 10), 2, 2,
-              Share(bar, canvas.width() - 5), canvas.height() - 2);
+  RampColumns(canvas, kBlack, draw::LightenColor(Dark(bar, 100), 10), 2, 2, end,
+              canvas.height() - 2);
 }
 
 void FillWithBrush(Canvas& canvas, const RECT& rect, const win::UniqueBrush& brush) {
   if (brush && !IsRectEmpty(&rect)) FillRect(canvas.dc(), &rect, brush.get());
 }
 
-void DrawHatchedStyle(Canvas& canvas, const Bar& bar) {
+void DrawHatchedStyle(Canvas& canvas, const Bar& bar, int end) {
   canvas.Edge(canvas.bounds(), EDGE_BUMP);
   SetBkMode(canvas.dc(), OPAQUE);
   SetBkColor(canvas.dc(), bar.hatch_background ? Light(bar, 140) : kWhite);
-  FillWithBrush(canvas, {2, 2, Share(bar, canvas.width(), 101), canvas.height() - 2},
+  FillWithBrush(canvas, {2, 2, end, canvas.height() - 2},
                 win::UniqueBrush(CreateHatchBrush(bar.hatch, bar.color)));
 }
 
-void DrawPictureStyle(Canvas& canvas, const Bar& bar) {
+void DrawPictureStyle(Canvas& canvas, const Bar& bar, int end) {
   canvas.Edge(canvas.bounds(), BDR_SUNKENOUTER);
   if (!bar.tile) return;
-  FillWithBrush(canvas, draw::Box(2, 2, Share(bar, canvas.width(), 101), canvas.height() - 4),
+  FillWithBrush(canvas, draw::Box(2, 2, end, canvas.height() - 4),
                 win::UniqueBrush(CreatePatternBrush(bar.tile)));
 }
 
-void DrawGlossyStyle(Canvas& canvas, const Bar& bar) {
+void DrawGlossyStyle(Canvas& canvas, const Bar& bar, int end) {
   const int w = canvas.width();
-  const int end = Share(bar, w - 4);
   const int half = Nearest((canvas.height() - 3) / 2.0);
   RampRows(canvas, kWhite, kSilver, 2, 2, w - 3, half);
   RampRows(canvas, kSilver, kSilver, 2, half, w - 3, half);
@@ -188,32 +193,53 @@ void DrawGlossyStyle(Canvas& canvas, const Bar& bar) {
 
 }  // namespace
 
+int Reach(const Bar& bar, SIZE size) {
+  switch (bar.look) {
+    case BarLook::kFlat:
+      return Share(bar, size.cx);
+    case BarLook::kEtched:
+    case BarLook::kGlossy:
+      return Share(bar, size.cx - 4);
+    case BarLook::kDark:
+      return Share(bar, size.cx - 5);
+    case BarLook::kShaded:
+    case BarLook::kHatched:
+    case BarLook::kPicture:
+      return Share(bar, size.cx, 101);
+    default:
+      return bar.vertical ? BlocksTop(bar, size.cy) : BlocksRight(bar, size.cx);
+  }
+}
+
+std::wstring PercentText(int percent) { return std::to_wstring(percent) + L" %"; }
+
 void DrawBar(Canvas& canvas, const Bar& bar) {
+  const int reach = Reach(bar, {canvas.width(), canvas.height()});
   canvas.Fill(bar.look == BarLook::kDark ? kBlack : kWhite);
   switch (bar.look) {
     case BarLook::kFlat:
-      return DrawFlatStyle(canvas, bar);
+      return DrawFlatStyle(canvas, bar, reach);
     case BarLook::kEtched:
-      return DrawEtchedStyle(canvas, bar);
+      return DrawEtchedStyle(canvas, bar, reach);
     case BarLook::kShaded:
-      return DrawShadedStyle(canvas, bar);
+      return DrawShadedStyle(canvas, bar, reach);
     case BarLook::kDark:
-      return DrawDarkStyle(canvas, bar);
+      return DrawDarkStyle(canvas, bar, reach);
     case BarLook::kHatched:
-      return DrawHatchedStyle(canvas, bar);
+      return DrawHatchedStyle(canvas, bar, reach);
     case BarLook::kPicture:
-      return DrawPictureStyle(canvas, bar);
+      return DrawPictureStyle(canvas, bar, reach);
     case BarLook::kGlossy:
-      return DrawGlossyStyle(canvas, bar);
+      return DrawGlossyStyle(canvas, bar, reach);
     default:
-      (bar.vertical ? DrawBlocksUp : DrawBlocksAcross)(canvas, bar);
+      (bar.vertical ? DrawBlocksUp : DrawBlocksAcross)(canvas, bar, reach);
       DrawXPFrame(canvas);
   }
 }
 
 void DrawCaption(Canvas& canvas, const Bar& bar) {
   const std::wstring text =
-      bar.look == BarLook::kSearching ? L"Searching.." : std::to_wstring(bar.percent) + L" %";
+      bar.look == BarLook::kSearching ? L"Searching.." : PercentText(bar.percent);
   const HDC dc = canvas.dc();
   RECT box{};
   DrawTextW(dc, text.c_str(), -1, &box, DT_SINGLELINE | DT_CALCRECT);

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "controls/draw/canvas.h"
 
 namespace controls {
@@ -32,6 +34,11 @@ struct Bar {
   bool hatch_background = true;  // false leaves white between the hatch lines
   HBITMAP tile = nullptr;
 };
+
+// How far the bar has come, in pixels. Two percentages of equal reach paint the same bar.
+int Reach(const Bar& bar, SIZE size);
+
+std::wstring PercentText(int percent);
 
 void DrawBar(draw::Canvas& canvas, const Bar& bar);
 

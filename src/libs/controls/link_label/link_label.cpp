@@ -1,0 +1,90 @@
+#include "controls/link_label/link_label.h"
+
+#include "ui/container.h"
+#include "ui/paint.h"
+
+namespace controls {
+
+LinkLabel::LinkLabel(ui::Container& parent, const Args& args)
+    : Item(parent, ui::Basics::Of(args), args.name),
+      DragDrop(static_cast<Item&>(*this)),
+      args_(args) {
+  if (args.auto_size) RefitToLabel();
+}
+
+ui::Font LinkLabel::shown_font() const {
+  ui::Font shown = font();
+  if (hovered()) {
+    shown.underline |= args_.over_underline;
+    shown.bold |= args_.over_bold;
+    shown.italic |= args_.over_italicize;
+  }
+  return shown;
+}
+
+COLORREF LinkLabel::shown_color() const {
+  if (!enabled()) return ui::SystemColor(COLOR_GRAYTEXT);
+  return hovered() ? args_.over_color.value_or(args_.color) : args_.color;
+}
+
+void LinkLabel::SetForeColor(COLORREF color) {
+  args_.color = color;
+  SetOverColor(color);
+}
+
+void LinkLabel::SetOverColor(COLORREF color) {
+  args_.over_color = color;
+  Invalidate();
+}
+
+void LinkLabel::SetEnabled(bool enabled) {
+  Item::SetEnabled(enabled);
+  EnableChange(enabled);
+}
+
+bool LinkLabel::PopupMenu(const ui::Menu& menu, std::optional<POINT> at, UINT flags) {
+  if (at) {
+    *at = {at->x + pixel_bounds().left, at->y + pixel_bounds().top};
+    ClientToScreen(parent()->hwnd(), &*at);
+  }
+  return ui::ShowMenu(*parent(), menu, at, flags);
+}
+
+UINT LinkLabel::TextFormat() const {
+  UINT format = args_.use_mnemonic ? 0 : DT_NOPREFIX;
+  if (args_.word_wrap || !args_.auto_size) format |= DT_WORDBREAK;
+  if (args_.align == ui::Align::kRight) format |= DT_RIGHT;
+  if (args_.align == ui::Align::kCenter) format |= DT_CENTER;
+  return format;
+}
+
+void LinkLabel::RefitToLabel() {
+  if (args_.auto_size) {
+    const SIZE size = ui::MeasureText(text(), font(), TextFormat(), ui::ToPixels(bounds().width));
+    SetSize(args_.word_wrap ? bounds().width : ui::ToTwips(size.cx), ui::ToTwips(size.cy));
+  }
+  Invalidate();
+}
+
+void LinkLabel::OnPaint(HDC dc, const RECT& area) {
+  ui::FillArea(dc, area, args_.back);
+  ui::PaintText(dc, area, text(), shown_font(), shown_color(), TextFormat());
+}
+
+void LinkLabel::RepaintText() {
+  if (!text().empty()) Invalidate();
+}
+
+void LinkLabel::OnMouseEnter() {
+  RepaintText();
+  MouseEnter();
+}
+
+void LinkLabel::OnMouseLeave() {
+  RepaintText();
+  const auto alive = lifetime();
+  MouseLeave();
+  if (!alive.expired()) MouseOut();
+}
+
+}  // namespace controls
