@@ -1,0 +1,11 @@
+// Decompresses a zlib stream (RFC 1950 and 1951) where zlib itself is missing or gives up.
+#pragma once
+
+#include "imaging/pixels.h"
+
+namespace imaging {
+
+// Succeeds when the stream has ended or `output` is full. Checks no header and no checksum.
+[[nodiscard]] bool Inflate(ByteSpan stream, std::span<std::uint8_t> output);
+
+}  // namespace imaging
