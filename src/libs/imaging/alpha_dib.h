@@ -196,10 +196,13 @@ class AlphaDib {
     bool gdi_plus = true;
     std::optional<bool> high_quality;  // Left open so that a new picture need not load GDI+.
   };
+  class Decoder;
   class Renderer;
 
-  bool Assign(const std::optional<Pixels>& pixels);
-  bool Decode(ByteSpan bytes, const LoadOptions& options);
+  bool Assign(const Pixels& pixels);
+  // Empties the picture, then takes the pixels that `source` gives, if any.
+  template <class Source>
+  bool LoadFrom(Source source);
   // GDI+, kept started for as long as this picture lives; null when it is missing.
   const GdiPlusSession* GdiPlus() const;
 

@@ -3,7 +3,7 @@
 
 namespace imaging {
 
-// Values in between and beyond these count as kNtscPal.
+// Any other value counts as kNtscPal.
 enum class GrayScale {
   kNone = -1,
   kNtscPal,

@@ -29,7 +29,7 @@ void ReadDibRows(ByteSpan rows, int bit_count, ByteSpan palette, PixelView out) 
   const std::size_t row_size = AlignedRowBytes(bit_count, out.width);
   for (int y = 0; y < out.height; ++y) {
     const ByteSpan row = rows.subspan(y * row_size, row_size);
-    for (int x = 0; Pixel& pixel : out.Row(y)) pixel = ReadDibPixel(row, x++, bit_count, palette);
+    for (int x = 0; Pixel & pixel : out.Row(y)) pixel = ReadDibPixel(row, x++, bit_count, palette);
   }
 }
 
@@ -37,7 +37,7 @@ bool ApplyAndMask(ByteSpan mask_rows, PixelView pixels) {
   const std::size_t row_size = AlignedRowBytes(1, pixels.width);
   bool any_clear = false;
   for (int y = 0; y < pixels.height; ++y) {
-    for (int x = 0; Pixel& pixel : pixels.Row(y)) {
+    for (int x = 0; Pixel & pixel : pixels.Row(y)) {
       const bool clear = PackedSample(&mask_rows[y * row_size], x++, 1);
       pixel = clear ? 0 : pixel | kOpaque;
       any_clear |= clear;

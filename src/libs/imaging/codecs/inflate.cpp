@@ -25,11 +25,10 @@ struct Range {
   std::uint8_t extra_bits;
 };
 
-constexpr Range kLengths[] = {{3, 0},   {4, 0},   {5, 0},   {6, 0},   {7, 0},  {8, 0},
-                              {9, 0},   {10, 0},  {11, 1},  {13, 1},  {15, 1}, {17, 1},
-                              {19, 2},  {23, 2},  {27, 2},  {31, 2},  {35, 3}, {43, 3},
-                              {51, 3},  {59, 3},  {67, 4},  {83, 4},  {99, 4}, {115, 4},
-                              {131, 5}, {163, 5}, {195, 5}, {227, 5}, {258, 0}};
+constexpr Range kLengths[] = {
+    {3, 0},  {4, 0},  {5, 0},  {6, 0},   {7, 0},   {8, 0},   {9, 0},   {10, 0},  {11, 1}, {13, 1},
+    {15, 1}, {17, 1}, {19, 2}, {23, 2},  {27, 2},  {31, 2},  {35, 3},  {43, 3},  {51, 3}, {59, 3},
+    {67, 4}, {83, 4}, {99, 4}, {115, 4}, {131, 5}, {163, 5}, {195, 5}, {227, 5}, {258, 0}};
 
 constexpr auto kDistances = [] {
   std::array<Range, kDistanceSymbols> ranges{};
@@ -310,8 +309,7 @@ class Inflater {
 }  // namespace
 
 bool Inflate(ByteSpan stream, std::span<std::uint8_t> output) {
-  return stream.size() > kZlibHeaderSize &&
-         Inflater(stream.subspan(kZlibHeaderSize), output).Run();
+  return stream.size() > kZlibHeaderSize && Inflater(stream.subspan(kZlibHeaderSize), output).Run();
 }
 
 }  // namespace imaging

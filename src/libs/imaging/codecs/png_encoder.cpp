@@ -158,10 +158,9 @@ Bytes FilterRows(const Form& form, int height) {
     }
     filtered.push_back(png::kPaeth);
     for (std::size_t i = 0; i < row_size; ++i) {
-      const int predicted =
-          i < pixel_size
-              ? above[i]
-              : png::PaethPredictor(row[i - pixel_size], above[i], above[i - pixel_size]);
+      const int predicted = i < pixel_size ? above[i]
+                                           : png::PaethPredictor(row[i - pixel_size], above[i],
+                                                                 above[i - pixel_size]);
       filtered.push_back(static_cast<std::uint8_t>(row[i] - predicted));
     }
     above = row;
@@ -175,10 +174,9 @@ std::optional<Bytes> Compress(const Bytes& data, const Zlib& zlib) {
   if (packed.size() > INT32_MAX || !(zlib.compress2 || zlib.compress)) return {};
   auto packed_size = static_cast<Zlib::Length>(packed.size());
   const auto size = static_cast<Zlib::Length>(data.size());
-  const int status =
-      zlib.compress2
-          ? zlib.compress2(packed.data(), &packed_size, data.data(), size, kBestCompression)
-          : zlib.compress(packed.data(), &packed_size, data.data(), size);
+  const int status = zlib.compress2 ? zlib.compress2(packed.data(), &packed_size, data.data(), size,
+                                                     kBestCompression)
+                                    : zlib.compress(packed.data(), &packed_size, data.data(), size);
   if (status != Zlib::kOk) return {};
   packed.resize(packed_size);
   return packed;
