@@ -12,6 +12,7 @@
 #include "imaging/modules.h"
 #include "imaging/raster.h"
 #include "imaging/system_pictures.h"
+#include "win/handle.h"
 
 namespace imaging {
 namespace {
