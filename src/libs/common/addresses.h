@@ -14,6 +14,11 @@ inline constexpr wchar_t kMakerMail[] = L"support@quorvanex.example";
 inline constexpr wchar_t kProductPage[] = L"https://www.quorvanex.example/pc-vorlen/";
 inline constexpr wchar_t kHelpPage[] = L"https://www.quorvanex.example/pc-vorlen/help/";
 
+inline constexpr wchar_t kRatingPage[] = L"https://www.downloads.example/pc-vorlen/reviews/";
+inline constexpr wchar_t kFollowPage[] = L"https://www.quorvanex.example/facebook/";
+inline constexpr wchar_t kLikePlugIn[] = L"https://www.facebook.com/plugins/like.php";
+inline constexpr wchar_t kTweetPage[] = L"https://twitter.com/share";
+
 inline constexpr wchar_t kWebSearch[] = L"https://www.google.com/search?q=";
 inline constexpr wchar_t kGermanWebSearch[] = L"https://www.google.de/search?q=";
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/text_ids.h"
+#include "win/status.h"
 
 namespace common {
 
@@ -47,8 +48,8 @@ enum class LanguagePlace {
 // Empty when the place holds no name.
 std::wstring StoredLanguage(LanguagePlace place);
 
-// Stores the user's choice, creating a missing key. Gives the system's error code, or 0.
-[[nodiscard]] unsigned long StoreLanguage(LanguagePlace place, const std::wstring& file_name);
+// Stores the user's choice, creating a missing key.
+win::Status StoreLanguage(LanguagePlace place, const std::wstring& file_name);
 
 // Loads the chosen file, or English when none is chosen. Call it before the first window is made.
 void LoadLanguageSetting(LanguagePlace place);

@@ -1,0 +1,190 @@
+#include "common/share_window.h"
+
+#include "art/shared-windows.h"
+#include "common/addresses.h"
+#include "common/language.h"
+#include "common/mail_address.h"
+#include "ui/buttons.h"
+#include "ui/form.h"
+#include "ui/inputs.h"
+#include "ui/label.h"
+#include "ui/picture.h"
+#include "ui/shape.h"
+#include "win/format.h"
+#include "win/launch.h"
+
+namespace common {
+namespace {
+
+namespace art = art::shared_windows;
+
+constexpr COLORREF kBand = ui::Rgb(0x404040);
+constexpr COLORREF kTypedBlue = RGB(9, 91, 204);
+constexpr int kBandHeight = 975;
+constexpr int kTranslucent = 245;
+
+constexpr wchar_t kSubject[] =
+    L"Please Try PC Vorlen 2013 - one set of tools to clean, tune and repair your PC";
+constexpr wchar_t kShareText[] =
+    L"PC Vorlen 2013 - one set of tools to clean, tune and repair your PC!.";
+
+ui::Font Trebuchet(float points, bool bold = true) { return {L"Trebuchet MS", points, bold}; }
+
+std::wstring RecommendationBody() {
+  return win::Format(
+      L"<html><body><a href={}> Please \r\nTry PC Vorlen 2014 - one set of tools \r\n"
+      L"to clean, tune and repair \r\nyour PC!</body></html>\r\n",
+      addresses::kMakerWeb);
+}
+
+std::wstring LikeAddress() {
+  return win::Format(
+      L"{}?href={}&layout=button_count&show_faces=false&width=100&action=like&font=arial"
+      L"&layout=button_count",
+      addresses::kLikePlugIn, addresses::kMakerWeb);
+}
+
+std::wstring TweetAddress() {
+  return win::Format(L"{0}?original_referer={1}&source=tweetbutton&text={2}&url={1}",
+                     addresses::kTweetPage, addresses::kMakerWeb, kShareText);
+}
+
+// Where no program handles the address, nothing opens.
+void Visit(const std::wstring& address) { win::OpenAddress(address).Ignore(); }
+
+ui::Label::Args CloseMark(int left, float points, const ShareLook& look) {
+  return {.at = {left, 90, 405, 405},
+          .text = L"X",
+          .font = Trebuchet(points),
+          .color = ui::kWhite,
+          .align = ui::Align::kCenter,
+          .cursor = IDC_HAND,
+          .visible = !look.title_bar};
+}
+
+class MailWindow : public ui::Form {
+ public:
+  explicit MailWindow(const ShareLook& look)
+      : Form({.caption = Text::ShareWithFriends,
+              .size = {6585, 6075},
+              .border = look.title_bar ? ui::Border::kDialog : ui::Border::kTool,
+              .position = ui::Position::kCenterScreen,
+              .opacity = look.translucent_mail_page ? kTranslucent : 255,
+              .close_box = look.title_bar,
+              .in_taskbar = false}),
+        look_(look) {
+    close_mark_.Click = [this] { Close(); };
+    cancel_.Click = [this] { Close(); };
+    send_.Click = [this] {
+      Visit(MailAddress({.to = to_.text(), .subject = kSubject, .body = body_.text()}));
+      Close();
+    };
+  }
+
+ private:
+  ShareLook look_;
+  ui::Picture background_{*this, {.at = {1000, 1000, 4500, 4500}, .picture = art::kMailMark}};
+  ui::Shape top_band_{*this, {.at = {0, 0, 6585, kBandHeight}, .fill = kBand}};
+  ui::Shape bottom_band_{*this, {.at = {0, 5520, 6585, 555}, .fill = kBand}};
+  ui::Label heading_{*this,
+                     {.at = {360, 0, 5640, kBandHeight},
+                      .text = Text::ShareWithFriends,
+                      .font = Trebuchet(look_.title_bar ? 12 : 14.25f),
+                      .color = ui::kWhite,
+                      .middle = true}};
+  ui::Label close_mark_{*this, CloseMark(6090, 15.75f, look_)};
+
+  ui::Picture to_icon_{*this, {.at = {480, 1575, 480, 480}, .picture = art::kRecipient}};
+  ui::Label to_label_{
+      *this, {.at = {1200, 1320, 4815, 255}, .text = Text::MailTo, .font = Trebuchet(8.25f)}};
+  ui::Edit to_{
+      *this, {.at = {1200, 1620, 4935, 405}, .font = Trebuchet(9.75f, false), .color = kTypedBlue}};
+  ui::Picture body_icon_{*this, {.at = {480, 2640, 480, 480}, .picture = art::kLetter}};
+  ui::Label body_label_{
+      *this, {.at = {1200, 2340, 4815, 255}, .text = Text::MailBody, .font = Trebuchet(8.25f)}};
+  ui::Edit body_{*this,
+                 {.at = {1200, 2640, 4935, 2325},
+                  .text = RecommendationBody(),
+                  .font = Trebuchet(8.25f, false),
+                  .color = kTypedBlue,
+                  .multiline = true}};
+
+  ui::Button send_{*this, {.at = {4065, 5610, 975, 375}, .text = Text::Send}};
+  ui::Button cancel_{*this,
+                     {.at = {5160, 5610, 975, 375}, .text = Text::Cancel, .is_cancel = true}};
+};
+
+class ShareWindow : public ui::Form {
+ public:
+  explicit ShareWindow(const ShareLook& look)
+      : Form({.caption = L"PC Vorlen 2014",
+              .size = {6480, 5490},
+              .border = look.title_bar ? ui::Border::kDialog : ui::Border::kNone,
+              .position = ui::Position::kCenterScreen,
+              .opacity = look.translucent_share_page ? kTranslucent : 255}),
+        look_(look) {
+    close_mark_.Click = [this] { Close(); };
+    ok_.Click = [this] { Close(); };
+    rate_.Click = [] { Visit(addresses::kRatingPage); };
+    mail_.Click = [this] { MailWindow(look_).ShowModal(this); };
+    like_.Click = [] { Visit(LikeAddress()); };
+    tweet_.Click = [] { Visit(TweetAddress()); };
+    follow_.Click = [] { Visit(addresses::kFollowPage); };
+  }
+
+ private:
+  static ui::Shape::Args Rule(int top) {
+    return {.at = {480, top, 5760, 15}, .fill = ui::kRuleGray};
+  }
+  static ui::Label::Args Section(int top, Text title) {
+    return {.at = {480, top, 2160, 1080}, .text = title, .font = Trebuchet(8.25f), .middle = true};
+  }
+  static ui::Picture::Args Link(ui::Box at, ui::Asset picture, Text tip) {
+    return {.at = at, .picture = picture, .name = TextOf(tip), .tooltip = tip, .cursor = IDC_HAND};
+  }
+  ui::Label::Args Introduction() const {
+    return {
+        .at = look_.title_bar ? ui::Box{480, 0, 5760, kBandHeight} : ui::Box{240, 495, 6120, 420},
+        .text = Text::ShareIntroduction,
+        .font = look_.title_bar ? Trebuchet(9.75f) : Trebuchet(8.25f, false),
+        .color = look_.title_bar ? ui::kWhite : ui::kRuleGray,
+        .middle = true};
+  }
+
+  ShareLook look_;
+  ui::Shape frame_{*this, {.at = {0, 0, 6480, 5490}, .border = kBand, .visible = !look_.title_bar}};
+  ui::Shape top_band_{*this, {.at = {0, 0, 6480, kBandHeight}, .fill = kBand}};
+  ui::Shape bottom_band_{*this, {.at = {0, 4920, 6480, 570}, .fill = kBand}};
+  ui::Label heading_{*this,
+                     {.at = {240, 120, 5640, 405},
+                      .text = Text::ShareWithFriends,
+                      .font = Trebuchet(14.25f),
+                      .color = ui::kWhite,
+                      .visible = !look_.title_bar}};
+  ui::Label introduction_{*this, Introduction()};
+  ui::Label close_mark_{*this, CloseMark(5985, 14.25f, look_)};
+  ui::Shape rules_[4] = {
+      {*this, Rule(1200)}, {*this, Rule(2400)}, {*this, Rule(3480)}, {*this, Rule(4560)}};
+  ui::Label sections_[3] = {{*this, Section(1260, Text::RateHeading)},
+                            {*this, Section(2400, Text::ShareHeading)},
+                            {*this, Section(3480, Text::FollowHeading)}};
+
+  ui::Picture rate_{*this, Link({2760, 1290, 3480, 1035}, art::kRatingBadge, Text::RateTip)};
+  ui::Picture mail_{*this, Link({2610, 2580, 960, 720}, art::kMail, Text::ShareByMailTip)};
+  ui::Picture like_{*this, Link({3630, 2610, 705, 645}, art::kLike, Text::ShareOnFacebookTip)};
+  ui::Picture tweet_{*this, Link({4530, 2610, 705, 645}, art::kPost, Text::ShareOnTwitterTip)};
+  ui::Picture follow_{*this, Link({2730, 3705, 705, 645}, art::kFollow, Text::FollowOnFacebookTip)};
+  ui::Button ok_{*this,
+                 {.at = {5025, 5010, 1215, 405},
+                  .text = Text::Ok,
+                  .font = Trebuchet(8.25f),
+                  .is_default = true}};
+};
+
+}  // namespace
+
+void ShowShareWindow(HWND owner, const ShareLook& look) {
+  ShareWindow(look).ShowModal(dynamic_cast<ui::Form*>(ui::Control::From(owner)));
+}
+
+}  // namespace common
