@@ -17,8 +17,8 @@ class PushButton : public current::rvbutton {
     ui::Box at;
     ui::Caption text;
     ui::Font font;
-    bool primary = false;  // SetBackColor() gives a primary button another colour than teal.
-    ui::Image picture;     // Left of the caption.
+    bool primary = false;   // SetBackColor() gives a primary button another colour than teal.
+    ButtonPicture picture;  // Left of the caption.
     current::Mode mode = current::Mode::kPush;
     bool value = false;
     ui::Caption tooltip;

@@ -6,18 +6,14 @@
 
 #include <algorithm>
 
+#include "ui/color.h"
+
 namespace controls::draw {
 
-inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+using ui::kWhite;
+using ui::Rgb;
+using ui::SystemColor;
 inline constexpr COLORREF kBlack = RGB(0, 0, 0);
-
-// A colour written red first, as on the web: Rgb(0x0D85AC).
-constexpr COLORREF Rgb(unsigned rrggbb) {
-  return (rrggbb >> 16 & 0xFF) | (rrggbb & 0xFF00) | (rrggbb & 0xFF) << 16;
-}
-
-// A reference to a COLOR_* index, which follows the user's colours until it is translated.
-constexpr COLORREF SystemColor(int index) { return 0x80000000u | static_cast<COLORREF>(index); }
 
 // Resolves a system colour reference. Gives `fallback` for a value that is no colour.
 COLORREF TranslateColor(COLORREF color, COLORREF fallback = CLR_INVALID);

@@ -20,6 +20,14 @@ ui::Box AtLeastMinimal(ui::Box box) {
 
 ButtonBase* ButtonOf(HWND window) { return dynamic_cast<ButtonBase*>(ui::Control::From(window)); }
 
+void InvalidateDefault(const ui::Form& form, const ui::Container& container) {
+  for (ui::Element* child : container.children()) {
+    if (auto* inner = dynamic_cast<ui::Container*>(child)) InvalidateDefault(form, *inner);
+    auto* button = dynamic_cast<ButtonBase*>(child);
+    if (button && form.IsDefault(*button)) button->Invalidate();
+  }
+}
+
 }  // namespace
 
 ui::Basics ButtonBase::WithLeastSize(ui::Basics basics) {
@@ -148,16 +156,14 @@ void ButtonBase::OnFocusChanged(bool focused) {
         input_.parent_active && input_.mouse_over ? ButtonState::kHot : ButtonState::kNormal;
   }
   ShowInput();
-  if (const ui::Form* owner = form()) {
-    if (ButtonBase* usual = ButtonOf(owner->default_control())) usual->Invalidate();
-  }
+  if (const ui::Form* owner = form()) InvalidateDefault(*owner, *owner);
   DrawnControl::OnFocusChanged(focused);
 }
 
 // A button that has the focus takes Enter away from the form's default button.
 bool ButtonBase::ShownAsDefault() {
   const ui::Form* owner = form();
-  return owner && owner->default_control() == hwnd() && (focused() || !ButtonOf(GetFocus()));
+  return owner && owner->IsDefault(*this) && (focused() || !ButtonOf(GetFocus()));
 }
 
 void ButtonBase::SetCorners(int corner, int overhang) {

@@ -8,9 +8,9 @@
 
 #include "controls/draw/canvas.h"
 #include "controls/draw/color.h"
+#include "controls/rvbutton/button_picture.h"
 #include "controls/rvbutton/look.h"
 #include "ui/container.h"
-#include "ui/image.h"
 
 namespace controls {
 

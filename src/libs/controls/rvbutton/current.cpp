@@ -66,16 +66,16 @@ void rvbutton::SetMode(Mode mode) {
   Set(own_.mode, mode);
 }
 
-void rvbutton::SetPictureNormal(const ui::Image& picture) {
+void rvbutton::SetPictureNormal(const ButtonPicture& picture) {
   Set(own_.picture, picture);
   if (!own_.picture) own_.picture_hot = own_.picture_down = {};
 }
 
-void rvbutton::SetPictureHot(const ui::Image& picture) {
+void rvbutton::SetPictureHot(const ButtonPicture& picture) {
   Set(own_.picture ? own_.picture_hot : own_.picture, picture);
 }
 
-void rvbutton::SetPictureDown(const ui::Image& picture) {
+void rvbutton::SetPictureDown(const ButtonPicture& picture) {
   Set(own_.picture ? own_.picture_down : own_.picture, picture);
 }
 
@@ -93,7 +93,7 @@ void rvbutton::Settle() {
 // The themed style learns its outline when it is painted.
 void rvbutton::ApplyRegion() { SetCorners(RowOf(own_.style).corner); }
 
-const ui::Image& rvbutton::CurrentPicture() const {
+const ButtonPicture& rvbutton::CurrentPicture() const {
   const bool down = state() == ButtonState::kPressed || checked();
   if (down && own_.picture_down) return own_.picture_down;
   if ((down || state() == ButtonState::kHot) && own_.picture_hot) return own_.picture_hot;

@@ -38,9 +38,9 @@ class rvbutton : public ButtonBase {
     CaptionAlign caption_align = CaptionAlign::kCenter;
     CaptionEffects caption_effects = CaptionEffects::kNone;
     bool right_to_left = false;
-    ui::Image picture;
-    ui::Image picture_hot;
-    ui::Image picture_down;
+    ButtonPicture picture;
+    ButtonPicture picture_hot;
+    ButtonPicture picture_down;
     PictureAlign picture_align = PictureAlign::kLeftOfCaption;
     bool picture_shadow = false;
     bool picture_push_on_hover = false;
@@ -82,14 +82,14 @@ class rvbutton : public ButtonBase {
   void SetCaptionEffects(CaptionEffects effects) { Set(own_.caption_effects, effects); }
   void SetRightToLeft(bool on) { SetForTooltip(own_.right_to_left, on); }
 
-  const ui::Image& picture_normal() const { return own_.picture; }
-  const ui::Image& picture_hot() const { return own_.picture_hot; }
-  const ui::Image& picture_down() const { return own_.picture_down; }
+  const ButtonPicture& picture_normal() const { return own_.picture; }
+  const ButtonPicture& picture_hot() const { return own_.picture_hot; }
+  const ButtonPicture& picture_down() const { return own_.picture_down; }
   // No picture takes the other two away as well.
-  void SetPictureNormal(const ui::Image& picture);
+  void SetPictureNormal(const ButtonPicture& picture);
   // On a button without a normal picture, these set that instead.
-  void SetPictureHot(const ui::Image& picture);
-  void SetPictureDown(const ui::Image& picture);
+  void SetPictureHot(const ButtonPicture& picture);
+  void SetPictureDown(const ButtonPicture& picture);
   void SetPictureShadow(bool on) { Set(own_.picture_shadow, on); }
   void SetPicturePushOnHover(bool on) { Set(own_.picture_push_on_hover, on); }
   void SetPictureOpacity(BYTE opacity) { Set(own_.picture_opacity, opacity); }
@@ -128,7 +128,7 @@ class rvbutton : public ButtonBase {
   }
   void ApplyStyleColors();
   bool themed() const { return own_.style == Style::kSystemThemed && themes_available_; }
-  const ui::Image& CurrentPicture() const;
+  const ButtonPicture& CurrentPicture() const;
   int PictureOpacity() const;
   Content ContentFor(std::wstring_view caption) const;
   void UncheckSiblings();

@@ -21,7 +21,7 @@ class rvbutton : public LegacyButton {
     bool check_box_mode = false;
     bool value = false;
     CaptionAlign caption_align = CaptionAlign::kCenter;
-    ui::Image picture;
+    ButtonPicture picture;
     PictureAlign picture_align = PictureAlign::kLeftOfCaption;
     bool use_mask_color = false;
     COLORREF mask_color = kDefaultMaskColor;

@@ -164,7 +164,6 @@ void DrawBlueGlow(const Face& f) {
 }
 
 void DrawDropShadow(const Face& f) {
-  f.Fill(f.container_color);
   if (f.pressed()) {
     f.Fill(3, 3, f.w - 3, f.h - 3, f.back_color);
     f.Frame(3, 3, f.w - 3, f.h - 3, f.Shade(0.3f));

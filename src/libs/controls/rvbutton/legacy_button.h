@@ -19,8 +19,8 @@ class LegacyButton : public ButtonBase {
   bool check_box_mode() const { return check_box_mode_; }
   void SetCheckBoxMode(bool on);
 
-  const ui::Image& picture() const { return picture_; }
-  void SetPicture(const ui::Image& picture) { Set(picture_, picture); }
+  const ButtonPicture& picture() const { return picture_; }
+  void SetPicture(const ButtonPicture& picture) { Set(picture_, picture); }
 
  protected:
   template <class Args>
@@ -56,7 +56,7 @@ class LegacyButton : public ButtonBase {
   // Space has toggled a check box, which normally shows when the key comes up.
   virtual void OnToggledBySpace() {}
 
-  ui::Image picture_;
+  ButtonPicture picture_;
 
  private:
   void PressSpace();

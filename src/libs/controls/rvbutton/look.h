@@ -40,7 +40,6 @@ struct ButtonLook : ButtonInput {
   bool is_default = false;
   bool show_focus_rect = false;
   COLORREF back_color = 0;
-  COLORREF container_color = 0;
 
   bool normal() const { return state == ButtonState::kNormal; }
   bool hot() const { return state == ButtonState::kHot; }

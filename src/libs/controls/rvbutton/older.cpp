@@ -17,7 +17,7 @@ void rvbutton::SetButtonStyle(Style style) {
   ApplyStyleDefaults();
 }
 
-void rvbutton::SetPictureHover(const ui::Image& picture) {
+void rvbutton::SetPictureHover(const ButtonPicture& picture) {
   if (!picture_) picture_ = picture;
   Set(picture_hover_, picture);
 }
@@ -41,13 +41,13 @@ faces::ContentLayout rvbutton::LayOut(const faces::LayoutInput& in) const {
 
 void rvbutton::DrawPicture(draw::Canvas& canvas, const RECT& box) const {
   if (!enabled()) return faces::DrawPictureGrey(canvas, *picture_.get(), box);
-  const auto is_bitmap = [](const ui::Image& image) {
+  const auto is_bitmap = [](const ButtonPicture& image) {
     return faces::KindOf(image.get()) == faces::PictureKind::kBitmap;
   };
   const bool bitmap = is_bitmap(picture_);
-  const ui::Image& hover =
+  const ButtonPicture& hover =
       picture_hover_ && is_bitmap(picture_hover_) == bitmap ? picture_hover_ : picture_;
-  const ui::Image& of_state = state() == ButtonState::kNormal ? picture_ : hover;
+  const ButtonPicture& of_state = state() == ButtonState::kNormal ? picture_ : hover;
   if (bitmap) {
     return faces::DrawBitmapCorner(canvas, *(checked() ? hover : of_state).get(), box, mask());
   }

@@ -24,8 +24,8 @@ class rvbutton : public LegacyButton {
     bool check_box_mode = false;
     bool value = false;
     CaptionAlign caption_align = CaptionAlign::kCenter;
-    ui::Image picture;
-    ui::Image picture_hover;
+    ButtonPicture picture;
+    ButtonPicture picture_hover;
     PictureSize picture_size = PictureSize::kOwn;
     PictureAlign picture_align = PictureAlign::kLeftOfCaption;
     bool use_mask_color = false;
@@ -44,9 +44,9 @@ class rvbutton : public LegacyButton {
   // Also resets both colours and the focus rectangle.
   void SetButtonStyle(Style style);
 
-  const ui::Image& picture_hover() const { return picture_hover_; }
+  const ButtonPicture& picture_hover() const { return picture_hover_; }
   // On a button without a picture it becomes that too.
-  void SetPictureHover(const ui::Image& picture);
+  void SetPictureHover(const ButtonPicture& picture);
   void SetPictureSize(PictureSize size) { Set(picture_size_, size); }
 
  private:
@@ -57,7 +57,7 @@ class rvbutton : public LegacyButton {
   void Settle() override;
 
   Style style_;
-  ui::Image picture_hover_;
+  ButtonPicture picture_hover_;
   PictureSize picture_size_;
 };
 

@@ -55,6 +55,7 @@ constexpr StyleRow kStyles[] = {
     {.draw = DrawDropShadow,
      .back_color = Rgb(0x006DAA),
      .fore_color = kWhite,
+     .see_through = true,
      .motion = ContentMotion::kOnPlate},
     {.draw = DrawSilver, .back_color = Rgb(0xF1F1EC), .corner = 3},
     {.draw = [](const Face& f) { DrawBlueToolbar(f, ShiftColor(Rgb(0xD8EFF8), 0.04f)); },
@@ -65,7 +66,7 @@ constexpr StyleRow kStyles[] = {
      .back_color = Rgb(0xD5D6E1),
      .show_focus_rect = true,
      .corner = 3},
-    {.draw = DrawEarlierPlastic, .back_color = Rgb(0xADD1FF), .corner = 3},
+    {.draw = DrawEarlierPlastic, .back_color = Rgb(0xADD1FF), .corner = 3, .see_through = true},
     {.draw = DrawStandard, .back_color = kButtonFace},
 };
 
@@ -86,7 +87,7 @@ LONG CaptionBesidePicture(const LayoutInput& in, const Origins& at) {
 }  // namespace
 
 const StyleRow& RowOf(Style style) {
-  static constexpr StyleRow kNoFace;
+  static constexpr StyleRow kNoFace{.see_through = true};
   const auto index = static_cast<size_t>(style);
   return index < std::size(kStyles) ? kStyles[index] : kNoFace;
 }

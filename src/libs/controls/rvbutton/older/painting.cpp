@@ -49,7 +49,6 @@ void DrawGel(const Face& f) {
   const bool lit = f.pressed() || f.hot() || f.takes_enter();
   COLORREF gel = f.pressed() ? Rgb(0x3A75BB) : lit ? Rgb(0x548FD5) : f.back_color;
   const COLORREF light = ShiftColor(gel, f.pressed() ? 0.2f : lit ? 0.18f : 0.1f);
-  f.Fill(f.container_color);
   f.canvas.FillRegion(draw::RoundedRegion({1, 1, f.w + 1, f.h - 1}, 18).get(), gel);
   DrawGelGloss(f, gel);
 
@@ -96,6 +95,7 @@ constexpr StyleRow kStyles[] = {
      .back_color = Rgb(0x006DAA),
      .fore_color = kWhite,
      .show_focus_rect = true,
+     .see_through = true,
      .motion = ContentMotion::kOnPlate},
     {.draw = [](const Face& f) { DrawGloss(f, f.caption_focus_rect); },
      .back_color = Rgb(0xD5D6E1),
@@ -115,7 +115,11 @@ constexpr StyleRow kStyles[] = {
     {.draw = [](const Face& f) { DrawClassic(f, Classic::kFlatOnHover); },
      .back_color = kButtonFace},
     {.draw = [](const Face& f) { DrawNavyFrame(f, DrawNavyAtRest); }, .back_color = Rgb(0xCAE1FC)},
-    {.draw = DrawGel, .back_color = Rgb(0xD0D0D0), .corner = 18},
+    {.draw = DrawGel,
+     .back_color = Rgb(0xD0D0D0),
+     .corner = 18,
+     .overhang = 2,
+     .see_through = true},
     {.draw = DrawHorizontalGradient, .back_color = Rgb(0xA7CAE6), .show_focus_rect = true},
 };
 
@@ -146,7 +150,7 @@ void AlignCaptionBesidePicture(const LayoutInput& in, LONG pw, Origins& at) {
 }  // namespace
 
 const StyleRow& RowOf(Style style) {
-  static constexpr StyleRow kNoFace;
+  static constexpr StyleRow kNoFace{.see_through = true};
   const auto index = static_cast<size_t>(style);
   return index < std::size(kStyles) ? kStyles[index] : kNoFace;
 }
