@@ -9,8 +9,8 @@ drive=$WINEPREFIX/drive_c
 cat >"$drive/setup.reg" <<'REG'
 REGEDIT4
 
-[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]
-"Trebuchet MS"="Tahoma"
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes]
+"Trebuchet MS"="Liberation Sans"
 "Segoe UI"="Tahoma"
 "Verdana"="Tahoma"
 

@@ -15,6 +15,11 @@ void StandardButton::OnCommand(UINT code) {
   if (code == BN_CLICKED) Click();
 }
 
+HBRUSH StandardButton::OnControlColor(HDC dc) {
+  SetTextColor(dc, kInk);
+  return BackdropBrush(dc);
+}
+
 void StandardButton::OnAccessKey() {
   Focus();
   Activate();

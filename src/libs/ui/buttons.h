@@ -15,7 +15,7 @@ class StandardButton : public Control {
   StandardButton(Container& parent, const Basics& basics, DWORD style);
 
   void OnCommand(UINT code) override;
-  HBRUSH OnControlColor(HDC dc) override { return BackdropBrush(dc); }
+  HBRUSH OnControlColor(HDC dc) override;
   bool shows_backdrop() const override { return true; }
   wchar_t access_key() const override { return AccessKeyOf(text()); }
   void OnAccessKey() override;

@@ -72,6 +72,7 @@ void Container::InvalidateArea(const RECT& area) {
 }
 
 void Container::PaintStack(HDC dc, const RECT& area) {
+  const SavedDC whole(dc);
   back_ == kTransparent ? PaintBackdrop(dc) : FillArea(dc, area, back_);
   OnPaintBack(dc);
   for (Item* item : items_) {
