@@ -33,18 +33,25 @@ void Complain(std::wstring_view function, const std::wstring& message) {
               win::Format(L"{} - Function Error", function).c_str(), MB_OK | MB_ICONERROR);
 }
 
+constexpr wchar_t kOutOfRange[] = L"Number of position is out of script!\n";
+
+void ComplainOfTooFew(std::wstring_view function, size_t separators) {
+  Complain(function,
+           win::Format(L"{}The maixmum split text number is: {}", kOutOfRange, separators));
+}
+
 std::wstring Cut(std::wstring_view function, std::wstring_view text, std::wstring_view separator,
                  int number, Direction direction, Portion portion, Case letter_case) {
-  const std::wstring out_of_range = L"Number of position is out of script!\n";
   if (number < 0) {
-    Complain(function, out_of_range + L"The split text number postition can not less than 0");
+    Complain(function,
+             std::wstring(kOutOfRange) + L"The split text number postition can not less than 0");
     return {};
   }
   const std::vector<size_t> separators = Occurrences(text, separator, 0, letter_case);
   const size_t count = separators.size();
   if (count == 0) return {};
   if (static_cast<size_t>(number) > count) {
-    Complain(function, win::Format(L"{}The maixmum split text number is: {}", out_of_range, count));
+    ComplainOfTooFew(function, count);
     return {};
   }
   const size_t field = direction == Direction::kFromEnd ? count - number : number;
@@ -56,6 +63,8 @@ std::wstring Cut(std::wstring_view function, std::wstring_view text, std::wstrin
 }
 
 }  // namespace
+
+void ShowMissingFieldError(size_t separators) { ComplainOfTooFew(L"KNSplit", separators); }
 
 bool KContains(std::wstring_view find, std::wstring_view text, Case letter_case) {
   return find.empty() ? !text.empty() : Find(text, find, 0, letter_case) != kNone;

@@ -28,6 +28,8 @@ int KFind(std::wstring_view text, std::wstring_view find, int selector, int star
 // Fields count from 0. A text without the separator has none.
 std::wstring KNSplit(std::wstring_view text, std::wstring_view separator, int field,
                      Case letter_case);
+// The box that `KNSplit` shows for a field beyond the last one.
+void ShowMissingFieldError(size_t separators);
 
 enum class Direction { kFromStart, kFromEnd };
 enum class Portion { kUpToField, kField, kFromField };

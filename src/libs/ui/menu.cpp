@@ -1,20 +1,18 @@
 #include "ui/menu.h"
 
 #include "ui/control.h"
-#include "win/handle.h"
+#include "ui/menu_builder.h"
 
 namespace ui {
-namespace {
 
-// An item's command is its place in `commands`, counted from 1.
-win::UniqueMenu Build(const Menu& items, std::vector<const MenuItem*>& commands) {
-  win::UniqueMenu menu(CreatePopupMenu());
+win::UniqueMenu BuildMenu(HMENU empty, const Menu& items, std::vector<const MenuItem*>& commands) {
+  win::UniqueMenu menu(empty);
   for (const MenuItem& item : items) {
     const UINT state = (item.enabled ? 0 : MF_GRAYED) | (item.checked ? MF_CHECKED : 0);
     if (item.text == kSeparator.text) {
       AppendMenuW(menu.get(), MF_SEPARATOR, 0, nullptr);
     } else if (!item.children.empty()) {
-      const HMENU inner = Build(item.children, commands).release();
+      const HMENU inner = BuildMenu(CreatePopupMenu(), item.children, commands).release();
       AppendMenuW(menu.get(), MF_POPUP | state, reinterpret_cast<UINT_PTR>(inner),
                   item.text.c_str());
     } else {
@@ -26,12 +24,10 @@ win::UniqueMenu Build(const Menu& items, std::vector<const MenuItem*>& commands)
   return menu;
 }
 
-}  // namespace
-
 bool ShowMenu(const Control& owner, const Menu& menu, std::optional<POINT> at, UINT flags) {
   if (!at) GetCursorPos(&at.emplace());
   std::vector<const MenuItem*> commands;
-  const win::UniqueMenu popup = Build(menu, commands);
+  const win::UniqueMenu popup = BuildMenu(CreatePopupMenu(), menu, commands);
 
   // A menu whose owner is in the background, as for a tray icon, would not close on a click
   // elsewhere.

@@ -1,0 +1,146 @@
+#include "apps/registry-cleaner/engine/backup_writer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "apps/registry-cleaner/engine/date_text.h"
+#include "apps/registry-cleaner/engine/windows_facts.h"
+#include "common/addresses.h"
+#include "common/list_file.h"
+#include "win/exists.h"
+#include "win/file.h"
+#include "win/format.h"
+#include "win/path.h"
+#include "win/reg_file.h"
+#include "win/regional.h"
+#include "win/remove.h"
+#include "win/text.h"
+
+namespace registry_cleaner {
+namespace {
+
+constexpr wchar_t kLineEnd[] = L"\r\n";
+constexpr size_t kRuleLength = 41;
+
+std::vector<std::wstring> HeaderLines(const BackupOrigin& origin, size_t item_count) {
+  const std::wstring double_rule = L";" + std::wstring(kRuleLength, L'=');
+  const std::wstring rule = L";" + std::wstring(kRuleLength, L'-');
+  const auto program = [](std::wstring_view label, std::wstring_view text) {
+    return win::Format(L";{:<32}: {}", label, text);
+  };
+  const auto system = [](std::wstring_view label, std::wstring_view text) {
+    return win::Format(L";Windows {:<17}: {}", label, text);
+  };
+  const WindowsFacts windows = ReadWindowsFacts();
+  const SYSTEMTIME now = win::Now();
+  return {
+      L";Registry Vorlen Backup File Version 2.2.0",
+      double_rule,
+      L"",
+      L";Please don't try to edit this file manually!!!",
+      rule,
+      win::Format(L";Recent Scan Process : {}", static_cast<int>(origin.scan_type)),
+      rule,
+      program(L"Company Name", kMakerName),
+      program(L"Company Web Site URL", common::addresses::kMakerWebText),
+      program(L"Company Email Address", common::addresses::kMakerMail),
+      program(L"Application Name", origin.product.application_name),
+      program(L"Application Title", origin.product.application_name),
+      program(L"Application Version", origin.product.version),
+      program(L"Application Build", origin.product.build),
+      program(L"Application Scan Engine Version", kScanEngineVersion),
+      program(L"Current Application Language", origin.language_file),
+      program(L"Application Path", win::ProgramFolder()),
+      rule,
+      system(L"Name", windows.name),
+      system(L"Edition", windows.edition),
+      system(L"Version", windows.version),
+      system(L"Build", windows.build),
+      system(L"ServicePack", windows.service_pack),
+      system(L"Default Language", windows.language + L" - " + windows.country),
+      rule,
+      L";Backup Date : " + win::DateText(now, L"dddd, MMMM, dd yyyy"),
+      L";Backup Time : " + TwelveHourText(now, /*with_seconds=*/true),
+      double_rule,
+      win::Format(L"//KeysCount = {}", item_count),
+      double_rule,
+  };
+}
+
+// The types whose data the registry editor converts when it merges an ANSI file.
+bool HoldsText(const win::RegValue& value) {
+  return value.IsString() || value.type == REG_MULTI_SZ;
+}
+
+// All of the data as characters, terminators included.
+std::wstring AllText(const win::RegValue& value) {
+  std::wstring text(value.data.size() / sizeof(wchar_t), L'\0');
+  if (!text.empty()) std::memcpy(text.data(), value.data.data(), text.size() * sizeof(wchar_t));
+  return text;
+}
+
+bool FitsAnsiFile(const Entry& entry) {
+  if (!win::FitsAnsi(entry.sub_key)) return false;
+  if (!entry.value) return true;
+  const win::RegValue& value = *entry.value;
+  return win::FitsAnsi(value.name) &&
+         (!HoldsText(value) || (value.data.size() % 2 == 0 && win::FitsAnsi(AllText(value))));
+}
+
+std::wstring ValueLine(const win::RegValue& value, bool ansi) {
+  std::wstring line = win::RegValueLine(value);
+  if (!ansi || !HoldsText(value) || line.ends_with(L'"')) return line;
+  // In an ANSI file the hexadecimal form of a text holds ANSI bytes.
+  line.resize(line.rfind(L':') + 1);
+  for (const char byte : win::ToAnsi(AllText(value))) {
+    line += win::Format(L"{:02x},", static_cast<uint8_t>(byte));
+  }
+  if (line.ends_with(L',')) line.pop_back();
+  return line;
+}
+
+win::Bytes RegFileContent(std::span<const BackupItem> items) {
+  const bool ansi =
+      std::ranges::all_of(items, [](const auto& item) { return FitsAnsiFile(item.ToEntry()); });
+  std::wstring text = ansi ? win::kAnsiRegFileHeader : win::kRegFileHeader;
+  text += kLineEnd;
+  for (const BackupItem& item : items) {
+    const Entry entry = item.ToEntry();
+    if (item.damaged || !win::FitsRegFile(entry.sub_key) ||
+        (entry.value && !win::FitsRegFile(entry.value->name))) {
+      continue;
+    }
+    text += L"[" + item.root + L"\\" + entry.sub_key + L"]" + kLineEnd;
+    if (entry.value) text += ValueLine(*entry.value, ansi) + kLineEnd;
+  }
+  return ansi ? win::EncodeText(text) : win::EncodeUtf16(text);
+}
+
+}  // namespace
+
+std::wstring NewBackupPath(std::wstring_view folder) {
+  for (SYSTEMTIME time = win::Now();; time = win::AddSeconds(time, 1)) {
+    const std::wstring path = win::JoinPath(
+        folder, win::Format(L"Backup ({:04}-{:02}-{:02} {:02},{:02},{:02})", time.wYear,
+                            time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond));
+    if (!win::IsFile(path + kRegExtension) && !win::IsFile(path + kAnnotatedExtension)) return path;
+  }
+}
+
+win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items,
+                     const BackupOrigin& origin) {
+  if (path.empty()) return win::Status(ERROR_BAD_PATHNAME);
+  std::vector<std::wstring> lines = HeaderLines(origin, items.size());
+  for (const BackupItem& item : items) lines.push_back(FormatItemLine(item));
+
+  // Backups are listed by their ".reg" file, so that one comes last.
+  const std::wstring annotated = path + kAnnotatedExtension;
+  const bool is_new = !win::IsFile(annotated);
+  if (const win::Status status = common::SaveListFile(annotated, lines); !status) return status;
+  const win::Status status = win::RewriteFile(path + kRegExtension, RegFileContent(items));
+  if (!status && is_new) win::Remove(annotated).Ignore();
+  return status;
+}
+
+}  // namespace registry_cleaner

@@ -1,0 +1,34 @@
+// Writes a backup pair: a ".reg" file for the registry editor and an annotated ".qzreg" file for
+// the Restore Manager. See docs/formats.md.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "apps/registry-cleaner/engine/backup_item.h"
+#include "apps/registry-cleaner/engine/product.h"
+#include "win/status.h"
+
+namespace registry_cleaner {
+
+inline constexpr wchar_t kRegExtension[] = L".reg";
+inline constexpr wchar_t kAnnotatedExtension[] = L".qzreg";
+
+// What the header says of the program that wrote the pair.
+struct BackupOrigin {
+  Product product = kHivescrub;
+  ScanType scan_type = ScanType::kNone;
+  std::wstring language_file = {};
+};
+
+// The path, without extension, of a pair named after this moment. It is never that of an
+// existing pair.
+std::wstring NewBackupPath(std::wstring_view folder);
+
+// Writes and flushes both files. After a failure there is no half pair, and a pair that was there
+// before still is.
+win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items,
+                     const BackupOrigin& origin);
+
+}  // namespace registry_cleaner

@@ -1,0 +1,29 @@
+// Removes problems from the registry, backup first.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <string>
+
+#include "apps/registry-cleaner/engine/backup_writer.h"
+#include "apps/registry-cleaner/engine/problem.h"
+#include "win/status.h"
+
+namespace registry_cleaner {
+
+struct FixResult {
+  size_t fixed = 0;
+  size_t failed = 0;
+  size_t skipped = 0;
+  win::Status backup = {};
+};
+
+// Writes the pair at `backup_path`, deletes the checked problems and sets every outcome. When the
+// pair cannot be written, nothing is deleted. An entry that has changed since the scan stays, and
+// counts as failed.
+FixResult FixCheckedProblems(std::span<Problem> problems,
+                             const std::function<bool(size_t index)>& is_checked,
+                             const std::wstring& backup_path, const BackupOrigin& origin);
+
+}  // namespace registry_cleaner

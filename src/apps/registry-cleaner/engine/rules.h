@@ -1,0 +1,25 @@
+// Decides whether a value that a search has matched points to something that is gone. When in
+// doubt, it does not.
+#pragma once
+
+#include <optional>
+
+#include "apps/registry-cleaner/engine/categories.h"
+#include "apps/registry-cleaner/engine/path_tests.h"
+#include "win/registry.h"
+
+namespace registry_cleaner {
+
+class Rules {
+ public:
+  explicit Rules(SystemFolders folders) : folders_32_(folders.For32Bit()), paths_(folders) {}
+
+  // The risk of a dead value, or nothing. `matched` says whether its name or its data matched.
+  std::optional<Risk> Judge(const Search& search, const win::RegValue& value, Match matched);
+
+ private:
+  SystemFolders folders_32_;
+  PathTester paths_;
+};
+
+}  // namespace registry_cleaner

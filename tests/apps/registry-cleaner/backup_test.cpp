@@ -1,0 +1,248 @@
+#include "apps/registry-cleaner/engine/backup_reader.h"
+#include "apps/registry-cleaner/engine/fix.h"
+#include "apps/registry-cleaner/engine/restore.h"
+#include "planting.h"
+#include "random_values.h"
+#include "win/exists.h"
+#include "win/launch.h"
+#include "win/text.h"
+#include "win/walk.h"
+
+namespace registry_cleaner {
+namespace {
+
+using Outcome = Problem::Outcome;
+using win::RegValue;
+
+constexpr wchar_t kFolder[] = L"C:\\Backups";
+
+class BackupTest : public PlantingTest {
+ protected:
+  void SetUp() override {
+    win::Remove(kFolder, {.folders = true}).Ignore();
+    ASSERT_TRUE(win::CreateFolders(kFolder));
+    path_ = NewBackupPath(kFolder);
+  }
+
+  // Plants the entries and takes each for a problem.
+  void Condemn(const std::vector<Planted>& entries) {
+    Plant(entries);
+    for (const auto& [key, value] : entries) {
+      const bool whole = key.subkey.ends_with(L"OpenWithList");
+      problems_.push_back({whole ? Category::kFileExtensions : Category::kDeepScan, Risk::kMedium,
+                           key, whole ? RegValue{} : value});
+    }
+  }
+  FixResult Fix() {
+    return FixCheckedProblems(problems_, [](size_t) { return true; }, path_, {});
+  }
+  std::vector<std::wstring> Lines(const wchar_t* extension) {
+    return win::Split(*win::ReadFileText(path_ + extension), L"\r\n");
+  }
+  std::optional<Backup> LoadText(std::string_view content) {
+    MakeFile(path_ + kAnnotatedExtension, content);
+    return LoadBackup(path_ + kRegExtension);
+  }
+  void RestoreItems() {
+    const auto backup = LoadBackup(path_ + kRegExtension);
+    ASSERT_TRUE(backup);
+    ASSERT_EQ(backup->items.size(), problems_.size());
+    for (const BackupItem& item : backup->items) EXPECT_TRUE(RestoreRegistryKey(item));
+  }
+  void MergeRegFile() {
+    ASSERT_TRUE(win::RunProgram(win::WindowsProgram(L"regedit.exe"),
+                                {.arguments = {L"/S", path_ + kRegExtension}}));
+  }
+
+  std::wstring path_;
+  std::vector<Problem> problems_;
+};
+
+void ExpectAll(const std::vector<Planted>& entries, bool there) {
+  for (const Planted& entry : entries) {
+    EXPECT_EQ(entry.IsThere(), there)
+        << "type " << entry.value.type << ", name " << testing::PrintToString(entry.value.name)
+        << ", data " << win::ToUtf8(win::ToHex(entry.value.data));
+  }
+}
+
+TEST_F(BackupTest, WritesTheDocumentedPair) {
+  Condemn({{User(L"A"), L"Path", LR"(C:\x"y)"},
+           {User(L"A"), L"", L"@"},
+           {User(L"A"), RegValue::Dword(L"N", 26)},
+           {User(L"A"), RegValue::String(L"E", L"%a%", REG_EXPAND_SZ)}});
+  ASSERT_EQ(Fix().fixed, 4u);
+
+  const std::wstring section = LR"([HKEY_CURRENT_USER\Software\A])";
+  EXPECT_EQ(Lines(kRegExtension),
+            (std::vector<std::wstring>{L"REGEDIT4", section, LR"("Path"="C:\\x\"y")", section,
+                                       LR"(@="@")", section, LR"("N"=dword:0000001a)", section,
+                                       LR"("E"=hex(2):25,61,25,00)", L""}));
+  std::vector<std::wstring> lines = Lines(kAnnotatedExtension);
+  ASSERT_EQ(lines.size(), 35u);
+  EXPECT_EQ(lines[0], L";Registry Vorlen Backup File Version 2.2.0");
+  EXPECT_EQ(lines[7], L";Company Name                    : Quorvanex");
+  EXPECT_EQ(lines[20], L";Windows Version          : 10.0");
+  EXPECT_EQ(lines[28], L"//KeysCount = 4");
+  for (std::wstring& line : lines) line = win::Replace(line, L"^_Q@Z_^", L"|");
+  EXPECT_EQ(lines[30], LR"(HKEY_CURRENT_USER|Software\A|Path|C:\x"y|Medium|Deep Scan)");
+  EXPECT_EQ(lines[31], LR"(HKEY_CURRENT_USER|Software\A|@|@|Medium|Deep Scan)");
+  EXPECT_EQ(lines[32],
+            LR"(HKEY_CURRENT_USER|Software\A|N|0x0000001A(26)|Medium|Deep Scan|)"
+            L"raw:4:53006f006600740077006100720065005c004100:4e00:1a000000;");
+  EXPECT_NE(NewBackupPath(kFolder), path_);
+}
+
+TEST_F(BackupTest, RandomValuesComeBackEitherWay) {
+  for (const bool beyond_code_page : {false, true}) {
+    SetUp();
+    problems_.clear();
+    std::vector<Planted> entries;
+    for (RegValue& value : RandomValues(400, L"", beyond_code_page)) {
+      entries.emplace_back(User(beyond_code_page ? L"R]\u0416 ^_Q@Z_^" : L"R\u00e9"), value);
+    }
+    Condemn(entries);
+    ASSERT_EQ(Fix().fixed, entries.size());
+    EXPECT_EQ(Lines(kRegExtension)[0] == L"REGEDIT4", !beyond_code_page);
+    ExpectAll(entries, false);
+    RestoreItems();
+    ExpectAll(entries, true);
+    ASSERT_EQ(Fix().fixed, entries.size());
+    MergeRegFile();
+    ExpectAll(entries, true);
+  }
+}
+
+TEST_F(BackupTest, NoTextBreaksALineOrReachesAnotherKey) {
+  const std::wstring attack =
+      L"x\r\n[HKEY_CURRENT_USER\\Software\\Evil]\r\n\"a\"=\"b\"\r\n"
+      L"HKEY_CURRENT_USER^_Q@Z_^Software^_Q@Z_^Evil^_Q@Z_^b^_Q@Z_^^_Q@Z_^";
+  const win::KeyPath key = User(L"Odd");
+  const std::vector<Planted> entries = {
+      {key, L"older", L"*_q@z_*"},
+      {key, L"data", attack},
+      {key, attack, L"name"},
+      {User(L"Odd\nKey"), L"a", L"b"},
+      {key, L"half^_Q@Z_", L"_Q@Z_^"},
+      {key, L"@", L"not the default"},
+      {key, L"", L" "},
+      {key, L" ", L""},
+      {key, L"lone \xd800", L"\xdc00"},
+      {key, RegValue{L"cut", REG_SZ, {'a', 0, 'b'}}},
+  };
+  Condemn(entries);
+  std::vector<Planted> stored;
+  for (Problem& problem : problems_) {
+    problem.value = *win::ReadRegValue(problem.key, problem.value.name);
+    stored.emplace_back(problem.key, problem.value);
+  }
+  ASSERT_EQ(Fix().fixed, entries.size());
+  EXPECT_EQ(Lines(kAnnotatedExtension).size(), 31 + entries.size());
+  RestoreItems();
+  ExpectAll(stored, true);
+  MergeRegFile();
+  EXPECT_FALSE(win::KeyExists(User(L"Evil")));
+  EXPECT_FALSE(win::ReadRegValue({HKEY_CURRENT_USER, L"Software"}, L"Evil"));
+}
+
+TEST_F(BackupTest, WholeKeyComesBackWithItsDefaultValueAndNoOther) {
+  const Planted with_default{OpenWithList(L".a"), RegValue::Dword(L"", 7)};
+  const win::KeyPath bare = OpenWithList(L".b");
+  Condemn({with_default, {bare, L"", L""}});
+  ASSERT_TRUE(win::DeleteRegValue(bare, L""));
+  for (const bool by_editor : {false, true}) {
+    ASSERT_EQ(Fix().fixed, 2u);
+    EXPECT_FALSE(win::KeyExists(bare) || win::KeyExists(with_default.key));
+    by_editor ? MergeRegFile() : RestoreItems();
+    EXPECT_TRUE(with_default.IsThere());
+    EXPECT_TRUE(win::Key::Open(bare)->Values().empty());
+  }
+}
+
+TEST_F(BackupTest, NothingIsDeletedWithoutABackup) {
+  const std::vector<Planted> entries = {{User(L"A"), L"a", L"1"}, {OpenWithList(L".a"), L"", L"2"}};
+  Condemn(entries);
+  for (const wchar_t* blocked : {kRegExtension, kAnnotatedExtension}) {
+    SetUp();
+    ASSERT_TRUE(win::CreateFolders(path_ + blocked));
+    const FixResult result = Fix();
+    EXPECT_FALSE(result.backup);
+    EXPECT_EQ(result.failed, 2u);
+    EXPECT_EQ(win::ListFolder(kFolder)->size(), 1u);
+    ExpectAll(entries, true);
+  }
+}
+
+TEST_F(BackupTest, WhatChangedSinceTheScanStays) {
+  const win::KeyPath key = User(L"A");
+  Condemn({{key, L"twice", L"1"},
+           {key, L"twice", L"1"},
+           {key, L"gone", L"2"},
+           {key, L"repaired", L"3"},
+           {OpenWithList(L".a"), L"", L""},
+           {key, L"unchecked", L"4"}});
+  ASSERT_TRUE(win::DeleteRegValue(key, L"gone"));
+  const std::vector<Planted> changed = {{key, L"repaired", L"new"},
+                                        {OpenWithList(L".a"), L"a", L"b"}};
+  Plant(changed);
+
+  const FixResult result = FixCheckedProblems(problems_, [](size_t i) { return i < 5; }, path_, {});
+  std::vector<Outcome> outcomes;
+  for (const Problem& problem : problems_) outcomes.push_back(problem.outcome);
+  using enum Outcome;
+  EXPECT_EQ(outcomes, (std::vector{kFixed, kFixed, kFixed, kFailed, kFailed, kSkipped}));
+  EXPECT_EQ(std::tuple(result.fixed, result.failed, result.skipped), std::tuple(3u, 2u, 1u));
+  ExpectAll(changed, true);
+  EXPECT_TRUE(win::ReadRegValue(key, L"unchecked"));
+}
+
+TEST_F(BackupTest, ReadsOlderAndDamagedFiles) {
+  EXPECT_FALSE(LoadBackup(path_ + kRegExtension));
+  EXPECT_FALSE(LoadText(""));
+  EXPECT_FALSE(LoadText(";header\r\n//KeysCount = 0\r\n"));
+  EXPECT_FALSE(LoadText("plain\r\nHKEY_USERS^_Q@Z_^a\r\n"));
+
+  const win::KeyPath key = User(L"Read");
+  Plant({key, L"kept", L"whole"});
+  auto backup = LoadText("Removed\r\n 'x\r\nHKEY_CURRENT_USER\\Software\\Read*_q@z_* @ *_Q@Z_*old");
+  ASSERT_TRUE(backup && backup->format == Backup::Format::kOlder);
+  EXPECT_TRUE(RestoreRegistryKey(backup->items.at(0)));
+  EXPECT_EQ(*win::ReadRegString(key, L""), L"old");
+  EXPECT_TRUE(DeleteRegistryEntry(backup->items.at(0)));
+  EXPECT_EQ(win::Key::Open(key)->Values().size(), 1u);
+
+  backup = LoadText(win::ToAnsi(
+      win::Replace(L"HKEY_CURRENT_USER|Software\\Read|kept|wh\r\n"
+                   L"HKEY_CURRENT_USER|Software\\Read|kept|x|Low|Fonts|raw:1:5300:6b00:78\r\n"
+                   L"HKEY_CURRENT_USER|Software\\Read\\Gone|a|b|Low|Fonts\r\n"
+                   L"hkey_current_user|Software\\Read|kept|x|Low|Fonts\r\n"
+                   L"HKEY without separator\r\nnot an item\r\n",
+                   L"|", kFieldSeparator)));
+  ASSERT_TRUE(backup);
+  EXPECT_EQ(backup->items.size(), 5u);
+  EXPECT_EQ(backup->missing_fields, (std::vector{3, 3}));
+  for (const BackupItem& item : backup->items) EXPECT_FALSE(RestoreRegistryKey(item));
+  EXPECT_EQ(*win::ReadRegString(key, L"kept"), L"whole");
+  EXPECT_FALSE(win::KeyExists(key.Child(L"Gone")));
+}
+
+TEST_F(BackupTest, ListsAndDeletesPairs) {
+  const std::wstring pair = LR"(C:\Backups\Backup (2026-12-16 15,04,05))";
+  MakeFile(pair + kRegExtension, std::string(2560, 'x'));
+  MakeFile(pair + kAnnotatedExtension);
+  const std::vector<BackupFile> backups = ListBackups(kFolder);
+  ASSERT_EQ(backups.size(), 1u);
+  EXPECT_EQ(backups[0].DateText(), L"2026/12/16 15:04:05");
+  EXPECT_EQ(backups[0].SizeText(), L"2 KB");
+  EXPECT_EQ((BackupFile{L"a.reg", 1536000}.SizeText()), L"1.46 MB");
+  {
+    const auto held = win::File::Open(backups[0].path, win::File::Mode::kReadWrite);
+    EXPECT_FALSE(DeleteBackup(backups[0].path));
+    EXPECT_TRUE(win::IsFile(pair + kAnnotatedExtension));
+  }
+  EXPECT_TRUE(DeleteBackup(backups[0].path));
+  EXPECT_TRUE(win::ListFolder(kFolder)->empty());
+}
+
+}  // namespace
+}  // namespace registry_cleaner

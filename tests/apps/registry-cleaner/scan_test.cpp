@@ -1,0 +1,231 @@
+#include "apps/registry-cleaner/engine/scan.h"
+
+#include <algorithm>
+
+#include "apps/registry-cleaner/engine/path_extraction.h"
+#include "planting.h"
+#include "win/text.h"
+
+namespace registry_cleaner {
+namespace {
+
+using Kind = IgnoreList::Kind;
+using win::RegValue;
+
+std::vector<Problem> Findings(const IgnoreList& ignored = {}) {
+  Scan scan(ignored);
+  EXPECT_TRUE(scan.Count() && scan.Run());
+  return scan.problems();
+}
+
+std::vector<std::wstring> Described(const std::vector<Problem>& problems) {
+  std::vector<std::wstring> lines;
+  for (const Problem& problem : problems) {
+    lines.push_back(problem.key.Text() + L" | " + problem.value.name + L" | " +
+                    DataText(problem.value));
+  }
+  return lines;
+}
+
+std::vector<std::wstring> Names(const std::vector<Problem>& problems) {
+  std::vector<std::wstring> names;
+  for (const Problem& problem : problems) names.push_back(problem.value.name);
+  return names;
+}
+
+using Texts = std::vector<std::wstring>;
+using ScanTest = PlantingTest;
+
+TEST_F(ScanTest, ExtractsThePathOfAMissingFile) {
+  PathTester paths(LoadSystemFolders());
+  const std::pair<std::wstring, std::wstring> cases[] = {
+      {LR"("C:\Program Files\App\app.exe" /arg)", LR"(C:\Program Files\App\app.exe)"},
+      {LR"(C:\Program Files\App\app.exe,0)", LR"(C:\Program Files\App\app.exe)"},
+      {LR"(@C:\x\res.dll,-101)", LR"(C:\x\res.dll)"},
+      {LR"(C:\PROGRA~9\App\app.exe)", LR"(C:\PROGRA~9\App\app.exe)"},
+      {LR"(C:\x\app.exe -s)", LR"(C:\x\app.exe)"},
+      {LR"(C:\a\b.exe %1)", LR"(C:\a\b.exe)"},
+      {LR"(C:\a\b.txt~1)", LR"(C:\a\b.txt)"},
+      {LR"(C:\Program Files\App Folder)", LR"(C:\Program Files\App Folder)"},
+      {LR"(C:\a\b (c)\d.exe)", LR"(C:\a\b (c)\d.exe)"},
+      {LR"(C:\Dir.old\sub dir\file)", LR"(C:\Dir.old)"},
+      {LR"(C:\\Dir\\file.txt)", LR"(C:\Dir\file.txt)"},
+      {LR"(C:\a\b.exe;C:\c)", L""},
+      {L"\"", L""},
+      {L":\\x", L""},
+      {L"  ", L""},
+  };
+  for (const auto& [text, path] : cases) EXPECT_EQ(ExtractFilePath(text, paths), path);
+
+  EXPECT_EQ(ExtractDrivePath(LR"(D:\a E:\b)"), LR"(E:\b)");
+  EXPECT_EQ(ExtractDrivePath(LR"(C:\w\x.exe /log c:\\temp\l.txt)"), LR"(C:\w\x.exe /log )");
+  EXPECT_EQ(ExtractDrivePath(L":\\x"), L":\\x");
+}
+
+TEST_F(ScanTest, FreshSystemHasNoFindings) { EXPECT_EQ(Described(Findings()), Texts{}); }
+
+TEST_F(ScanTest, FindsADeadEntryOfEachCategory) {
+  const std::vector<Planted> planted = OneDeadEntryOfEachCategory();
+  Plant(planted);
+  const IgnoreList nothing;
+  Scan scan(nothing);
+  ASSERT_TRUE(scan.Count() && scan.Run());
+
+  const std::vector<Problem>& problems = scan.problems();
+  ASSERT_EQ(problems.size(), kProblemsOfEachCategory)
+      << testing::PrintToString(Described(problems));
+  using enum Risk;
+  const Risk risks[] = {kHigh, kHigh, kHigh, kHigh, kMedium, kHigh, kLow,   kHigh,
+                        kHigh, kHigh, kHigh, kHigh, kMedium, kHigh, kMedium};
+  for (size_t i = 0; i < problems.size(); ++i) {
+    EXPECT_EQ(problems[i].category, static_cast<Category>(std::min(i, kCategoryCount - 1))) << i;
+    EXPECT_EQ(problems[i].risk, risks[i]) << i;
+    if (i < kCategoryCount && !problems[i].IsWholeKey()) {
+      EXPECT_EQ(problems[i].value, planted[i].value) << i;
+    }
+  }
+  EXPECT_EQ(scan.progress(Category::kDeepScan).problems, 3u);
+  EXPECT_EQ(scan.Overall().Percent(), 100);
+}
+
+TEST_F(ScanTest, SparesWorkingLookAlikes) {
+  for (const wchar_t* file :
+       {LR"(C:\App\tool.exe)", LR"(C:\App\my-lib.dll)", LR"(C:\App\manual.chm)",
+        LR"(C:\App Folder, Inc\v1.0 (beta)\run me.exe)", L"C:\\App\\\u65e5\u672c\u8a9e\u0416.exe",
+        LR"(C:\Program Files (x86)\Old\old.exe)", LR"(C:\Program Files\New\new.exe)",
+        LR"(C:\Program Files (x86)\Common Files\old.dll)", LR"(C:\windows\syswow64\only32.dll)"}) {
+    MakeFile(file);
+  }
+  const std::wstring long_path =
+      L"C:\\App\\" + std::wstring(200, L'a') + L"\\" + std::wstring(100, L'b') + L".exe";
+  MakeFile(long_path);
+
+  const std::wstring working[] = {
+      LR"(C:\App\tool.exe)",
+      LR"(C:\App\tool.exe config.ini)",
+      LR"(C:\App\tool -silent)",
+      LR"(C:\App\tool /silent)",
+      LR"("C:\App\tool" a.b)",
+      LR"("C:\App\tool.exe" "%1" %*)",
+      LR"(C:\App\tool.exe /log:gone.txt)",
+      LR"("C:\App\tool.exe" /log C:\Temp\gone.log)",
+      LR"(C:\\App\\tool.exe)",
+      LR"(C:\App/tool.exe -x)",
+      LR"(C:\App\my-lib.dll,-101)",
+      LR"(C:\App\my-lib.dll\3)",
+      LR"(res://C:\App\my-lib.dll/page.htm)",
+      LR"(C:\App\tool.exe.FriendlyAppName)",
+      LR"(C:\App\log*.txt)",
+      LR"(C:\App Folder, Inc\v1.0 (beta)\run me.exe --open a.txt)",
+      L"C:\\App\\\u65e5\u672c\u8a9e\u0416.exe",
+      long_path,
+      LR"(%ProgramFiles%\Old\old.exe)",
+      LR"(%CommonFilesDir%\old.dll)",
+      LR"(C:\Program Files (x86)\New\new.exe)",
+      LR"(C:\WINDOWS\System32\only32.dll)",
+      LR"(C:\windows\never looked for.dll)",
+      LR"(%SystemRoot%\Help)",
+      LR"(%HOMEDRIVE%%HOMEPATH%\Docs)",
+      LR"(C:\Users\%USERNAME%\a.txt)",
+      LR"(%LOCALAPPDATA%\App\unins.exe /log C:\Temp\gone.log)",
+      LR"(\\server\share\setup.exe /log C:\Temp\gone.log)",
+      LR"(Q:\Unplugged\tool.exe)",
+  };
+  int number = 0;
+  for (const std::wstring& text : working) {
+    const std::wstring name = L"Value " + std::to_wstring(++number);
+    for (const win::KeyPath& key : {UserWindows(L"Run"), MachineWindows(L"RunOnce"),
+                                    MachineWindows(L"Uninstall\\App"), User(L"App")}) {
+      Plant({key, name, text});
+    }
+    Plant({User(L"App"), text, L"by name"});
+  }
+
+  const win::KeyPath help = Machine(LR"(Microsoft\Windows\HTML Help)");
+  const win::KeyPath fonts = Machine(LR"(Microsoft\Windows NT\CurrentVersion\Fonts)");
+  for (const wchar_t* path :
+       {LR"(%SystemDrive%\App)", LR"(%HOMEDRIVE%%HOMEPATH%\Docs)", LR"(C:\Users\%USERNAME%\a)",
+        LR"(\\server\share\a)", LR"(Q:\a)", LR"(%ProgramFiles%\Old)", LR"(C:\a?b)"}) {
+    Plant({{MachineWindows(L"SharedDlls"), RegValue::Dword(path, 1)},
+           {MachineWindows(L"Installer\\Folders"), path, L""},
+           {MachineWindows(L"Explorer\\Shell Folders"), path + 3, path},
+           {fonts, path, path}});
+  }
+  Plant({
+      {help, L"manual.chm", LR"(%SystemDrive%\App\)"},
+      {help, L"Manual", LR"(C:\App\manual.chm)"},
+      {help, L"a.chm", LR"(%SystemRoot%\Help)"},
+      {MachineWindows(L"Uninstall\\App"), L"Quiet", LR"(MsiExec.exe /X{1} /l C:\Temp\gone.log)"},
+      {UserWindows(L"Run"), RegValue::MultiString(L"Two", {LR"(C:\Gone\a.exe)", LR"(C:\App)"})},
+      {UserWindows(L"Run"), L"Synchronization Manager", LR"(C:\Gone\a.exe)"},
+      {MachineWindows(L"Run\\Subkey"), L"Below", LR"(C:\Gone\a.exe)"},
+      {User(L"App"), L" sourcepath ", LR"(C:\Gone)"},
+      {User(L"App"), L"Safe word", LR"(rundll32 C:\Gone\a.dll)"},
+      {User(L"App"), RegValue::String(LR"(C:\Gone\binary)", LR"(C:\Gone)", REG_BINARY)},
+      {UserWindows(L"Policies\\Explorer"), L"Policy", LR"(C:\Gone\a.exe)"},
+      {UserWindows(L"Explorer\\Shell Folders"), L"Mine", LR"(C:\Gone)"},
+      {OpenWithList(L".used"), L"a", L"tool.exe"},
+      {OpenWithList(L".large"), L"a", std::wstring(5000, L'x')},
+  });
+  EXPECT_EQ(Described(Findings()), Texts{});
+}
+
+TEST_F(ScanTest, OddValuesNeitherHideNorRenameDeadOnes) {
+  const win::KeyPath run = MachineWindows(L"Run");
+  Plant({{run, L"A large", LR"(C:\Gone\a.exe )" + std::wstring(3000, L'x')},
+         {run, L"B" + std::wstring(300, L'b'), LR"(C:\Gone\a.exe)"},
+         {run, L"Blank", L"   "},
+         {run, L"\\Setup", LR"(%SystemDrive%\Gone\a.exe C:)"},
+         {run, L"\\Setup2", LR"(C:\Gone\a.exe)"},
+         {MachineWindows(L"Uninstall\\Gone"), L"Both", LR"("C:\Gone\u.exe" /log C:\Gone\u.log)"}});
+  Texts names = Names(Findings());
+  std::ranges::sort(names);
+  EXPECT_EQ(names, (Texts{L"Blank", L"Both", L"\\Setup2"}));
+}
+
+TEST_F(ScanTest, ObeysTheIgnoreList) {
+  Plant({{UserWindows(L"Run"), L"By data", LR"(C:\Gone\data.exe)"},
+         {UserWindows(L"Run"), L"By name", LR"(C:\Gone\a.exe)"},
+         {UserWindows(L"Run"), L"Reported", LR"(C:\Gone\a.exe)"},
+         {User(L"ExampleTwo\\Deep"), L"By key", LR"(C:\Gone\a.exe)"},
+         {OpenWithList(L".named"), L"By name", L"a.exe"},
+         {OpenWithList(L".kept"), L"", L""}});
+  const IgnoreList ignored({{Kind::kValueData, LR"(c:\gone\DATA.exe)"},
+                            {Kind::kValueName, L"BY NAME"},
+                            {Kind::kSubKey, LR"(hkey_current_user\software\example)"},
+                            {Kind::kSubKey, OpenWithList(L".kept").Text()}});
+  EXPECT_EQ(Names(Findings(ignored)), Texts{L"Reported"});
+}
+
+TEST_F(ScanTest, StopsAtTheItemInHand) {
+  Plant(OneDeadEntryOfEachCategory());
+  const IgnoreList nothing;
+  Scan scan(nothing, [&] {
+    if (scan.problems().size() == 2) scan.Stop();
+  });
+  ASSERT_TRUE(scan.Count());
+  EXPECT_FALSE(scan.Run());
+  EXPECT_EQ(scan.problems().size(), 2u);
+  EXPECT_EQ(scan.progress(Category::kInstallFolders).state, CategoryProgress::State::kWaiting);
+}
+
+TEST_F(ScanTest, IgnoreListFileSurvivesDamageAndOtherScripts) {
+  const std::wstring file = LR"(C:\Lists\IgnoreList.txt)";
+  MakeFile(file,
+           " VALUE name '/@\\' Path \r\nnonsense\r\n\r\nOther'/@\\'x\r\nSub Key'/@\\' \r\n"
+           "Sub Key'/@\\'HKEY_USERS\\A'/@\\'rest\r\n");
+  IgnoreList list = IgnoreList::Load(file);
+  using Entries = std::vector<IgnoreList::Entry>;
+  EXPECT_EQ(list.entries(),
+            (Entries{{Kind::kSubKey, L"HKEY_USERS\\A"}, {Kind::kValueName, L"Path"}}));
+  ASSERT_TRUE(list.Save(file));
+  EXPECT_EQ(win::AsChars(*win::ReadFileBytes(file)),
+            "Sub Key'/@\\'HKEY_USERS\\A\r\nValue Name'/@\\'Path\r\n");
+
+  list = IgnoreList(Entries{{Kind::kValueData, L"C:\\\u65e5\u672c"}});
+  ASSERT_TRUE(list.Save(file));
+  EXPECT_EQ(IgnoreList::Load(file).entries(), list.entries());
+}
+
+}  // namespace
+}  // namespace registry_cleaner
