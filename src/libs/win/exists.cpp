@@ -40,11 +40,10 @@ Presence PresenceTester::Test(std::wstring_view any_form) {
   if (const std::wstring usual = FullPath(path); usual != path && Exists(usual)) {
     return Presence::kPresent;
   }
-  if (status.code() == ERROR_PATH_NOT_FOUND) {
-    // A drive can be pulled out in the middle of a scan.
-    root->second = CanReach(root->first);
-    if (!root->second || LiesBehindDeadLink(path)) return Presence::kUnknown;
-  }
+  // A drive can be pulled out in the middle of a scan. A share that goes away says so itself.
+  if (!path.starts_with(L'\\')) root->second = Exists(root->first);
+  if (!root->second) return Presence::kUnknown;
+  if (status.code() == ERROR_PATH_NOT_FOUND && LiesBehindDeadLink(path)) return Presence::kUnknown;
   return Presence::kMissing;
 }
 

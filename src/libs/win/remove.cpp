@@ -6,6 +6,7 @@
 #include "win/exists.h"
 #include "win/file.h"
 #include "win/path.h"
+#include "win/seam.h"
 #include "win/walk.h"
 
 namespace win {
@@ -44,6 +45,12 @@ Removal Erase(std::wstring_view path, BOOL(WINAPI* erase)(const wchar_t*)) {
   return status ? Removal{kRemoved} : Failure(path, status);
 }
 
+Removal EraseFolderLink(std::wstring_view path) {
+  // Wine would remove the link's target instead.
+  if (seam::UnderWine()) return {kFailed, Status(ERROR_NOT_SUPPORTED)};
+  return Erase(path, RemoveDirectoryW);
+}
+
 // Goes on after a failure and gives the first one.
 Removal EraseTree(std::wstring_view root) {
   Removal result = {kRemoved};
@@ -54,7 +61,7 @@ Removal EraseTree(std::wstring_view root) {
     if (!entry.IsFolder()) {
       note(Erase(entry.path, DeleteFileW));
     } else if (entry.is_link) {
-      note(Erase(entry.path, RemoveDirectoryW));
+      note(EraseFolderLink(entry.path));
     }
     return Step::kContinue;
   };
@@ -109,7 +116,7 @@ Removal Remove(std::wstring_view given, const RemoveOptions& options) {
   if (info->IsFolder() && !options.folders) return {kFailed, Status(ERROR_ACCESS_DENIED)};
   if (options.recycle) return Recycle(path, options);
   if (!info->IsFolder()) return Erase(path, DeleteFileW);
-  return info->is_link ? Erase(path, RemoveDirectoryW) : EraseTree(path);
+  return info->is_link ? EraseFolderLink(path) : EraseTree(path);
 }
 
 Removal RemoveEmptyFolder(std::wstring_view given) {

@@ -6,10 +6,14 @@
 
 namespace win::seam {
 
+bool UnderWine() {
+  static const bool under_wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version");
+  return under_wine;
+}
+
 std::wstring FilePath(std::wstring_view name) {
   // On Windows a mere variable must not make an elevated program write where it is told to.
-  static const bool under_wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version");
-  return under_wine ? JoinPath(Environment(kFolderVariable), name) : L"";
+  return UnderWine() ? JoinPath(Environment(kFolderVariable), name) : L"";
 }
 
 bool Record(std::wstring_view name, std::wstring_view line) {

@@ -10,14 +10,16 @@ namespace win::seam {
 inline constexpr wchar_t kFolderVariable[] = L"WIN_SEAM_FOLDER";
 
 // A line for each `EndSession`, which then does nothing: "shut down", "restart (forced)", ...
-inline constexpr wchar_t kSessionLog[] = L"session.log";
+inline constexpr wchar_t kSessionLog[] = L"session-ends.txt";
 // While this file exists, `EndSession` is refused.
 inline constexpr wchar_t kRefuseSessionEnd[] = L"session.refuse";
 // A line for each command line, shell target or address. Addresses and `ShowInExplorer` are only
 // logged; the rest also runs.
-inline constexpr wchar_t kLaunchLog[] = L"launch.log";
+inline constexpr wchar_t kLaunchLog[] = L"launches.txt";
 // Seconds that `Now` adds to the real time.
 inline constexpr wchar_t kClockOffset[] = L"clock.offset";
+
+bool UnderWine();
 
 // The path of a seam's file; empty when there are no seams.
 std::wstring FilePath(std::wstring_view name);

@@ -1,0 +1,60 @@
+#include "common/one_click.h"
+
+#include <gtest/gtest.h>
+
+#include "support/registry.h"
+
+namespace {
+
+using namespace common::one_click;
+using enum Channel::Command;
+
+TEST(OneClick, EachCommandIsTakenOnceAndAFixWaits) {
+  support::ClearSettings();
+  for (const Channel& channel : {kRegistry, kJunk, kShortcuts, kPrivacy}) {
+    channel.SendShow();
+    EXPECT_FALSE(channel.TakeFix());
+    EXPECT_EQ(channel.TakeCommand(), kShow);
+    channel.SendFix();
+    EXPECT_EQ(channel.TakeCommand(), kNone);
+    EXPECT_TRUE(channel.TakeFix());
+    EXPECT_FALSE(channel.TakeFix());
+  }
+  kPrivacy.command.Write(L"SHOW");
+  EXPECT_EQ(kPrivacy.TakeCommand(), kNone);
+  kJunk.SendSkip();
+  EXPECT_TRUE(kJunk.IsDone());
+  EXPECT_EQ(kJunk.TakeCommand(), kExit);
+}
+
+TEST(OneClick, NoFixOrResultOutlivesItsRun) {
+  for (const auto clear : {ResetValues, StopRun}) {
+    for (const Channel& channel : {kRegistry, kJunk, kShortcuts, kPrivacy}) channel.SendFix();
+    kShortcutCurrent.Write(kDone);
+    PublishCount(kJunkToRemove, 3);
+    clear();
+    for (const Channel& channel : {kRegistry, kJunk, kShortcuts, kPrivacy}) {
+      EXPECT_FALSE(channel.IsFixUnread());
+      EXPECT_FALSE(channel.IsDone());
+      EXPECT_EQ(channel.TakeCommand(), kNone);
+    }
+    EXPECT_EQ(kJunkToRemove.Read(), L"NO");
+  }
+}
+
+TEST(OneClick, NumbersSurviveADecimalComma) {
+  support::ClearSettings();
+  EXPECT_FALSE(ReadRegistryPercent());
+  PublishRegistryProgress(29, 100);
+  EXPECT_EQ(ReadRegistryPercent(), 29);
+  kBoosterCount.Write(L"many");
+  EXPECT_FALSE(ReadBoosterCount());
+
+  ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L","));
+  kJunkMegabytes.Write(MegabytesText(25 << 19));
+  EXPECT_EQ(kJunkMegabytes.Read(), L"12,50");
+  EXPECT_EQ(ReadMegabytes(kJunkMegabytes), 12.5);
+  SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L".");
+}
+
+}  // namespace

@@ -1,0 +1,237 @@
+#include "support/files.h"
+
+#include <gtest/gtest.h>
+
+#include "win/drives.h"
+#include "win/exists.h"
+#include "win/path.h"
+#include "win/remove.h"
+#include "win/shortcut.h"
+#include "win/walk.h"
+
+namespace {
+
+using support::Names;
+using support::TempTree;
+using win::Presence;
+using win::Status;
+using win::Step;
+using enum win::Removal::Outcome;
+
+// A link out, a link loop, a name outside the code page and a path beyond 260 characters.
+class HostileTree : public testing::Test {
+ protected:
+  HostileTree() {
+    outside_.Write(L"precious.txt");
+    for (const std::wstring& name : files_) tree_.Write(name);
+    tree_.Link(L"a\\out", outside_.path());
+    tree_.Link(L"a\\loop", tree_.path());
+  }
+
+  const TempTree tree_, outside_;
+  const Names files_ = {L"a\\one.txt", support::LongFolderName() + L"\\deep.txt",
+                        L"\u65E5\u672C\\\u0416\U0001F600.txt"};
+};
+
+TEST_F(HostileTree, WalkFindsEveryFileOnceAndEntersNoLink) {
+  EXPECT_EQ(tree_.Files(), files_);
+  int links = 0;
+  const auto count = [&](const win::FileInfo& entry) {
+    links += entry.is_link;
+    return Step::kContinue;
+  };
+  EXPECT_EQ(win::Walk(tree_.path() + L"\\", {.on_entry = count}), Status());
+  EXPECT_EQ(links, 2);
+  // The start folder itself may be a link.
+  EXPECT_EQ(win::ListFolder(tree_ / L"a\\out")->at(0).path, tree_ / L"a\\out\\precious.txt");
+}
+
+TEST_F(HostileTree, RemovingTouchesNothingBehindALink) {
+  const std::wstring empty = outside_.Folder(L"empty");
+  tree_.Link(L"to-empty", empty);
+  EXPECT_FALSE(win::RemoveEmptyFolder(tree_ / L"to-empty").removed());
+  const win::Removal removal = win::Remove(tree_.path(), {.folders = true});
+  EXPECT_EQ(outside_.Files(), Names{L"precious.txt"});
+  EXPECT_TRUE(win::IsFolder(empty));
+  for (const std::wstring& name : files_) EXPECT_FALSE(tree_.Has(name));
+  EXPECT_EQ(removal.removed(), !win::Exists(tree_.path()));
+}
+
+TEST(Walk, ObeysOrderSkipAndStop) {
+  const TempTree tree;
+  for (const wchar_t* name : {L"a\\1", L"b\\2", L"c"}) tree.Write(name);
+  const auto walk = [&](win::WalkOptions options, std::wstring_view at = {}, Step step = {}) {
+    std::wstring seen;
+    options.on_entry = [&](const win::FileInfo& entry) {
+      seen += entry.name();
+      return entry.name() == at ? step : Step::kContinue;
+    };
+    options.on_leave = [&](std::wstring_view) { seen += L'.'; };
+    return win::Walk(tree.path(), options) ? seen : seen + L'!';
+  };
+  EXPECT_EQ(walk({}), L"abc1.2..");
+  EXPECT_EQ(walk({.descend_at_once = true}), L"a1.b2.c.");
+  EXPECT_EQ(walk({.recursive = false}), L"abc.");
+  EXPECT_EQ(walk({}, L"a", Step::kSkip), L"abc2..");
+  EXPECT_EQ(walk({}, L"1", Step::kStop), L"abc1!");
+}
+
+TEST(Walk, RefusesVagueStartsAndGoesOnAfterAnUnreadableFolder) {
+  for (const wchar_t* start : {L"", L"\\", L"\\windows", L"windows", L"Q:\\", L"C:\\absent"}) {
+    EXPECT_FALSE(win::ListFolder(start)) << start;
+  }
+  const TempTree tree;
+  tree.Folder(L"a");
+  tree.Write(L"b\\file");
+  Names events;
+  const auto on_entry = [&](const win::FileInfo& entry) {
+    if (entry.name() == L"a") win::RemoveEmptyFolder(entry.path).Ignore();
+    if (!entry.IsFolder()) events.push_back(entry.path);
+    return Step::kContinue;
+  };
+  const auto on_unreadable = [&](std::wstring_view folder, Status) { events.emplace_back(folder); };
+  EXPECT_TRUE(win::Walk(tree.path(), {.on_entry = on_entry, .on_unreadable = on_unreadable}));
+  EXPECT_EQ(events, (Names{tree / L"a", tree / L"b\\file"}));
+}
+
+TEST(Presence, IsMissingOnlyWhereTheDriveSaysSo) {
+  const TempTree tree;
+  const support::HeldOpen held(tree.Write(L"held"));
+  const std::pair<std::wstring, Presence> cases[] = {
+      {tree / L"held", Presence::kPresent},
+      {tree / L"held ", Presence::kPresent},
+      {tree.path() + L"\\", Presence::kPresent},
+      {tree.Write(support::LongFolderName() + L"\\\u0416"), Presence::kPresent},
+      {tree / L"gone", Presence::kMissing},
+      {tree / L"gone\\too", Presence::kMissing},
+      {tree / L"a|b", Presence::kUnknown},
+      {L"Q:\\file", Presence::kUnknown},
+      {L"\\\\server\\share\\file", Presence::kUnknown},
+      {L"relative.txt", Presence::kUnknown},
+      {L"", Presence::kUnknown},
+  };
+  win::PresenceTester tester;
+  for (const auto& [path, expected] : cases) EXPECT_EQ(tester.Test(path), expected) << path;
+}
+
+TEST(Presence, ADriveUnpluggedInMidScanCondemnsNothing) {
+  support::ExtraDrive drive(L'E', DRIVE_REMOVABLE);
+  const std::wstring file = support::PlantFile(drive / L"file");
+  EXPECT_EQ(win::ListDrives().back().root, L"E:\\");
+  EXPECT_EQ(win::ListDrives().back().type, UINT{DRIVE_REMOVABLE});
+  win::PresenceTester tester;
+  EXPECT_EQ(tester.Test(file), Presence::kPresent);
+  drive.Unplug();
+  EXPECT_EQ(tester.Test(file), Presence::kUnknown);
+  EXPECT_EQ(win::Remove(file).outcome, kFailed);
+}
+
+TEST(Drives, DescribeAFixedDrive) {
+  const support::ExtraDrive drive;
+  EXPECT_EQ(win::DriveType(L"D:"), UINT{DRIVE_FIXED});
+  EXPECT_GT(win::QueryDriveSpace(drive / L"any")->total, 0u);
+  EXPECT_TRUE(win::ListFolder(L"D:")->empty());
+  EXPECT_FALSE(win::QueryDriveSpace(L""));
+}
+
+TEST(Remove, RecyclesOnlyWhenAsked) {
+  const TempTree tree;
+  const uint64_t before = win::QueryRecycleBin()->items;
+  EXPECT_TRUE(win::Remove(tree.Write(L"for good")).removed());
+  EXPECT_TRUE(win::Remove(tree.Write(L"\u0416"), {.recycle = true}).removed());
+  EXPECT_EQ(win::QueryRecycleBin()->items, before + 1);
+  EXPECT_EQ(win::EmptyRecycleBin(), Status());
+  EXPECT_LE(win::QueryRecycleBin()->items, before);
+}
+
+TEST(Remove, SaysWhatHappened) {
+  for (const bool recycle : {false, true}) {
+    const TempTree tree;
+    const std::wstring locked = tree.Write(L"locked");
+    const std::wstring read_only = tree.Write(L"read-only");
+    for (const auto& path : {locked, read_only}) {
+      ASSERT_TRUE(win::SetAttributes(path, FILE_ATTRIBUTE_READONLY));
+    }
+    tree.Write(L"folder\\file");
+    const support::HeldOpen held(locked);
+    const win::RemoveOptions options = {.recycle = recycle};
+
+    EXPECT_EQ(win::Remove(read_only, options).outcome, kRemoved);
+    EXPECT_EQ(win::Remove(read_only, options).outcome, kAlreadyGone);
+    EXPECT_EQ(win::Remove(locked, options).outcome, kFailed);
+    EXPECT_TRUE(*win::Attributes(locked) & FILE_ATTRIBUTE_READONLY);
+    EXPECT_EQ(win::Remove(tree / L"folder", options).outcome, kFailed);
+    EXPECT_EQ(tree.Files(), (Names{L"folder\\file", L"locked"}));
+  }
+}
+
+TEST(Remove, RefusesWhatCouldMeanSomethingElse) {
+  const support::ExtraDrive drive;
+  const std::wstring file = support::PlantFile(L"D:\\a\\file");
+  const std::wstring paths[] = {L"",        L"D:",       L"D:\\",         L"D:\\a\\..",
+                                L"D:\\a\\", L"D:\\a\\*", L"D:\\a\\file.", file + L'\0' + L'x'};
+  for (const bool recycle : {false, true}) {
+    for (const std::wstring& path : paths) {
+      EXPECT_FALSE(win::Remove(path, {.recycle = recycle, .folders = true}).removed()) << path;
+      ASSERT_TRUE(win::Exists(file)) << path;
+    }
+  }
+}
+
+TEST(RewriteFile, LeavesTheOldFileAndNoLitterAfterAFailure) {
+  const TempTree tree;
+  const std::wstring name = support::LongFolderName() + L"\\list.txt";
+  const std::wstring path = tree.Write(name, "first and longer");
+  EXPECT_EQ(win::RewriteFile(path, win::AsBytes("second")), Status());
+  const auto fail_midway = [](win::File& file) {
+    file.Write(win::AsBytes("half")).Ignore();
+    return Status(ERROR_DISK_FULL);
+  };
+  EXPECT_EQ(win::RewriteFile(path, fail_midway), Status(ERROR_DISK_FULL));
+  {
+    const support::HeldOpen held(path);
+    EXPECT_FALSE(win::RewriteFile(path, win::AsBytes("third")));
+  }
+  EXPECT_FALSE(win::RewriteFile(L"", win::AsBytes("nowhere")));
+  EXPECT_EQ(win::AppendToFile(path, win::AsBytes("+")), Status());
+  EXPECT_EQ(tree.Read(name), "second+");
+  EXPECT_EQ(tree.Files(), Names{name});
+}
+
+TEST(File, HasSixtyFourBitSizesAndOneIdUnderEveryPath) {
+  constexpr uint64_t kSize = (uint64_t{5} << 30) + 3;
+  const TempTree tree;
+  const std::wstring path = support::PlantSparseFile(tree / L"real\\huge", kSize);
+  EXPECT_EQ(win::QueryFile(path)->size, kSize);
+  EXPECT_EQ(win::ListFolder(tree / L"real")->at(0).size, kSize);
+  win::File file = *win::File::Open(path);
+  win::Bytes buffer(10);
+  ASSERT_TRUE(file.Seek(kSize - 2));
+  EXPECT_EQ(*file.Read(buffer), 2u);
+
+  tree.Link(L"alias", tree / L"real");
+  EXPECT_EQ(*win::QueryFileId(tree / L"alias\\HUGE"), *file.Id());
+  EXPECT_NE(*win::QueryFileId(tree.Write(L"other")), *file.Id());
+}
+
+TEST(Shortcut, ComesBackUnresolvedAndSurvivesDamage) {
+  const TempTree tree;
+  const std::wstring path = tree.Folder(support::LongFolderName()) + L"\\\u0416.lnk";
+  for (const std::wstring& target :
+       {tree.Write(L"\u00E9.exe"), tree / L"gone\\a.exe", std::wstring(L"Q:\\away.exe")}) {
+    ASSERT_EQ(win::WriteShortcut(path, {.target = target, .arguments = L"/x"}), Status());
+    const win::Result<win::Shortcut> read = win::ReadShortcut(path);
+    ASSERT_EQ(read.status(), Status());
+    EXPECT_EQ(read->target, target);
+    EXPECT_EQ(read->arguments, L"/x");
+  }
+  // Wine stores only the code page's characters; what is left must not read as a dead target.
+  const std::wstring foreign = tree.Shortcut(L"foreign.lnk", tree.Write(L"\u0416.exe"));
+  EXPECT_NE(win::TestPresence(win::ReadShortcut(foreign)->target), Presence::kMissing);
+  for (const std::string& damaged :
+       {std::string(), std::string(500, 'x'), support::Content(path).substr(0, 80)}) {
+    EXPECT_FALSE(win::ReadShortcut(tree.Write(L"damaged.lnk", damaged)));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "win/process.h"
+
+#include <gtest/gtest.h>
+
+#include "support/seams.h"
+#include "win/launch.h"
+#include "win/path.h"
+#include "win/regional.h"
+#include "win/text.h"
+#include "win/wmi.h"
+
+namespace {
+
+using support::Names;
+using win::Status;
+
+constexpr wchar_t kEcho[] = L"C:\\Tests\\echo_arguments.exe";
+
+TEST(Launch, PassesEveryArgumentUnchanged) {
+  const support::TempTree tree;
+  const std::wstring program = tree.Folder(L"a b") + L"\\echo.exe";
+  ASSERT_TRUE(win::CopyFileTo(kEcho, program));
+  const Names odd = {L"", L"a b\\", L"\" /evil \"", L"\\\\\"", L"\u0416&%x%"};
+  Names arguments = odd;
+  arguments.insert(arguments.begin(), tree / L"out");
+  EXPECT_EQ(win::RunProgram(program, {.arguments = arguments}).value_or(0), 7u);
+  EXPECT_EQ(*win::ReadFileText(tree / L"out"), win::Join(odd, L"|"));
+
+  EXPECT_FALSE(win::StartProgram(L"notepad.exe"));
+  EXPECT_TRUE(win::StartProgram(tree / L"absent.exe").status().NotFound());
+}
+
+TEST(Process, IsFoundMeasuredAndEnded) {
+  const win::Process started = *win::StartProgram(kEcho);
+  ASSERT_EQ(win::FindProcesses(L"ECHO_arguments.exe"), std::vector<DWORD>{started.id()});
+  const win::Process opened = *win::Process::Open(started.id());
+  EXPECT_EQ(*opened.Path(), kEcho);
+  EXPECT_GT(opened.Memory()->working_set, 0u);
+  EXPECT_EQ(win::TerminateProcesses(L"echo_arguments.exe", 90'000), Status());
+  EXPECT_FALSE(started.IsRunning());
+}
+
+TEST(SingleInstance, EndsWithTheFirst) {
+  std::optional<win::SingleInstance> first(std::in_place);
+  const win::SingleInstance second;
+  EXPECT_TRUE(first->IsFirst());
+  EXPECT_FALSE(second.IsFirst());
+  first.reset();
+  EXPECT_TRUE(win::SingleInstance().IsFirst());
+}
+
+TEST(Seams, ShowWhatWasAskedFor) {
+  const support::Seams seams;
+  EXPECT_TRUE(win::EndSession(win::SessionEnd::kShutDown, true));
+  seams.RefuseSessionEnd();
+  EXPECT_FALSE(win::EndSession(win::SessionEnd::kRestart));
+  EXPECT_EQ(seams.SessionEnds(), (Names{L"shut down (forced)", L"restart"}));
+
+  EXPECT_FALSE(win::OpenAddress(kEcho));
+  EXPECT_TRUE(win::OpenAddress(L"https://a.example/\" --flag"));
+  EXPECT_TRUE(win::ShowInExplorer(L"C:\\a,b"));
+  EXPECT_EQ(seams.Launches(), (Names{L"https://a.example/%22 --flag",
+                                     L"\"C:\\windows\\explorer.exe\" /select,\"C:\\a,b\""}));
+
+  seams.SetClock({2031, 5, 0, 5, 12});
+  EXPECT_EQ(win::DateText(win::Now(), L"dddd yyyy-MM-dd"), L"Monday 2031-05-05");
+}
+
+TEST(Wmi, GivesRowsOfText) {
+  auto rows = win::QueryWmi(L"SELECT * FROM Win32_OperatingSystem");
+  ASSERT_EQ(rows.status(), Status());
+  EXPECT_TRUE(win::Contains(rows->at(0)[L"caption"], L"Windows"));
+  EXPECT_FALSE(win::QueryWmi(L"nonsense"));
+}
+
+}  // namespace

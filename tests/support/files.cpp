@@ -1,0 +1,189 @@
+#include "support/files.h"
+
+#include <winioctl.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "win/exists.h"
+#include "win/format.h"
+#include "win/path.h"
+#include "win/remove.h"
+#include "win/shortcut.h"
+#include "win/text.h"
+#include "win/walk.h"
+
+void win::PrintTo(const Status& status, std::ostream* out) {
+  *out << status.code() << " (" << ToUtf8(status.Text()) << ")";
+}
+
+namespace support {
+namespace {
+
+// Under Wine a program is a Linux process, and can ask the kernel for what Wine does not offer.
+enum class HostCall : int64_t { kMakeFolder = 83, kUnlink = 87, kSymlink = 88 };
+
+bool CallHost(HostCall call, const std::string& path, intptr_t second = 0) {
+  int64_t result;
+  asm volatile("syscall"
+               : "=a"(result)
+               : "a"(call), "D"(path.c_str()), "S"(second)
+               : "rcx", "r11", "memory");
+  return result == 0;
+}
+
+std::string HostPath(std::wstring_view path) {
+  static const auto convert = reinterpret_cast<char* (*)(const wchar_t*)>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+  char* converted = convert(win::ExtendedPath(path).c_str());
+  const win::ScopeExit release([&] { HeapFree(GetProcessHeap(), 0, converted); });
+  return converted ? converted : "";
+}
+
+std::wstring UniqueName() {
+  static int count = 0;
+  return win::Format(L"{}-{}", GetCurrentProcessId(), ++count);
+}
+
+win::File NewFile(std::wstring_view path) {
+  Must(win::CreateFolders(win::ParentFolder(path)), path);
+  win::Result<win::File> file = win::File::Open(path, win::File::Mode::kCreate);
+  Must(file.status(), path);
+  return std::move(*file);
+}
+
+// Asks Wine's mount manager, as winecfg does. No folder removes the drive.
+win::Status DefineDrive(wchar_t letter, UINT type, const std::string& host_folder) {
+  struct Request {
+    ULONG size, type, file_system, serial;
+    ULONGLONG device;
+    wchar_t letter;
+    USHORT folder_offset, device_offset, label_offset;
+    char folder[MAX_PATH];
+  } request = {.size = sizeof request, .type = type, .letter = letter};
+  if (!host_folder.empty()) request.folder_offset = offsetof(Request, folder);
+  host_folder.copy(request.folder, MAX_PATH - 1);
+
+  constexpr DWORD kDefineDrive =
+      CTL_CODE('m', 32, METHOD_BUFFERED, FILE_READ_ACCESS | FILE_WRITE_ACCESS);
+  const win::UniqueHandle manager(
+      CreateFileW(L"\\\\.\\MountPointManager", GENERIC_READ | GENERIC_WRITE,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+  DWORD returned;
+  return win::Status::Of(DeviceIoControl(manager.get(), kDefineDrive, &request, sizeof request,
+                                         nullptr, 0, &returned, nullptr));
+}
+
+}  // namespace
+
+void Must(win::Status status, std::wstring_view what) {
+  if (!status) throw std::runtime_error(win::ToUtf8(win::Format(L"{}: {}", what, status.Text())));
+}
+
+std::wstring PlantFile(std::wstring_view path, std::string_view content) {
+  Must(NewFile(path).Write(win::AsBytes(content)), path);
+  return std::wstring(path);
+}
+
+std::wstring PlantSparseFile(std::wstring_view path, uint64_t size) {
+  win::File file = NewFile(path);
+  if (size > 0) {
+    // Moving the end instead would make Wine reserve the room.
+    Must(file.Seek(size - 1), path);
+    Must(file.Write(win::Bytes(1)), path);
+  }
+  return std::wstring(path);
+}
+
+std::wstring PlantShortcut(std::wstring_view path, std::wstring_view target) {
+  Must(win::CreateFolders(win::ParentFolder(path)), path);
+  Must(win::WriteShortcut(path, {.target = std::wstring(target)}), path);
+  return std::wstring(path);
+}
+
+std::wstring PlantLink(std::wstring_view path, std::wstring_view target) {
+  Must(win::CreateFolders(win::ParentFolder(path)), path);
+  const std::string link = HostPath(path);
+  if (!CallHost(HostCall::kSymlink, HostPath(target), reinterpret_cast<intptr_t>(link.c_str()))) {
+    Must(win::Status(ERROR_CANNOT_MAKE), path);
+  }
+  return std::wstring(path);
+}
+
+std::string Content(std::wstring_view path) {
+  const win::Result<win::Bytes> bytes = win::ReadFileBytes(path);
+  Must(bytes.status(), path);
+  return std::string(win::AsChars(*bytes));
+}
+
+TempTree::TempTree() : TempTree(L"C:\\Fixtures\\" + UniqueName()) {}
+
+TempTree::TempTree(std::wstring_view path) : path_(path) { Must(win::CreateFolders(path), path); }
+
+TempTree::~TempTree() {
+  // Wine would act on a link's target, so the host takes links and files away first.
+  const auto unlink = [](const win::FileInfo& entry) {
+    if (entry.is_link || !entry.IsFolder()) CallHost(HostCall::kUnlink, HostPath(entry.path));
+    return win::Step::kContinue;
+  };
+  win::Walk(path_, {.on_entry = unlink}).Ignore();
+  win::Remove(path_, {.folders = true}).Ignore();
+}
+
+std::wstring TempTree::operator/(std::wstring_view name) const {
+  return win::JoinPath(path_, name);
+}
+
+std::wstring TempTree::Write(std::wstring_view name, std::string_view content) const {
+  return PlantFile(*this / name, content);
+}
+
+std::wstring TempTree::Folder(std::wstring_view name) const {
+  Must(win::CreateFolders(*this / name), name);
+  return *this / name;
+}
+
+std::wstring TempTree::Link(std::wstring_view name, std::wstring_view target) const {
+  return PlantLink(*this / name, target);
+}
+
+std::wstring TempTree::Shortcut(std::wstring_view name, std::wstring_view target) const {
+  return PlantShortcut(*this / name, target);
+}
+
+bool TempTree::Has(std::wstring_view name) const { return win::Exists(*this / name); }
+
+std::string TempTree::Read(std::wstring_view name) const { return Content(*this / name); }
+
+Names TempTree::Files() const {
+  Names names;
+  const size_t prefix = (*this / L"").size();
+  const auto collect = [&](const win::FileInfo& entry) {
+    if (!entry.IsFolder()) names.push_back(entry.path.substr(prefix));
+    return win::Step::kContinue;
+  };
+  Must(win::Walk(path_, {.on_entry = collect}), path_);
+  std::ranges::sort(names);
+  return names;
+}
+
+std::wstring LongFolderName() { return win::Join(Names(3, std::wstring(100, L'n')), L"\\"); }
+
+HeldOpen::HeldOpen(std::wstring_view path, DWORD share)
+    : handle_(CreateFileW(win::ExtendedPath(path).c_str(), GENERIC_READ, share, nullptr,
+                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)) {
+  Must(win::Status::Of(static_cast<bool>(handle_)), path);
+}
+
+ExtraDrive::ExtraDrive(wchar_t letter, UINT type) : letter_(letter) {
+  // Beside the prefix, so that a scan of C: does not meet it.
+  const std::string folder = "/tmp/box/drive-" + win::ToUtf8(UniqueName());
+  CallHost(HostCall::kMakeFolder, folder, 0777);
+  Must(DefineDrive(letter, type, folder), root());
+}
+
+void ExtraDrive::Unplug() {
+  if (std::exchange(plugged_, false)) DefineDrive(letter_, DRIVE_NO_ROOT_DIR, {}).Ignore();
+}
+
+}  // namespace support

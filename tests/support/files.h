@@ -1,0 +1,99 @@
+// Fixtures for files. A fixture that cannot be set up throws, which fails the test.
+//
+//   support::TempTree tree;
+//   const std::wstring log = tree.Write(L"a\\b\\old.log", "content");
+//   tree.Link(L"a\\out", elsewhere.path());
+//   EXPECT_EQ(tree.Files(), support::Names{L"a\\b\\old.log"});
+#pragma once
+
+#include <windows.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "win/file.h"
+#include "win/status.h"
+
+namespace win {
+// Lets GoogleTest say what went wrong.
+void PrintTo(const Status& status, std::ostream* out);
+}  // namespace win
+
+namespace support {
+
+using Names = std::vector<std::wstring>;
+
+// Throws unless `status` is a success.
+void Must(win::Status status, std::wstring_view what = L"a fixture");
+
+// Writes a file with all its folders, and gives its path back.
+std::wstring PlantFile(std::wstring_view path, std::string_view content = "x");
+// A file of any size that takes up no room.
+std::wstring PlantSparseFile(std::wstring_view path, uint64_t size);
+std::wstring PlantShortcut(std::wstring_view path, std::wstring_view target);
+// A symbolic link of the host to an existing file or folder: Wine cannot make one itself, and
+// recognises only those that lead to a folder.
+std::wstring PlantLink(std::wstring_view path, std::wstring_view target);
+std::string Content(std::wstring_view path);
+
+// A folder that is removed, with all in it, at the end of the scope. Names are relative to it.
+class TempTree {
+ public:
+  // A new folder on C:, outside the temporary folder and every other that a cleaner knows.
+  TempTree();
+  explicit TempTree(std::wstring_view path);
+  TempTree(const TempTree&) = delete;
+  TempTree& operator=(const TempTree&) = delete;
+  ~TempTree();
+
+  const std::wstring& path() const { return path_; }
+  std::wstring operator/(std::wstring_view name) const;
+
+  // Each gives the full path.
+  std::wstring Write(std::wstring_view name, std::string_view content = "x") const;
+  std::wstring Folder(std::wstring_view name) const;
+  std::wstring Link(std::wstring_view name, std::wstring_view target) const;
+  std::wstring Shortcut(std::wstring_view name, std::wstring_view target) const;
+
+  bool Has(std::wstring_view name) const;
+  std::string Read(std::wstring_view name) const;
+  // All files, sorted; none from behind a link.
+  Names Files() const;
+
+ private:
+  std::wstring path_;
+};
+
+// Nested folder names that take any path beyond 260 characters.
+std::wstring LongFolderName();
+
+// Keeps everyone from opening, replacing or deleting a file until the end of the scope.
+class HeldOpen {
+ public:
+  explicit HeldOpen(std::wstring_view path, DWORD share = 0);
+  void Release() { handle_.reset(); }
+
+ private:
+  win::UniqueHandle handle_;
+};
+
+// An empty drive that every process of the sandbox sees until the end of the scope.
+class ExtraDrive {
+ public:
+  explicit ExtraDrive(wchar_t letter = L'D', UINT type = DRIVE_FIXED);
+  ExtraDrive(const ExtraDrive&) = delete;
+  ExtraDrive& operator=(const ExtraDrive&) = delete;
+  ~ExtraDrive() { Unplug(); }
+
+  std::wstring root() const { return {letter_, L':', L'\\'}; }
+  std::wstring operator/(std::wstring_view name) const { return root().append(name); }
+  void Unplug();
+
+ private:
+  wchar_t letter_;
+  bool plugged_ = true;
+};
+
+}  // namespace support

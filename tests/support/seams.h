@@ -1,0 +1,30 @@
+// Switches on the seams of win/seam.h for this process and for the programs it starts from now on.
+#pragma once
+
+#include <windows.h>
+
+#include "support/files.h"
+
+namespace support {
+
+class Seams {
+ public:
+  Seams();
+  ~Seams();
+
+  // "log off", "shut down", "power off" or "restart", with " (forced)" where it was.
+  Names SessionEnds() const;
+  void RefuseSessionEnd() const;
+
+  // Every command line, shell target and address, in order.
+  Names Launches() const;
+  bool Launched(std::wstring_view part) const;
+
+  // `win::Now` runs on from this local time.
+  void SetClock(const SYSTEMTIME& time) const;
+
+ private:
+  TempTree folder_;
+};
+
+}  // namespace support
