@@ -222,10 +222,17 @@ bool GdiPlusSession::RenderWithGDIplus(ConstPixelView picture, HDC dc, const Dra
                                        bool high_quality) const {
   // GDI+ would flip the picture's own pixels, so it gets a mirrored copy.
   ConstPixelView source = PartOf(picture, job.source);
-  Pixels mirrored;
+  Pixels copy;
   if (job.mirroring) {
-    mirrored = CopyMirrored(source, job.mirroring);
-    source = mirrored.View();
+    copy = CopyMirrored(source, job.mirroring);
+    source = copy.View();
+  }
+  // Not every GDI+ averages the pixels that it skips, which leaves a much smaller picture jagged.
+  const int factor =
+      std::min(source.width / job.destination.width, source.height / job.destination.height);
+  if (high_quality && factor > 1) {
+    copy = Shrink(source, source.width / factor, source.height / factor);
+    source = copy.View();
   }
   const UniqueImage image = Wrap(source);
   const UniqueAttributes attributes = AttributesOf(job);

@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::size_t kSmallestSource = 57;
 constexpr std::uint64_t kLargestFile = 1 << 30;
+// Up to here, setting up a decoder of GDI+ takes longer than decoding.
+constexpr int kSmallPicturePixels = 1024 * 1024;
 
 bool IsPlaceableMetafile(ByteSpan bytes) { return HasText(bytes, 0, "\xD7\xCD\xC6\x9A"); }
 
@@ -55,7 +57,8 @@ class AlphaDib::Decoder {
     if (IsJpeg(bytes)) return IsWholeJpeg(bytes) ? BySystem(bytes) : std::nullopt;
     if (IsEnhancedMetafile(bytes)) {
       const bool whole = Little32(bytes, offsetof(ENHMETAHEADER, nBytes)) <= bytes.size();
-      return whole ? BySystem(bytes) : std::nullopt;
+      if (!whole) return {};
+      return PixelsOfMetafile(SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), bytes.data()));
     }
     return IsPlaceableMetafile(bytes) ? BySystem(bytes) : LastResort(bytes);
   }
@@ -67,7 +70,9 @@ class AlphaDib::Decoder {
     const Zlib* zlib = FindZlib();
     const auto file = ParsePng(bytes, zlib);
     if (!file) return {};
-    if (const GdiPlusSession* gdi_plus = picture_.GdiPlus()) {
+    // The pixels are the same either way, and programs load dozens of small pictures as they start.
+    const bool is_small = zlib && file->width * file->height <= kSmallPicturePixels;
+    if (const GdiPlusSession* gdi_plus = is_small ? nullptr : picture_.GdiPlus()) {
       if (auto pixels = gdi_plus->LoadPictureGDIplus(bytes)) return pixels;
     }
     return DecodePng(*file, zlib);

@@ -37,6 +37,16 @@ Pixel Sample(ConstPixelView rows, double x, double y, bool bilinear) {
   return mixed;
 }
 
+Pixel Average(ConstPixelView pixels) {
+  Pixel average = 0;
+  for (const int shift : kChannelShifts) {
+    std::uint64_t sum = 0;
+    pixels.ForEach([&](Pixel pixel) { sum += Channel(pixel, shift); });
+    average |= static_cast<Pixel>(sum / pixels.width / pixels.height) << shift;
+  }
+  return average;
+}
+
 Pixel Grayed(Pixel pixel, const GreyWeights& weights) {
   const auto level = static_cast<unsigned>(std::lrint(
       BlueOf(pixel) * weights.blue + GreenOf(pixel) * weights.green + RedOf(pixel) * weights.red));
@@ -88,6 +98,23 @@ Pixels ResampleRect(ConstPixelView source, int width, int height, const Box& win
     const double source_y = (height - 1 - window.y - y) * y_scale;
     for (int x = window.x; Pixel & pixel : result.View().Row(y)) {
       pixel = Sample(rows, x++ * x_scale, source_y, bilinear);
+    }
+  }
+  return result;
+}
+
+Pixels Shrink(ConstPixelView source, int width, int height) {
+  const auto edge = [](std::int64_t index, int from, int to) {
+    return static_cast<int>(index * from / to);
+  };
+  Pixels result(width, height);
+  for (int y = 0; y < height; ++y) {
+    const int top = edge(y, source.height, height);
+    const int rows = edge(y + 1, source.height, height) - top;
+    for (int x = 0; x < width; ++x) {
+      const int left = edge(x, source.width, width);
+      const int columns = edge(x + 1, source.width, width) - left;
+      result.View().Row(y)[x] = Average(source.Part(left, top, columns, rows));
     }
   }
   return result;

@@ -20,7 +20,10 @@ Pixels CopyMirrored(ConstPixelView source, Mirroring mirroring);
 // Scales `source` to `width` by `height`, but makes only the part `window` of the result.
 Pixels ResampleRect(ConstPixelView source, int width, int height, const Box& window, bool bilinear);
 
-// Scales likewise and turns clockwise, about the centre of a square `canvas` that is clear.
+// Makes `source` smaller by averaging whole pixels.
+Pixels Shrink(ConstPixelView source, int width, int height);
+
+// Scales `source` and turns it clockwise, about the centre of a square `canvas` that is clear.
 void Rotate(ConstPixelView source, int width, int height, float degrees, bool bilinear,
             PixelView canvas);
 

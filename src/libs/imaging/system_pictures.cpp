@@ -16,8 +16,8 @@ using enum eImageFormatUC;
 
 constexpr double kHimetricPerInch = 2540;
 constexpr Pixel kWhite = 0xFFFFFFFF;
-// A standard metafile has no size of its own.
-constexpr int kDefaultMetafileExtent = 2540;
+// A standard metafile has no size of its own; it gets an inch.
+constexpr SIZE kDefaultMetafileExtent{2540, 2540};
 
 win::UniqueDC ScreenCompatibleDC() { return win::UniqueDC(CreateCompatibleDC(nullptr)); }
 
@@ -55,36 +55,36 @@ bool ApplyMask(ConstPixelView mask, Pixels& pixels) {
   return any_clear;
 }
 
-std::optional<Pixels> PlayMetafile(IPicture& picture, eImageFormatUC format) {
-  OLE_XSIZE_HIMETRIC extent_x = 0;
-  OLE_YSIZE_HIMETRIC extent_y = 0;
-  picture.get_Width(&extent_x);
-  picture.get_Height(&extent_y);
-  const int width = HimetricToPixels(extent_x, LOGPIXELSX);
-  const int height = HimetricToPixels(extent_y, LOGPIXELSY);
+// `play` draws a metafile of that extent into a rectangle of a device context.
+template <class Play>
+std::optional<Pixels> PlayMetafile(SIZE extent, eImageFormatUC format, Play play) {
+  const RECT bounds{0, 0, HimetricToPixels(extent.cx, LOGPIXELSX),
+                    HimetricToPixels(extent.cy, LOGPIXELSY)};
   AlphaDib canvas;
-  if (!IsDecodableSize(width, height) || !canvas.InitializeDIB(width, height)) return {};
-
-  // GDI zeroes the alpha byte of whatever it paints, which tells it from the background.
-  canvas.View().ForEach([](Pixel& pixel) { pixel = kWhite; });
-  if (FAILED(picture.Render(AlphaDib::ScopedDC(canvas).get(), 0, 0, width, height, 0, extent_y,
-                            extent_x, -extent_y, nullptr))) {
+  if (!IsDecodableSize(bounds.right, bounds.bottom) ||
+      !canvas.InitializeDIB(bounds.right, bounds.bottom)) {
     return {};
   }
-  Pixels pixels = CopyMirrored(canvas.View(), {});
+  // GDI zeroes the alpha byte of whatever it paints, which tells it from the background.
+  canvas.View().ForEach([](Pixel& pixel) { pixel = kWhite; });
+  if (!play(AlphaDib::ScopedDC(canvas).get(), bounds)) return {};
+
+  Pixels pixels(bounds.right, bounds.bottom);
+  CopyPixels(canvas.View(), pixels.View());
   for (Pixel& pixel : pixels.data) pixel = AlphaOf(pixel) == 255 ? 0 : pixel | kOpaque;
   pixels.alpha = !AllOpaque(pixels.View());
   pixels.format = format;
   return pixels;
 }
 
-std::optional<Pixels> PixelsOfOwned(PICTDESC description) {
-  description.cbSizeofstruct = sizeof description;
-  win::ComPtr<IPicture> picture;
-  if (FAILED(OleCreatePictureIndirect(&description, IID_IPicture, TRUE, picture.put_void()))) {
-    return {};
-  }
-  return PixelsOfPicture(*picture.get());
+std::optional<Pixels> PlayPicture(IPicture& picture, eImageFormatUC format) {
+  SIZE extent{};
+  picture.get_Width(&extent.cx);
+  picture.get_Height(&extent.cy);
+  return PlayMetafile(extent, format, [&](HDC dc, const RECT& to) {
+    return SUCCEEDED(picture.Render(dc, 0, 0, to.right, to.bottom, 0, extent.cy, extent.cx,
+                                    -extent.cy, nullptr));
+  });
 }
 
 }  // namespace
@@ -120,13 +120,24 @@ std::optional<Pixels> PixelsOfIcon(HICON icon_or_cursor) {
 }
 
 std::optional<Pixels> PixelsOfMetafile(HMETAFILE metafile) {
-  return PixelsOfOwned({.picType = PICTYPE_METAFILE,
-                        .wmf = {metafile, kDefaultMetafileExtent, kDefaultMetafileExtent}});
+  const win::Unique<HMETAFILE, DeleteMetaFile> owner(metafile);
+  return PlayMetafile(kDefaultMetafileExtent, img_WMF, [&](HDC dc, const RECT& to) {
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, to.right, to.bottom, nullptr);
+    SetViewportExtEx(dc, to.right, to.bottom, nullptr);
+    return PlayMetaFile(dc, metafile);
+  });
 }
 
 std::optional<Pixels> PixelsOfMetafile(HENHMETAFILE metafile) {
-  if (!metafile) return {};
-  return PixelsOfOwned({.picType = PICTYPE_ENHMETAFILE, .emf = {metafile}});
+  const win::Unique<HENHMETAFILE, DeleteEnhMetaFile> owner(metafile);
+  ENHMETAHEADER header;
+  if (!metafile || !GetEnhMetaFileHeader(metafile, sizeof header, &header)) return {};
+  const RECTL& frame = header.rclFrame;
+  const SIZE extent{static_cast<LONG>(std::int64_t{frame.right} - frame.left),
+                    static_cast<LONG>(std::int64_t{frame.bottom} - frame.top)};
+  return PlayMetafile(extent, img_EMF,
+                      [&](HDC dc, const RECT& to) { return PlayEnhMetaFile(dc, metafile, &to); });
 }
 
 std::optional<Pixels> PixelsOfPicture(IPicture& picture) {
@@ -141,9 +152,9 @@ std::optional<Pixels> PixelsOfPicture(IPicture& picture) {
     case PICTYPE_ICON:
       return PixelsOfIcon(static_cast<HICON>(handle));
     case PICTYPE_METAFILE:
-      return PlayMetafile(picture, img_WMF);
+      return PlayPicture(picture, img_WMF);
     case PICTYPE_ENHMETAFILE:
-      return PlayMetafile(picture, img_EMF);
+      return PlayPicture(picture, img_EMF);
     default:
       return {};
   }

@@ -28,7 +28,10 @@ bool IsWholeJpeg(ByteSpan bytes) {
       ++at;  // Padding.
       continue;
     }
-    if (code == kStartOfScan) return !std::ranges::search(bytes.subspan(at), kEndOfImage).empty();
+    if (code == kStartOfScan) {
+      return std::search(bytes.begin() + at, bytes.end(), std::begin(kEndOfImage),
+                         std::end(kEndOfImage)) != bytes.end();
+    }
     if (IsStartOfFrame(code) && !IsDecodableSize(Big16(*segment, 7), Big16(*segment, 5))) break;
     at += 2 + Big16(*segment, 2);
   }

@@ -85,8 +85,8 @@ Form IndexedForm(ConstPixelView pixels, const std::vector<Pixel>& values, bool a
   // Entries that are not opaque come first, which keeps the alpha table short.
   const auto is_translucent = [alpha](Pixel value) { return alpha && AlphaOf(value) != 255; };
   std::vector<Pixel> entries = values;
-  const auto opaque = std::ranges::stable_partition(entries, is_translucent);
-  if (opaque.size() != entries.size()) std::ranges::reverse(opaque);
+  const auto opaque = std::stable_partition(entries.begin(), entries.end(), is_translucent);
+  if (opaque != entries.begin()) std::reverse(opaque, entries.end());
 
   const auto rank = [&](Pixel value) {
     return std::ranges::lower_bound(values, value, ValueLess) - values.begin();
