@@ -1,0 +1,73 @@
+#include "ocx/server/module.h"
+
+#include <atomic>
+
+#include "win/com_object.h"
+
+extern "C" IMAGE_DOS_HEADER __ImageBase;
+
+namespace ocx {
+namespace {
+
+constexpr DWORD kLongestPath = 32768;
+
+std::atomic<long> locks = 0;
+
+class ClassFactory final : public win::ComObject<IClassFactory> {
+ public:
+  explicit ClassFactory(const ControlClass& served) : served_(served) {}
+
+  STDMETHODIMP CreateInstance(IUnknown* outer, REFIID id, void** object) override {
+    if (!object) return E_POINTER;
+    *object = nullptr;
+    if (outer) return CLASS_E_NOAGGREGATION;
+    return win::ComGuard([&] { return served_.create()->QueryInterface(id, object); });
+  }
+
+  STDMETHODIMP LockServer(BOOL lock) override {
+    locks += lock ? 1 : -1;
+    return S_OK;
+  }
+
+ private:
+  ModuleLock lock_;
+  const ControlClass& served_;
+};
+
+}  // namespace
+
+ModuleLock::ModuleLock() { ++locks; }
+ModuleLock::~ModuleLock() { --locks; }
+
+HMODULE ThisModule() { return reinterpret_cast<HMODULE>(&__ImageBase); }
+
+std::wstring ModulePath() {
+  std::wstring path(kLongestPath, L'\0');
+  path.resize(GetModuleFileNameW(ThisModule(), path.data(), kLongestPath));
+  return path;
+}
+
+bool CanUnload(const ControlClass& served) {
+  return locks == 0 && !(served.still_busy && served.still_busy());
+}
+
+HRESULT GetClassObject(const ControlClass& served, REFCLSID class_id, REFIID id, void** object) {
+  if (!object) return E_POINTER;
+  *object = nullptr;
+  if (class_id != served.class_id) return CLASS_E_CLASSNOTAVAILABLE;
+  return win::MakeCom<ClassFactory>(served)->QueryInterface(id, object);
+}
+
+win::ComPtr<ITypeLib> TypeLibrary() {
+  win::ComPtr<ITypeLib> library;
+  LoadTypeLibEx(ModulePath().c_str(), REGKIND_NONE, library.put());
+  return library;
+}
+
+win::ComPtr<ITypeInfo> TypeInfo(REFGUID id) {
+  win::ComPtr<ITypeInfo> info;
+  if (const auto library = TypeLibrary()) library->GetTypeInfoOfGuid(id, info.put());
+  return info;
+}
+
+}  // namespace ocx

@@ -1,0 +1,44 @@
+// What a control library serves, what keeps it loaded, and its type library.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "win/com.h"
+
+namespace ocx {
+
+struct ControlClass {
+  const CLSID& class_id;
+  const IID& events_id;
+  const wchar_t* prog_id;
+  DWORD misc_status;
+  bool windowless;  // Where the container allows it.
+  bool has_toolbox_bitmap;
+  win::ComPtr<IUnknown> (*create)();
+  bool (*still_busy)();  // Optional: library code may run although no object is alive.
+};
+
+// Each library defines this for its one control.
+const ControlClass& ServedClass();
+
+// A member of every object that the library hands out.
+class ModuleLock {
+ public:
+  ModuleLock();
+  ModuleLock(const ModuleLock&) = delete;
+  ModuleLock& operator=(const ModuleLock&) = delete;
+  ~ModuleLock();
+};
+
+HMODULE ThisModule();
+std::wstring ModulePath();
+bool CanUnload(const ControlClass& served);
+HRESULT GetClassObject(const ControlClass& served, REFCLSID class_id, REFIID id, void** object);
+
+// From the library's own resource, so nothing has to be registered. Null on failure.
+win::ComPtr<ITypeLib> TypeLibrary();
+win::ComPtr<ITypeInfo> TypeInfo(REFGUID id);
+
+}  // namespace ocx
