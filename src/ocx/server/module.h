@@ -3,17 +3,21 @@
 
 #include <windows.h>
 
+#include <oleidl.h>
+
 #include <string>
 
 #include "win/com.h"
 
 namespace ocx {
 
+// Our controls are active whenever they show, and never take over the menus or the focus.
+inline constexpr DWORD kMiscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT | OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_NOUIACTIVATE | OLEMISC_SETCLIENTSITEFIRST;
+
 struct ControlClass {
   const CLSID& class_id;
   const IID& events_id;
   const wchar_t* prog_id;
-  DWORD misc_status;
   bool windowless;  // Where the container allows it.
   bool has_toolbox_bitmap;
   win::ComPtr<IUnknown> (*create)();

@@ -38,7 +38,7 @@ STDMETHODIMP OleControl::GetUserType(DWORD, LPOLESTR* name) {
 }
 
 STDMETHODIMP OleControl::GetMiscStatus(DWORD, DWORD* status) {
-  return win::ComReturn(status, class_.misc_status);
+  return win::ComReturn(status, kMiscStatus);
 }
 
 STDMETHODIMP OleControl::SetExtent(DWORD aspect, SIZEL* himetric) {

@@ -9,6 +9,11 @@ win::Variant PropertyReader::Value(const wchar_t* key) const {
   return value;
 }
 
+void PropertyReader::Font(const wchar_t* key, win::ComPtr<IFontDisp>& font, IFontDisp* fallback) const {
+  const auto stored = win::ObjectOf<IFontDisp>(Value(key));
+  if (stored || fallback) font = stored ? stored : win::ComPtr(fallback);
+}
+
 bool PropertyReader::Convert(const VARIANT& stored, bool& value) {
   const auto converted = win::Converted(stored, VT_BOOL);
   if (converted) value = converted->boolVal != VARIANT_FALSE;
@@ -51,10 +56,10 @@ void PropertyWriter::Value(const wchar_t* key, VARIANT value) {
   if (FAILED(written) && SUCCEEDED(result_)) result_ = written;
 }
 
-void PropertyWriter::Font(const wchar_t* key, IFontDisp* font, IFontDisp* fallback) {
-  const auto ours = win::ComPtr(font).As<IFont>();
+void PropertyWriter::Font(const wchar_t* key, const win::ComPtr<IFontDisp>& font, IFontDisp* fallback) {
+  const auto ours = font.As<IFont>();
   const auto theirs = win::ComPtr(fallback).As<IFont>();
-  if (ours && !(theirs && ours->IsEqual(theirs.get()) == S_OK)) Value(key, win::Variant(font));
+  if (ours && !(theirs && ours->IsEqual(theirs.get()) == S_OK)) Object(key, font);
 }
 
 void PropertyWriter::Write(const wchar_t* key, bool value) { Value(key, win::Variant(value)); }

@@ -1,6 +1,6 @@
 // Typed access to the property bag in which a container stores a control.
 //
-// Reader and writer have the same `Property(key, value, fallback)`, so that one function template
+// Reader and writer have the same Property, Object and Font, so that one function template
 // lists a control's keys for both. A value that equals its fallback is not written.
 #pragma once
 
@@ -27,6 +27,12 @@ class PropertyReader {
     const win::Variant stored = Value(key);
     if (stored.vt == VT_EMPTY || !Convert(stored, value)) value = fallback;
   }
+  template <class T>
+  void Object(const wchar_t* key, win::ComPtr<T>& object) const {
+    object = win::ObjectOf<T>(Value(key));
+  }
+  // Stays as it is when there is neither a stored font nor a fallback.
+  void Font(const wchar_t* key, win::ComPtr<IFontDisp>& font, IFontDisp* fallback) const;
 
  private:
   static bool Convert(const VARIANT& stored, bool& value);
@@ -44,13 +50,16 @@ class PropertyWriter {
   explicit PropertyWriter(IPropertyBag& bag) : bag_(bag) {}
 
   void Value(const wchar_t* key, VARIANT value);
-  // Unless the font is null or the same as `fallback`.
-  void Font(const wchar_t* key, IFontDisp* font, IFontDisp* fallback);
 
   template <class T>
   void Property(const wchar_t* key, const T& value, const std::type_identity_t<T>& fallback) {
     if (value != fallback) Write(key, value);
   }
+  template <class T>
+  void Object(const wchar_t* key, const win::ComPtr<T>& object) {
+    if (object) Value(key, win::Variant(object.get()));
+  }
+  void Font(const wchar_t* key, const win::ComPtr<IFontDisp>& font, IFontDisp* fallback);
 
   // The first failure.
   HRESULT result() const { return result_; }

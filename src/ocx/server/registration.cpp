@@ -51,7 +51,7 @@ std::vector<Entry> Entries(const ControlClass& served, const TLIBATTR& library) 
       {key.Child(L"Control"), L""},
       {key.Child(L"Implemented Categories").Child(kControlCategory), L""},
       {key.Child(L"MiscStatus"), L"0"},
-      {key.Child(L"MiscStatus\\1"), std::to_wstring(served.misc_status)},
+      {key.Child(L"MiscStatus\\1"), std::to_wstring(kMiscStatus)},
       {key.Child(L"TypeLib"), GuidText(library.guid)},
       {key.Child(L"Version"),
        std::to_wstring(library.wMajorVerNum) + L"." + std::to_wstring(library.wMinorVerNum)},

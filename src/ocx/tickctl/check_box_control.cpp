@@ -91,17 +91,8 @@ class CheckBoxControl final : public ocx::Automated<_kq_checkbox> {
     bag.Property(L"Activecolor", state_.active_color, fresh.active_color);
     bag.Property(L"desActivecolor", state_.inactive_color, fresh.inactive_color);
     bag.Property(L"Caption", state_.caption, L"");
-    ExchangeFont(bag);
+    bag.Font(L"Font", font_, AmbientFont().get());
     bag.Property(L"CaptionColor", state_.caption_color, fresh.caption_color);
-  }
-
-  void ExchangeFont(const ocx::PropertyReader& bag) {
-    auto font = win::ObjectOf<IFontDisp>(bag.Value(L"Font"));
-    if (!font) font = AmbientFont();
-    if (font) font_ = font;
-  }
-  void ExchangeFont(ocx::PropertyWriter& bag) {
-    bag.Font(L"Font", font_.get(), AmbientFont().get());
   }
 
   void ReadProperties(const ocx::PropertyReader& bag) override {
@@ -231,9 +222,6 @@ const ocx::ControlClass& ocx::ServedClass() {
       .class_id = CLSID_kq_checkbox,
       .events_id = DIID___kq_checkbox,
       .prog_id = L"KQ_Adv_CheckBox.kq_checkbox",
-      .misc_status = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT |
-                     OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_NOUIACTIVATE |
-                     OLEMISC_SETCLIENTSITEFIRST,
       .create = [] { return win::ComPtr(win::MakeCom<tickctl::CheckBoxControl>()->Identity()); },
   };
   return served;
