@@ -84,7 +84,7 @@ function(vorlen_program name)
   target_link_options(${name} PRIVATE -municode)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SUITE_DIR})
   _vorlen_resources(${name} "${arg_DESCRIPTION}" ${level} ${arg_ICON})
-  add_dependencies(${name} suite_files)
+  add_dependencies(${name} suite_files imgctl tickctl)
   add_dependencies(suite ${name})
 endfunction()
 

@@ -158,12 +158,13 @@ std::optional<LRESULT> Container::OnMessage(UINT message, WPARAM wparam, LPARAM 
 }
 
 Element* Container::ElementAt(POINT at) {
-  for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
-    const RECT place = (*item)->pixel_bounds();
-    if ((*item)->visible() && (*item)->enabled() && PtInRect(&place, at) &&
-        (*item)->HitTest({at.x - place.left, at.y - place.top})) {
-      return *item;
-    }
+  // An ActiveX control raises events from its hit test, and their handlers may change the stack.
+  for (size_t above = items_.size(); above > 0; above = std::min(above - 1, items_.size())) {
+    Item* item = items_[above - 1];
+    const RECT place = item->pixel_bounds();
+    if (!item->visible() || !item->enabled() || !PtInRect(&place, at)) continue;
+    const auto alive = item->lifetime();
+    if (item->HitTest({at.x - place.left, at.y - place.top}) && !alive.expired()) return item;
   }
   return Control::ElementAt(at);
 }

@@ -55,6 +55,17 @@ Control::Control(Container* parent, const Basics& basics, const WindowClass& win
   if (!tooltip().empty()) Control::OnTooltipChanged();
 }
 
+Control::Control(Container& parent, const Basics& basics)
+    : Element(&parent, basics), hwnd_(nullptr), own_class_(false) {}
+
+void Control::Adopt(HWND window) {
+  hwnd_ = window;
+  SetStyle(WS_GROUP, true);
+  if (!visible()) ShowWindow(hwnd_, SW_HIDE);
+  SetWindowSubclass(hwnd_, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+  if (!tooltip().empty()) Control::OnTooltipChanged();
+}
+
 Control::~Control() {
   tooltip_window_.reset();
   if (!hwnd_) return;

@@ -62,6 +62,9 @@ class Control : public Element {
   };
 
   Control(Container* parent, const Basics& basics, const WindowClass& window);
+  // For a window that other code makes: the element has none until it adopts that one.
+  Control(Container& parent, const Basics& basics);
+  void Adopt(HWND window);
 
   // A value answers the message; none passes it on to the window's own procedure. Overrides end
   // by calling their base.

@@ -12,9 +12,9 @@ namespace {
 constexpr short kCustomPointer = 99;
 
 const wchar_t* const kSystemCursors[] = {
-    nullptr,      IDC_ARROW,  IDC_CROSS,       IDC_IBEAM,  IDC_ARROW,   IDC_SIZEALL,
-    IDC_SIZENESW, IDC_SIZENS, IDC_SIZENWSE,    IDC_SIZEWE, IDC_UPARROW, IDC_WAIT,
-    IDC_NO,       IDC_APPSTARTING, IDC_HELP, IDC_SIZEALL,
+    nullptr,      IDC_ARROW,       IDC_CROSS,    IDC_IBEAM,   IDC_ARROW,   IDC_SIZEALL,
+    IDC_SIZENESW, IDC_SIZENS,      IDC_SIZENWSE, IDC_SIZEWE,  IDC_UPARROW, IDC_WAIT,
+    IDC_NO,       IDC_APPSTARTING, IDC_HELP,     IDC_SIZEALL,
 };
 
 HCURSOR CursorOf(IPictureDisp* icon) {

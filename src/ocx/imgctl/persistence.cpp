@@ -118,7 +118,7 @@ void WriteControl(ocx::PropertyWriter& bag, IFontDisp* ambient_font, const Pictu
                 .text = caption.text,
                 .fore_color = caption.color,
                 .font = FactsOf(caption.font.get()),
-.font_object = caption.font};
+                .font_object = caption.font};
   for (const auto& [bit, flag] : stored.Flags()) stored.props |= *flag << bit;
   Exchange(bag, stored, ambient_font);
 }

@@ -64,7 +64,8 @@ void Picture::Invert() {
 }
 
 bool Picture::SetMaskSource(LONG source) {
-  if (source < lcNoMask || source > lcUseBottomRight || source == effects_.mask_source) return false;
+  if (source < lcNoMask || source > lcUseBottomRight || source == effects_.mask_source)
+    return false;
   if (IsPlaceholder() || (dib_.Alpha() && !effects_.mask_active)) return false;
   RemoveMask();
   effects_.mask_source = source;

@@ -236,6 +236,10 @@ std::optional<LRESULT> PictureControl::OnMessage(UINT message, WPARAM wparam, LP
     case WM_CHAR:
       Raise(kKeyPress, {ByReference(&key)});
       return 0;
+    case WM_CANCELMODE:
+      awaiting_click_ = 0;
+      CaptureMouse(false);
+      break;
     case WM_SETCURSOR:
       if (const HCURSOR cursor = CursorFor(pointer_.pointer, pointer_.icon.get())) {
         SetCursor(cursor);

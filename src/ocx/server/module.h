@@ -12,7 +12,9 @@
 namespace ocx {
 
 // Our controls are active whenever they show, and never take over the menus or the focus.
-inline constexpr DWORD kMiscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE | OLEMISC_INSIDEOUT | OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_NOUIACTIVATE | OLEMISC_SETCLIENTSITEFIRST;
+inline constexpr DWORD kMiscStatus = OLEMISC_RECOMPOSEONRESIZE | OLEMISC_CANTLINKINSIDE |
+                                     OLEMISC_INSIDEOUT | OLEMISC_ACTIVATEWHENVISIBLE |
+                                     OLEMISC_NOUIACTIVATE | OLEMISC_SETCLIENTSITEFIRST;
 
 struct ControlClass {
   const CLSID& class_id;

@@ -9,7 +9,8 @@ win::Variant PropertyReader::Value(const wchar_t* key) const {
   return value;
 }
 
-void PropertyReader::Font(const wchar_t* key, win::ComPtr<IFontDisp>& font, IFontDisp* fallback) const {
+void PropertyReader::Font(const wchar_t* key, win::ComPtr<IFontDisp>& font,
+                          IFontDisp* fallback) const {
   const auto stored = win::ObjectOf<IFontDisp>(Value(key));
   if (stored || fallback) font = stored ? stored : win::ComPtr(fallback);
 }
@@ -56,7 +57,8 @@ void PropertyWriter::Value(const wchar_t* key, VARIANT value) {
   if (FAILED(written) && SUCCEEDED(result_)) result_ = written;
 }
 
-void PropertyWriter::Font(const wchar_t* key, const win::ComPtr<IFontDisp>& font, IFontDisp* fallback) {
+void PropertyWriter::Font(const wchar_t* key, const win::ComPtr<IFontDisp>& font,
+                          IFontDisp* fallback) {
   const auto ours = font.As<IFont>();
   const auto theirs = win::ComPtr(fallback).As<IFont>();
   if (ours && !(theirs && ours->IsEqual(theirs.get()) == S_OK)) Object(key, font);
