@@ -20,7 +20,8 @@ std::vector<std::wstring> Titles() {
 
 class Gallery : public ui::Form {
  public:
-  Gallery() : Form({.caption = L"Gallery", .size = ui::Px(kListWidth + kPageSize.cx, kPageSize.cy)}) {
+  Gallery()
+      : Form({.caption = L"Gallery", .size = ui::Px(kListWidth + kPageSize.cx, kPageSize.cy)}) {
     titles_.SelectionChanged = [this] { Defer([this] { Open(titles_.selected()); }); };
     Shown = [this] { Open(0); };
   }

@@ -1,6 +1,7 @@
 #include "controls/push_button.h"
 
 #include "controls/rvbutton/face.h"
+#include "ui/shape.h"
 
 namespace controls {
 namespace {
@@ -58,13 +59,11 @@ PushButton::PushButton(ui::Container& parent, const Args& args)
 
 void PushButton::DrawFace(const faces::Face& f) {
   const auto [fill, outline] = PlateOf(f, primary_);
-  f.canvas.FillRounded(f.Inset(0), kRadius, outline);
-  f.canvas.FillRounded(f.Inset(1), kRadius - 1, fill);
+  ui::PaintRounded(f.canvas.dc(), f.Inset(0), kRadius, fill, outline);
   if (f.enabled && f.has_focus && !f.pressed()) {
     const COLORREF ring = draw::BlendColors(primary_ ? draw::kWhite : ui::kAccent, fill, 110);
     const int inset = primary_ ? 2 : 1;
-    f.canvas.FillRounded(f.Inset(inset), kRadius - inset, ring);
-    f.canvas.FillRounded(f.Inset(inset + 1), kRadius - inset - 1, fill);
+    ui::PaintRounded(f.canvas.dc(), f.Inset(inset), kRadius - inset, ui::kTransparent, ring);
   }
   f.Content();
 }

@@ -24,9 +24,8 @@ struct Column {
 };
 
 constexpr Column kColumns[] = {
-    {L"&Normal", Pose::kNormal},       {L"Hot", Pose::kHot},
-    {L"Pressed", Pose::kPressed},      {L"Focused", Pose::kFocused},
-    {L"Disabled", Pose::kDisabled},    {L"On", Pose::kNormal, true},
+    {L"&Normal", Pose::kNormal},       {L"Hot", Pose::kHot},           {L"Pressed", Pose::kPressed},
+    {L"Focused", Pose::kFocused},      {L"Disabled", Pose::kDisabled}, {L"On", Pose::kNormal, true},
     {L"On and hot", Pose::kHot, true},
 };
 
@@ -44,12 +43,13 @@ void AddRow(Page& page, int row, const std::wstring& title, Make make) {
 template <class Button, class Style>
 void AddLegacyStyles(Page& page, int count) {
   for (int style = 0; style < count; ++style) {
-    AddRow(page, style, L"Style " + std::to_wstring(style), [&](ui::Box at, Column c) -> auto& {
-      auto& button = page.Add<Button>(
-          {.at = at, .text = c.text, .check_box_mode = c.checked, .value = c.checked});
-      button.SetButtonStyle(Style{style});
-      return button;
-    });
+    AddRow(
+        page, style, L"Style " + std::to_wstring(style), [&](ui::Box at, Column c) -> auto& {
+          auto& button = page.Add<Button>(
+              {.at = at, .text = c.text, .check_box_mode = c.checked, .value = c.checked});
+          button.SetButtonStyle(Style{style});
+          return button;
+        });
   }
 }
 
@@ -60,15 +60,16 @@ void AddCurrentStyles(Page& page) {
     const std::wstring title =
         L"Style " + std::to_wstring(style) +
         (scheme ? L", scheme " + std::to_wstring(static_cast<int>(*scheme)) : L"");
-    AddRow(page, row++, title, [&](ui::Box at, Column c) -> auto& {
-      auto& button = page.Add<rvbutton>({.at = at,
-                                         .text = c.text,
-                                         .mode = c.checked ? Mode::kCheckBox : Mode::kPush,
-                                         .value = c.checked});
-      button.SetButtonStyle(Style{style});
-      if (scheme) button.SetColorScheme(*scheme);
-      return button;
-    });
+    AddRow(
+        page, row++, title, [&](ui::Box at, Column c) -> auto& {
+          auto& button = page.Add<rvbutton>({.at = at,
+                                             .text = c.text,
+                                             .mode = c.checked ? Mode::kCheckBox : Mode::kPush,
+                                             .value = c.checked});
+          button.SetButtonStyle(Style{style});
+          if (scheme) button.SetColorScheme(*scheme);
+          return button;
+        });
   };
   for (int style = 0; style < 14; ++style) add(style, std::nullopt);
   for (const int style : {2, 4, 8}) {
@@ -142,14 +143,15 @@ void AddStandardButtons(Page& page) {
   for (int row = 0; row < 6; ++row) {
     const bool primary = row % 2 == 0;
     const ButtonPicture picture = row < 4 ? ButtonPicture() : SmallPicture(16);
-    AddRow(page, row, primary ? L"Primary" : L"Secondary", [&](ui::Box at, Column c) -> auto& {
-      return page.Add<PushButton>({.at = at,
-                                   .text = c.text,
-                                   .primary = primary,
-                                   .picture = picture,
-                                   .mode = current::Mode{c.checked},
-                                   .value = c.checked});
-    });
+    AddRow(
+        page, row, primary ? L"Primary" : L"Secondary", [&](ui::Box at, Column c) -> auto& {
+          return page.Add<PushButton>({.at = at,
+                                       .text = c.text,
+                                       .primary = primary,
+                                       .picture = picture,
+                                       .mode = current::Mode{c.checked},
+                                       .value = c.checked});
+        });
   }
 }
 
@@ -163,8 +165,10 @@ const Entry kEntries[] = {
     {L"Push button pictures",
      [](Page& page) {
        AddAlignments<older::rvbutton>(page, 8, L"Older", {.style = older::Style::kBlueGlow});
-       AddAlignments<earlier::rvbutton>(page, 198, L"Earlier", {.style = earlier::Style::kBlueGlow});
-       AddAlignments<current::rvbutton>(page, 388, L"Current", {.style = current::Style::kBlueGlow});
+       AddAlignments<earlier::rvbutton>(page, 198, L"Earlier",
+                                        {.style = earlier::Style::kBlueGlow});
+       AddAlignments<current::rvbutton>(page, 388, L"Current",
+                                        {.style = current::Style::kBlueGlow});
        AddEffects(page, 590);
      }},
 };

@@ -1,7 +1,6 @@
 #include "controls/draw/canvas.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "controls/draw/color.h"
@@ -200,23 +199,6 @@ void Canvas::FourColorGradient(const RECT& rect, const CornerColors& colors) {
     const COLORREF right = NearestStepColor(colors.top_right, colors.bottom_right, row, height);
     for (int x = area.left; x < area.right; ++x) {
       Row(y)[x] = SwapRedAndBlue(NearestStepColor(left, right, x - rect.left, width));
-    }
-  }
-}
-
-void Canvas::FillRounded(const RECT& rect, int radius, COLORREF color) {
-  const auto [left, top, right, bottom] = rect;
-  Fill({left + radius, top, right - radius, bottom}, color);
-  Fill({left, top + radius, right, bottom - radius}, color);
-  for (int dy = 0; dy < radius; ++dy) {
-    for (int dx = 0; dx < radius; ++dx) {
-      const double inside = radius + 0.5 - std::hypot(radius - dx - 0.5, radius - dy - 0.5);
-      const int cover = static_cast<int>(255 * std::clamp(inside, 0.0, 1.0));
-      for (const int x : {left + dx, right - 1 - dx}) {
-        for (const int y : {top + dy, bottom - 1 - dy}) {
-          Dot(x, y, BlendColors(color, Pixel(x, y), cover));
-        }
-      }
     }
   }
 }

@@ -63,8 +63,6 @@ class Canvas {
   // The right and bottom colours lie just past the last column and row.
   void FourColorGradient(const RECT& rect, const CornerColors& colors);
 
-  // With smooth corners, blended into what is there.
-  void FillRounded(const RECT& rect, int radius, COLORREF color);
   void FillRegion(HRGN region, COLORREF color);
   // The outline alone; `corner` is the size of the corner ellipse.
   void RoundFrame(const RECT& rect, int corner, COLORREF color);

@@ -211,7 +211,8 @@ TEST_F(ButtonTest, OnlyTheEarlierButtonReportsARightPress) {
 }
 
 TEST_F(ButtonTest, ChoosingAStyleResetsTheColorsButMakingTheButtonDoesNot) {
-  older::rvbutton older(form_, {.at = kPlace, .back = 0x123456, .style = older::Style::kDropShadow});
+  older::rvbutton older(form_,
+                        {.at = kPlace, .back = 0x123456, .style = older::Style::kDropShadow});
   EXPECT_EQ(PixelOf(older, 3, 3), 0x123456u);
   EXPECT_EQ(PixelOf(older, 99, 26), form_.back());
   older.SetButtonStyle(older::Style::kDropShadow);
