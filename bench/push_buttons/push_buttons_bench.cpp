@@ -3,8 +3,9 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "art/tools.h"
 #include "bench/support/bench.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr ui::Box kPlace = ui::Px(10, 10, 120, 32);
 constexpr int kTimedRepaints = 200;
 constexpr int kLeakRepaints = 10'000;
+constexpr int kPicturedRepaints = 20;
 constexpr double kSlowestRatio = 5;
 
 void Repaint(ui::Control& control, int times) {
@@ -50,13 +52,17 @@ void Measure(ui::Form& form, const std::string& name, int styles, double standar
                      standard, kSlowestRatio);
 
   Button pictured(form, {.at = ui::Px(10, 50, 160, 56), .picture = art::tools::kJunkwipe});
-  Repaint(pictured, 1);
+  const auto repaint_all = [&](int times) {
+    for (int style = 0; style < styles; ++style) {
+      choose(style);
+      Repaint(button, times);
+      Repaint(pictured, kPicturedRepaints);
+    }
+  };
+  // A first round lets the system make the objects that it caches.
+  repaint_all(1);
   const int before = bench::GdiObjectCount();
-  for (int style = 0; style < styles; ++style) {
-    choose(style);
-    Repaint(button, kLeakRepaints / styles + 1);
-  }
-  Repaint(pictured, kTimedRepaints);
+  repaint_all(kLeakRepaints / styles + 1);
   bench::ReportLimit(name + " GDI objects gained in 10,000 repaints",
                      bench::GdiObjectCount() - before, 0, "objects");
 }

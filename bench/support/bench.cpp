@@ -1,5 +1,7 @@
 #include "bench/support/bench.h"
 
+#include <windows.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +19,18 @@ double Seconds(const std::function<void()>& work, int runs) {
     best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
   }
   return best;
+}
+
+int GdiObjectCount() {
+  if (const DWORD count = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) {
+    return static_cast<int>(count);
+  }
+  // Wine always answers 0, but it takes a bare table index for a handle.
+  int count = 0;
+  for (UINT_PTR index = 1; index <= 0xFFFF; ++index) {
+    count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
+  }
+  return count;
 }
 
 void ReportRatio(std::string_view name, double seconds, double bare_seconds, double target) {

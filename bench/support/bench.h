@@ -12,6 +12,9 @@ namespace bench {
 // The shortest of `runs` runs, in seconds.
 double Seconds(const std::function<void()>& work, int runs = 1);
 
+// The GDI objects that this process holds.
+int GdiObjectCount();
+
 // Prints `seconds` as a ratio to its bare loop, against the highest ratio allowed.
 void ReportRatio(std::string_view name, double seconds, double bare_seconds, double target);
 

@@ -45,8 +45,11 @@ void AddLegacyStyles(Page& page, int count) {
   for (int style = 0; style < count; ++style) {
     AddRow(
         page, style, L"Style " + std::to_wstring(style), [&](ui::Box at, Column c) -> auto& {
-          auto& button = page.Add<Button>(
-              {.at = at, .text = c.text, .check_box_mode = c.checked, .value = c.checked});
+          auto& button = page.Add<Button>({.at = at,
+                                           .text = c.text,
+                                           .style = Style{style},
+                                           .check_box_mode = c.checked,
+                                           .value = c.checked});
           button.SetButtonStyle(Style{style});
           return button;
         });
@@ -64,6 +67,7 @@ void AddCurrentStyles(Page& page) {
         page, row++, title, [&](ui::Box at, Column c) -> auto& {
           auto& button = page.Add<rvbutton>({.at = at,
                                              .text = c.text,
+                                             .style = Style{style},
                                              .mode = c.checked ? Mode::kCheckBox : Mode::kPush,
                                              .value = c.checked});
           button.SetButtonStyle(Style{style});
