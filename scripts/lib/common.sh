@@ -30,7 +30,7 @@ need() {
 need_build_tools() {
   need cmake ninja-build ccache python3 g++-mingw-w64-x86-64-posix mingw-w64-tools \
     libz-mingw-w64-dev googletest libfmt-dev bootstrap-icons librsvg2-bin icoutils imagemagick \
-    fonts-liberation pngcheck openssl osslsigncode
+    libwine fonts-liberation pngcheck openssl osslsigncode
 }
 
 need_sandbox_tools() {

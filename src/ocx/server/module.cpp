@@ -59,9 +59,13 @@ HRESULT GetClassObject(const ControlClass& served, REFCLSID class_id, REFIID id,
 }
 
 win::ComPtr<ITypeLib> TypeLibrary() {
-  win::ComPtr<ITypeLib> library;
-  LoadTypeLibEx(ModulePath().c_str(), REGKIND_NONE, library.put());
-  return library;
+  // Loaded once, as every control needs it. Never released: that may not be done while unloading.
+  static ITypeLib* const library = [] {
+    ITypeLib* loaded = nullptr;
+    LoadTypeLibEx(ModulePath().c_str(), REGKIND_NONE, &loaded);
+    return loaded;
+  }();
+  return win::ComPtr(library);
 }
 
 win::ComPtr<ITypeInfo> TypeInfo(REFGUID id) {

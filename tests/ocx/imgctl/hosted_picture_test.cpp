@@ -142,6 +142,45 @@ TEST_F(HostedPictureTest, MayBeDestroyedByItsOwnEvents) {
   }
 }
 
+TEST_F(HostedPictureTest, PassesOnKeysAndDropsToAContainerThatSendsThem) {
+  class Recorder : public Picture {
+   public:
+    using Picture::Picture;
+    void OnEvent(DISPID event, const ui::ActiveXArguments& arguments) override {
+      seen.emplace_back(event, arguments.Int(event < 11 ? 0 : 4));
+    }
+    std::vector<std::pair<DISPID, int>> seen;  // With the key, or the drag's x.
+  } picture(form_, {.at = ui::Px(100, 10, 40, 40)});
+
+  const auto object = Bound(picture).As<IOleInPlaceObjectWindowless>();
+  object->OnWindowMessage(WM_CHAR, 'q', 0, nullptr);
+  win::ComPtr<IDropTarget> target;
+  EXPECT_NE(object->GetDropTarget(target.put()), S_OK);
+  Put(picture, L"OLEDropMode", Variant(1));
+  ASSERT_EQ(object->GetDropTarget(target.put()), S_OK);
+  POINT at{107, 20};
+  ClientToScreen(form_.hwnd(), &at);
+  DWORD effect = DROPEFFECT_COPY;
+  target->DragEnter(nullptr, 0, {at.x, at.y}, &effect);
+  target->Drop(nullptr, 0, {at.x, at.y}, &effect);
+  EXPECT_EQ(picture.seen, (decltype(picture.seen){{9, 'q'}, {12, 7}, {11, 7}}));
+}
+
+TEST_F(HostedPictureTest, MakesAWindowInAContainerThatInsistsOnOne) {
+  struct Windowed : ui::ActiveXControl {
+    explicit Windowed(ui::Form& form) : ActiveXControl(form, {.at = ui::Px(100, 10, 40, 40)}) {
+      Create({L"imgctl.ocx", CLSID_lucPicture},
+             ui::PropertyBag::Of({{L"image", win::ByteArray(RedFile(8, 8))}}).get());
+    }
+    void OnEvent(DISPID event, const ui::ActiveXArguments&) override { seen.push_back(event); }
+    std::vector<DISPID> seen;
+  } picture(form_);
+
+  EXPECT_EQ(PixelOf(picture, 5, 5), kRed);
+  SendMouse(picture, {5, 5}, {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP});
+  EXPECT_EQ(picture.seen, std::vector<DISPID>({4, 6, 7, 5, 1}));
+}
+
 TEST_F(HostedPictureTest, Fades) {
   a_.FadeInOut(0);
   EXPECT_EQ(a_.Opacity(), 90);

@@ -125,7 +125,10 @@ TEST_F(HostedSwitchTest, Gallery) {
                                               .enabled = !(i & 2)});
   }
   form_.Refresh();
-  support::Window(form_.hwnd()).Screenshot(L"switches");
+  const support::Window window(form_.hwnd());
+  window.Screenshot(L"switches");
+  EXPECT_TRUE(window.Find(L"Turbo", 1).IsChecked());
+  EXPECT_FALSE(window.Find(L"Turbo", 2).IsChecked());
 }
 
 }  // namespace
