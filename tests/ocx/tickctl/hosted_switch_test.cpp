@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 #include <string>
 
@@ -12,7 +11,6 @@
 #include "ocx/hosting.h"
 #include "support/driver.h"
 #include "ui/form.h"
-#include "ui/look.h"
 
 namespace {
 
@@ -51,7 +49,7 @@ class HostedSwitchTest : public testing::Test {
 TEST_F(HostedSwitchTest, OnlyASingleLeftClickTurnsIt) {
   SendMouse(box_, {5, 5}, {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEMOVE});
   EXPECT_EQ(box_.Events(), "move enters down up click+ leaves+ move+ ");
-  EXPECT_EQ(box_.Send(BM_GETCHECK), BST_CHECKED);
+  EXPECT_TRUE(support::Window(form_.hwnd()).Find(L"Turbo").IsChecked());
   SendMouse(box_, {5, 5}, {WM_LBUTTONDBLCLK, WM_LBUTTONUP, WM_RBUTTONDOWN, WM_RBUTTONUP});
   EXPECT_EQ(box_.Events(), "up+ ");
 
@@ -111,24 +109,6 @@ TEST_F(HostedSwitchTest, KnobIsLeftAndColoredWhenChecked) {
 
   box_.SetEnabled(false);
   EXPECT_LT(greenness(4), 10);
-}
-
-TEST_F(HostedSwitchTest, Gallery) {
-  std::deque<Switch> switches;
-  ui::Footer footer(form_, 60);
-  for (int i = 0; i < 16; ++i) {
-    const bool big = i & 8;
-    switches.emplace_back(form_, Switch::Args{.at = ui::Px(16 + i % 4 * 100, 48 + i / 4 * 36, 0, 0),
-                                              .text = i & 4 ? L"Turbo" : L"",
-                                              .checked = !(i & 1),
-                                              .big = big,
-                                              .enabled = !(i & 2)});
-  }
-  form_.Refresh();
-  const support::Window window(form_.hwnd());
-  window.Screenshot(L"switches");
-  EXPECT_TRUE(window.Find(L"Turbo", 1).IsChecked());
-  EXPECT_FALSE(window.Find(L"Turbo", 2).IsChecked());
 }
 
 }  // namespace

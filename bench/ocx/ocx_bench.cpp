@@ -1,4 +1,4 @@
-// One step of a glow's fade, in a stack like the launcher's.
+// One step of a glow's fade in a stack like the launcher's, and the controls' use of GDI objects.
 #include <windows.h>
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "bench/support/bench.h"
+#include "controls/check_box/kq_checkbox.h"
 #include "controls/picture/luc_picture.h"
 #include "imaging/alpha_dib.h"
 #include "ui/app.h"
@@ -19,6 +20,7 @@ using controls::lucPicture;
 constexpr SIZE kGlow{249, 153};
 constexpr double kIntervalMs = 30;
 constexpr int kSteps = 100;
+constexpr int kLeakRepaints = 10'000;
 
 // A soft disc, so that every pixel has to be blended.
 imaging::Bytes Disc(int side) {
@@ -34,9 +36,7 @@ imaging::Bytes Disc(int side) {
   return imaging::AlphaDib(pixels).SaveToStream_PNG().value();
 }
 
-}  // namespace
-
-void RunBenchmarks() {
+void MeasureFade() {
   const imaging::Bytes disc = Disc(256);
   ui::Form form({.caption = L"Fade", .size = ui::Px(900, 620)});
   std::deque<lucPicture> pictures;
@@ -73,4 +73,33 @@ void RunBenchmarks() {
   bench::ReportLimit("area that a fade step repaints",
                      (dirty.right - dirty.left) * (dirty.bottom - dirty.top), kGlow.cx * kGlow.cy,
                      "pixels");
+}
+
+void MeasureLeaks() {
+  ui::Form form({.caption = L"Leaks", .size = ui::Px(200, 100)});
+  lucPicture picture(form, {.at = ui::Px(0, 0, 24, 24),
+                            .picture = Disc(16),
+                            .rotate_enabled = true,
+                            .shadow = lucPicture::Shadow()});
+  controls::kq_checkbox box(form, {.at = ui::Px(40, 0, 0, 0), .text = L"On"});
+  form.Show();
+  const auto repaint = [&](int times) {
+    for (int i = 1; i <= times; ++i) {
+      picture.SetRotation(i * 15);
+      box.SetChecked(i % 2);
+      form.Refresh();
+    }
+  };
+  repaint(2);  // Lets the system make the objects that it caches.
+  const int before = bench::GdiObjectCount();
+  repaint(kLeakRepaints);
+  bench::ReportLimit("GDI objects gained in 10,000 repaints of both",
+                     bench::GdiObjectCount() - before, 0, "objects");
+}
+
+}  // namespace
+
+void RunBenchmarks() {
+  MeasureFade();
+  MeasureLeaks();
 }
