@@ -5,11 +5,14 @@
 #include <ole2.h>
 #include <shlobj.h>
 
+#include <map>
 #include <ranges>
+#include <vector>
 
 #include "ui/app.h"
 #include "ui/container.h"
 #include "win/com.h"
+#include "win/handle.h"
 
 namespace controls {
 namespace {
@@ -54,31 +57,40 @@ class Source final : public Counted<IDropSource> {
   ui::Event<DWORD, bool&> feedback_;
 };
 
-// The system's data object, which the source may still fill when a target asks.
-class LazyData final : public Counted<IDataObject> {
+// Formats held in global memory. One that is set without a medium is asked for when it is wanted.
+class Data final : public Counted<IDataObject> {
  public:
-  LazyData(win::ComPtr<IDataObject> store, ui::Event<IDataObject*, CLIPFORMAT> wanted)
-      : store_(std::move(store)), wanted_(std::move(wanted)) {}
+  explicit Data(ui::Event<IDataObject*, WORD> wanted) : wanted_(std::move(wanted)) {}
 
   STDMETHODIMP GetData(FORMATETC* format, STGMEDIUM* medium) override {
-    if (store_->QueryGetData(format) != S_OK) {
-      ui::Guarded([&] { wanted_(store_.get(), format->cfFormat); });
-    }
-    return store_->GetData(format, medium);
+    if (QueryGetData(format) != S_OK) return DV_E_FORMATETC;
+    const CLIPFORMAT id = format->cfFormat;
+    if (!blocks_[id]) ui::Guarded([&] { wanted_(this, id); });
+    *medium = {.tymed = TYMED_HGLOBAL};
+    if (blocks_[id]) medium->hGlobal = OleDuplicateData(blocks_[id].get(), id, GMEM_MOVEABLE);
+    return medium->hGlobal ? S_OK : E_FAIL;
   }
-  STDMETHODIMP GetDataHere(FORMATETC* format, STGMEDIUM* medium) override {
-    return store_->GetDataHere(format, medium);
-  }
-  STDMETHODIMP QueryGetData(FORMATETC* format) override { return store_->QueryGetData(format); }
-  STDMETHODIMP GetCanonicalFormatEtc(FORMATETC* in, FORMATETC* out) override {
-    return store_->GetCanonicalFormatEtc(in, out);
+  STDMETHODIMP QueryGetData(FORMATETC* format) override {
+    const bool held = (format->tymed & TYMED_HGLOBAL) && blocks_.contains(format->cfFormat);
+    return held ? S_OK : DV_E_FORMATETC;
   }
   STDMETHODIMP SetData(FORMATETC* format, STGMEDIUM* medium, BOOL release) override {
-    return store_->SetData(format, medium, release);
+    if (medium && medium->tymed != TYMED_HGLOBAL) return DV_E_TYMED;
+    const CLIPFORMAT id = format->cfFormat;
+    blocks_[id].reset(medium ? OleDuplicateData(medium->hGlobal, id, GMEM_MOVEABLE) : nullptr);
+    if (medium && release) ReleaseStgMedium(medium);
+    return S_OK;
   }
   STDMETHODIMP EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) override {
-    return store_->EnumFormatEtc(direction, formats);
+    if (direction != DATADIR_GET) return E_NOTIMPL;
+    std::vector<FORMATETC> held;
+    for (const CLIPFORMAT id : blocks_ | std::views::keys) {
+      held.push_back({id, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL});
+    }
+    return SHCreateStdEnumFmtEtc(static_cast<UINT>(held.size()), held.data(), formats);
   }
+  STDMETHODIMP GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+  STDMETHODIMP GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) override { return E_NOTIMPL; }
   STDMETHODIMP DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override {
     return OLE_E_ADVISENOTSUPPORTED;
   }
@@ -86,8 +98,8 @@ class LazyData final : public Counted<IDataObject> {
   STDMETHODIMP EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
 
  private:
-  win::ComPtr<IDataObject> store_;
-  ui::Event<IDataObject*, CLIPFORMAT> wanted_;
+  std::map<CLIPFORMAT, win::Unique<HGLOBAL, GlobalFree>> blocks_;
+  ui::Event<IDataObject*, WORD> wanted_;
 };
 
 }  // namespace
@@ -200,15 +212,11 @@ void DragDrop::SetOLEDropMode(bool manual) {
 
 void DragDrop::OLEDrag() {
   const win::ComScope com;
-  win::ComPtr<IDataObject> store;
-  if (FAILED(SHCreateDataObject(nullptr, 0, nullptr, nullptr, IID_IDataObject, store.put_void()))) {
-    return;
-  }
+  const auto data = win::ComPtr<IDataObject>::Adopt(new Data(OLESetData));
   const auto alive = item_.lifetime();
   DWORD allowed = DROPEFFECT_NONE;
-  OLEStartDrag(store.get(), allowed);
+  OLEStartDrag(data.get(), allowed);
   if (alive.expired() || allowed == DROPEFFECT_NONE) return;
-  const auto data = win::ComPtr<IDataObject>::Adopt(new LazyData(store, OLESetData));
   const auto source = win::ComPtr<IDropSource>::Adopt(new Source(OLEGiveFeedback));
   DWORD effect = DROPEFFECT_NONE;
   if (DoDragDrop(data.get(), source.get(), allowed, &effect) != DRAGDROP_S_DROP) {

@@ -31,7 +31,7 @@ class DragDrop {
   void SetOLEDropMode(bool manual);
 
   ui::Event<IDataObject*, DWORD&> OLEStartDrag;  // Fill the data and allow effects.
-  ui::Event<IDataObject*, WORD> OLESetData;      // A target wants a format that is not there.
+  ui::Event<IDataObject*, WORD> OLESetData;      // A format set without a medium is wanted.
   ui::Event<DWORD, bool&> OLEGiveFeedback;       // The effect, and "use the default cursors".
   ui::Event<DWORD> OLECompleteDrag;
   ui::Event<Drag&> OLEDragOver;

@@ -3,6 +3,7 @@
 #include <ole2.h>
 
 #include "libs/controls/control_fixture.h"
+#include "support/driver.h"
 
 namespace controls {
 namespace {
@@ -56,19 +57,29 @@ TEST_F(LinkLabelTest, PassesADragFromOneLabelToAnother) {
   LinkLabel source(form_, {.at = Px(0, 0, 100, 20)});
   LinkLabel target(form_, {.at = Px(0, 50, 100, 50)});
   target.SetOLEDropMode(true);
-  source.OLEStartDrag = [](IDataObject*, DWORD& allowed) { allowed = DROPEFFECT_COPY; };
+  FORMATETC text{CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+  source.OLEStartDrag = [&](IDataObject* data, DWORD& allowed) {
+    data->SetData(&text, nullptr, FALSE);
+    allowed = DROPEFFECT_COPY;
+  };
   source.OLESetData = Note("asked");
   source.OLECompleteDrag = [&](DWORD effect) { Note(effect ? "copied" : "refused")(); };
-  target.OLEDragDrop = [](DragDrop::Drag& drag) {
-    FORMATETC text{CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+  target.OLEDragDrop = [&](DragDrop::Drag& drag) {
     STGMEDIUM medium{};
     drag.data->GetData(&text, &medium);
   };
-  // With no button held, the drag ends at the first message, where the pointer is.
-  POINT over{50, 75};
-  ClientToScreen(form_.hwnd(), &over);
-  SetCursorPos(over.x, over.y);
-  source.OLEDrag();
+  const auto point_at = [&](POINT at) {
+    ClientToScreen(form_.hwnd(), &at);
+    SetCursorPos(at.x, at.y);
+  };
+  source.MouseDown = [&] {
+    point_at({50, 75});
+    source.OLEDrag();
+  };
+  target.OLEDragOver = [] { mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0); };
+  point_at({50, 10});
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  support::WaitUntil([&] { return !events_.empty(); }, "the drag ends");
   EXPECT_EQ(Events(), "asked copied");
 }
 
