@@ -3,7 +3,6 @@
 #include <ole2.h>
 
 #include "libs/controls/control_fixture.h"
-#include "support/driver.h"
 
 namespace controls {
 namespace {
@@ -53,34 +52,34 @@ TEST_F(LinkLabelTest, AutoSizeFollowsTheText) {
   EXPECT_EQ(link.bounds(), Px(0, 0, size.cx, size.cy));
 }
 
-TEST_F(LinkLabelTest, PassesADragFromOneLabelToAnother) {
+TEST_F(LinkLabelTest, PassesDraggedDataFromOneLabelToAnother) {
   LinkLabel source(form_, {.at = Px(0, 0, 100, 20)});
   LinkLabel target(form_, {.at = Px(0, 50, 100, 50)});
   target.SetOLEDropMode(true);
   FORMATETC text{CF_UNICODETEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
-  source.OLEStartDrag = [&](IDataObject* data, DWORD& allowed) {
-    data->SetData(&text, nullptr, FALSE);
-    allowed = DROPEFFECT_COPY;
-  };
   source.OLESetData = Note("asked");
-  source.OLECompleteDrag = [&](DWORD effect) { Note(effect ? "copied" : "refused")(); };
+  target.OLEDragOver = Note("over");
   target.OLEDragDrop = [&](DragDrop::Drag& drag) {
     STGMEDIUM medium{};
     drag.data->GetData(&text, &medium);
   };
-  const auto point_at = [&](POINT at) {
-    ClientToScreen(form_.hwnd(), &at);
-    SetCursorPos(at.x, at.y);
+  // The system's drag loop follows the real pointer, so the test plays its part.
+  auto* window = static_cast<IDropTarget*>(GetPropW(form_.hwnd(), L"OleDropTargetInterface"));
+  ASSERT_TRUE(window);
+  POINT origin{};
+  ClientToScreen(form_.hwnd(), &origin);
+  source.OLEStartDrag = [&](IDataObject* data, DWORD& /*allowed*/) {
+    data->SetData(&text, nullptr, FALSE);
+    DWORD effect = DROPEFFECT_COPY;
+    window->DragEnter(data, MK_LBUTTON, {origin.x + 50, origin.y + 10}, &effect);
+    EXPECT_EQ(effect, DWORD{DROPEFFECT_NONE});
+    effect = DROPEFFECT_COPY;
+    window->DragOver(MK_LBUTTON, {origin.x + 50, origin.y + 75}, &effect);
+    window->Drop(data, 0, {origin.x + 50, origin.y + 75}, &effect);
+    EXPECT_EQ(effect, DWORD{DROPEFFECT_COPY});
   };
-  source.MouseDown = [&] {
-    point_at({50, 75});
-    source.OLEDrag();
-  };
-  target.OLEDragOver = [] { mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0); };
-  point_at({50, 10});
-  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-  support::WaitUntil([&] { return !events_.empty(); }, "the drag ends");
-  EXPECT_EQ(Events(), "asked copied");
+  source.OLEDrag();
+  EXPECT_EQ(Events(), "over asked");
 }
 
 }  // namespace
