@@ -62,7 +62,7 @@ const Entry kFacet(L"Facet button", [](Page& page) {
                            .caption_effect = effect,
                            .caption_effect_color = ui::kWhite});
   }
-  page.Note(Px(12, 460, 96, 32), L"Link label");
+  page.Note(Px(12, 450, 96, 26), L"Link label");
   page.Add<LinkLabel>({.at = Cell(0, 11), .text = L"&Underlined under the pointer"});
   page.Add<LinkLabel>({.at = Cell(1, 11),
                        .text = L"Bold and red under the pointer",
