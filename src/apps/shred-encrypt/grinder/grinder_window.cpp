@@ -1,0 +1,232 @@
+#include "apps/shred-encrypt/grinder/grinder_window.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "apps/shred-encrypt/grinder/wipe.h"
+#include "ui/app.h"
+#include "ui/dialogs.h"
+#include "ui/menu.h"
+#include "win/format.h"
+#include "win/regional.h"
+#include "win/text.h"
+
+namespace shred {
+namespace {
+
+constexpr COLORREF kWipedColor = RGB(0, 192, 0);
+constexpr wchar_t kNotListed[] = L"Not added to the list:";
+
+std::wstring DateOf(FILETIME time) { return win::ShortDateText(win::ToLocalTime(time)); }
+
+std::wstring ReasonText(win::Status why) {
+  if (why.code() == ERROR_FILE_TOO_LARGE) return TextOf(common::Text::FileTooLargeToEncrypt);
+  if (why.code() == ERROR_CANCELLED) return L"Stopped, and left partly overwritten.";
+  return why.Text();
+}
+
+std::wstring RenameFailureText(const Failure& failure) {
+  if (failure.why.code() == ERROR_ACCESS_DENIED || failure.why.code() == ERROR_SHARING_VIOLATION) {
+    return L"Can not rename " + failure.path + L"\r\nMake sure the file is not in use.";
+  }
+  return win::Format(L"{} -- {}", failure.why.code(), failure.why.Text());
+}
+
+}  // namespace
+
+GrinderWindow::GrinderWindow(const std::wstring& file)
+    : Form({.caption = Text::FilegrinderTitle, .size = ui::Px(760, 480)}) {
+  add_files_.Click = [this] {
+    if (busy_) return;
+    AddChosenFiles(ui::ChooseFilesToOpen(this, {.filter = TextOf(Text::AllFiles) + L" |*.*"}));
+  };
+  add_folder_.Click = [this] { PickFolder(); };
+  clear_.Click = [this] { Clear(); };
+  close_.Click = [this] { Close(); };
+  erase_.Click = [this] { AskToErase(); };
+  erase_.MouseEnter = [this] { erase_.SetForeColor(RGB(0, 0, 0)); };
+  erase_.MouseLeave = [this] { erase_.SetForeColor(ui::kWhite); };
+
+  list_.CellText = [this](int row, int column) { return CellText(row, column); };
+  list_.CellLook = [this](int row, int) {
+    return ui::ListView::RowLook{.color = files_[row].wiped ? kWipedColor : CLR_DEFAULT};
+  };
+  list_.ContextMenu = [this](POINT at) { ShowListMenu(at); };
+  list_.KeyDown = [this](const ui::Key& key) {
+    if (key.code == VK_DELETE) RemoveSelected();
+  };
+  FilesDropped = [this](const std::vector<std::wstring>& paths) { TakeDrop(paths); };
+  AcceptDroppedFiles();
+
+  LoadWipeOptions();
+  if (!file.empty()) Shown = [this, file] { AddChosenFiles({file}); };
+}
+
+std::wstring GrinderWindow::CellText(int row, int column) const {
+  const ListedFile& file = files_[row];
+  if (column == 0) return file.info.path;
+  if (column == 1) return file.SizeText();
+  const FILETIME times[] = {file.info.accessed, file.info.created, file.info.modified};
+  return DateOf(times[column - 2]);
+}
+
+void GrinderWindow::ShowFiles() { list_.SetRowCount(files_.size()); }
+
+void GrinderWindow::ShowListMenu(POINT at) {
+  const bool rows = !files_.empty();
+  ShowMenu(*this,
+           {{Text::AddFiles, [this] { add_files_.Click(); }},
+            {Text::AddFolder, [this] { PickFolder(); }},
+            ui::kSeparator,
+            {Text::WipeAllFiles, [this] { AskToErase(); }, rows},
+            ui::kSeparator,
+            {Text::RemoveFromList, [this] { RemoveSelected(); }, rows},
+            {Text::RemoveAll, [this] { Clear(); }, rows}},
+           at);
+}
+
+void GrinderWindow::RemoveSelected() {
+  const int row = list_.selected();
+  if (busy_ || row < 0) return;
+  files_.erase(files_.begin() + row);
+  ShowFiles();
+}
+
+void GrinderWindow::Clear() {
+  if (busy_) return;
+  files_.clear();
+  ShowFiles();
+  rows_done_.SetValue(0);
+}
+
+void GrinderWindow::AddChosenFiles(const std::vector<std::wstring>& paths) {
+  std::vector<Failure> failures;
+  for (const std::wstring& path : paths) {
+    const win::Result<ListedFile> file = ReadFileDetails(path);
+    if (!file) {
+      failures.push_back({path, file.status()});
+    } else if (!file->too_large()) {
+      files_.push_back(*file);
+    } else if (paths.size() == 1) {
+      ui::ShowError(this, Text::FileTooLargeToErase);
+    }
+  }
+  ShowFiles();
+  ShowFailures(kNotListed, failures);
+}
+
+void GrinderWindow::PickFolder() {
+  if (busy_) return;
+  FolderPicker picker;
+  if (picker.ShowModal(this) != IDOK || picker.folder().empty()) return;
+  ShowFailures(kNotListed, AddFolder(picker.folder()));
+}
+
+std::vector<Failure> GrinderWindow::AddFolder(const std::wstring& folder) {
+  busy_ = true;
+  ui::Pump pump;
+  pump.Tick = [this] { ShowFiles(); };
+  std::vector<Failure> failures = AddFolderFiles(folder, files_, [&] {
+    pump.Poll();
+    return !ui::Quitting();
+  });
+  busy_ = false;
+  ShowFiles();
+  return failures;
+}
+
+void GrinderWindow::TakeDrop(const std::vector<std::wstring>& paths) {
+  // Explorer can drop on a window that a modal one has disabled. What the user has been asked
+  // about must stay what gets erased.
+  if (busy_ || !IsWindowEnabled(hwnd())) return;
+  Clear();
+  std::vector<Failure> failures;
+  for (const std::wstring& path : paths) {
+    if (const auto info = win::QueryFile(path); info && info->IsFolder() && !info->is_link) {
+      std::ranges::move(AddFolder(path), std::back_inserter(failures));
+    } else if (const win::Result<ListedFile> file = ReadFileDetails(path)) {
+      files_.push_back(*file);
+    } else {
+      failures.push_back({path, file.status()});
+    }
+  }
+  ShowFiles();
+  if (!paths.empty() && files_.empty() && failures.empty()) {
+    ShowMessage(L"Directory contains no files");
+  }
+  ShowFailures(kNotListed, failures);
+}
+
+void GrinderWindow::AskToErase() {
+  if (busy_) return;
+  if (MessageWindow(Text::EraseAllQuestion, Text::EraseAllTitle).ShowModal(this) != IDOK) return;
+  if (std::ranges::all_of(files_, &ListedFile::wiped)) return;
+
+  std::vector<Failure> failures;
+  std::vector<Failure> renames;
+  WipeWindow window(passes_.value());
+  window.Shown = [&] {
+    failures = Go_Delete(window, renames);
+    window.Close();
+  };
+  busy_ = true;
+  window.ShowModal(this);
+  busy_ = false;
+
+  if (!renames.empty()) ShowMessage(RenameFailureText(renames.front()), L"RenameFile()");
+  ShowFailures(L"Not erased:", failures);
+}
+
+std::vector<Failure> GrinderWindow::Go_Delete(WipeWindow& window, std::vector<Failure>& renames) {
+  // Closing the window gives up the present file only.
+  bool give_up = false;
+  window.Closing = [&](bool& refuse) { refuse = give_up = true; };
+  ui::Pump pump;
+  const auto on_progress = [&](const Progress& progress) {
+    if (pump.Poll()) window.ShowProgress(progress);
+    return !give_up;
+  };
+
+  std::vector<Failure> failures;
+  std::set<std::wstring, win::LessNoCase> erased;  // A file may be listed twice.
+  rows_done_.SetValue(0);
+  rows_done_.SetMax(std::ssize(files_));
+  for (int row = 0; row < std::ssize(files_) && !ui::Quitting(); ++row) {
+    ListedFile& file = files_[row];
+    if (!file.wiped && !erased.contains(file.info.path)) {
+      window.Begin(file.info.path, file.info.size);
+      pump.Poll();
+      give_up = false;
+      const WipeResult result = WipeFile(file.info.path, passes_.value(), on_progress);
+      if (!result.rename) renames.push_back({result.path, result.rename});
+      if (!result.status) failures.push_back({result.path, result.status});
+      if (result.status) erased.insert(file.info.path);
+      if (!result.status) file.info.path = result.path;
+    }
+    file.wiped = file.wiped || erased.contains(file.info.path);
+    list_.InvalidateRow(row);
+    rows_done_.SetValue(row + 1);
+  }
+  return failures;
+}
+
+void GrinderWindow::ShowMessage(const ui::Caption& text, const ui::Caption& title) {
+  if (!ui::Quitting()) ui::Open<MessageWindow>(text, title);
+}
+
+void GrinderWindow::ShowFailures(const std::wstring& heading,
+                                 const std::vector<Failure>& failures) {
+  constexpr size_t kMostNamed = 8;
+  if (failures.empty()) return;
+  std::wstring text = heading;
+  for (size_t i = 0; i < std::min(failures.size(), kMostNamed); ++i) {
+    text += L"\n\n" + failures[i].path + L"\n" + ReasonText(failures[i].why);
+  }
+  if (failures.size() > kMostNamed) {
+    text += win::Format(L"\n\n... and {} more.", failures.size() - kMostNamed);
+  }
+  ShowMessage(text, Text::FilegrinderTitle);
+}
+
+}  // namespace shred

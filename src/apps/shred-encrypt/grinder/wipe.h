@@ -1,0 +1,34 @@
+// Destroying one file: overwrite it in place, rename it, delete it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "apps/shred-encrypt/progress.h"
+#include "win/status.h"
+
+namespace shred {
+
+struct WipeResult {
+  std::wstring path;   // Where the file is now, or was last.
+  win::Status status;  // Success only when every pass was written and the file is gone.
+  win::Status rename;  // A failed rename does not keep the file from being deleted.
+};
+
+// A file that could not be overwritten is neither renamed nor deleted. Links are refused.
+[[nodiscard]] WipeResult WipeFile(const std::wstring& path, int passes,
+                                  const OnProgress& on_progress = {});
+
+// Writes random bytes over the whole file, and flushes them, `passes` times.
+win::Status Overwrite(const std::wstring& path, int passes, const OnProgress& on_progress = {});
+
+// Never replaces another file. Gives the file's real path, and in `status` why it stopped early.
+std::wstring RenameRandomly(const std::wstring& path, int count, win::Status& status);
+
+// In the mask, "#" stands for a digit, "$" for a letter and "?" for either.
+std::wstring MakeRandomName(std::wstring_view seed, std::wstring_view mask);
+
+// Keeps the shredder's options key valid. Failures are silent.
+void LoadWipeOptions();
+
+}  // namespace shred

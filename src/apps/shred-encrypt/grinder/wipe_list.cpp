@@ -1,0 +1,44 @@
+#include "apps/shred-encrypt/grinder/wipe_list.h"
+
+#include "apps/shred-encrypt/progress.h"
+#include "win/walk.h"
+
+namespace shred {
+
+std::wstring ListedFile::SizeText() const {
+  if (too_large()) return {};
+  const auto size = static_cast<double>(info.size);
+  if (size < 1 << 10) return std::to_wstring(info.size) + L" Byte";
+  if (size < 1 << 20) return TwoDecimals(size / (1 << 10)) + L" KB";
+  if (size < 1 << 30) return TwoDecimals(size / (1 << 20)) + L" MB";
+  return TwoDecimals(size / (1 << 30)) + L" GB";
+}
+
+win::Result<ListedFile> ReadFileDetails(const std::wstring& path) {
+  const win::Result<win::FileInfo> info = win::QueryFile(path);
+  if (!info) return info.status();
+  if (info->is_link) return win::Status(ERROR_CANT_ACCESS_FILE);
+  if (const auto file = win::File::Open(path); !file) return file.status();
+  return ListedFile{*info};
+}
+
+std::vector<Failure> AddFolderFiles(const std::wstring& folder, std::vector<ListedFile>& files,
+                                    const std::function<bool()>& keep_going) {
+  std::vector<Failure> failures;
+  const auto list = [&](const win::FileInfo& entry) {
+    if (!entry.IsFolder() && !entry.is_link) {
+      const auto file = win::File::Open(entry.path);
+      file ? files.push_back({entry}) : failures.push_back({entry.path, file.status()});
+    }
+    return !keep_going || keep_going() ? win::Step::kContinue : win::Step::kStop;
+  };
+  const auto note = [&](std::wstring_view path, win::Status why) {
+    failures.push_back({std::wstring(path), why});
+  };
+  const win::Status status =
+      win::Walk(folder, {.on_entry = list, .on_unreadable = note, .descend_at_once = true});
+  if (!status && status.code() != ERROR_CANCELLED && failures.empty()) note(folder, status);
+  return failures;
+}
+
+}  // namespace shred

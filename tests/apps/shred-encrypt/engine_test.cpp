@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "apps/shred-encrypt/cloak/file_cipher.h"
+#include "apps/shred-encrypt/grinder/wipe.h"
+#include "apps/shred-encrypt/large_file_handler.h"
+#include "support/files.h"
+#include "win/file.h"
+#include "win/text.h"
+
+namespace shred {
+namespace {
+
+using support::Names;
+
+win::Bytes StreamOf(const wchar_t* password, size_t length) {
+  static const SineCipher cipher;
+  win::Bytes zeros(length);
+  cipher.KeyFor(password, Direction::kEncrypt).Apply(zeros);
+  return zeros;
+}
+
+// These bytes are the .ecp format. If this fails, users' files no longer decrypt.
+TEST(Cipher, KeyStreamNeverChanges) {
+  const win::Bytes stream = StreamOf(L"Vorlen", 50'007);
+  const std::span bytes(stream);
+  EXPECT_EQ(win::ToHex(bytes.first(8)), L"KAT1");
+  EXPECT_EQ(win::ToHex(bytes.subspan(49'991, 8)), L"KAT2");
+  EXPECT_EQ(win::ToHex(bytes.last(8)), win::ToHex(bytes.first(8)));
+  EXPECT_EQ(win::ToHex(StreamOf(L"p\u00E4ssw\u00F6rd \u5BC6\u7801 12345", 8)), L"KAT3");
+}
+
+TEST(Cipher, EveryCharacterOfAPasswordCounts) {
+  for (const size_t length : {1, 8, 12, 40}) {
+    const std::wstring password(length, L'\u5BC6');
+    for (size_t i = 0; i < length; ++i) {
+      std::wstring other = password;
+      other[i] = L'\u7801';
+      EXPECT_NE(HashPassword(other), HashPassword(password)) << length << " " << i;
+    }
+  }
+}
+
+TEST(Cipher, FailedOrAbandonedRunChangesNothing) {
+  const support::TempTree tree;
+  const std::wstring source = tree.Write(L"a.txt", "plain");
+  const std::wstring target = tree.Write(L"b.txt", "older");
+  const KeyStream key = SineCipher().KeyFor(L"x", Direction::kEncrypt);
+
+  EXPECT_TRUE(CipherFile(tree / L"missing", target, key).NotFound());
+  EXPECT_FALSE(CipherFile(source, source, key, [](const Progress&) { return false; }));
+  {
+    const support::HeldOpen busy(target);
+    EXPECT_FALSE(CipherFile(source, target, key));
+    EXPECT_FALSE(CipherFile(target, source, key));
+  }
+  EXPECT_EQ(tree.Files(), (Names{L"a.txt", L"b.txt"}));
+  EXPECT_EQ(tree.Read(L"a.txt") + tree.Read(L"b.txt"), "plainolder");
+}
+
+TEST(Cipher, FileOntoItselfAndBackWithTheStreamRestartingInEachChunk) {
+  const support::TempTree tree;
+  const std::string plain(kChunkSize + 100, '\0');
+  const std::wstring path = tree.Write(L"a", plain);
+  const SineCipher cipher;
+  ASSERT_TRUE(CipherFile(path, path, cipher.KeyFor(L"x", Direction::kEncrypt)));
+  const std::string coded = tree.Read(L"a");
+  EXPECT_NE(coded.substr(0, 100), plain.substr(0, 100));
+  EXPECT_EQ(coded.substr(kChunkSize), coded.substr(0, 100));
+  ASSERT_TRUE(CipherFile(path, path, cipher.KeyFor(L"x", Direction::kDecrypt)));
+  EXPECT_TRUE(tree.Read(L"a") == plain);
+}
+
+TEST(Wipe, RunsEveryPassOverTheWholeFile) {
+  const support::TempTree tree;
+  std::vector<std::pair<int, std::uint64_t>> seen;
+  EXPECT_TRUE(WipeFile(tree.Write(L"a", std::string(kChunkSize + 1, 'a')), 2,
+                       [&](const Progress& progress) {
+                         seen.emplace_back(progress.passes_done, progress.done);
+                         return true;
+                       })
+                  .status);
+  EXPECT_EQ(seen, (decltype(seen){
+                      {0, kChunkSize}, {0, kChunkSize + 1}, {1, kChunkSize}, {1, kChunkSize + 1}}));
+  EXPECT_EQ(tree.Files(), Names{});
+}
+
+TEST(Wipe, RenamingReplacesNoNeighbour) {
+  const support::TempTree tree;
+  constexpr int kFiles = 300;  // Enough for some of the few thousand names to clash.
+  std::set<std::string> contents;
+  for (int i = 0; i < kFiles; ++i) {
+    win::Status status;
+    const std::wstring path = RenameRandomly(tree.Write(L"next", std::to_string(i)), 5, status);
+    EXPECT_TRUE(status);
+    EXPECT_EQ(support::Content(path), std::to_string(i));
+  }
+  EXPECT_EQ(std::ssize(tree.Files()), kFiles);
+}
+
+TEST(LargeFileHandler, WorksPastFourGigabytesAndClosesOnEveryError) {
+  const support::TempTree tree;
+  constexpr std::int64_t kFar = 5'000'000'000;
+  LargeFileHandler file;
+  EXPECT_FALSE(file.OpenFile(tree / L"missing", false));
+  ASSERT_TRUE(file.OpenFile(support::PlantSparseFile(tree / L"big", kFar), false));
+  EXPECT_EQ(file.SeekEOF(), kFar);
+  file.PutData<LargeFileHandler::Double>(1.5);
+  EXPECT_EQ(file.PutDataString(L"abc"), 3);
+  EXPECT_EQ(file.GetDataFromPosition<LargeFileHandler::Double>(kFar), 1.5);
+  std::wstring text = L"....";
+  EXPECT_EQ(file.GetDataString(text), 3);
+  EXPECT_EQ(text, L"abc.");
+
+  const auto number_of = [](auto&& call) {
+    try {
+      call();
+    } catch (const LargeFileError& error) {
+      return static_cast<int>(error.number());
+    }
+    return 0;
+  };
+  EXPECT_EQ(number_of([&] { file.GetData<LargeFileHandler::Word>(); }), 45605);
+  EXPECT_EQ(number_of([&] { file.FileSize(); }), 45607);
+}
+
+}  // namespace
+}  // namespace shred

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "apps/shred-encrypt/progress.h"
+#include "support/driver.h"
+#include "support/files.h"
+#include "win/bytes.h"
+#include "win/file.h"
+#include "win/registry.h"
+
+namespace {
+
+using common::Text;
+using support::App;
+using support::Names;
+using support::Window;
+
+std::string RandomContent(size_t size) {
+  win::Bytes bytes(size);
+  support::Must(win::FillRandom(bytes));
+  return std::string(win::AsChars(bytes));
+}
+
+std::wstring ClassValue(const wchar_t* key) {
+  return win::ReadRegString({HKEY_CLASSES_ROOT, key}, L"").value_or(L"(none)");
+}
+
+Window OpenCloak(const App& app, const std::wstring& target) {
+  const Window window = app.WaitWindow(L"Encrypt /Decrypt");
+  window.Edit(1).WaitText(target);
+  window.Edit(2).Type(L"secret");
+  window.Edit(3).Type(L"secret");
+  return window;
+}
+
+void Erase(const App& app, const Window& window) {
+  window.Find(Text::EraseNow).Click();
+  app.WaitWindow(Text::EraseAllTitle).Find(Text::Ok).Click();
+}
+
+TEST(Filecloak, EncryptsAndDecryptsBackToTheSameBytes) {
+  for (const size_t size : {size_t{0}, shred::kChunkSize, 3 * shred::kChunkSize + 17}) {
+    const support::TempTree tree;
+    const std::string content = RandomContent(size);
+    const std::wstring plain = tree.Write(L"my report.txt", content);
+    const std::wstring coded = plain + L".ecp";
+    {
+      const App app(L"filecloak", {plain});
+      OpenCloak(app, coded).Find(Text::Encrypt).Click();
+      EXPECT_EQ(app.AnswerMessage(), TextOf(Text::FileEncrypted));
+    }
+    EXPECT_EQ(support::Content(coded).size(), size);
+    EXPECT_EQ(support::Content(coded) == content, size == 0);
+
+    tree.Write(L"my report.txt", "newer");
+    const App app(L"filecloak", {coded});
+    const Window window = OpenCloak(app, plain);
+    window.Find(Text::Decrypt).Click();
+    app.AnswerMessage(IDNO);
+    EXPECT_EQ(support::Content(plain), "newer");
+    window.Find(Text::Decrypt).Click();
+    app.AnswerMessage(IDYES);
+    EXPECT_EQ(app.AnswerMessage(), TextOf(Text::FileDecrypted));
+    EXPECT_TRUE(support::Content(plain) == content);
+  }
+}
+
+TEST(Filecloak, RefusedSourceLeavesNoTargetAndAGeneratedPasswordIsAccepted) {
+  const support::TempTree tree;
+  const std::wstring good = tree.Write(L"good.txt");
+  const App app(L"filecloak", {good});
+  const Window window = OpenCloak(app, good + L".ecp");
+  window.Screenshot(L"filecloak");
+
+  window.Find(L"..", 0).Click();
+  app.AnswerFileDialog(support::PlantSparseFile(tree / L"huge", shred::kRefusedSize));
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::FileTooLargeToEncrypt));
+  window.Find(Text::Encrypt).Click();
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::ChooseSourceAndTarget));
+
+  window.Find(L"..", 0).Click();
+  app.AnswerFileDialog(good);
+  window.Edit(3).Type(L"other");
+  window.Find(Text::Encrypt).Click();
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::PasswordEmptyOrDifferent));
+
+  window.Find(L"..", 2).Click();
+  window.Find(Text::GeneratePassword).Click();
+  EXPECT_EQ(window.Edit(1).Text().size(), 8u);
+  window.Screenshot(L"filecloak-generator");
+  window.Find(Text::Apply).Click();
+  window.Find(Text::Encrypt).Click();
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::FileEncrypted));
+}
+
+TEST(Filegrinder, ErasesAFolderButNothingBehindALinkAndNamesWhatStays) {
+  const support::TempTree tree;
+  const std::string secret(100'000, 's');
+  const std::wstring hard_link = tree / L"hard link";
+  ASSERT_TRUE(
+      CreateHardLinkW(hard_link.c_str(), tree.Write(L"doomed\\secret", secret).c_str(), nullptr));
+  tree.Write(L"doomed\\deep\\empty", "");
+  tree.Write(L"outside\\keep", "keep");
+  tree.Link(L"doomed\\link", tree / L"outside");
+  support::Must(win::SetAttributes(tree.Write(L"doomed\\locked", "locked"), FILE_ATTRIBUTE_READONLY));
+  const std::wstring busy = tree.Write(L"doomed\\busy", "busy");
+
+  const App app(L"filegrinder");
+  const Window window = app.WaitWindow(Text::FilegrinderTitle);
+  window.Find(Text::AddFolder).Click();
+  const Window picker = app.WaitWindow(Text::SelectFolder);
+  picker.Find(Text::Select).Click();
+  app.AnswerFileDialog(tree / L"doomed");
+  picker.Edit().WaitText(tree / L"doomed");
+  picker.Screenshot(L"filegrinder-folder");
+  picker.Find(Text::Ok).Click();
+  window.ListView().WaitRowCount(4);
+
+  window.Find(Text::EraseNow).Click();
+  const Window question = app.WaitWindow(Text::EraseAllTitle);
+  question.Screenshot(L"filegrinder-question");
+  question.Press(VK_RETURN);
+  question.WaitGone();
+  EXPECT_TRUE(tree.Has(L"doomed\\secret"));
+
+  support::HeldOpen held(busy);
+  Erase(app, window);
+  const Window report = app.WaitWindowWith(Text::DialogCancel);
+  report.FindContaining(busy);
+  report.Screenshot(L"filegrinder-failures");
+  held.Release();
+  // OK on a mere message must not start another run.
+  report.Find(Text::Ok).Click();
+  window.Screenshot(L"filegrinder");
+
+  EXPECT_EQ(tree.Files(),
+            (Names{L"doomed\\busy", L"doomed\\locked", L"hard link", L"outside\\keep"}));
+  EXPECT_EQ(tree.Read(L"doomed\\busy") + tree.Read(L"doomed\\locked") + tree.Read(L"outside\\keep"),
+            "busylockedkeep");
+  EXPECT_EQ(support::Content(hard_link).size(), secret.size());
+  EXPECT_EQ(support::Content(hard_link).find("ssssss"), std::string::npos);
+}
+
+TEST(Filegrinder, ListsItsArgumentAndADropReplacesTheList) {
+  const support::TempTree tree;
+  const std::wstring first = tree.Write(L"first one", std::string(1536, 'x'));
+  const App app(L"filegrinder", {first});
+  const Window window = app.WaitWindow(Text::FilegrinderTitle);
+  EXPECT_EQ(window.ListView().Cells(window.ListView().FindRow(first))[1], L"1.5 KB");
+
+  const std::wstring second = tree.Write(L"folder\\second");
+  window.DropFiles({tree / L"folder"});
+  window.ListView().FindRow(second);
+  Erase(app, window);
+  support::WaitUntil([&] { return tree.Files() == Names{L"first one"}; }, "the drop is erased");
+}
+
+TEST(Verbs, AreWrittenByHivedumpAndRemovedOnRequest) {
+  EXPECT_EQ(App(L"hivedump").WaitExit(), 0u);
+  EXPECT_EQ(ClassValue(L"*\\SHELL\\ZERizuzari"), L"Shredder with PC Vorlen");
+  EXPECT_EQ(ClassValue(L"*\\SHELL\\DIVuvudor\\Command"), L"\"C:\\Suite\\filecloak.exe\" \"%1\"");
+  EXPECT_EQ(ClassValue(L"PC_Vorlen_2014_Change_Folder_Icon"), L"(none)");
+  EXPECT_TRUE(win::QueryFile(ClassValue(L"PC_Vorlen 2014_Encrypt_File\\DefaultIcon")));
+
+  App(L"filecloak", {L"%1"}).WaitExit();
+  App(L"filegrinder", {L"%2"}).WaitExit();
+  EXPECT_FALSE(win::KeyExists({HKEY_CLASSES_ROOT, L"*\\SHELL\\DIVuvudor"}));
+  EXPECT_FALSE(win::KeyExists({HKEY_CLASSES_ROOT, L"*\\SHELL\\ZERizuzari"}));
+  EXPECT_EQ(ClassValue(L".ecp"), L"PC_Vorlen 2014_Encrypt_File");
+}
+
+}  // namespace
