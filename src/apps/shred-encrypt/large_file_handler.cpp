@@ -51,7 +51,8 @@ void LargeFileHandler::Check(BOOL succeeded, Error::Number number) {
 bool LargeFileHandler::OpenFile(const std::wstring& name, bool create, Access access) {
   if (IsOpen()) RaiseFileError(Error::kAlreadyOpen);
   const std::wstring path = win::ExtendedPath(name);
-  handle_.reset(CreateFileW(path.c_str(), GENERIC_READ | (access == Access::kRead ? 0 : GENERIC_WRITE),
+  handle_.reset(CreateFileW(path.c_str(),
+                            GENERIC_READ | (access == Access::kRead ? 0 : GENERIC_WRITE),
                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             create ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!IsOpen() && !create) return false;

@@ -10,7 +10,8 @@
 namespace shred {
 
 int PercentDone(const Progress& progress) {
-  return progress.total ? static_cast<int>(std::lrint(100.0 * progress.done / progress.total)) : 100;
+  return progress.total ? static_cast<int>(std::lrint(100.0 * progress.done / progress.total))
+                        : 100;
 }
 
 std::int64_t SecondsLeft(const Progress& progress) {

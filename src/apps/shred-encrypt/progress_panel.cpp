@@ -9,7 +9,14 @@ using common::Text;
 ProgressPanel::ProgressPanel(ui::Container& parent, int top)
     : Panel(parent, {.at = ui::Px(0, top, kWidth, kHeight), .back = ui::kWhite}) {}
 
-controls::ring::Look ProgressPanel::RingLook() { return {.progress_color = ui::kAccent, .inactive_color = ui::kRuleGray, .outer_color = ui::kWhite, .inner_color = ui::kWhite, .back_color = ui::kWhite, .thickness = 7}; }
+controls::ring::Look ProgressPanel::RingLook() {
+  return {.progress_color = ui::kAccent,
+          .inactive_color = ui::kRuleGray,
+          .outer_color = ui::kWhite,
+          .inner_color = ui::kWhite,
+          .back_color = ui::kWhite,
+          .thickness = 7};
+}
 
 void ProgressPanel::Begin(const std::wstring& path, std::uint64_t size) {
   path_.SetText(path);

@@ -42,7 +42,8 @@ constexpr std::wstring_view kEveryFile = L"*\\SHELL\\";
 constexpr Row kRows[] = {
     {Verb::kChangeFolderIcon, L"PC_Vorlen_2014_Change_Folder_Icon", L"Change Folder Icon"},
     {Verb::kChangeFolderIcon, L"PC_Vorlen_2014_Change_Folder_Icon\\shell", L"Unlock"},
-    {Verb::kChangeFolderIcon, L"PC_Vorlen_2014_Change_Folder_Icon\\shell\\unlock\\command", kCommand},
+    {Verb::kChangeFolderIcon, L"PC_Vorlen_2014_Change_Folder_Icon\\shell\\unlock\\command",
+     kCommand},
     {Verb::kChangeFolderIcon, L"directory\\shell\\<caption>\\command", kCommand},
     {Verb::kEncrypt, L"*\\SHELL\\DIVuvudor", kCaption},
     {Verb::kEncrypt, L"*\\SHELL\\DIVuvudor\\Command", kCommand},

@@ -25,10 +25,10 @@ win::Bytes StreamOf(const wchar_t* password, size_t length) {
 TEST(Cipher, KeyStreamNeverChanges) {
   const win::Bytes stream = StreamOf(L"Vorlen", 50'007);
   const std::span bytes(stream);
-  EXPECT_EQ(win::ToHex(bytes.first(8)), L"KAT1");
-  EXPECT_EQ(win::ToHex(bytes.subspan(49'991, 8)), L"KAT2");
+  EXPECT_EQ(win::ToHex(bytes.first(8)), L"9c6b34c6194e5493");
+  EXPECT_EQ(win::ToHex(bytes.subspan(49'991, 8)), L"52dbdd85d99e2f94");
   EXPECT_EQ(win::ToHex(bytes.last(8)), win::ToHex(bytes.first(8)));
-  EXPECT_EQ(win::ToHex(StreamOf(L"p\u00E4ssw\u00F6rd \u5BC6\u7801 12345", 8)), L"KAT3");
+  EXPECT_EQ(win::ToHex(StreamOf(L"p\u00E4ssw\u00F6rd \u5BC6\u7801 12345", 8)), L"b966144e0a0ee4ff");
 }
 
 TEST(Cipher, EveryCharacterOfAPasswordCounts) {

@@ -1,6 +1,9 @@
-#include <gtest/gtest.h>
+#include <windows.h>
 
-#include "apps/shred-encrypt/progress.h"
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include "apps/shred-encrypt/grinder/grinder_window.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "win/bytes.h"
@@ -101,7 +104,8 @@ TEST(Filegrinder, ErasesAFolderButNothingBehindALinkAndNamesWhatStays) {
   tree.Write(L"doomed\\deep\\empty", "");
   tree.Write(L"outside\\keep", "keep");
   tree.Link(L"doomed\\link", tree / L"outside");
-  support::Must(win::SetAttributes(tree.Write(L"doomed\\locked", "locked"), FILE_ATTRIBUTE_READONLY));
+  support::Must(
+      win::SetAttributes(tree.Write(L"doomed\\locked", "locked"), FILE_ATTRIBUTE_READONLY));
   const std::wstring busy = tree.Write(L"doomed\\busy", "busy");
 
   const App app(L"filegrinder");
@@ -140,18 +144,43 @@ TEST(Filegrinder, ErasesAFolderButNothingBehindALinkAndNamesWhatStays) {
   EXPECT_EQ(support::Content(hard_link).find("ssssss"), std::string::npos);
 }
 
-TEST(Filegrinder, ListsItsArgumentAndADropReplacesTheList) {
+TEST(Filegrinder, ClosingTheProgressWindowGivesUpTheFile) {
   const support::TempTree tree;
-  const std::wstring first = tree.Write(L"first one", std::string(1536, 'x'));
-  const App app(L"filegrinder", {first});
+  const std::wstring big = support::PlantSparseFile(tree / L"big one", (256 << 20) + (1 << 19));
+  const App app(L"filegrinder", {big});
   const Window window = app.WaitWindow(Text::FilegrinderTitle);
-  EXPECT_EQ(window.ListView().Cells(window.ListView().FindRow(first))[1], L"1.5 KB");
-
-  const std::wstring second = tree.Write(L"folder\\second");
-  window.DropFiles({tree / L"folder"});
-  window.ListView().FindRow(second);
+  EXPECT_EQ(window.ListView().Cells(window.ListView().FindRow(big))[1], L"256.5 MB");
+  window.FindClass(UPDOWN_CLASSW).Send(UDM_SETPOS32, 0, 99);
   Erase(app, window);
-  support::WaitUntil([&] { return tree.Files() == Names{L"first one"}; }, "the drop is erased");
+
+  const Window progress = app.WaitWindowWith(Text::WorkingPleaseWait);
+  progress.FindContaining(Text::Speed);
+  progress.Screenshot(L"filegrinder-progress");
+  progress.Close();
+  app.WaitWindowWith(Text::DialogCancel).FindContaining(big);
+  EXPECT_EQ(tree.Files(), Names{L"big one"});
+}
+
+// In this process, since Wine does not carry a drop from one to another.
+TEST(Filegrinder, DropReplacesTheList) {
+  const support::TempTree tree;
+  tree.Write(L"folder\\a");
+  tree.Write(L"folder\\b");
+  shred::GrinderWindow window(L"");
+  window.Show();
+  const HWND list = FindWindowExW(window.hwnd(), nullptr, WC_LISTVIEWW, nullptr);
+  const auto drop = [&](const std::wstring& path) {
+    const HGLOBAL block =
+        GlobalAlloc(GHND, sizeof(DROPFILES) + (path.size() + 2) * sizeof(wchar_t));
+    auto* header = static_cast<DROPFILES*>(GlobalLock(block));
+    *header = {.pFiles = sizeof(DROPFILES), .fWide = TRUE};
+    path.copy(reinterpret_cast<wchar_t*>(header + 1), path.size());
+    GlobalUnlock(block);
+    window.Send(WM_DROPFILES, block);
+    return ListView_GetItemCount(list);
+  };
+  EXPECT_EQ(drop(tree / L"folder"), 2);
+  EXPECT_EQ(drop(tree.Write(L"single")), 1);
 }
 
 TEST(Verbs, AreWrittenByHivedumpAndRemovedOnRequest) {

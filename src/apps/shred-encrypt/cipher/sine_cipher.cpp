@@ -83,11 +83,12 @@ int HashPassword(std::wstring_view password) {
     for (int i = 0; i < kPower; ++i) power *= byte;
     const std::int64_t carry = fixed::Round(state + fixed::From(length) / kLengthDivisor);
     const std::int64_t sum = (carry % kCarryModulus + power % kPowerModulus) % kStateModulus;
-    state = Wide{sum} * (fixed::Sin(fixed::From(index++)) + fixed::kOne) /
-            OctalDigitsAsDecimal(length);
+    state =
+        Wide{sum} * (fixed::Sin(fixed::From(index++)) + fixed::kOne) / OctalDigitsAsDecimal(length);
     fold = (fold * kFoldFactor + sum) % kNumberModulus;
   }
-  const auto number = static_cast<int>((fixed::Round(state * kFinalFactor) + fold) % kNumberModulus);
+  const auto number =
+      static_cast<int>((fixed::Round(state * kFinalFactor) + fold) % kNumberModulus);
   return number == 0 ? kNumberModulus : number;
 }
 

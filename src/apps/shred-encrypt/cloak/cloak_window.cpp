@@ -56,7 +56,8 @@ void CloakWindow::SetSource(const std::wstring& path) {
   source_label_.SetText(Text::OriginalFileLabel);
 
   const win::Result<std::uint64_t> size = SourceSize(path);
-  if (!size) return ui::ShowError(this, path + L"\n\n" + size.status().Text(), Text::FilecloakTitle);
+  if (!size)
+    return ui::ShowError(this, path + L"\n\n" + size.status().Text(), Text::FilecloakTitle);
   if (*size >= kRefusedSize) {
     return ui::ShowError(this, Text::FileTooLargeToEncrypt, Text::FileTooLargeTitle);
   }
@@ -123,9 +124,9 @@ void CloakWindow::Run(Direction direction) {
 
   if (status && !close_wanted_) {
     progress_.ShowDone();
-    ui::ShowInformation(this,
-                        direction == Direction::kEncrypt ? Text::FileEncrypted : Text::FileDecrypted,
-                        Text::FilecloakTitle);
+    ui::ShowInformation(
+        this, direction == Direction::kEncrypt ? Text::FileEncrypted : Text::FileDecrypted,
+        Text::FilecloakTitle);
   } else if (!status && status.code() != ERROR_CANCELLED) {
     ui::ShowError(this, source + L"\ncould not be written as\n" + target + L"\n\n" + status.Text(),
                   Text::FilecloakTitle);

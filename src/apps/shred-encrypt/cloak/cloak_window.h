@@ -45,7 +45,8 @@ class CloakWindow : public ui::Form {
 
   ui::Panel fields_{*this, {.at = kPageArea, .back = ui::kWhite}};
   ui::Footer fields_footer_{fields_};
-  ui::Label source_label_{fields_, {.at = ui::Px(16, 16, 528, 16), .text = Text::OriginalFileLabel}};
+  ui::Label source_label_{fields_,
+                          {.at = ui::Px(16, 16, 528, 16), .text = Text::OriginalFileLabel}};
   ui::Edit source_{fields_, {.at = ui::Px(16, 34, 488, 22), .read_only = true}};
   Button browse_source_{fields_, {.at = ui::Px(512, 33, 32, 24), .text = L".."}};
   ui::Label target_label_{fields_,
@@ -54,32 +55,36 @@ class CloakWindow : public ui::Form {
   Button browse_target_{fields_, {.at = ui::Px(512, 83, 32, 24), .text = L".."}};
   ui::Label password_label_{fields_, {.at = ui::Px(16, 116, 240, 16), .text = Text::PasswordLabel}};
   ui::Edit password_{fields_, {.at = ui::Px(16, 134, 240, 22), .password = true}};
-  ui::Label confirmation_label_{fields_,
-                                {.at = ui::Px(264, 116, 240, 16), .text = Text::ConfirmPasswordLabel}};
+  ui::Label confirmation_label_{
+      fields_, {.at = ui::Px(264, 116, 240, 16), .text = Text::ConfirmPasswordLabel}};
   ui::Edit confirmation_{fields_, {.at = ui::Px(264, 134, 240, 22), .password = true}};
   Button open_generator_{
       fields_, {.at = ui::Px(512, 133, 32, 24), .text = L"..", .tooltip = Text::GeneratePassword}};
   ui::Shape warning_card_{fields_,
                           {.at = ui::Px(16, 172, 528, 60), .fill = ui::kAccentPale, .radius = 6}};
-  ui::Label warning_mark_{
-      fields_,
-      {.at = ui::Px(28, 180, 12, 20), .text = L"*", .font = ui::kHeadingFont, .color = ui::kErrorRed}};
+  ui::Label warning_mark_{fields_,
+                          {.at = ui::Px(28, 180, 12, 20),
+                           .text = L"*",
+                           .font = ui::kHeadingFont,
+                           .color = ui::kErrorRed}};
   ui::Label warning_{
-      fields_, {.at = ui::Px(44, 174, 490, 56), .text = Text::MemorizePasswordWarning, .middle = true}};
+      fields_,
+      {.at = ui::Px(44, 174, 490, 56), .text = Text::MemorizePasswordWarning, .middle = true}};
   Button encrypt_{fields_,
                   {.at = fields_footer_.ButtonAt(104), .text = Text::Encrypt, .primary = true}};
-  Button decrypt_{fields_, {.at = fields_footer_.ButtonAt(0), .text = Text::Decrypt, .primary = true}};
+  Button decrypt_{fields_,
+                  {.at = fields_footer_.ButtonAt(0), .text = Text::Decrypt, .primary = true}};
 
-  ui::Panel generator_{
-      *this, {.at = kPageArea, .text = Text::PasswordGeneratorTitle, .back = ui::kWhite}};
+  ui::Panel generator_{*this,
+                       {.at = kPageArea, .text = Text::PasswordGeneratorTitle, .back = ui::kWhite}};
   ui::Footer generator_footer_{generator_};
   ui::Label generator_title_{generator_,
                              {.at = ui::Px(16, 20, 528, 24),
                               .text = Text::GeneratePassword,
                               .font = ui::kHeadingFont,
                               .color = ui::kAccent}};
-  ui::Label length_label_{generator_,
-                          {.at = ui::Px(16, 60, 112, 22), .text = Text::PasswordLength, .middle = true}};
+  ui::Label length_label_{
+      generator_, {.at = ui::Px(16, 60, 112, 22), .text = Text::PasswordLength, .middle = true}};
   ui::Edit length_{generator_,
                    {.at = ui::Px(132, 60, 48, 22), .text = kDefaultLength, .max_length = 2}};
   Button generate_{generator_, {.at = ui::Px(188, 57, 144, 28), .text = Text::GeneratePassword}};

@@ -20,7 +20,9 @@ MessageWindow::MessageWindow(const ui::Caption& text, const ui::Caption& title)
 }
 
 FolderPicker::FolderPicker()
-    : Form({.caption = Text::SelectFolder, .size = ui::Px(480, 208), .border = ui::Border::kDialog}) {
+    : Form({.caption = Text::SelectFolder,
+            .size = ui::Px(480, 208),
+            .border = ui::Border::kDialog}) {
   select_.Click = [this] {
     if (const auto chosen = ui::ChooseFolder(this, L"Select Folder")) {
       folder_.SetText(*chosen);

@@ -25,16 +25,18 @@ class MessageWindow : public ui::Form {
 
  private:
   ui::Footer footer_{*this};
-  ui::Picture picture_{*this, {.at = ui::Px(20, 24, 40, 40), .picture = art::shred_encrypt::kWarning}};
+  ui::Picture picture_{*this,
+                       {.at = ui::Px(20, 24, 40, 40), .picture = art::shred_encrypt::kWarning}};
   ui::Label text_{*this,
                   {.at = ui::Px(72, 16, 372, 56),
                    .align = ui::Align::kCenter,
                    .middle = true,
                    .anchor = ui::kAllEdges}};
   // Cancel comes first, so that it has the focus and a stray Enter erases nothing.
-  controls::PushButton cancel_{
-      *this,
-      {.at = footer_.ButtonAt(104), .text = common::Text::DialogCancel, .anchor = ui::kBottomRight}};
+  controls::PushButton cancel_{*this,
+                               {.at = footer_.ButtonAt(104),
+                                .text = common::Text::DialogCancel,
+                                .anchor = ui::kBottomRight}};
   controls::PushButton ok_{*this,
                            {.at = footer_.ButtonAt(0),
                             .text = common::Text::Ok,
@@ -54,7 +56,8 @@ class FolderPicker : public ui::Form {
   ui::HeaderBand header_{*this, {.icon = art::tools::kFilegrinder, .title = Text::SelectFolder}};
   ui::Footer footer_{*this};
   ui::Label prompt_{
-      *this, {.at = ui::Px(16, 90, 448, 16), .text = TextOf(Text::SelectFolder) + L".............."}};
+      *this,
+      {.at = ui::Px(16, 90, 448, 16), .text = TextOf(Text::SelectFolder) + L".............."}};
   ui::Edit folder_{*this, {.at = ui::Px(16, 111, 344, 22), .read_only = true}};
   controls::PushButton select_{*this, {.at = ui::Px(368, 108, 96, 28), .text = Text::Select}};
   controls::PushButton cancel_{*this, {.at = footer_.ButtonAt(104), .text = Text::DialogCancel}};
@@ -75,8 +78,10 @@ class WipeWindow : public ui::Form {
   ProgressPanel progress_{*this, ui::kHeaderHeight};
   ui::Footer footer_{*this};
   ui::Label passes_label_{
-      *this, {.at = ui::Px(16, 224, 116, 20), .text = common::Text::OverwritePasses, .middle = true}};
-  controls::ProgressBar passes_{*this, {.at = ui::Px(140, 224, 404, 20), .look = kBarLook, .value = 0}};
+      *this,
+      {.at = ui::Px(16, 224, 116, 20), .text = common::Text::OverwritePasses, .middle = true}};
+  controls::ProgressBar passes_{*this,
+                                {.at = ui::Px(140, 224, 404, 20), .look = kBarLook, .value = 0}};
 };
 
 }  // namespace shred

@@ -73,7 +73,8 @@ std::wstring RenameRandomly(const std::wstring& path, int count, win::Status& st
   for (int tries = 0; count > 0 && tries < kMostTries; ++tries) {
     // The clock is too coarse to tell two renames apart, so the try counts too.
     const std::wstring seed = path + std::to_wstring(GetTickCount64()) + std::to_wstring(tries);
-    const std::wstring next = win::JoinPath(win::ParentFolder(path), MakeRandomName(seed, kNameMask));
+    const std::wstring next =
+        win::JoinPath(win::ParentFolder(path), MakeRandomName(seed, kNameMask));
     status = win::MovePath(current, next);
     if (status) {
       current = next;
