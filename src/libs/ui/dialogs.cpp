@@ -110,7 +110,7 @@ std::optional<std::wstring> ChooseFolder(const Form* owner, const Caption& promp
   const win::ComScope com;
   BROWSEINFOW request{.hwndOwner = OwnerWindow(owner),
                       .lpszTitle = prompt.c_str(),
-                      .ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_EDITBOX};
+                      .ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE};
   const win::Unique<PIDLIST_ABSOLUTE, CoTaskMemFree> chosen(SHBrowseForFolderW(&request));
   std::wstring path(kLongestPath, L'\0');
   if (!chosen || !SHGetPathFromIDListEx(chosen.get(), path.data(), kLongestPath, GPFIDL_DEFAULT) ||

@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "support/driver/plumbing.h"
 #include "support/sandbox.h"
@@ -62,6 +63,22 @@ void Dismiss(const Window& dialog, int button) {
   // A Save dialog stays while it asks whether to overwrite.
   WaitUntil([&] { return !dialog.IsVisible() || !dialog.IsEnabled(); }, "the dialog closes");
   if (owner) driver::PostAndSettle(owner, [] {});
+}
+
+// Wine's folder dialog cannot be told a path, so this walks down its tree.
+void SelectFolder(const Window& tree, const std::wstring& path) {
+  const std::vector<std::wstring> names = win::Split(win::TrimRight(path, L"\\"), L"\\");
+  int row = tree.FindRow(L"My Computer");
+  for (const std::wstring& name : names) {
+    tree.ExpandRow(row);
+    const std::vector<std::wstring> nodes = tree.Column();
+    const auto found = std::find_if(nodes.begin() + row + 1, nodes.end(), [&](const auto& node) {
+      return win::EqualsNoCase(node, name) || win::EndsWithNoCase(node, L"(" + name + L")");
+    });
+    if (found == nodes.end()) throw std::runtime_error("No folder " + win::ToUtf8(name));
+    row = static_cast<int>(found - nodes.begin());
+  }
+  tree.SelectRow(row);
 }
 
 }  // namespace
@@ -151,9 +168,7 @@ void App::AnswerFileDialog(std::wstring_view path) const {
   if (FirstOfClass(dialog, L"SysListView32")) {
     dialog.Edit().Send(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
   } else {
-    driver::RemoteMemory memory(dialog.hwnd());
-    memory.WriteText(text);
-    dialog.Send(BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(memory.text()));
+    SelectFolder(dialog.Tree(), text);
   }
   Dismiss(dialog, IDOK);
 }
