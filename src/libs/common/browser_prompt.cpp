@@ -2,7 +2,7 @@
 
 #include "art/shared-windows.h"
 #include "common/alert_sound.h"
-#include "ui/buttons.h"
+#include "controls/push_button.h"
 #include "ui/form.h"
 #include "ui/label.h"
 #include "ui/picture.h"
@@ -34,6 +34,7 @@ class BrowserPrompt : public ui::Form {
         browser_(browser),
         can_ignore_(can_ignore) {
     Closing = [](bool& refuse) { refuse = true; };
+    end_browser_.SetBackColor(kHeadingBlue);
     ignore_.Click = [this] { Close(); };
     end_browser_.Click = [this] {
       EndBrowser(browser_);
@@ -69,10 +70,11 @@ class BrowserPrompt : public ui::Form {
                       .text = InfoOf(browser_).message,
                       .font = {L"Trebuchet MS", 9, true},
                       .middle = true}};
-  ui::Button end_browser_{
-      *this,
-      {.at = {can_ignore_ ? 3240 : 4680, buttons_top_, 2115, 420}, .text = Text::CloseAndContinue}};
-  ui::Button ignore_{
+  controls::PushButton end_browser_{*this,
+                                    {.at = {can_ignore_ ? 3240 : 4680, buttons_top_, 2115, 420},
+                                     .text = Text::CloseAndContinue,
+                                     .primary = true}};
+  controls::PushButton ignore_{
       *this, {.at = {5475, buttons_top_, 1320, 420}, .text = L"Ignore", .visible = can_ignore_}};
 };
 

@@ -4,7 +4,7 @@
 #include "common/addresses.h"
 #include "common/language.h"
 #include "common/mail_address.h"
-#include "ui/buttons.h"
+#include "controls/push_button.h"
 #include "ui/form.h"
 #include "ui/inputs.h"
 #include "ui/label.h"
@@ -109,9 +109,9 @@ class MailWindow : public ui::Form {
                   .color = kTypedBlue,
                   .multiline = true}};
 
-  ui::Button send_{*this, {.at = {4065, 5610, 975, 375}, .text = Text::Send}};
-  ui::Button cancel_{*this,
-                     {.at = {5160, 5610, 975, 375}, .text = Text::Cancel, .is_cancel = true}};
+  controls::PushButton send_{*this,
+                             {.at = {4065, 5610, 975, 375}, .text = Text::Send, .primary = true}};
+  controls::PushButton cancel_{*this, {.at = {5160, 5610, 975, 375}, .text = Text::Cancel}};
 };
 
 class ShareWindow : public ui::Form {
@@ -174,11 +174,9 @@ class ShareWindow : public ui::Form {
   ui::Picture like_{*this, Link({3630, 2610, 705, 645}, art::kLike, Text::ShareOnFacebookTip)};
   ui::Picture tweet_{*this, Link({4530, 2610, 705, 645}, art::kPost, Text::ShareOnTwitterTip)};
   ui::Picture follow_{*this, Link({2730, 3705, 705, 645}, art::kFollow, Text::FollowOnFacebookTip)};
-  ui::Button ok_{*this,
-                 {.at = {5025, 5010, 1215, 405},
-                  .text = Text::Ok,
-                  .font = Trebuchet(8.25f),
-                  .is_default = true}};
+  controls::PushButton ok_{
+      *this,
+      {.at = {5025, 5010, 1215, 405}, .text = Text::Ok, .font = Trebuchet(8.25f), .primary = true}};
 };
 
 }  // namespace

@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "common/addresses.h"
+#include "common/mail_address.h"
+#include "support/driver.h"
+#include "support/seams.h"
+#include "win/file.h"
+
+namespace common {
+namespace {
+
+using support::App;
+using support::Window;
+
+constexpr wchar_t kHost[] = L"C:\\Tests\\shared_windows_host.exe";
+
+TEST(MailAddress, NothingTypedCanEndAFieldOrAddOne) {
+  EXPECT_EQ(MailAddress({}), L"mailto:");
+  EXPECT_EQ(MailAddress({.to = L"a@x, b@y?BCC=c&d", .body = L"<a href=/>?\r\n&%#\"\t\u00e9"}),
+            L"mailto:a@x, b@y%3FBCC=c%26d?Body=<a href=/>?%0D%0A%26%25%23%22%09%C3%A9");
+  EXPECT_EQ(MailAddress({L"t", L"c", L"b", L"s", L"m"}), L"mailto:t?CC=c&BCC=b&Subject=s&Body=m");
+}
+
+TEST(ShareWindow, OpensItsLinksAndComposesTheMail) {
+  const support::Seams seams;
+  App app(kHost, {L"share"});
+  const Window share = app.WaitWindow(L"PC Vorlen 2014");
+  share.Screenshot(L"share");
+  for (Text link : {Text::RateTip, Text::ShareOnFacebookTip, Text::ShareOnTwitterTip,
+                    Text::FollowOnFacebookTip, Text::ShareByMailTip}) {
+    share.Find(link).Click();
+  }
+  const Window mail = app.WaitWindow(Text::ShareWithFriends);
+  mail.Edit().Type(L"ann@example.org");
+  mail.Screenshot(L"share-mail");
+  mail.Find(Text::Send).Click();
+  mail.WaitGone();
+  share.Find(Text::Ok).Click();
+  app.WaitExit();
+
+  std::vector<std::wstring> opened = seams.Launches();
+  opened.erase(opened.begin());  // The host itself.
+  ASSERT_EQ(opened.size(), 5u);
+  EXPECT_EQ(opened[0], addresses::kRatingPage);
+  EXPECT_TRUE(opened[1].starts_with(addresses::kLikePlugIn));
+  EXPECT_TRUE(opened[2].starts_with(addresses::kTweetPage));
+  EXPECT_EQ(opened[3], addresses::kFollowPage);
+  EXPECT_TRUE(opened[4].starts_with(L"mailto:ann@example.org?Subject=Please Try PC Vorlen"));
+  EXPECT_TRUE(opened[4].ends_with(L"your PC!</body></html>%0D%0A"));
+}
+
+TEST(ShareWindow, WithoutATitleBarItsMarkClosesIt) {
+  App app(kHost, {L"bare"});
+  const Window share = app.WaitWindow();
+  share.Screenshot(L"share-bare");
+  share.Find(L"X").Click();
+  app.WaitExit();
+}
+
+TEST(BrowserPrompt, EndsTheBrowserOnlyWhenAskedTo) {
+  ASSERT_TRUE(win::CopyFileTo(kHost, L"C:\\Opera.exe"));
+  const App browser(L"C:\\Opera.exe", {L"browse"});
+
+  App asking(kHost, {L"ask"});
+  asking.WaitWindow().Screenshot(L"browser-prompt");
+  asking.WaitWindow().Find(L"Ignore").Click();
+  asking.WaitExit();
+  EXPECT_TRUE(browser.IsRunning());
+
+  App insisting(kHost, {L"insist"});
+  const Window prompt = insisting.WaitWindow();
+  prompt.Press(VK_ESCAPE);
+  prompt.Close();
+  EXPECT_FALSE(prompt.Has(L"Ignore"));
+  prompt.Screenshot(L"browser-prompt-close-only");
+  prompt.Find(Text::CloseAndContinue).Click();
+  browser.WaitExit();
+  insisting.WaitExit();
+}
+
+TEST(ProcessingWindow, FillsItsBarAndClosesByItself) {
+  App app(kHost, {L"processing"});
+  app.WaitWindowWith(Text::ProcessingPleaseWait).Screenshot(L"processing");
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+}  // namespace
+}  // namespace common
