@@ -8,6 +8,9 @@
 #include <limits>
 #include <string>
 
+#include "support/driver.h"
+#include "win/launch.h"
+
 namespace bench {
 
 double Seconds(const std::function<void()>& work, int runs) {
@@ -31,6 +34,19 @@ int GdiObjectCount() {
     count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
   }
   return count;
+}
+
+double SecondsToWindow(std::wstring_view program, int runs) {
+  double best = std::numeric_limits<double>::max();
+  for (int run = 0; run < runs; ++run) {
+    std::optional<support::App> app;
+    best = std::min(best, Seconds([&] { app.emplace(program).WaitWindow(); }));
+  }
+  return best;
+}
+
+double NotepadSeconds(int runs) {
+  return SecondsToWindow(win::WindowsProgram(L"notepad.exe"), runs);
 }
 
 void ReportRatio(std::string_view name, double seconds, double bare_seconds, double target) {

@@ -15,6 +15,11 @@ double Seconds(const std::function<void()>& work, int runs = 1);
 // The GDI objects that this process holds.
 int GdiObjectCount();
 
+// From starting a program (see support::App) until its first window answers, at best of `runs`.
+double SecondsToWindow(std::wstring_view program, int runs = 5);
+// The same for Notepad, which is the bare loop of every start-up time.
+double NotepadSeconds(int runs = 5);
+
 // Prints `seconds` as a ratio to its bare loop, against the highest ratio allowed.
 void ReportRatio(std::string_view name, double seconds, double bare_seconds, double target);
 

@@ -1,0 +1,55 @@
+#include "apps/launcher/pages.h"
+#include "apps/launcher/style.h"
+#include "art/launcher.h"
+#include "common/addresses.h"
+#include "controls/picture/luc_picture.h"
+#include "ui/label.h"
+#include "ui/shape.h"
+#include "win/launch.h"
+
+namespace launcher {
+namespace {
+
+class AboutPage : public ui::Form {
+ public:
+  AboutPage()
+      : Form({.caption = L"About",
+              .size = {6930, 3435},
+              .border = ui::Border::kDialog,
+              .position = ui::Position::kCenterScreen,
+              .back = ui::kFooterGray}) {
+    link_.Click = [] { win::OpenAddress(common::addresses::kProductPage).Ignore(); };
+    ok_.Click = [this] { Close(); };
+  }
+
+ private:
+  ui::Label product_{
+      *this, {.at = {240, 180, 4455, 435}, .text = kProductName, .font = TrebuchetBold(15.75f)}};
+  ui::Label version_caption_{
+      *this, {.at = {240, 705, 1440, 375}, .text = Text::CurrentVersion, .font = Trebuchet()}};
+  ui::Label version_{*this,
+                     {.at = {1680, 705, 3015, 375},
+                      .text = L"1.4 (Build 17012014)",
+                      .font = TrebuchetBold(),
+                      .color = ui::kAccent}};
+  ui::Shape rule_{*this, {.at = {240, 1200, 4575, 15}, .fill = ui::kRuleGray}};
+  ui::Label home_caption_{
+      *this, {.at = {240, 1380, 1200, 375}, .text = Text::HomePage, .font = Trebuchet()}};
+  ui::Label link_{*this,
+                  {.at = {1320, 1380, 3855, 375},
+                   .text = common::addresses::kProductPage,
+                   .font = Trebuchet(),
+                   .color = 0x00D0711A,
+                   .cursor = IDC_HAND}};
+  ui::Label notice_{
+      *this, {.at = {240, 2220, 6495, 615}, .text = Text::CopyrightNotice, .font = Trebuchet()}};
+  controls::lucPicture logo_{
+      *this, {.at = {4920, 120, 1935, 1935}, .picture = art::launcher::kLogo, .enabled = false}};
+  PushButton ok_{*this, PlainButton({5640, 2880, 1095, 405}, Text::Ok)};
+};
+
+}  // namespace
+
+void ShowAboutPage(const ui::Form& owner) { AboutPage().ShowModal(&owner); }
+
+}  // namespace launcher

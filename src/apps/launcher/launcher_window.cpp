@@ -1,0 +1,166 @@
+#include "apps/launcher/launcher_window.h"
+
+#include "apps/launcher/pages.h"
+#include "apps/launcher/summary.h"
+#include "art/launcher.h"
+#include "common/addresses.h"
+#include "common/shared_settings.h"
+#include "ui/menu.h"
+#include "win/launch.h"
+#include "win/path.h"
+#include "win/text.h"
+
+namespace launcher {
+namespace {
+
+namespace art = art::launcher;
+
+constexpr COLORREF kTabBlack = 0;
+constexpr COLORREF kChosenTabBlue = 0x00FF0000;
+constexpr ui::Size kChosenTab = ui::Px(135, 32);
+constexpr int kTabTop = 1200;
+
+controls::FacetButton::Args KeyboardButton(int left, int top, Text text, const wchar_t* icon) {
+  return {.at = {left, top, 1800, 735},
+          .text = text,
+          .font = {.points = 9.75f, .bold = true},
+          .color = ui::kWhite,
+          .theme = 3,
+          .caption_effect = 4,
+          .caption_effect_color = 0x00808080,
+          .shadow_offset = {20, 20},
+          .icon_source = win::InProgramFolder(icon),
+          .show_icon = true,
+          .tooltip = text};
+}
+
+void OpenHelp() {
+  win::ShellOpen(win::InProgramFolder(L"Help.chm"), {}, {.raw_arguments = L"/NoSplash"}).Ignore();
+}
+
+void StartUpdateWizard() {
+  using common::settings::kUpdateVersion;
+  if (win::LeadingNumber(kUpdateVersion.Read()) < 610) kUpdateVersion.Write(L"603");
+  StartTool(kUpdate);
+}
+
+}  // namespace
+
+Launcher::Launcher(LogonTask& logon_task)
+    : Form({.caption = kProductName,
+            .size = {14415, 9240},
+            .position = ui::Position::kCenterScreen}),
+      logon_task_(logon_task),
+      header_(*this, {.at = {0, 0, 14415, 1680}, .picture = art::kHeader}),
+      product_title_(*this, {.at = {1680, 300, 4815, 615},
+                             .text = kProductName,
+                             .font = TrebuchetBold(24),
+                             .color = ui::kWhite}),
+      setting_(*this, {.at = {12480, 270, 1815, 615},
+                       .text = Text::Settings,
+                       .font = Trebuchet(),
+                       .theme = 5,
+                       .focus_dotted_rect = false,
+                       .caption_effect = 4,
+                       .caption_effect_color = ui::kWhite,
+                       .icon_source = win::InProgramFolder(L"setting.png"),
+                       .show_icon = true,
+                       .icon_opacity = 80,
+                       .tooltip = Text::Settings}),
+      footer_(*this, {.at = {3735, 8415, 10680, 825}, .picture = art::kFooter}),
+      windows_version_(*this, {.at = {11040, 8640, 3255, 600},
+                               .text = WindowsText(L"\r\n"),
+                               .color = ui::kRuleGray,
+                               .align = ui::Align::kRight}),
+      update_icon_(*this, {.at = {3840, 8640, 435, 435},
+                           .picture = art::kUpdateButton,
+                           .name = L"update icon",
+                           .tooltip = Text::CheckForUpdates,
+                           .cursor = IDC_HAND}),
+      chosen_tab_(*this, {.at = {0, kTabTop, kChosenTab.width, kChosenTab.height},
+                          .picture = art::kChosenTab,
+                          .enabled = false}),
+      start_up_panel_(*this,
+                      KeyboardButton(18420, 3915, Text::Settings, L"package_games_sports.png")),
+      help_(*this, KeyboardButton(16200, 10440, Text::Help, L"xfce-man.png")),
+      update_(*this, KeyboardButton(18570, 5115, Text::Update, L"up.png")) {
+  AddTabs();
+  ChooseTab(0);
+  WireUpdateIcon();
+
+  header_.MouseMove = [this] { ResetHover(); };
+  footer_.MouseMove = header_.MouseMove;
+  side_bar_.HoverEnded = dashboard_.HoverEnded = [this] { ResetHover(); };
+  MouseMove = [this](const ui::Mouse& mouse) {
+    ResetHover();
+    if (mouse.button & ui::kLeftButton) BeginDrag();
+  };
+
+  product_title_.Click = [this] { ShowSchedulePage(*this); };
+  setting_.Click = [this] { ShowSettingMenu(); };
+  start_up_panel_.Click = [this] { ShowStartUpPanel(*this); };
+  help_.Click = OpenHelp;
+  update_.Click = StartUpdateWizard;
+}
+
+void Launcher::AddTabs() {
+  for (const Tab& tab : Tabs()) {
+    const size_t index = tabs_.size();
+    Glow& glow = glows_.Add({tab.glow_left, kTabTop, 1880, 420}, art::kTabGlow);
+    ui::Label& label = tabs_.emplace_back(*this, ui::Label::Args{.at = tab.caption_at,
+                                                                 .text = tab.caption,
+                                                                 .font = TrebuchetBold(9),
+                                                                 .align = ui::Align::kCenter,
+                                                                 .middle = true,
+                                                                 .tooltip = tab.caption,
+                                                                 .cursor = IDC_HAND});
+    label.Click = [this, index] { ChooseTab(index); };
+    label.MouseMove = [&glow] { glow.Light(); };
+    // A pointer that goes straight on to a tool panel passes nothing else that would end the glow.
+    label.MouseLeave = [&glow] { glow.Dim(); };
+    if (tab.tools.empty()) continue;
+    PushButton& key =
+        tab_keys_.emplace_back(*this, PlainButton({17760, 0, 1815, 375}, tab.caption));
+    key.Click = [this, index] { ShowPage(index); };
+  }
+}
+
+void Launcher::ChooseTab(size_t index) {
+  ShowPage(index);
+  for (ui::Label& tab : tabs_) tab.SetColor(&tab == &tabs_[index] ? kChosenTabBlue : kTabBlack);
+  const ui::Box& caption = tabs_[index].bounds();
+  chosen_tab_.Move(caption.left + (caption.width - kChosenTab.width) / 2, kTabTop);
+}
+
+void Launcher::ShowPage(size_t index) {
+  const Tab& tab = Tabs()[index];
+  if (!tab.tools.empty()) panels_.try_emplace(index, *this, tab).first->second.SetVisible(true);
+  dashboard_.SetVisible(tab.tools.empty());
+  for (auto& [its_tab, panel] : panels_) panel.SetVisible(its_tab == index);
+}
+
+void Launcher::WireUpdateIcon() {
+  update_icon_.MouseEnter = [this] { update_icon_.SetIntensityOffset(10); };
+  update_icon_.MouseExit = [this] { update_icon_.SetIntensityOffset(0); };
+  update_icon_.MouseDown = [this] { ShowPressed(update_icon_); };
+  update_icon_.MouseUp = [this] { ShowReleased(update_icon_, 10); };
+  update_icon_.Click = [] { StartTool(kUpdateCheck); };
+}
+
+void Launcher::ShowSettingMenu() {
+  const auto open_home_page = [] { win::OpenAddress(common::addresses::kProductPage).Ignore(); };
+  ui::ShowMenu(*this, {{Text::Settings, [this] { ShowSettingsPage(*this, logon_task_); }},
+                       ui::kSeparator,
+                       {win::Replace(TextOf(Text::HomePage), L":", L""), open_home_page},
+                       ui::kSeparator,
+                       {Text::About, [this] { ShowAboutPage(*this); }},
+                       ui::kSeparator,
+                       {Text::Exit, [this] { Close(); }}});
+}
+
+void Launcher::ResetHover() {
+  glows_.PutOutAll();
+  side_bar_.ReleaseCircle();
+}
+
+}  // namespace launcher

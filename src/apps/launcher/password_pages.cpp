@@ -1,0 +1,107 @@
+// The prompt that asks for the start-up password, and the page that sets it.
+
+#include "apps/launcher/pages.h"
+#include "apps/launcher/password.h"
+#include "apps/launcher/style.h"
+#include "art/launcher.h"
+#include "ui/app.h"
+#include "ui/dialogs.h"
+#include "ui/inputs.h"
+#include "ui/look.h"
+
+namespace launcher {
+namespace {
+
+ui::Form::Args PageOf(Text caption, ui::Size size) {
+  return {.caption = caption,
+          .size = size,
+          .border = ui::Border::kDialog,
+          .position = ui::Position::kCenterScreen};
+}
+
+PushButton::Args PasswordButton(ui::Box at, Text text) {
+  return {.at = at, .text = text, .back = 0x00E0E0E0, .style = controls::older::Style::kAmber};
+}
+
+class PasswordPrompt : public ui::Form {
+ public:
+  PasswordPrompt() : Form(PageOf(Text::EnterPassword, {7290, 2700})) {
+    SetDefault(ok_);
+    ok_.Click = [this] { Check(); };
+    cancel_.Click = [this] { Close(IDCANCEL); };
+  }
+
+ private:
+  void Check() {
+    if (password_.text().empty()) return ui::ShowWarning(this, Text::NoPasswordTyped);
+    const ui::BusyCursor busy;
+    if (!CheckPassword(password_.text())) return ui::ShowWarning(this, Text::WrongPassword);
+    Close(IDOK);
+  }
+
+  ui::Footer footer_{*this, 47};
+  ui::Picture logo_{*this, {.at = {240, 180, 660, 660}, .picture = art::launcher::kLogo}};
+  ui::Label introduction_{*this,
+                          {.at = {960, 150, 6135, 735},
+                           .text = Text::PasswordPromptIntroduction,
+                           .font = ui::kLeadFont,
+                           .middle = true}};
+  ui::Label caption_{*this,
+                     {.at = {960, 1080, 2415, 300}, .text = Text::Password, .font = ui::kBoldFont}};
+  ui::Picture key_{*this, {.at = {540, 1440, 240, 240}, .picture = art::launcher::kKey}};
+  ui::Edit password_{*this, {.at = {960, 1380, 6135, 375}, .password = true}};
+  PushButton cancel_{*this, PasswordButton({4320, 2160, 1335, 375}, Text::Cancel)};
+  PushButton ok_{*this, PasswordButton({5760, 2160, 1335, 375}, Text::Ok)};
+};
+
+class PasswordPage : public ui::Form {
+ public:
+  PasswordPage() : Form(PageOf(Text::Password, {6705, 2535})) {
+    save_.Click = [this] { Save(); };
+    delete_.Click = [this] { Delete(); };
+    cancel_.Click = [this] { Close(IDCANCEL); };
+  }
+
+ private:
+  void Save() {
+    const std::wstring password = first_.text();
+    if (password.empty() || second_.text().empty()) {
+      return ui::ShowWarning(this, Text::PasswordBoxEmpty);
+    }
+    if (password != second_.text()) return ui::ShowWarning(this, Text::PasswordsDiffer);
+    const ui::BusyCursor busy;
+    if (const win::Status saved = SavePassword(password); !saved) {
+      return ui::ShowError(this, saved.Text());
+    }
+    ui::ShowWarning(this, L"The passwords was saved");
+  }
+
+  void Delete() {
+    if (const win::Status deleted = DeletePassword(); !deleted) {
+      return ui::ShowError(this, deleted.Text());
+    }
+    ui::ShowInformation(this, Text::PasswordDeleted);
+  }
+
+  ui::Footer footer_{*this, 42};
+  ui::Picture lock_{*this, {.at = {240, 240, 240, 240}, .picture = art::launcher::kLock}};
+  ui::Label introduction_{*this,
+                          {.at = {600, 255, 5655, 540}, .text = Text::SetPasswordIntroduction}};
+  ui::Label first_caption_{*this,
+                           {.at = {240, 840, 1740, 320}, .text = Text::Password, .middle = true}};
+  ui::Edit first_{*this, {.at = {2040, 840, 4215, 320}, .password = true}};
+  ui::Label second_caption_{
+      *this, {.at = {240, 1320, 1740, 320}, .text = Text::RepeatPassword, .middle = true}};
+  ui::Edit second_{*this, {.at = {2040, 1320, 4215, 320}, .password = true}};
+  PushButton save_{*this, PasswordButton({2040, 2040, 1215, 375}, Text::Save)};
+  PushButton delete_{*this, PasswordButton({3480, 2040, 1215, 375}, Text::Delete)};
+  PushButton cancel_{*this, PasswordButton({4920, 2040, 1335, 375}, Text::Cancel)};
+};
+
+}  // namespace
+
+bool PassPasswordGate() { return !HasPassword() || PasswordPrompt().ShowModal() == IDOK; }
+
+void ShowPasswordPage(const ui::Form& owner) { PasswordPage().ShowModal(&owner); }
+
+}  // namespace launcher

@@ -1,0 +1,87 @@
+#include "apps/launcher/pages.h"
+#include "apps/launcher/style.h"
+#include "art/launcher.h"
+#include "controls/facet_button/facet_button.h"
+#include "ui/buttons.h"
+#include "ui/dialogs.h"
+#include "ui/label.h"
+#include "ui/picture.h"
+#include "win/path.h"
+#include "win/registry.h"
+
+namespace launcher {
+namespace {
+
+namespace art = art::launcher;
+
+constexpr wchar_t kRunValue[] = L"VuvEdi";
+constexpr wchar_t kMessageTitle[] = L"Start Up";
+
+win::KeyPath RunKey() {
+  return {HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run"};
+}
+
+win::Status SetRunEntry(bool wanted) {
+  if (wanted) return win::WriteRegString(RunKey(), kRunValue, L'"' + win::ProgramPath() + L'"');
+  const win::Status deleted = win::DeleteRegValue(RunKey(), kRunValue);
+  return deleted.NotFound() ? win::Status() : deleted;
+}
+
+ui::Label::Args WhiteText(ui::Box at, Text text) {
+  return {.at = at, .text = text, .font = {.points = 9}, .color = ui::kWhite};
+}
+
+controls::FacetButton::Args PanelButton(int top, Text text) {
+  return {.at = {7320, top, 1455, 375}, .text = text, .color = ui::kWhite, .theme = 5};
+}
+
+class StartUpPanel : public ui::Form {
+ public:
+  StartUpPanel()
+      : Form({.caption = Text::StartupPanelTitle,
+              .size = {9720, 6075},
+              .border = ui::Border::kDialog,
+              .position = ui::Position::kCenterScreen}) {
+    password_.Click = [this] { ShowPasswordPage(*this); };
+    language_.Click = [this] { ShowLanguagePage(*this); };
+    wanted_label_.Click = [this] { wanted_.SetChecked(!wanted_.checked()); };
+    start_up_.Click = [this] { ApplyStartUp(); };
+  }
+
+ private:
+  void ApplyStartUp() {
+    const bool wanted = wanted_.checked();
+    if (const win::Status set = SetRunEntry(wanted); !set) {
+      return ui::ShowError(this, set.Text(), kMessageTitle);
+    }
+    ui::ShowInformation(this, wanted ? Text::StartupEntryWritten : Text::StartupEntryRemoved,
+                        kMessageTitle);
+  }
+
+  ui::Picture background_{*this, {.at = {0, 0, 9720, 6075}, .picture = art::kPanelBackground}};
+  ui::Label product_{*this,
+                     {.at = {2700, 780, 3600, 780},
+                      .text = kProductName,
+                      .font = TrebuchetBold(20.25f),
+                      .color = ui::kWhite,
+                      .middle = true}};
+  ui::Picture icons_[3] = {{*this, {.at = {540, 2610, 330, 330}, .picture = art::kPasswordRow}},
+                           {*this, {.at = {540, 3720, 330, 330}, .picture = art::kLanguageRow}},
+                           {*this, {.at = {540, 4800, 330, 330}, .picture = art::kStartUpRow}}};
+  ui::Label password_note_{*this, WhiteText({1080, 2640, 6060, 855}, Text::PasswordDescription)};
+  controls::FacetButton password_{*this, PanelButton(3000, Text::Password)};
+  ui::Label language_note_{*this, WhiteText({1080, 3750, 6060, 855}, Text::LanguageDescription)};
+  controls::FacetButton language_{*this, PanelButton(4080, Text::Language)};
+  ui::Label start_up_note_{*this, WhiteText({1080, 4830, 6060, 300}, Text::Startup)};
+  ui::CheckBox wanted_{
+      *this,
+      {.at = {1080, 5220, 200, 195}, .checked = win::ReadRegValue(RunKey(), kRunValue).ok()}};
+  ui::Label wanted_label_{*this, WhiteText({1440, 5205, 5700, 255}, Text::LoadAtStartup)};
+  controls::FacetButton start_up_{*this, PanelButton(5160, Text::Startup)};
+};
+
+}  // namespace
+
+void ShowStartUpPanel(const ui::Form& owner) { StartUpPanel().ShowModal(&owner); }
+
+}  // namespace launcher

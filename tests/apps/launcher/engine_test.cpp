@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include "apps/launcher/password.h"
+#include "apps/launcher/schedule.h"
+#include "common/shared_settings.h"
+
+namespace launcher {
+namespace {
+
+using common::settings::kPassword;
+
+TEST(Password, IsStoredSaltedAndComparedExactly) {
+  ASSERT_TRUE(SavePassword(L"S\u00e9same"));
+  const std::wstring stored = kPassword.Read();
+  EXPECT_TRUE(stored.starts_with(L"pbkdf2-sha256$600000$"));
+  EXPECT_TRUE(CheckPassword(L"S\u00e9same"));
+  EXPECT_FALSE(CheckPassword(L"s\u00e9same"));
+  EXPECT_FALSE(CheckPassword(stored));
+  ASSERT_TRUE(SavePassword(L"S\u00e9same"));
+  EXPECT_NE(kPassword.Read(), stored);
+}
+
+TEST(Password, UsesTheStoredRoundsAndTheStandardFunction) {
+  // The published vector for "password", the salt "salt" and two rounds.
+  kPassword.Write(
+      L"pbkdf2-sha256$2$73616c74$ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43");
+  EXPECT_TRUE(CheckPassword(L"password"));
+}
+
+TEST(Schedule, StoredTextsComeBackAndBadOnesGiveTheDefault) {
+  const struct {
+    const wchar_t *day, *time, *shown_day, *shown_time;
+  } kCases[] = {{L"Monday", L"1700", L"Monday", L"1700"},
+                {L"Wednesday", L"0005", L"Wednesday", L"0005"},
+                {L"", L"", L"Thursday", L"0000"},
+                {L"Lundi", L"2460", L"Thursday", L"0000"},
+                {L"Friday", L"-100", L"Friday", L"0000"}};
+  for (const auto& each : kCases) {
+    const SYSTEMTIME moment = ScheduledMoment(each.day, each.time);
+    EXPECT_EQ(StoredDay(moment), each.shown_day);
+    EXPECT_EQ(StoredTime(moment), each.shown_time);
+  }
+}
+
+}  // namespace
+}  // namespace launcher

@@ -1,0 +1,214 @@
+#include "common/addresses.h"
+#include "fixture.h"
+
+namespace launcher {
+namespace {
+
+using common::LanguagePlace;
+using common::StoredLanguage;
+
+class PagesTest : public LauncherTest {
+ protected:
+  Window FromMenu(const Window& window, Text item) {
+    window.Find(Text::Settings).Click();
+    app_->PickMenu(item);
+    return app_->WaitWindow(item);
+  }
+
+  // Its button is the second "Settings", beyond the window's edge.
+  Window OpenStartUpPanel() {
+    Open().Find(Text::Settings, 1).Press(VK_RETURN);
+    return app_->WaitWindow(Text::StartupPanelTitle);
+  }
+
+  support::ScratchKey machine_key_{{HKEY_LOCAL_MACHINE, L"SOFTWARE\\Quorvanex"}};
+};
+
+TEST_F(PagesTest, EachOptionIsWrittenWhenItIsClicked) {
+  kMonitorSound.Write(L"0");
+  kMonitorOn.Write(L"1");
+  kMonitorSeconds.Write(L"10");
+  const Window window = Open();
+  Window page = FromMenu(window, Text::Settings);
+  page.Screenshot(L"launcher-settings");
+  page.Find(Text::CheckForUpdatesOnStart).Click();
+  EXPECT_EQ(kCheckForUpdates.Read(), L"0");
+
+  const Window at_log_on = page.Find(Text::LoadBootwardenAtStartup);
+  at_log_on.Click();
+  EXPECT_EQ(kStartAtLogOn.Read(), L"0");
+  EXPECT_TRUE(seams_.Launched(L"/Delete /TN PCVorlen2014 /F"));
+  at_log_on.Click();
+  support::WaitUntil([&] { return win::IsFile(kTaskFile); }, "the task is registered");
+  at_log_on.Click();
+  support::WaitUntil([&] { return !win::IsFile(kTaskFile); }, "the task is deleted");
+
+  page.Find(Text::Bootwarden).Click();
+  page.Screenshot(L"launcher-settings-monitor");
+  EXPECT_TRUE(page.Find(Text::BootwardenEnable).IsChecked());
+  EXPECT_FALSE(page.Find(Text::EnableNotificationSounds).IsChecked());
+  EXPECT_EQ(kMonitorSound.Read(), L"False");
+  page.Find(Text::AlertOnStartupChange).Click();
+  EXPECT_EQ(kMonitorNotifies.Read(), L"False");
+  page.Find(Text::NotifyOnHomePageChange).Click();
+  EXPECT_EQ(common::SettingsStore::ReadValue(L"PC Vorlen2014", L"StartUp", L"protectUrl"), L"No");
+  page.Find(Text::Ok).Click();
+  EXPECT_EQ(kMonitorSeconds.Read(), L"10") << "no interval was selected";
+
+  page = FromMenu(window, Text::Settings);
+  page.Find(Text::OneClickQuickaudit).Click();
+  page.Screenshot(L"launcher-settings-one-click");
+  page.Find(Text::Schedule).Click();
+  app_->WaitWindow(L"Schedule").Close();
+  page.Find(Text::Bootwarden).Click();
+  page.Combo().Select(L"45");
+  page.Find(Text::Ok).Click();
+  EXPECT_EQ(kMonitorSeconds.Read(), L"45");
+}
+
+TEST_F(PagesTest, ALanguageIsConfirmedOnlyWhenItWasStored) {
+  folder_.Write(L"Lang\\Deutsch.lng", "2171Anfang\r\n");
+  const Window page = FromMenu(Open(), Text::Settings);
+  page.ListBox().RightClick();
+  EXPECT_FALSE(app_->HasMessage()) << "nothing is selected";
+  {
+    machine_key_.Write(L"Moskarin 6", L"Language", L"");
+    const support::DeniedKey denied(machine_key_ / L"Moskarin 6");
+    page.ListBox().Select(L"English.lng");
+    EXPECT_EQ(app_->AnswerMessage(), win::Status(ERROR_ACCESS_DENIED).Text());
+  }
+  page.ListBox().Select(L"Deutsch.lng");
+  EXPECT_EQ(app_->AnswerMessage(), TextOf(Text::LanguageAppliesNextStart));
+  EXPECT_EQ(page.Find(L"language").Text(), L"Deutsch");
+  for (auto place :
+       {LanguagePlace::kVorlenKey, LanguagePlace::kMoskarinKey, LanguagePlace::kSettings}) {
+    EXPECT_EQ(StoredLanguage(place), L"Deutsch.lng");
+  }
+  EXPECT_TRUE(Open().Has(L"Anfang"));
+}
+
+TEST_F(PagesTest, TheLanguagePagePreviewsAndStoresTwoPlaces) {
+  folder_.Write(L"Lang\\Deutsch.lng", "997 Speichern\r\n");
+  OpenStartUpPanel().Find(Text::Language).Click();
+  const Window page = app_->WaitWindow(L"Please Select Your language.");
+  page.Screenshot(L"launcher-language");
+  page.Find(Text::SaveLanguageAsDefault).Click();
+  EXPECT_FALSE(app_->HasMessage()) << "nothing is selected";
+
+  page.ListBox().Select(L"Deutsch.lng");
+  page.Find(L"Speichern").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"You must restarting the application");
+  page.WaitGone();
+  EXPECT_EQ(StoredLanguage(LanguagePlace::kVorlenKey), L"Deutsch.lng");
+  EXPECT_EQ(StoredLanguage(LanguagePlace::kSettings), L"Deutsch.lng");
+  EXPECT_EQ(StoredLanguage(LanguagePlace::kMoskarinKey), L"");
+}
+
+TEST_F(PagesTest, TheScheduleStartsAtWhatIsStored) {
+  kScheduleDay.Write(L"Monday");
+  kScheduleTime.Write(L"1700");
+  const Window title = Open().Find(L"PC Vorlen 2014");
+  const auto edit = [&](const std::function<void(const Window&)>& change) {
+    title.Click();
+    const Window page = app_->WaitWindow(L"Schedule");
+    change(page);
+    page.Find(Text::Ok).Click();
+    return kScheduleActive.Read() + L" " + kScheduleDay.Read() + L" " + kScheduleTime.Read();
+  };
+  const auto pick = [](const Window& page, WORD day, WORD hour) {
+    for (int picker : {0, 1}) {
+      page.FindClass(L"SysDateTimePick32", picker).SetDate({2024, 6, 0, day, hour, 5});
+    }
+  };
+  EXPECT_EQ(edit([](const Window& page) { page.Screenshot(L"launcher-schedule"); }),
+            L"1 Monday 1700");
+  EXPECT_EQ(edit([&](const Window& page) { pick(page, 1, 0); }), L"1 Saturday 0005");
+  EXPECT_EQ(edit([&](const Window& page) {
+              pick(page, 2, 9);
+              page.Find(Text::WeeklyScanAt).Click();
+            }),
+            L"0 Saturday 0005");
+}
+
+TEST_F(PagesTest, TheGateLetsInOnlyTheRightPassword) {
+  OpenStartUpPanel().Find(Text::Password).Click();
+  const Window page = app_->WaitWindow(Text::Password);
+  const auto save = [&](const wchar_t* first, const wchar_t* second) {
+    page.Edit(0).Type(first);
+    page.Edit(1).Type(second);
+    page.Find(Text::Save).Click();
+    return app_->AnswerMessage();
+  };
+  EXPECT_EQ(save(L"Sesame", L""), TextOf(Text::PasswordBoxEmpty));
+  EXPECT_EQ(save(L"Sesame", L"sesame"), TextOf(Text::PasswordsDiffer));
+  EXPECT_EQ(kPassword.Read(), L"");
+  EXPECT_EQ(save(L"Sesame", L"Sesame"), L"The passwords was saved");
+  page.Screenshot(L"launcher-password");
+
+  Start().WaitWindow(Text::EnterPassword).Find(Text::Cancel).Click();
+  app_->WaitExit();
+
+  const Window prompt = Start().WaitWindow(Text::EnterPassword);
+  prompt.Find(Text::Ok).Click();
+  EXPECT_EQ(app_->AnswerMessage(), TextOf(Text::NoPasswordTyped));
+  prompt.Edit().Type(L"sesame");
+  prompt.Find(Text::Ok).Click();
+  EXPECT_EQ(app_->AnswerMessage(), TextOf(Text::WrongPassword));
+  EXPECT_EQ(app_->Windows().size(), 1u);
+  prompt.Screenshot(L"launcher-password-prompt");
+  prompt.Edit().Type(L"Sesame");
+  prompt.Edit().Press(VK_RETURN);
+
+  app_->WaitWindow(L"PC Vorlen 2014").Find(Text::Settings, 1).Press(VK_RETURN);
+  app_->WaitWindow(Text::StartupPanelTitle).Find(Text::Password).Click();
+  app_->WaitWindow(Text::Password).Find(Text::Delete).Click();
+  EXPECT_EQ(app_->AnswerMessage(), TextOf(Text::PasswordDeleted));
+  EXPECT_EQ(kPassword.Read(), L"");
+}
+
+TEST_F(PagesTest, APlainPasswordIsSaltedOnceItHasBeenTyped) {
+  kPassword.Write(L"old one");
+  const Window prompt = Start().WaitWindow(Text::EnterPassword);
+  prompt.Edit().Type(L"old one");
+  prompt.Find(Text::Ok).Click();
+  app_->WaitWindow(L"PC Vorlen 2014");
+  EXPECT_TRUE(kPassword.Read().starts_with(L"pbkdf2-sha256$"));
+}
+
+TEST_F(PagesTest, TheRunEntryIsQuotedAndItsFailureIsShown) {
+  const win::KeyPath run{HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run"};
+  const Window panel = OpenStartUpPanel();
+  panel.Screenshot(L"launcher-start-up-panel");
+  const auto apply = [&] {
+    panel.Find(Text::Startup).Click();
+    return app_->AnswerMessage();
+  };
+  EXPECT_EQ(apply(), TextOf(Text::StartupEntryRemoved));
+  panel.Find(Text::LoadAtStartup).Click();
+  EXPECT_EQ(apply(), TextOf(Text::StartupEntryWritten));
+  EXPECT_EQ(win::ReadRegString(run, L"VuvEdi").value_or({}),
+            L'"' + (folder_ / L"hubdeck.exe") + L'"');
+  panel.Find(Text::LoadAtStartup).Click();
+  {
+    const support::DeniedKey denied(run);
+    EXPECT_EQ(apply(), win::Status(ERROR_ACCESS_DENIED).Text());
+  }
+  EXPECT_EQ(apply(), TextOf(Text::StartupEntryRemoved));
+  EXPECT_FALSE(win::ReadRegString(run, L"VuvEdi"));
+}
+
+TEST_F(PagesTest, TheMenuShowsAboutAndEndsTheProgram) {
+  const Window window = Open();
+  const Window about = FromMenu(window, Text::About);
+  about.Screenshot(L"launcher-about");
+  about.Find(common::addresses::kProductPage).Click();
+  EXPECT_TRUE(seams_.Launched(common::addresses::kProductPage));
+  about.Find(Text::Ok).Click();
+
+  window.Find(Text::Settings).Click();
+  app_->PickMenu(Text::Exit);
+  EXPECT_EQ(app_->WaitExit(), 0u);
+}
+
+}  // namespace
+}  // namespace launcher
