@@ -43,8 +43,8 @@ class AboutPage : public ui::Form {
                    .cursor = IDC_HAND}};
   ui::Label notice_{
       *this, {.at = {240, 2220, 6495, 615}, .text = Text::CopyrightNotice, .font = Trebuchet()}};
-  controls::lucPicture logo_{
-      *this, {.at = {4920, 120, 1935, 1935}, .picture = art::launcher::kLogo, .enabled = false}};
+  controls::lucPicture logo_{*this,
+                             {.at = {4920, 120, 1935, 1935}, .picture = art::launcher::kLogo}};
   PushButton ok_{*this, PlainButton({5640, 2880, 1095, 405}, Text::Ok)};
 };
 

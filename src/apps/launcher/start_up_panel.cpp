@@ -32,7 +32,7 @@ ui::Label::Args WhiteText(ui::Box at, Text text) {
 }
 
 controls::FacetButton::Args PanelButton(int top, Text text) {
-  return {.at = {7320, top, 1455, 375}, .text = text, .color = ui::kWhite, .theme = 5};
+  return {.at = {7620, top, 1620, 420}, .text = text, .theme = 5};
 }
 
 class StartUpPanel : public ui::Form {
@@ -69,15 +69,15 @@ class StartUpPanel : public ui::Form {
                            {*this, {.at = {540, 3720, 330, 330}, .picture = art::kLanguageRow}},
                            {*this, {.at = {540, 4800, 330, 330}, .picture = art::kStartUpRow}}};
   ui::Label password_note_{*this, WhiteText({1080, 2640, 6060, 855}, Text::PasswordDescription)};
-  controls::FacetButton password_{*this, PanelButton(3000, Text::Password)};
+  controls::FacetButton password_{*this, PanelButton(2730, Text::Password)};
   ui::Label language_note_{*this, WhiteText({1080, 3750, 6060, 855}, Text::LanguageDescription)};
-  controls::FacetButton language_{*this, PanelButton(4080, Text::Language)};
+  controls::FacetButton language_{*this, PanelButton(3870, Text::Language)};
   ui::Label start_up_note_{*this, WhiteText({1080, 4830, 6060, 300}, Text::Startup)};
   ui::CheckBox wanted_{
       *this,
       {.at = {1080, 5220, 200, 195}, .checked = win::ReadRegValue(RunKey(), kRunValue).ok()}};
   ui::Label wanted_label_{*this, WhiteText({1440, 5205, 5700, 255}, Text::LoadAtStartup)};
-  controls::FacetButton start_up_{*this, PanelButton(5160, Text::Startup)};
+  controls::FacetButton start_up_{*this, PanelButton(5010, Text::Startup)};
 };
 
 }  // namespace

@@ -71,7 +71,7 @@ class MailWindow : public ui::Form {
               .position = ui::Position::kCenterScreen,
               .opacity = look.translucent_mail_page ? kTranslucent : 255,
               .close_box = look.title_bar,
-              .in_taskbar = false}),
+              .in_taskbar = look.title_bar}),
         look_(look) {
     close_mark_.Click = [this] { Close(); };
     cancel_.Click = [this] { Close(); };

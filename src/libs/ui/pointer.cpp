@@ -78,11 +78,12 @@ bool Pointer::Hover(Element* target) {
 }
 
 void Pointer::Moved(POINT at, WPARAM keys) {
-  if (!tracking_) {
+  Element* under = window_.ElementAt(at);
+  // Wine drops a request that comes when the pointer has gone on, so it is renewed now and then.
+  if (!tracking_ || under != hovered_) {
     TRACKMOUSEEVENT request{sizeof request, TME_LEAVE, window_.hwnd()};
     tracking_ = TrackMouseEvent(&request);
   }
-  Element* under = window_.ElementAt(at);
   if (!Hover(!pressed_ || under == pressed_ ? under : nullptr)) return;
   if (Element* target = pressed_ ? pressed_ : hovered_) {
     target->OnMouseMove(MouseFor(*target, HeldButtons(keys), at));

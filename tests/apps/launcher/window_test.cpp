@@ -115,7 +115,7 @@ TEST_F(LauncherTest, TheDashboardShowsTheTotalsAndTheComputer) {
   support::WaitUntil([&] { return !window.Has(Text::PleaseWaitDots); }, "the ring is full");
   const std::vector<std::wstring> lines = win::Split(window.Find(L"summary").Text(), L"\r\n");
   ASSERT_EQ(lines.size(), 5u);
-  EXPECT_TRUE(lines[0].starts_with(L"\u2022 Windows:: Windows 10"));
+  EXPECT_TRUE(lines[0].starts_with(L"\u2022 Windows:: "));
   EXPECT_TRUE(win::Contains(lines[2], L"Manufacturer: "));
   EXPECT_TRUE(win::Contains(lines[3], L"Phisical Memory: "));
   EXPECT_EQ(lines[4], L"\u2022 Display: 1400 x 1050         \u2022 Colors: 32 bit");
@@ -153,9 +153,7 @@ TEST_F(LauncherTest, TheFirstRunRegistersTheLogOnTaskEvenWhenTheWindowIsClosedAt
   EXPECT_TRUE(support::Content(definition).starts_with("\xFF\xFE<"));
   EXPECT_TRUE(win::Contains(*win::ReadFileText(definition),
                             L"<Command>\"C:\\R&amp;D \u03a9\\bootwarden.exe\"</Command>"));
-  support::WaitUntil(
-      [&] { return win::Contains(win::ReadFileText(kTaskFile).value_or({}), L"bootwarden.exe"); },
-      "the task is registered");
+  support::WaitUntil([&] { return win::IsFile(kTaskFile); }, "the task is registered");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/paint.h"
+
 namespace controls::faces {
 namespace {
 
@@ -72,9 +74,11 @@ void DrawCaption(draw::Canvas& canvas, std::wstring_view text, RECT rect, COLORR
   if (text.empty()) return;
   const HDC dc = canvas.dc();
   SetBkMode(dc, TRANSPARENT);
-  const COLORREF previous = SetTextColor(dc, color);
-  DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect, format);
-  SetTextColor(dc, previous);
+  // The last letter's ink may reach a pixel beyond the measured width.
+  const ui::SavedDC saved(dc);
+  SetTextColor(dc, color);
+  IntersectClipRect(dc, rect.left, rect.top, rect.right + 1, rect.bottom);
+  DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect, format | DT_NOCLIP);
 }
 
 Origins PlaceByPictureAlign(const LayoutInput& in) {
