@@ -14,6 +14,10 @@ REGEDIT4
 "Segoe UI"="Tahoma"
 "Verdana"="Tahoma"
 
+; Windows has this; without it the shell shows no program's own icon.
+[HKEY_CLASSES_ROOT\.exe]
+@="exefile"
+
 [HKEY_CURRENT_USER\Control Panel\Desktop]
 "FontSmoothing"="2"
 "FontSmoothingType"=dword:00000001
