@@ -1,0 +1,45 @@
+// A refresh of the high-memory list against a bare snapshot with one memory query a process.
+
+#include <windows.h>
+
+#include <psapi.h>
+#include <tlhelp32.h>
+
+#include "apps/booster/processes/high_memory_list.h"
+#include "bench/support/bench.h"
+#include "win/launch.h"
+
+namespace {
+
+constexpr int kProcesses = 40;
+constexpr int kHogs = 4;
+constexpr int kRuns = 50;
+
+void BareScan() {
+  const win::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  PROCESSENTRY32W entry{sizeof entry};
+  for (BOOL more = Process32FirstW(snapshot.get(), &entry); more;
+       more = Process32NextW(snapshot.get(), &entry)) {
+    const win::UniqueHandle process(
+        OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
+    PROCESS_MEMORY_COUNTERS memory;
+    GetProcessMemoryInfo(process.get(), &memory, sizeof memory);
+  }
+}
+
+}  // namespace
+
+void RunBenchmarks() {
+  std::vector<win::Process> processes;
+  for (int i = 0; i < kProcesses; ++i) {
+    processes.push_back(*win::StartProgram(L"C:\\Tests\\memory_hog.exe",
+                                           {.arguments = {i < kHogs ? L"120" : L"1"}}));
+  }
+  booster::HighMemoryList list(L"C:\\Suite\\Auto_Terminate_Files.atf");
+  for (list.Refresh(); list.rows().size() < kHogs; list.Refresh()) Sleep(50);
+
+  const double bare = bench::Seconds(BareScan, kRuns);
+  const double refresh = bench::Seconds([&] { list.Refresh(); }, kRuns);
+  bench::ReportRatio("playlift: refresh the process list", refresh, bare, 2.0);
+  for (const win::Process& process : processes) process.Terminate().Ignore();
+}

@@ -1,0 +1,81 @@
+// playlift's main window: the loading ring, then the games, and behind them the turbo panel.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "apps/booster/playlift/optimize_dialog.h"
+#include "apps/booster/playlift/panels.h"
+#include "apps/booster/playlift/process_window.h"
+#include "apps/booster/turbo/turbo_window.h"
+#include "ui/timer.h"
+
+namespace booster {
+
+class MainWindow : public ui::Form, private TurboWindow::Host {
+ public:
+  MainWindow();
+
+ private:
+  void OnListBuilt(int running_services) override;
+  void OnTurboStarted() override { SetIndicator(true); }
+  int HighMemoryCount() const override;
+  void ShowHighMemoryPrograms() override;
+
+  void Load();
+  void AdvanceLoading();
+  void SetCounter(Counter counter, int count);
+  void SetIndicator(bool on);
+  void ShowTurboPanelContent();
+  void ShowDetails(Counter counter);
+
+  // A fresh turbo window, or none while other work runs.
+  TurboWindow* NewTurboWindow(TurboWindow::Opening opening);
+  void ShowTurboForm();
+  void ChooseMode(const Game& game);
+  void OptimizeAllNow();
+  void OptimizeAll(OptimizeDialog& dialog);
+  void Play();
+  void ReturnToNormalMode();
+
+  WorkGuard work_;
+  Game game_;  // The one chosen last.
+  std::array<std::optional<int>, 3> counts_;
+  bool counters_wanted_ = true;
+
+  ui::HeaderBand header_;
+  ui::Footer footer_{*this};
+  ui::Shape strip_;
+  controls::LinkLabel title_line_;
+  ProgressCard progress_{*this};
+
+  ui::Panel turbo_panel_;
+  ui::Picture turbo_tile_;
+  ui::Label turbo_description_;
+  PushButton turbo_;
+  CountersPanel turbo_counters_;
+  ui::Panel loading_;
+  controls::Ring loading_ring_;
+  ui::Label loading_caption_;
+
+  ui::Panel games_panel_;
+  GamesBox games_;
+  CountersPanel games_counters_;
+  HardwareBox hardware_;
+  PushButton optimize_all_;
+
+  LikeLink like_{*this};
+  PushButton normal_mode_{*this,
+                          {.at = footer_.ButtonAt(104, 140),
+                           .text = Text::NormalMode,
+                           .primary = true,
+                           .visible = false}};
+  PushButton ok_{*this, {.at = footer_.ButtonAt(0), .text = Text::Ok}};
+  ui::Timer loading_timer_{*this, {.interval_ms = 50}};
+
+  std::unique_ptr<TurboWindow> turbo_window_;
+  std::unique_ptr<ProcessList> process_list_;
+};
+
+}  // namespace booster

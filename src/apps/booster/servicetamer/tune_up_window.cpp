@@ -1,0 +1,150 @@
+#include "apps/booster/servicetamer/tune_up_window.h"
+
+#include "art/booster.h"
+#include "art/tools.h"
+#include "ui/dialogs.h"
+#include "win/exists.h"
+#include "win/path.h"
+
+namespace booster {
+namespace {
+
+using ui::kMargin;
+using Opening = TurboWindow::Opening;
+
+constexpr int kWidth = 862;
+constexpr int kHeight = 602;
+constexpr int kInnerWidth = kWidth - 2 * kMargin;
+constexpr int kOptionsTop = 156;
+constexpr ui::Box kOptionsArea =
+    Px(0, kOptionsTop, kWidth, kHeight - ui::kFooterHeight - kOptionsTop);
+constexpr int kCardHeight = 104;
+
+constexpr int CardTop(int index) { return 38 + index * (kCardHeight + 12); }
+
+ui::Shape::Args Card(int top, int height) {
+  return {.at = Px(kMargin, top, kInnerWidth, height),
+          .fill = ui::Rgb(0xFAFCFD),
+          .border = ui::kRuleGray,
+          .radius = 6};
+}
+
+ui::Label::Args Heading() {
+  return {.at = Px(kMargin, 6, kInnerWidth, 24),
+          .text = Text::ServiceProfile,
+          .font = ui::kHeadingFont};
+}
+
+}  // namespace
+
+OptionCard::OptionCard(ui::Container& parent, int index, ui::Asset tile, Text button,
+                       Text description)
+    : card_(parent, Card(CardTop(index), kCardHeight)),
+      tile_(parent, {.at = Px(40, CardTop(index) + 24, 56, 56), .picture = tile}),
+      description_(parent, {.at = Px(356, CardTop(index) + 12, kWidth - 356 - 40, kCardHeight - 24),
+                            .text = description,
+                            .font = ui::kLeadFont,
+                            .middle = true}),
+      button_(parent, {.at = Px(120, CardTop(index) + 30, 212, 44),
+                       .text = button,
+                       .font = kLargeButtonFont,
+                       .primary = true}) {}
+
+ProfileNameBox::ProfileNameBox(ui::Form& parent, const ui::Box& at)
+    : Panel(parent, {.at = at, .text = Text::ServiceProfile, .back = ui::kWhite, .visible = false}),
+      card_(*this, Card(CardTop(0), 152)),
+      tile_(*this, {.at = Px(40, CardTop(0) + 24, 56, 56), .picture = art::booster::kManual}),
+      heading_(*this, Heading()),
+      prompt_(*this,
+              {.at = Px(120, 62, 420, 18), .text = Text::ServiceProfile, .font = ui::kLeadFont}),
+      name_(*this, {.at = Px(120, 88, 420, 26), .font = ui::kLeadFont}),
+      ok_(*this, {.at = Px(340, 134, 96, ui::kButtonHeight), .text = Text::Ok, .primary = true}),
+      cancel_(*this, {.at = Px(444, 134, 96, ui::kButtonHeight), .text = Text::Cancel}) {
+  parent.SetDefault(ok_);
+  parent.SetCancel(cancel_);
+  ok_.Click = [this] { Confirm(); };
+  cancel_.Click = [this] { Cancelled(); };
+}
+
+void ProfileNameBox::Confirm() {
+  const std::wstring name = name_.text();
+  if (name.empty()) return ui::ShowError(form(), L"Please, enter the profile name.");
+  if (!IsValidProfileName(name)) {
+    return ui::ShowError(form(),
+                         L"A profile name cannot contain any of \\ / : * ? \" < > | and cannot be "
+                         L"the name of a device, such as CON or NUL.");
+  }
+  if (win::Exists(ProfilePath(win::ProgramFolder(), name)) &&
+      !ui::AskYesNo(form(),
+                    L"The profile with the same name already exists. Do you want to replace it?",
+                    {}, MB_ICONERROR)) {
+    return;
+  }
+  Accepted(name);
+}
+
+TuneUpWindow::TuneUpWindow()
+    : Form({.caption = kServicesCaption, .size = Px(kWidth, kHeight), .opacity = 240}),
+      header_(*this, {.icon = art::tools::kServicetamer,
+                      .title = kSuiteName,
+                      .subtitle = L"servicetamer",
+                      .reserved = 160}),
+      title_(*this, {.at = Px(kMargin, 88, kInnerWidth, 30),
+                     .text = Text::ServicesTuneUpTitle,
+                     .font = ui::kTitleFont,
+                     .color = ui::kAccent}),
+      description_(*this, {.at = Px(kMargin, 120, kInnerWidth, 34),
+                           .text = Text::ServicesTuneUpDescription,
+                           .font = ui::kLeadFont,
+                           .color = ui::kMutedInk}),
+      options_(*this, {.at = kOptionsArea, .back = ui::kWhite}),
+      heading_(options_, Heading()),
+      turbo_(options_, 0, art::booster::kTurbo, Text::GamingTurboMode, Text::TurboModeDescription),
+      manual_(options_, 1, art::booster::kManual, Text::ManualTuneUp,
+              Text::ManualTuneUpDescription),
+      profiles_(options_, 2, art::booster::kProfiles, Text::UserProfiles,
+                Text::UserProfilesDescription),
+      name_box_(*this, kOptionsArea),
+      rescue_(*this, {.at = Px(kWidth - kMargin - 148, 20, 148, 32),
+                      .text = Text::RescueCenter,
+                      .picture = ui::Asset(art::booster::kSnapshot)}) {
+  DragByBackground(*this, *this);
+  DragByBackground(*this, options_);
+  turbo_.button().Click = [this] { ShowTurboForm(Opening::kServices); };
+  manual_.button().Click = [this] { ShowNameBox(true); };
+  profiles_.button().Click = [this] { ShowTurboForm(Opening::kProfiles); };
+  rescue_.Click = [this] { ShowTurboForm(Opening::kSnapshots); };
+  name_box_.Cancelled = [this] { ShowNameBox(false); };
+  name_box_.Accepted = [this](const std::wstring& name) {
+    ShowNameBox(false);
+    ShowTurboForm(Opening::kQuestions, name);
+  };
+  ok_.Click = [this] { work_.WhenIdle([this] { Close(); }); };
+  Closing = [this](bool& refuse) { OnClosing(refuse); };
+  Shown = [] { CheckServicesCanBeListed(ShowPlainMessage); };
+}
+
+void TuneUpWindow::ShowTurboForm(Opening opening, const std::wstring& profile_name) {
+  work_.Run([&] {
+    turbo_window_ = std::make_unique<TurboWindow>(
+        work_, TurboWindow::Args{.opening = opening, .profile_name = profile_name});
+    turbo_window_->Closed = [this] {
+      if (!visible()) Close();
+    };
+    turbo_window_->Show();
+  });
+}
+
+void TuneUpWindow::ShowNameBox(bool show) {
+  name_box_.SetVisible(show);
+  options_.SetVisible(!show);
+  show ? name_box_.FocusName() : manual_.button().Focus();
+}
+
+// The program lives on for as long as the turbo window is open.
+void TuneUpWindow::OnClosing(bool& refuse) {
+  refuse = turbo_window_ && !turbo_window_->closed();
+  if (refuse) Hide();
+}
+
+}  // namespace booster

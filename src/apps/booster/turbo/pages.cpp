@@ -1,0 +1,244 @@
+#include "apps/booster/turbo/pages.h"
+
+#include "art/booster.h"
+
+namespace booster {
+namespace {
+
+using ui::kMargin;
+
+constexpr int kButtonRow = 60;  // Pixels at a page's bottom.
+constexpr int kQuestionHeight = 26;
+
+struct ImpactLook {
+  const wchar_t* name;
+  COLORREF color;
+};
+constexpr ImpactLook kImpactLooks[] = {{L"High", 0xFF}, {L"Medium", 0x1693F8}, {L"Low", 0x12D621}};
+
+ui::Box BetweenHeaderAndFooter(const ui::Form& form) {
+  const SIZE size = form.client_size();
+  return Px(0, ui::kHeaderHeight, size.cx, size.cy - ui::kHeaderHeight - ui::kFooterHeight);
+}
+
+ui::Shape::Args Marker(int left, int top, const ImpactLook& look) {
+  return {.at = Px(left, top, 12, 12), .fill = look.color, .radius = 6};
+}
+
+std::vector<ui::ListView::Column> RescueColumns(bool with_dates) {
+  if (!with_dates) return {{L"Profile"}};
+  return {{L"Snapshot"}, {L"Date", ui::ToTwips(260)}};
+}
+
+}  // namespace
+
+Page::Page(ui::Form& form)
+    : Panel(form, {.at = BetweenHeaderAndFooter(form),
+                   .back = ui::kWhite,
+                   .visible = false,
+                   .anchor = ui::kAllEdges}) {
+  DragByBackground(form, *this);
+}
+
+void Page::Enter() {
+  SetVisible(true);
+  for (ui::Element* child : children()) {
+    if (auto* control = dynamic_cast<ui::Control*>(child)) return control->Focus();
+  }
+}
+
+ui::Label::Args Page::Heading(const ui::Caption& text) const {
+  return {.at = Px(kMargin, 12, width() - 2 * kMargin, 24),
+          .text = text,
+          .font = ui::kHeadingFont,
+          .color = ui::kAccent,
+          .overflow = ui::Overflow::kEllipsis};
+}
+
+PushButton::Args Page::MainButton(const ui::Caption& text) const {
+  return {.at = Px(width() - kMargin - 160, height() - 48, 160, 36),
+          .text = text,
+          .font = kLargeButtonFont,
+          .primary = true,
+          .anchor = ui::kBottomRight};
+}
+
+IntroPage::IntroPage(ui::Form& form, ui::Asset picture, Text title,
+                     std::initializer_list<Text> lines)
+    : Page(form),
+      picture_(*this, {.at = Px(120, 72, 96, 96), .picture = picture}),
+      title_(*this, {.at = Px(248, 68, 520, 32),
+                     .text = title,
+                     .font = ui::kTitleFont,
+                     .color = ui::kAccent}),
+      start_(*this, {.at = Px(248, 132 + 28 * lines.size(), 180, 44),
+                     .text = Text::Start,
+                     .font = kLargeButtonFont,
+                     .primary = true}) {
+  for (const Text line : lines) {
+    lines_.emplace_back(*this, ui::Label::Args{.at = Px(248, 114 + 28 * lines_.size(), 520, 22),
+                                               .text = line,
+                                               .font = ui::kLeadFont,
+                                               .overflow = ui::Overflow::kShrink});
+  }
+  start_.Click = [this] { Start(); };
+}
+
+ServicesPage::ServicesPage(ui::Form& form, bool tune_up)
+    : Page(form),
+      images_(16, {art::booster::kService}),
+      title_(*this, Heading(Text::ServicesToOptimize)),
+      view_(
+          *this,
+          {.at = Px(kMargin, 44, width() - 2 * kMargin, height() - 44 - kButtonRow),
+           .text = Text::ServicesToOptimize,
+           .columns = {{Text::ServiceName, ui::ToTwips(210)},
+                       {Text::ServiceDisplayName},
+                       {tune_up ? Text::ServiceState : Text::ServiceStateButton, ui::ToTwips(130)},
+                       {Text::ServiceStartType, ui::ToTwips(120)}},
+           .check_boxes = true,
+           .anchor = ui::kAllEdges}),
+      start_(*this, MainButton(Text::Start)) {
+  view_.SetImages(images_.get());
+  view_.CellText = [this](int row, int column) { return Cell(row, column); };
+  view_.RowImage = [](int) { return 0; };
+  view_.RowChecked = [this](int row) { return list_.rows[row].ticked; };
+  view_.RowToggled = [this](int row) { list_.rows[row].ticked ^= true; };
+  view_.ColumnClick = [this](int column) { ColumnClick(column); };
+  start_.Click = [this] { Start(); };
+  if (!tune_up) return;
+
+  const int top = height() - 45;
+  for (const auto& [text, left] : {std::pair{L"Until restart", kMargin}, {L"Permanently", 162}}) {
+    switch_labels_.emplace_back(
+        *this,
+        ui::Label::Args{
+            .at = Px(left, top, 86, 30), .text = text, .font = ui::kLeadFont, .middle = true});
+  }
+  until_restart_.emplace(*this, controls::kq_checkbox::Args{.at = Px(102, top, 0, 0),
+                                                            .name = L"Until restart",
+                                                            .checked = true,
+                                                            .big = true,
+                                                            .active_color = ui::kAccent,
+                                                            .inactive_color = ui::kWarningOrange});
+}
+
+void ServicesPage::SetList(TurboList list) {
+  list_ = std::move(list);
+  view_.SetRowCount(list_.rows.size());
+}
+
+std::wstring ServicesPage::Cell(int row, int column) const {
+  const ServiceRow& entry = list_.rows[row];
+  switch (column) {
+    case 0:
+      return entry.service.name;
+    case 1:
+      return entry.service.display_name;
+    case 2:
+      return StateText(entry.service.state);
+    default:
+      return StartTypeText(entry.start);
+  }
+}
+
+QuestionsPage::QuestionsPage(ui::Form& form, const std::wstring& profile_name)
+    : Page(form),
+      check_all_(
+          *this,
+          {.at = Px(kMargin + 8, 54, 0, 0), .name = L"Check All", .active_color = ui::kAccent}),
+      apply_(*this, MainButton(L"Save && Apply")) {
+  ui::Label::Args heading = Heading(L"Profile name:");
+  heading.at.width = ui::ToTwips(112);
+  labels_.emplace_back(*this, heading);
+  heading = Heading(profile_name);
+  heading.at = Px(kMargin + 116, 12, width() - 2 * kMargin - 116, 24);
+  heading.color = ui::kInk;
+  labels_.emplace_back(*this, heading);
+  labels_.emplace_back(
+      *this,
+      ui::Label::Args{
+          .at = Px(60, 54, 200, 16), .text = L"Check All", .font = ui::kBoldFont, .middle = true});
+
+  for (const Question& question : kQuestions) {
+    AddQuestion(question, 80 + kQuestionHeight * boxes_.size());
+  }
+  AddLegend();
+  // Clear of the next page's controls, which the second half of a double click would hit.
+  apply_.Move((bounds().width - apply_.bounds().width) / 2, apply_.bounds().top);
+  check_all_.Click = [this] {
+    for (controls::kq_checkbox& box : boxes_) box.SetChecked(check_all_.checked());
+  };
+  apply_.Click = [this] { Apply(); };
+}
+
+void QuestionsPage::AddQuestion(const Question& question, int top) {
+  const ImpactLook& look = kImpactLooks[static_cast<int>(question.impact)];
+  shapes_.emplace_back(
+      *this, ui::Shape::Args{.at = Px(kMargin, top + kQuestionHeight - 1, width() - 2 * kMargin, 1),
+                             .fill = ui::kRuleGray});
+  shapes_.emplace_back(*this, Marker(width() - kMargin - 20, top + 7, look));
+  labels_.emplace_back(*this, ui::Label::Args{.at = Px(60, top, width() - 110, kQuestionHeight),
+                                              .text = question.text,
+                                              .middle = true,
+                                              .overflow = ui::Overflow::kEllipsis});
+  boxes_.emplace_back(*this, controls::kq_checkbox::Args{.at = Px(kMargin + 8, top + 5, 0, 0),
+                                                         .name = question.text,
+                                                         .active_color = look.color});
+}
+
+void QuestionsPage::AddLegend() {
+  const int top = 54;
+  int left = width() - 236;
+  labels_.emplace_back(*this, ui::Label::Args{.at = Px(left - 216, top, 200, 16),
+                                              .text = L"Negative impact on performance",
+                                              .color = ui::kMutedInk,
+                                              .align = ui::Align::kRight,
+                                              .middle = true});
+  for (const ImpactLook& look : kImpactLooks) {
+    shapes_.emplace_back(*this, Marker(left, top + 2, look));
+    labels_.emplace_back(
+        *this,
+        ui::Label::Args{.at = Px(left + 18, top, 56, 16), .text = look.name, .middle = true});
+    left += 80;
+  }
+}
+
+Answers QuestionsPage::answers() const {
+  Answers answers;
+  for (size_t i = 0; i < answers.size(); ++i) answers[i] = boxes_[i].checked();
+  return answers;
+}
+
+RescuePage::RescuePage(ui::Form& form, std::vector<SavedState> files, bool with_dates)
+    : Page(form),
+      files_(std::move(files)),
+      images_(16, {with_dates ? ui::Asset(art::booster::kSnapshot) : art::booster::kService}),
+      heading_(*this, Heading(TextOf(Text::SavedServiceSettings) + L":")),
+      explanation_(*this, {.at = Px(kMargin, 42, width() - 2 * kMargin, 20),
+                           .text = Text::RescueCenterExplanation,
+                           .font = ui::kLeadFont,
+                           .overflow = ui::Overflow::kShrink}),
+      prompt_(*this, {.at = Px(kMargin, 70, width() - 2 * kMargin, 16),
+                      .text = L"Please choose one of the following Snapshots files:",
+                      .color = ui::kMutedInk}),
+      list_title_(*this, {.at = Px(kMargin, 102, width() - 2 * kMargin, 16),
+                          .text = Text::SavedServiceSettings,
+                          .font = ui::kBoldFont}),
+      view_(*this, {.at = Px(kMargin, 122, width() - 2 * kMargin, height() - 122 - kButtonRow),
+                    .text = Text::SavedServiceSettings,
+                    .columns = RescueColumns(with_dates)}),
+      restore_(*this, MainButton(Text::Restore)) {
+  view_.SetImages(images_.get());
+  view_.CellText = [this](int row, int column) {
+    return column == 0 ? files_[row].title : files_[row].date;
+  };
+  view_.RowImage = [](int) { return 0; };
+  view_.SetRowCount(files_.size());
+  restore_.Click = [this] {
+    const int row = view_.selected();
+    Restore(row < 0 ? std::wstring() : files_[row].path);
+  };
+}
+
+}  // namespace booster

@@ -1,0 +1,150 @@
+#include "apps/booster/turbo/turbo_window.h"
+
+#include "apps/booster/services/tune_up.h"
+#include "apps/booster/services/turbo_mode.h"
+#include "art/booster.h"
+#include "art/tools.h"
+#include "win/path.h"
+
+namespace booster {
+namespace {
+
+constexpr ui::Size kIntroSize = Px(804, 459);
+constexpr ui::Size kHighMemorySize = Px(810, 487);
+constexpr ui::Size kTurboListSize = Px(871, 689);
+constexpr ui::Size kTuneUpSize = Px(865, 668);
+
+ui::HeaderBand::Args HeaderFor(const TurboWindow::Args& args) {
+  if (args.host) return {art::tools::kPlaylift, kSuiteName, Text::PlayliftTitle};
+  return {art::tools::kServicetamer, kSuiteName, Text::ServicesTuneUpTitle};
+}
+
+}  // namespace
+
+TurboWindow::TurboWindow(WorkGuard& work, const Args& args)
+    : Form({.caption = kServicesCaption,
+            .size = args.host ? kTurboListSize : kTuneUpSize,
+            .position = ui::Position::kCenterScreen,
+            .opacity = 250}),
+      work_(work),
+      args_(args),
+      header_(*this, HeaderFor(args)),
+      services_(*this, !args.host),
+      bar_(*this, {.at = Px(160, client_size().cy - 34, client_size().cx - 304, 16),
+                   .color = ui::kAccent,
+                   .scrolling = controls::BarLook::kSmooth,
+                   .visible = false}) {
+  DragByBackground(*this, *this);
+  work_.Protect(*this);
+  ok_.Click = [this] { RequestClose(); };
+  if (args.host) {
+    services_.Start = [this] { work_.Run([this] { StartTurbo(); }); };
+    services_.ColumnClick = [this](int column) {
+      if (column == 0) RequestClose();
+    };
+  } else {
+    services_.Start = [this] { work_.Run([this] { RunTuneUp(); }); };
+    like_.emplace(*this);
+  }
+  if (args.host || args.opening == Opening::kServices) BuildList();
+  CheckServicesCanBeListed(ShowPlainMessage);
+  Open(args.opening);
+}
+
+void TurboWindow::Open(Opening opening) {
+  switch (opening) {
+    case Opening::kIntro:
+      ResizeTo(kIntroSize);
+      intro_.emplace(*this, art::booster::kServicesLarge, Text::UnnecessaryServices,
+                     std::initializer_list{Text::ServicesSlowGames, Text::ServicesPressStart});
+      intro_->Start = [this] { Open(Opening::kServices); };
+      return ShowPage(*intro_);
+    case Opening::kHighMemory:
+      ResizeTo(kHighMemorySize);
+      if (!high_memory_) {
+        high_memory_.emplace(
+            *this, art::booster::kMemoryLarge, Text::HighMemoryPrograms,
+            std::initializer_list{Text::HighMemoryFound, Text::HighMemoryEndingFrees,
+                                  Text::HighMemoryPressStart});
+      }
+      high_memory_->Start = [this] {
+        if (work_.busy()) return;
+        Close();
+        args_.host->ShowHighMemoryPrograms();
+      };
+      return ShowPage(*high_memory_);
+    case Opening::kServices:
+      if (args_.host) ResizeTo(kTurboListSize);
+      return ShowPage(services_);
+    case Opening::kQuestions:
+      questions_.emplace(*this, args_.profile_name);
+      questions_->Apply = [this] {
+        work_.Run([this] {
+          BuildList();
+          Open(Opening::kServices);
+        });
+      };
+      return ShowPage(*questions_);
+    case Opening::kSnapshots:
+    case Opening::kProfiles: {
+      const bool snapshots = opening == Opening::kSnapshots;
+      rescue_.emplace(*this, (snapshots ? ListSnapshots : ListProfiles)(win::ProgramFolder()),
+                      snapshots);
+      rescue_->Restore = [this](const std::wstring& path) { work_.Run([&] { Restore(path); }); };
+      return ShowPage(*rescue_);
+    }
+  }
+}
+
+void TurboWindow::ShowPage(Page& page) {
+  if (page_) page_->SetVisible(false);
+  page_ = &page;
+  page.Enter();
+}
+
+void TurboWindow::ResizeTo(ui::Size size) {
+  SetSize(size.width, size.height);
+  SetPosition(ui::Position::kCenterScreen);
+}
+
+void TurboWindow::BuildList() {
+  services_.SetList(TurboList::Build(manager_, questions_ ? questions_->answers() : Answers()));
+  if (args_.host) args_.host->OnListBuilt(services_.list().RunningCount());
+}
+
+void TurboWindow::StartTurbo(const std::function<void(int percent)>& also_show) {
+  progress_.Begin();
+  const Outcome outcome = booster::StartTurbo(manager_, win::ProgramFolder(), services_.list(),
+                                              PaceOf([&](int percent) {
+                                                progress_.SetPercent(percent);
+                                                if (also_show) also_show(percent);
+                                              }));
+  progress_.End();
+  if (!outcome.TookPlace()) return ShowOutcome(outcome);
+  args_.host->OnTurboStarted();
+  args_.host->HighMemoryCount() > 0 ? Open(Opening::kHighMemory) : Close();
+}
+
+void TurboWindow::RunTuneUp() {
+  const TuneUpOptions options{args_.profile_name, services_.permanently()};
+  const Outcome outcome = WithProgressBar([&](const Pace& pace) {
+    return TuneUp(manager_, win::ProgramFolder(), services_.list(), options, pace);
+  });
+  if (outcome.TookPlace()) Close();
+}
+
+void TurboWindow::Restore(const std::wstring& path) {
+  const auto restore = [&](const Pace& pace) { return RestoreFile(manager_, path, pace); };
+  if (path.empty() || WithProgressBar(restore).TookPlace()) Close();
+}
+
+Outcome TurboWindow::WithProgressBar(const std::function<Outcome(const Pace&)>& work) {
+  bar_.SetValue(0);
+  bar_.SetVisible(true);
+  const Outcome outcome = work(PaceOf([this](int percent) { bar_.SetValue(percent); }));
+  bar_.SetVisible(false);
+  ShowOutcome(outcome);
+  return outcome;
+}
+
+}  // namespace booster

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "apps/booster/helpers/fixtures.h"
+#include "support/driver.h"
+#include "support/seams.h"
+#include "win/path.h"
+
+namespace booster {
+namespace {
+
+using common::Text;
+using support::App;
+using support::Window;
+
+constexpr wchar_t kGamesFile[] = L"C:\\Suite\\My_Games.gst";
+constexpr wchar_t kGame[] = L"C:\\Games\\Skyriders.exe";
+constexpr char kGameLine[] = "Skyriders#wa#C:\\Games\\Skyriders.exe#SA#Skyriders.exe\r\n";
+
+class Games : public testing::Test {
+ protected:
+  Games() {
+    ResetBooster();
+    support::PlantFile(kGame, support::Content(kMemoryHog));
+  }
+  ~Games() override { win::TerminateProcesses(L"Skyriders.exe", 60'000).Ignore(); }
+
+  const support::Seams seams_;
+};
+
+TEST_F(Games, AreAddedRemovedAndOptimizedByHand) {
+  const std::string itself = "playlift#wa#C:\\Suite\\playlift.exe#SA#playlift.exe\r\n";
+  support::PlantFile(kGamesFile, "damaged\r\nGone#wa#C:\\gone.exe#SA#gone.exe\r\n" + itself);
+  support::PlantFile(L"C:\\Suite\\dis.tmv", "Sample processor\r\n");
+  const SampleServices services{{L"Time", L"Windows Time"}};
+  const App app(L"playlift");
+  const Window main = app.WaitWindow(Text::PlayliftTitle);
+  main.Screenshot(L"playlift-loading");
+  main.Find(L"Sample processor");
+  main.FindContaining(L"Total Memory: ");
+  main.Find(L"Issues: 1");
+
+  main.Find(Text::Remove).Click();
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::SelectGameFirst));
+  main.Find(Text::Add).Click();
+  app.AnswerFileDialog(kGame);
+  main.Find(L"Skyrider~").Click();
+  main.Screenshot(L"playlift-games");
+  main.Find(L"playlift").Click();
+  main.Press(VK_UP);
+  main.Find(Text::Remove).Click();
+  EXPECT_EQ(support::Content(kGamesFile), "damaged\r\n" + itself + kGameLine);
+
+  main.Find(L"Skyrider~").DoubleClick();
+  const Window dialog = app.WaitWindow(Text::SelectOptimizeMode);
+  dialog.Find(L"Skyriders.exe");
+  dialog.Screenshot(L"playlift-optimize");
+  dialog.Find(Text::ManualOptimize).Click();
+  main.Find(Text::GamingTurboMode);
+  main.Screenshot(L"playlift-turbo-panel");
+  main.Find(Text::GamingTurboMode).Click();
+  app.WaitWindow(L"servicetamer").Find(Text::UnnecessaryServices);
+  EXPECT_TRUE(IsIconic(main.hwnd()));
+  EXPECT_FALSE(win::IsProcessRunning(L"Skyriders.exe"));
+}
+
+TEST_F(Games, AutomaticModeStopsServicesEndsHogsAndStartsTheGame) {
+  support::PlantFile(kGamesFile, kGameLine);
+  const SampleServices services{{L"Time", L"Windows Time"}};
+  const MemoryHog hog(L"C:\\Apps\\hog.exe", 110);
+  const App app(L"playlift");
+  const Window main = app.WaitWindow(Text::PlayliftTitle);
+  main.Find(L"Skyrider~").DoubleClick();
+  const Window dialog = app.WaitWindow(Text::SelectOptimizeMode);
+  dialog.Find(Text::AutomaticMode).Click();
+  app.WaitMessage();
+  support::ScreenshotOfDesktop(L"playlift-automatic");
+  EXPECT_EQ(app.AnswerMessage(IDYES), L"Do you want to end All processes  ?");
+  support::WaitUntil([&] { return IsIconic(main.hwnd()); }, "the main window is minimised");
+  EXPECT_TRUE(win::IsProcessRunning(L"Skyriders.exe"));
+  EXPECT_TRUE(hog.process().Wait(support::kPatienceMs));
+  EXPECT_TRUE(services.AllStopped());
+}
+
+TEST_F(Games, OptimizeAllWithoutAGameAndWithNoForAnAnswerEndsNothing) {
+  const MemoryHog hog(L"C:\\Apps\\hog.exe", 110);
+  const App app(L"playlift");
+  const Window main = app.WaitWindow(Text::PlayliftTitle);
+  main.Find(Text::AutoOptimizeAll).Click();
+  app.AnswerMessage(IDNO);
+  support::WaitUntil([&] { return IsIconic(main.hwnd()); }, "the main window is minimised");
+  EXPECT_TRUE(hog.process().IsRunning());
+  EXPECT_EQ(seams_.Launches().back(), L"C:\\Suite\\playlift-quiet.exe fix");
+}
+
+}  // namespace
+}  // namespace booster

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "apps/booster/helpers/fixtures.h"
+#include "common/shared_settings.h"
+#include "support/driver.h"
+
+namespace booster {
+namespace {
+
+using common::Text;
+using common::settings::kTurboMode;
+using support::App;
+using support::Window;
+
+constexpr wchar_t kRecord[] = L"C:\\Suite\\TurboBoost.tbs";
+
+class Turbo : public testing::Test {
+ protected:
+  Turbo() { ResetBooster(); }
+
+  // From the games panel, by the button beside the services counter.
+  static Window OpenServices(const App& app) {
+    const Window main = app.WaitWindow(Text::PlayliftTitle);
+    main.Find(Text::NormalMode);
+    main.Find(Text::Details).Click();
+    const Window turbo = app.WaitWindow(L"servicetamer");
+    turbo.Find(Text::UnnecessaryServices);
+    turbo.Screenshot(L"playlift-turbo-intro");
+    turbo.Find(Text::Start).Click();
+    turbo.FindClass(L"SysListView32");
+    return turbo;
+  }
+
+  static void NormalMode(const App& app) {
+    app.WaitWindow(Text::PlayliftTitle).Find(Text::NormalMode).Click();
+    app.WaitExit();
+  }
+
+  const SampleServices services_;
+};
+
+TEST_F(Turbo, NormalModePutsEveryServiceBack) {
+  const App app(L"playlift");
+  const Window turbo = OpenServices(app);
+  const Window list = turbo.ListView();
+  EXPECT_EQ(list.Cells(list.FindRow(L"DisabledUp")),
+            (support::Row{L"DisabledUp", L"Windows Search", L"Running", L"Disabled"}));
+  list.SetRowChecked(list.FindRow(L"ManualUp"), false);
+  turbo.Screenshot(L"playlift-turbo-list");
+
+  // Neither a second start nor closing may cut the first start short.
+  const Window start = turbo.Find(Text::Start);
+  for (int i = 0; i < 2; ++i) PostMessageW(start.hwnd(), BM_CLICK, 0, 0);
+  PostMessageW(turbo.hwnd(), WM_CLOSE, 0, 0);
+  turbo.WaitGone();
+  EXPECT_EQ(kTurboMode.Read(), L"On");
+  auto expected = services_.AsInstalled();
+  expected[L"AutoUp"].second = expected[L"DisabledUp"].second = SERVICE_STOPPED;
+  EXPECT_EQ(services_.Now(), expected);
+
+  NormalMode(app);
+  EXPECT_EQ(services_.Now(), services_.AsInstalled());
+  EXPECT_EQ(kTurboMode.Read(), L"Off");
+}
+
+TEST_F(Turbo, ServicesComeBackAfterTheProgramWasKilled) {
+  App killed(L"playlift");
+  PostMessageW(OpenServices(killed).Find(Text::Start).hwnd(), BM_CLICK, 0, 0);
+  WaitForState(L"AutoUp", SERVICE_STOPPED);
+  killed.Kill();
+
+  NormalMode(App(L"playlift"));
+  EXPECT_EQ(services_.Now(), services_.AsInstalled());
+}
+
+TEST_F(Turbo, ARecordThatCannotBeWrittenStopsNothing) {
+  support::Must(win::CreateFolders(kRecord));
+  const App app(L"playlift");
+  OpenServices(app).Find(Text::Start).Click();
+  EXPECT_TRUE(app.AnswerMessage().starts_with(L"The present state of the services could not be"));
+  EXPECT_EQ(services_.Now(), services_.AsInstalled());
+  EXPECT_EQ(kTurboMode.Read(), L"Off");
+}
+
+}  // namespace
+}  // namespace booster
