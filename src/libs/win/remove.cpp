@@ -45,6 +45,14 @@ Removal Erase(std::wstring_view path, BOOL(WINAPI* erase)(const wchar_t*)) {
   return status ? Removal{kRemoved} : Failure(path, status);
 }
 
+// One exclusive open is both the test and the deletion, so nobody can come in between.
+BOOL WINAPI DeleteUnopenedFile(const wchar_t* path) {
+  const UniqueHandle file(CreateFileW(path, GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_DELETE_ON_CLOSE | FILE_FLAG_OPEN_REPARSE_POINT,
+                                      nullptr));
+  return static_cast<bool>(file);
+}
+
 Removal EraseFolderLink(std::wstring_view path) {
   // Wine would remove the link's target instead.
   if (seam::UnderWine()) return {kFailed, Status(ERROR_NOT_SUPPORTED)};
@@ -109,13 +117,14 @@ Removal Remove(std::wstring_view given, const RemoveOptions& options) {
   const std::wstring path = Removable(given);
   if (path.empty()) return {kFailed, Status(ERROR_BAD_PATHNAME)};
   const QuietErrors quiet;
-  if (!options.recycle && !options.folders) return Erase(path, DeleteFileW);
+  const auto delete_file = options.spare_open_file ? DeleteUnopenedFile : DeleteFileW;
+  if (!options.recycle && !options.folders) return Erase(path, delete_file);
 
   const Result<FileInfo> info = QueryFile(path);
   if (!info) return Failure(path, info.status());
   if (info->IsFolder() && !options.folders) return {kFailed, Status(ERROR_ACCESS_DENIED)};
   if (options.recycle) return Recycle(path, options);
-  if (!info->IsFolder()) return Erase(path, DeleteFileW);
+  if (!info->IsFolder()) return Erase(path, delete_file);
   return info->is_link ? EraseFolderLink(path) : EraseTree(path);
 }
 

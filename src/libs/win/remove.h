@@ -18,6 +18,8 @@ struct RemoveOptions {
   // Allows a folder, with all that is in it. Otherwise only files go.
   bool folders = false;
   HWND owner = nullptr;
+  // Deleting a file for good: spares it even when whoever has it open would allow that.
+  bool spare_open_file = false;
 };
 
 // What really happened to a path.
