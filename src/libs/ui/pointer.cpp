@@ -14,6 +14,14 @@ int HeldButtons(WPARAM keys) {
          (keys & MK_MBUTTON ? kMiddleButton : 0);
 }
 
+// Wine reports success also for a request that it drops because the pointer has gone on.
+bool AskForLeave(HWND window) {
+  TRACKMOUSEEVENT request{sizeof request, TME_LEAVE, window};
+  TRACKMOUSEEVENT current{sizeof current, TME_QUERY, window};
+  return TrackMouseEvent(&request) && TrackMouseEvent(&current) && current.hwndTrack == window &&
+         (current.dwFlags & TME_LEAVE);
+}
+
 }  // namespace
 
 int HeldModifiers() {
@@ -78,12 +86,8 @@ bool Pointer::Hover(Element* target) {
 }
 
 void Pointer::Moved(POINT at, WPARAM keys) {
+  if (!tracking_) tracking_ = AskForLeave(window_.hwnd());
   Element* under = window_.ElementAt(at);
-  // Wine drops a request that comes when the pointer has gone on, so it is renewed now and then.
-  if (!tracking_ || under != hovered_) {
-    TRACKMOUSEEVENT request{sizeof request, TME_LEAVE, window_.hwnd()};
-    tracking_ = TrackMouseEvent(&request);
-  }
   if (!Hover(!pressed_ || under == pressed_ ? under : nullptr)) return;
   if (Element* target = pressed_ ? pressed_ : hovered_) {
     target->OnMouseMove(MouseFor(*target, HeldButtons(keys), at));

@@ -63,10 +63,9 @@ void Window::HoverAt(POINT at) const {
   const POINT client = InHolder(at);
   POINT screen = client;
   ClientToScreen(window_, &screen);
-  driver::PostAndSettle(window_, [&] {
-    SetCursorPos(screen.x, screen.y);
-    PostMessageW(window_, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y));
-  });
+  driver::MovePointer(window_, screen);
+  driver::PostAndSettle(
+      window_, [&] { PostMessageW(window_, WM_MOUSEMOVE, 0, MAKELPARAM(client.x, client.y)); });
 }
 
 void Window::PressButton(POINT at, std::initializer_list<UINT> messages, Keys keys) const {

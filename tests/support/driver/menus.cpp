@@ -54,7 +54,7 @@ void ClickItem(HWND menu, const Caption& caption) {
     offered += L" \"" + item.text + (item.enabled ? L"\"" : L"\" (disabled)");
     if (item.text != caption.text || !item.enabled) continue;
     const RECT& box = item.bounds;
-    SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    driver::MovePointer(menu, {(box.left + box.right) / 2, (box.top + box.bottom) / 2});
     mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
     mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
     return;

@@ -130,6 +130,22 @@ void BringToFront(HWND window) {
   if (GetForegroundWindow() != root && IsWindowEnabled(root)) SetForegroundWindow(root);
 }
 
+// Under Wine a late event from the display can put the pointer back to where it was for a moment.
+void MovePointer(HWND window, POINT screen) {
+  constexpr int kSteadyLooks = 3;
+  constexpr int kMostLooks = 50;  // It never gets to a point that is off the screen.
+  SetCursorPos(screen.x, screen.y);
+  int steady = 0;
+  int looks = 0;
+  (void)Eventually([&] {
+    PostAndSettle(window, [] {});
+    POINT now{};
+    GetCursorPos(&now);
+    steady = now.x == screen.x && now.y == screen.y ? steady + 1 : 0;
+    return steady == kSteadyLooks || ++looks == kMostLooks;
+  });
+}
+
 RemoteMemory::RemoteMemory(HWND window) : window_(window) {
   DWORD id = 0;
   GetWindowThreadProcessId(window, &id);

@@ -28,6 +28,8 @@ inline constexpr wchar_t kInspect[] = L"Vorlen.Inspect";
 void PostAndSettle(HWND window, const std::function<void()>& post);
 
 void BringToFront(HWND window);
+// Returns when the window's thread, too, has the pointer there.
+void MovePointer(HWND window, POINT screen);
 
 // Shares the focus and key state of a window's thread until the end of the scope.
 class SharedInput {
