@@ -1,0 +1,170 @@
+#include "apps/registry-cleaner/windows/backup_list_window.h"
+
+#include <algorithm>
+
+#include "apps/registry-cleaner/windows/restore_manager_window.h"
+#include "apps/registry-cleaner/windows/style.h"
+#include "ui/dialogs.h"
+#include "ui/inputs.h"
+#include "ui/menu_bar.h"
+#include "win/file.h"
+#include "win/format.h"
+
+namespace registry_cleaner {
+namespace {
+
+using RowLook = ui::ListView::RowLook;
+
+constexpr RowLook kNotRestored{.color = kBlue, .bold = true};
+constexpr RowLook kRestored{.color = RGB(23, 164, 31)};
+constexpr RowLook kLeftOut{.color = kRed};
+
+class BackupListWindow : public ui::Form {
+ public:
+  BackupListWindow(const ui::Form* owner, Session& session)
+      : Form({.caption = Text::RestoreRegistryBackups,
+              .size = kSize,
+              .border = ui::Border::kSizable,
+              .position = ui::Position::kCenterScreen}),
+        owner_(owner),
+        session_(session) {
+    win::CreateFolders(BackupFolder()).Ignore();
+    for (BackupFile& file : ListBackups(BackupFolder())) {
+      rows_.push_back({std::move(file), rows_.size() + 1});
+    }
+    bar_.Set({{.text = Text::File, .children = Commands()}});
+    list_.CellText = [this](int row, int column) { return CellText(rows_[row], column); };
+    list_.CellLook = [this](int row, int) { return rows_[row].look; };
+    list_.RowChecked = [this](int row) { return rows_[row].checked; };
+    list_.RowToggled = [this](int row) {
+      rows_[row].checked = !rows_[row].checked;
+      list_.Select(row);
+    };
+    list_.ContextMenu = [this](POINT at) {
+      if (!rows_.empty()) ui::ShowMenu(*this, Commands(), at);
+    };
+    list_.SetRowCount(rows_.size());
+    list_.Select(0);
+  }
+
+ private:
+  static constexpr ui::Size kSize{6795, 4245};
+
+  struct Row {
+    BackupFile file;
+    size_t number;
+    bool checked = false;
+    RowLook look = {};
+  };
+
+  static std::wstring CellText(const Row& row, int column) {
+    if (column == 0) return win::Format(L"{} #{}", TextOf(Text::Backup), row.number);
+    return column == 1 ? row.file.DateText() : row.file.SizeText();
+  }
+
+  ui::Menu Commands() {
+    const bool any = !rows_.empty();
+    return {{Text::CheckThisItem, [this] { CheckSelected(true); }, any},
+            {Text::UncheckThisItem, [this] { CheckSelected(false); }, any},
+            ui::kSeparator,
+            {Text::CheckAll, [this] { CheckAll(true); }, any},
+            {Text::UncheckAll, [this] { CheckAll(false); }, any},
+            ui::kSeparator,
+            {Text::RestoreBackups, [this] { RestoreFiles(); }, any},
+            {Text::EditWithRestoreManager, [this] { EditRestoreMan(); }, any},
+            ui::kSeparator,
+            {Text::Delete, [this] { DeleteFiles(); }, any},
+            ui::kSeparator,
+            {Text::Close, [this] { Close(); }}};
+  }
+
+  void CheckSelected(bool checked) {
+    if (const int row = list_.selected(); row >= 0) rows_[row].checked = checked;
+    list_.Invalidate();
+  }
+
+  void CheckAll(bool checked) {
+    for (Row& row : rows_) row.checked = checked;
+    list_.Invalidate();
+  }
+
+  bool RequireChecked() {
+    const bool any = std::ranges::any_of(rows_, &Row::checked);
+    if (!any) ui::ShowError(this, Text::NoBackupChecked);
+    return any;
+  }
+
+  void RestoreFiles() {
+    if (rows_.empty() || !RequireChecked()) return;
+    progress_.SetMax(static_cast<int>(rows_.size()));
+    progress_.SetValue(0);
+    progress_.SetVisible(true);
+    progress_.BringToFront();
+    bool any_opened = false;
+    size_t failed = 0;
+    for (Row& row : rows_) {
+      row.look = row.checked ? kNotRestored : kLeftOut;
+      list_.Invalidate();
+      list_.Refresh();
+      if (const auto backup = row.checked ? OpenBackup(this, row.file.path) : std::nullopt) {
+        any_opened = true;
+        const size_t failures = RestoreAll(*backup);
+        if (failures == 0) row.look = kRestored;
+        failed += failures;
+      }
+      progress_.SetValue(progress_.value() + 1);
+    }
+    list_.Invalidate();
+    if (failed > 0) {
+      ui::ShowError(this, win::Format(L"{}: {}", TextOf(Text::ItemsCouldNotBeRestored), failed));
+    } else if (any_opened) {
+      ui::ShowInformation(this, Text::BackupsRestored);
+    }
+    progress_.SetVisible(false);
+  }
+
+  static size_t RestoreAll(const Backup& backup) {
+    const ui::BusyCursor waiting;
+    return std::count_if(backup.items.rbegin(), backup.items.rend(),
+                         [](const BackupItem& item) { return !RestoreItem(item); });
+  }
+
+  void EditRestoreMan() {
+    const int row = list_.selected();
+    if (row < 0) return;
+    Close();
+    ShowRestoreManager(owner_, session_, rows_[row].file.path);
+  }
+
+  void DeleteFiles() {
+    if (!RequireChecked() ||
+        !ui::AskYesNo(this, TextOf(Text::DeleteBackupsWarning) + L"\r\n" + TextOf(Text::ContinueQuestion), {}, 0)) {
+      return;
+    }
+    std::erase_if(rows_, [](const Row& row) { return row.checked && DeleteBackup(row.file.path); });
+    list_.SetRowCount(rows_.size());
+  }
+
+  const ui::Form* owner_;
+  Session& session_;
+  std::vector<Row> rows_;
+  ui::MenuBar bar_{*this};
+  ui::ListView list_{*this,
+                     {.at = {0, 0, kSize.width, kSize.height},
+                      .columns = {{Text::BackupName}, {Text::DateAndTime}, {Text::FileSize}},
+                      .check_boxes = true,
+                      .border = false,
+                      .anchor = ui::kAllEdges}};
+  ui::ProgressBar progress_{*this,
+                            {.at = {0, kSize.height - 260, kSize.width, 260},
+                             .visible = false,
+                             .anchor = ui::kAlongBottom}};
+};
+
+}  // namespace
+
+void ShowBackupList(const ui::Form* owner, Session& session) {
+  Present<BackupListWindow>(owner, owner, session);
+}
+
+}  // namespace registry_cleaner

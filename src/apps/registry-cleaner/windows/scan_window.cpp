@@ -1,0 +1,184 @@
+#include "apps/registry-cleaner/windows/scan_window.h"
+
+#include "apps/registry-cleaner/windows/games_window.h"
+#include "common/one_click.h"
+#include "win/format.h"
+#include "win/path.h"
+
+namespace registry_cleaner {
+namespace {
+
+namespace pictures = art::registry_cleaner;
+
+constexpr int kOpacity = 245;
+constexpr int kButtonWidth = 112;
+constexpr int kSpinnerSize = 48;
+// What the bars and the line below them take from the bottom of the lists.
+constexpr int kProgressHeight = 48;
+
+}  // namespace
+
+ScanWindow::ScanWindow(Session& session)
+    : Form({.caption = session.product.application_name,
+            .size = Px(940, 632),
+            .border = ui::Border::kSizable,
+            .position = ui::Position::kCenterScreen,
+            .min_size = Px(940, 560),
+            .opacity = session.product.unattended ? 0 : kOpacity}),
+      session_(session) {
+  if (unattended_) {
+    // A command left from an earlier run is not meant for this one.
+    common::one_click::kRegistry.command.Remove();
+  } else {
+    taskbar_.emplace(hwnd());
+  }
+  play_game_.SetText(L"Play Game");
+  play_game_.SetTooltip({});
+
+  const auto centre_notice = [this] {
+    const SIZE area = empty_area_.client_size();
+    notice_.SetBounds(Px(1, area.cy / 2 - 40, area.cx - 2, 20));
+    counting_.SetBounds(
+        Px((area.cx - kSpinnerSize) / 2, area.cy / 2 - 12, kSpinnerSize, kSpinnerSize));
+    empty_area_.Invalidate();
+  };
+  centre_notice();
+  empty_area_.Resize = centre_notice;
+  ui::Box results = kListArea;
+  results.height += ui::ToTwips(kProgressHeight);
+  lists_.results().SetBounds(results);
+  ConnectCommands();
+}
+
+void ScanWindow::ConnectCommands() {
+  Closing = [this](bool& refuse) { Leave(refuse); };
+  commands_.Tick = [this] { PollCommands(); };
+  pump_.Tick = [this] {
+    // The timer's message would be a whole interval later.
+    if (unattended_) PollCommands();
+    if (phase_ == Phase::kScanning && !ui::Quitting()) ShowProgress();
+  };
+  stop_.Click = [this] { StopScan(); };
+  restart_.Click = [this] { Defer([this] { RunScan(last_type_, Trigger::kUser); }); };
+  home_.Click = [this] { RequestClose(); };
+  next_.Click = [this] { ShowResultsPage(); };
+  logo_.Click = [this] {
+    if (next_.visible()) ShowResultsPage();
+  };
+  check_all_.Click = [this] { lists_.CheckAll(true); };
+  select_all_.Click = check_all_.Click;
+  uncheck_all_.Click = [this] { lists_.CheckAll(false); };
+  fix_button_.Click = [this] { FixOnRequest(); };
+  finish_.Click = [this] { ShowFinalReport(); };
+  finish_link_.Click = finish_.Click;
+  play_game_.Click = [] { ShowGames(); };
+}
+
+ScanWindow::Button::Args ScanWindow::FooterButton(int place, Text caption, Text tooltip) const {
+  return {.at = footer_.ButtonAt(place * (kButtonWidth + ui::kGap), kButtonWidth),
+          .text = caption,
+          .font = {.bold = place == 0},
+          .theme = kButtonTheme,
+          .tooltip = tooltip,
+          .anchor = ui::kBottomRight};
+}
+
+ScanWindow::Link::Args ScanWindow::FooterLink(int left, Text caption,
+                                              const ui::Caption& tooltip) const {
+  return {.at = Px(left, 599, 104, 16),
+          .text = caption,
+          .font = kLinkFont,
+          .color = ui::kAccent,
+          .tooltip = tooltip,
+          .anchor = ui::kBottomLeft};
+}
+
+void ScanWindow::Enter(Phase phase) {
+  using enum Phase;
+  phase_ = phase;
+  const bool attended = !unattended_;
+  const bool running = phase == kCounting || phase == kScanning;
+  const bool ended = phase == kStopped || phase == kFinished;
+  const bool report = phase == kReport;
+  const bool found = !scan_->problems().empty();
+
+  const std::pair<ui::Element*, bool> visibility[] = {
+      {&categories_, !report},
+      {&health_, !report},
+      {&legend_, !report},
+      {&current_key_, !report},
+      {&scanning_, phase == kScanning},
+      {&ended_, !running && !report && !current_key_.text().empty()},
+      {&empty_area_, phase == kCounting || phase == kStopped},
+      {&counting_, phase == kCounting},
+      {&lists_.progress(), phase == kScanning || phase == kFinished},
+      {&lists_.results(), phase == kResults || phase == kFixed},
+      {&category_bar_, running || phase == kStopped},
+      {&overall_bar_, running || ended},
+      {&process_, phase == kScanning},
+      {&scanned_, running || ended},
+      {&report_art_, report},
+      {&report_, report},
+      {&not_fixed_note_, report && fix_.failed > 0},
+      {&shut_down_, running},
+      {&check_all_, phase == kResults},
+      {&uncheck_all_, phase == kResults},
+      {&finish_link_, phase == kFixed},
+      {&stop_, running},
+      {&play_game_, running && unattended_},
+      {&next_, attended && ended && found},
+      {&fix_button_, attended && phase == kResults},
+      {&finish_, phase == kFixed},
+      {&select_all_, phase == kResults},
+      {&restart_, !running},
+      {&home_, attended && !running},
+  };
+  for (const auto& [element, visible] : visibility) element->SetVisible(visible);
+
+  // The buttons that show close up towards the right.
+  int right = bounds().width - ui::ToTwips(ui::kMargin);
+  for (Button* button : {&stop_, &next_, &fix_button_, &finish_, &play_game_, &select_all_,
+                         &restart_, &home_}) {
+    if (!button->visible()) continue;
+    button->Move(right - button->bounds().width, button->bounds().top);
+    right = button->bounds().left - ui::ToTwips(ui::kGap);
+  }
+
+  lists_.SetBrowsable(next_.visible());
+  notice_.SetText(phase == kCounting ? Text::PleaseWait : Text::ScanStopped);
+  phase == kCounting ? counting_.LoadFile(win::InProgramFolder(L"Graphics\\CounterLoading.gif"))
+                     : counting_.StopAnimate();
+  phase == kScanning ? scanning_.Load(pictures::kScanning) : scanning_.StopAnimate();
+}
+
+void ScanWindow::ShowProgress() {
+  const Tally overall = scan_->Overall();
+  session_.scan_percent = overall.Percent();
+  SetTitle(CountsText(session_.scan_percent));
+  categories_.Show(*scan_);
+  health_.Show(scan_->problems().size(), /*finished=*/false);
+  lists_.Update();
+  current_key_.SetText(scan_->current_item());
+  process_.SetText(TextOf(Text::CurrentScanProcess) + L": " + TextOf(CategoryTitle(scan_->category())));
+  scanned_.SetText(win::Format(L"{} {}", TextOf(Text::ScannedItems), scan_->scanned_items()));
+  ShowBars(scan_->progress(scan_->category()).steps, overall);
+  Publish(scan_->current_item(), overall);
+  Progressed();
+}
+
+void ScanWindow::ShowBars(const Tally& category, const Tally& overall) {
+  category_bar_.SetValue(category.Percent());
+  overall_bar_.SetValue(overall.Percent());
+  if (taskbar_) taskbar_->SetProgressValue(overall.done, overall.total);
+}
+
+void ScanWindow::SetTitle(const std::wstring& state) {
+  const std::wstring title = session_.product.application_name + (L" - " + state);
+  if (title != text()) SetText(title);
+}
+
+std::wstring ScanWindow::CountsText(int percent) const {
+  return win::Format(L"[ {} {} ] - [ {} % ]", scan_->problems().size(), TextOf(Text::Errors), percent);
+}
+
+}  // namespace registry_cleaner

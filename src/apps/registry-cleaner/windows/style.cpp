@@ -1,0 +1,60 @@
+#include "apps/registry-cleaner/windows/style.h"
+
+#include "art/registry-cleaner.h"
+#include "common/share_window.h"
+#include "ui/dialogs.h"
+#include "win/registry_editor.h"
+
+namespace registry_cleaner {
+namespace {
+
+namespace pictures = art::registry_cleaner;
+
+ui::Box InHeader(const ui::Form& form, int left, int width) {
+  return Px(form.client_size().cx - LikeLink::kWidth + left, 28, width, 16);
+}
+
+}  // namespace
+
+ui::Asset RiskPicture(Risk risk) {
+  constexpr ui::Asset kPictures[] = {pictures::kRiskLow, pictures::kRiskMedium,
+                                     pictures::kRiskHigh};
+  return kPictures[static_cast<size_t>(risk)];
+}
+
+ui::ImageList RiskImages() {
+  return ui::ImageList(
+      16, {RiskPicture(Risk::kLow), RiskPicture(Risk::kMedium), RiskPicture(Risk::kHigh)});
+}
+
+std::vector<ui::ListView::Column> EntryColumns() {
+  constexpr int kFirstWidth = 1500;
+  std::vector<ui::ListView::Column> columns;
+  for (const Text title : {Text::RiskLevel, Text::RootKey, Text::SubKey, Text::ValueName, Text::ValueData, Text::Description}) {
+    columns.push_back({title, kFirstWidth});
+  }
+  return columns;
+}
+
+void JumpToRegistryKey(const ui::Form& owner, std::wstring_view key_path) {
+  if (!win::JumpToRegistryKey(key_path)) ui::ShowError(&owner, Text::RegistryEditorUnavailable, L"Error");
+}
+
+LikeLink::LikeLink(ui::Form& form, bool visible)
+    : picture_(form, {.at = InHeader(form, 0, 16),
+                      .picture = pictures::kLike,
+                      .cursor = IDC_HAND,
+                      .visible = visible,
+                      .anchor = ui::kTopRight}),
+      label_(form, {.at = InHeader(form, 22, 62),
+                    .text = Text::LikeIt,
+                    .font = ui::kBoldFont,
+                    .color = ui::kWhite,
+                    .visible = visible,
+                    .anchor = ui::kTopRight}) {
+  const auto share = [&form] { common::ShowShareWindow(form.hwnd(), common::kTranslucentShare); };
+  picture_.Click = share;
+  label_.Click = share;
+}
+
+}  // namespace registry_cleaner
