@@ -4,6 +4,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "win/launch.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr wchar_t kEditorClass[] = L"RegEdit_RegEdit";
 constexpr DWORD kPatienceMs = 5000;
 constexpr DWORD kPollMs = 50;
+constexpr DWORD kSearchMemoryMs = 500;
 // One press to close and one to leave each level that the registry allows.
 constexpr int kMostClimbs = 2 * 512;
 
@@ -55,9 +57,21 @@ class Tree {
     return !process_ || WaitForInputIdle(process_->get(), kPatienceMs) != WAIT_TIMEOUT;
   }
 
-  bool Type(wchar_t character) const { return Send(WM_CHAR, ToUpper(character)).has_value(); }
+  // Selects a child of the open node by typing its name.
+  bool Select(std::wstring_view name) const {
+    const auto parent = Send(TVM_GETNEXTITEM, TVGN_CARET);
+    if (!Type(name)) return false;
+    if (Send(TVM_GETNEXTITEM, TVGN_CARET) != parent) return true;
+    // The tree may have taken the letters as more of the previous name, which it soon forgets.
+    Sleep(kSearchMemoryMs);
+    return Type(name);
+  }
 
  private:
+  bool Type(std::wstring_view name) const {
+    return std::ranges::all_of(name, [&](wchar_t c) { return !!Send(WM_CHAR, ToUpper(c)); });
+  }
+
   static Result<Process> OpenOwner(HWND window) {
     DWORD id = 0;
     GetWindowThreadProcessId(window, &id);
@@ -65,8 +79,11 @@ class Tree {
   }
 
   std::optional<DWORD_PTR> Send(UINT message, WPARAM wparam) const {
+    // A key message whose repeat count is 0 may be dropped.
+    const LPARAM count = message == TVM_GETNEXTITEM ? 0 : 1;
     DWORD_PTR result = 0;
-    if (!SendMessageTimeoutW(tree_, message, wparam, 0, SMTO_ABORTIFHUNG, kPatienceMs, &result)) {
+    if (!SendMessageTimeoutW(tree_, message, wparam, count, SMTO_ABORTIFHUNG, kPatienceMs,
+                             &result)) {
       return std::nullopt;
     }
     return result;
@@ -77,9 +94,9 @@ class Tree {
 };
 
 void WalkTo(const Tree& tree, std::wstring_view key_path) {
-  if (!tree.SelectTop() || !tree.Open()) return;
-  for (const wchar_t character : key_path) {
-    if (!(character == L'\\' ? tree.Open() : tree.Type(character))) return;
+  if (!tree.SelectTop()) return;
+  for (const std::wstring& name : Split(key_path, L"\\")) {
+    if (!tree.Open() || !tree.Select(name)) return;
   }
 }
 

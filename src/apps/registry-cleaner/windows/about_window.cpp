@@ -52,15 +52,19 @@ class AboutWindow : public ui::Form {
                           .title = kDisplayName,
                           .subtitle = L"PC Vorlen",
                           .reserved = 32}};
-  controls::FacetButton close_{
-      *this, {.at = Px(484, 12, 24, 24), .text = L"X", .theme = kButtonTheme, .tooltip = Text::CloseButton}};
+  controls::FacetButton close_{*this,
+                               {.at = Px(484, 12, 24, 24),
+                                .text = L"X",
+                                .theme = kButtonTheme,
+                                .tooltip = Text::CloseButton}};
   ui::Picture hive_{*this, {.at = Px(284, 88, 220, 140), .picture = art::registry_cleaner::kHive}};
-  ui::Label version_{*this,
-                     {.at = Px(16, 96, 260, 16), .text = L"Version: " + std::wstring(product_.version)}};
+  ui::Label version_{
+      *this, {.at = Px(16, 96, 260, 16), .text = L"Version: " + std::wstring(product_.version)}};
   ui::Label build_{*this,
                    {.at = Px(16, 118, 260, 16), .text = L"Build: " + std::wstring(product_.build)}};
   ui::Label engine_{
-      *this, {.at = Px(16, 140, 260, 16), .text = TextOf(Text::ScanEngine) + L": " + kScanEngineVersion}};
+      *this,
+      {.at = Px(16, 140, 260, 16), .text = TextOf(Text::ScanEngine) + L": " + kScanEngineVersion}};
   ui::Label site_caption_{*this, {.at = Px(16, 176, 48, 16), .text = L"WWW :"}};
   controls::LinkLabel site_{
       *this, {.at = Px(68, 176, 208, 16), .text = addresses::kMakerWebText, .color = ui::kAccent}};

@@ -138,7 +138,9 @@ class BackupListWindow : public ui::Form {
 
   void DeleteFiles() {
     if (!RequireChecked() ||
-        !ui::AskYesNo(this, TextOf(Text::DeleteBackupsWarning) + L"\r\n" + TextOf(Text::ContinueQuestion), {}, 0)) {
+        !ui::AskYesNo(this,
+                      TextOf(Text::DeleteBackupsWarning) + L"\r\n" + TextOf(Text::ContinueQuestion),
+                      {}, 0)) {
       return;
     }
     std::erase_if(rows_, [](const Row& row) { return row.checked && DeleteBackup(row.file.path); });

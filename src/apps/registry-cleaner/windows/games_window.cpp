@@ -39,8 +39,9 @@ class GamesWindow : public ui::Form {
     for (const Game& game : kGames) {
       const int left = 12 + static_cast<int>(buttons_.size()) * 115;
       const auto play = [&game] { game.Play(); };
-      buttons_.emplace_back(frame_, controls::PushButton::Args{.at = Px(left, 26, 106, 36),
-                                                               .text = game.name})
+      buttons_
+          .emplace_back(frame_,
+                        controls::PushButton::Args{.at = Px(left, 26, 106, 36), .text = game.name})
           .Click = play;
       menu.push_back({std::wstring(L"&") + game.name, play});
     }

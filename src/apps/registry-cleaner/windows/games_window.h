@@ -1,7 +1,6 @@
 // The page of games to play while a scan runs.
 #pragma once
 
-
 namespace registry_cleaner {
 
 // Modeless.

@@ -93,7 +93,8 @@ class IgnoreWindow : public ui::Form {
   std::vector<IgnoreList::Entry> rows_;
 
   ui::MenuBar bar_{*this};
-  ui::HeaderBand header_{*this, {.icon = art::tools::kHivescrub, .title = Text::RegistryValuesToIgnore}};
+  ui::HeaderBand header_{*this,
+                         {.icon = art::tools::kHivescrub, .title = Text::RegistryValuesToIgnore}};
   ui::Label info_{*this, {.at = Px(16, 84, 528, 30), .text = Text::IgnoreListExplanation}};
   ui::ListView list_{*this,
                      {.at = Px(16, 120, 528, 196),
@@ -103,14 +104,17 @@ class IgnoreWindow : public ui::Form {
                             {.at = Px(16, 326, 120, 20), .text = Text::SubKey, .checked = true}};
   ui::OptionButton value_name_{*this, {.at = Px(144, 326, 120, 20), .text = Text::ValueName}};
   ui::OptionButton value_data_{*this, {.at = Px(272, 326, 120, 20), .text = Text::ValueData}};
-  ui::Label prompt_{*this, {.at = Px(16, 358, 336, 16), .text = TextOf(Text::StringToIgnore) + L":"}};
+  ui::Label prompt_{*this,
+                    {.at = Px(16, 358, 336, 16), .text = TextOf(Text::StringToIgnore) + L":"}};
   ui::Edit text_{*this, {.at = Px(16, 378, 336, 22)}};
   controls::PushButton add_{*this, {.at = Px(360, 375, 88, 28), .text = Text::Add}};
   controls::PushButton remove_{*this, {.at = Px(456, 375, 88, 28), .text = Text::Remove}};
   ui::Footer footer_{*this};
-  controls::PushButton apply_{
-      *this,
-      {.at = footer_.ButtonAt(0, 528), .text = Text::Apply, .font = ui::kBoldFont, .primary = true}};
+  controls::PushButton apply_{*this,
+                              {.at = footer_.ButtonAt(0, 528),
+                               .text = Text::Apply,
+                               .font = ui::kBoldFont,
+                               .primary = true}};
 };
 
 }  // namespace

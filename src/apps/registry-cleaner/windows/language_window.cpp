@@ -42,7 +42,8 @@ class LanguageWindow : public ui::Form {
     list_.SetRowCount(files_.size());
     save_.Click = [this] {
       if (!session_.language_file.empty()) {
-        std::ignore = common::StoreLanguage(common::LanguagePlace::kSettings, session_.language_file);
+        std::ignore =
+            common::StoreLanguage(common::LanguagePlace::kSettings, session_.language_file);
       }
       Close();
     };

@@ -33,9 +33,8 @@ void SetTexts(ui::Element& element, Text caption, Text tooltip) {
 
 MainWindow::Statistic::Statistic(MainWindow& window, int row, ui::Asset picture)
     : icon(window, {.at = Px(225, StatisticTop(row), 16, 16), .picture = picture}),
-      caption(window, {.at = Px(251, StatisticTop(row), 280, 16),
-                       .font = ui::kLeadFont,
-                       .middle = true}),
+      caption(window,
+              {.at = Px(251, StatisticTop(row), 280, 16), .font = ui::kLeadFont, .middle = true}),
       value(window, {.at = Px(535, StatisticTop(row), 250, 16),
                      .font = {.points = 9.75f, .bold = true},
                      .align = ui::Align::kRight,

@@ -15,10 +15,14 @@ struct OutcomeLook {
 
 OutcomeLook LookOf(const Problem& problem) {
   switch (problem.outcome) {
-    case Problem::Outcome::kFixed: return {Text::OutcomeFixed, kGreen};
-    case Problem::Outcome::kFailed: return {Text::OutcomeNotFixed, kRed};
-    case Problem::Outcome::kSkipped: return {Text::OutcomeIgnored, kBlue};
-    case Problem::Outcome::kOpen: break;
+    case Problem::Outcome::kFixed:
+      return {Text::OutcomeFixed, kGreen};
+    case Problem::Outcome::kFailed:
+      return {Text::OutcomeNotFixed, kRed};
+    case Problem::Outcome::kSkipped:
+      return {Text::OutcomeIgnored, kBlue};
+    case Problem::Outcome::kOpen:
+      break;
   }
   return {RiskText(problem.risk), CLR_DEFAULT};
 }
@@ -47,7 +51,8 @@ ProblemLists::ProblemLists(ui::Form& form, const ui::Box& at)
     if (!browsable_) progress_.Select(-1);
   };
   progress_.ContextMenu = [this](POINT at) {
-    if (browsable_) ui::ShowMenu(form_, {{Text::JumpToRegistryEditor, [this] { Jump(progress_); }}}, at);
+    if (browsable_)
+      ui::ShowMenu(form_, {{Text::JumpToRegistryEditor, [this] { Jump(progress_); }}}, at);
   };
 
   results_.CellText = [this](int row, int column) { return ResultText(row, column); };
@@ -86,12 +91,18 @@ void ProblemLists::CheckAll(bool checked) {
 std::wstring ProblemLists::ResultText(int row, int column) const {
   const Problem& problem = (*problems_)[row];
   switch (column) {
-    case 0: return TextOf(LookOf(problem).text);
-    case 1: return win::RootKeyName(problem.key.root);
-    case 2: return problem.key.subkey;
-    case 3: return problem.value.name;
-    case 4: return DataText(problem.value);
-    default: return TextOf(CategoryTitle(problem.category));
+    case 0:
+      return TextOf(LookOf(problem).text);
+    case 1:
+      return win::RootKeyName(problem.key.root);
+    case 2:
+      return problem.key.subkey;
+    case 3:
+      return problem.value.name;
+    case 4:
+      return DataText(problem.value);
+    default:
+      return TextOf(CategoryTitle(problem.category));
   }
 }
 

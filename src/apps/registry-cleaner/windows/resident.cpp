@@ -87,12 +87,18 @@ void Resident::ShowMenu() {
 
 void Resident::DoCommand(TrayCommand command) {
   switch (command) {
-    case TrayCommand::kScan: return main_.RegScan();
-    case TrayCommand::kRestoreManager: return ShowBackupList(nullptr, session_);
-    case TrayCommand::kIgnoreList: return ShowIgnoreList(nullptr, session_);
-    case TrayCommand::kAbout: return ShowAbout(nullptr, session_.product);
-    case TrayCommand::kExit: return ui::Quit();
-    default: return;
+    case TrayCommand::kScan:
+      return main_.RegScan();
+    case TrayCommand::kRestoreManager:
+      return ShowBackupList(nullptr, session_);
+    case TrayCommand::kIgnoreList:
+      return ShowIgnoreList(nullptr, session_);
+    case TrayCommand::kAbout:
+      return ShowAbout(nullptr, session_.product);
+    case TrayCommand::kExit:
+      return ui::Quit();
+    default:
+      return;
   }
 }
 

@@ -18,9 +18,9 @@ namespace {
 // Pressed one after the other, these keys bring up the two delete commands.
 constexpr UINT kMaintenanceKeys[] = {VK_F6, VK_F7, VK_F8};
 
-constexpr std::wstring BackupItem::*kCells[] = {
-    &BackupItem::risk_level, &BackupItem::root,       &BackupItem::sub_key,
-    &BackupItem::value_name, &BackupItem::value_data, &BackupItem::description};
+constexpr std::wstring BackupItem::*kCells[] = {&BackupItem::risk_level, &BackupItem::root,
+                                                &BackupItem::sub_key,    &BackupItem::value_name,
+                                                &BackupItem::value_data, &BackupItem::description};
 
 bool Succeeded(win::Status status, const BackupItem& item) {
   // This shows the suite's message for a malformed key path.
@@ -179,7 +179,9 @@ class RestoreManagerWindow : public ui::Form {
       ++(done ? done_ : row.checked ? failed_ : ignored_);
       progress_.SetValue(static_cast<int>(rows_.size() - index));
       if (older_) continue;
-      const Outcome& outcome = done ? outcomes.done : row.checked ? outcomes.failed : outcomes.ignored;
+      const Outcome& outcome = done          ? outcomes.done
+                               : row.checked ? outcomes.failed
+                                             : outcomes.ignored;
       row.item.risk_level = outcome.text;
       row.color = outcome.color;
     }
@@ -189,7 +191,9 @@ class RestoreManagerWindow : public ui::Form {
 
   void RestoreChecked() {
     if (!RequireChecked(Text::NoItemsToRestore)) return;
-    Apply(RestoreItem, {{Text::OutcomeRestored, kGreen}, {Text::OutcomeNotRestored, kRed}, {Text::OutcomeIgnored, kBlue}});
+    Apply(RestoreItem, {{Text::OutcomeRestored, kGreen},
+                        {Text::OutcomeNotRestored, kRed},
+                        {Text::OutcomeIgnored, kBlue}});
     for (Link* link : {&check_all_, &uncheck_all_, &restore_}) link->SetVisible(false);
     finish_.SetVisible(true);
     ui::ShowInformation(this, Text::OperationFinished);
@@ -199,7 +203,8 @@ class RestoreManagerWindow : public ui::Form {
     if (older_ || !RequireChecked(Text::NoItemsToDelete)) return;
     Apply(DeleteItem, {{L"Deleted", kGreen}, {L"Not Deleted", kBlue}, {L"Ignored", kBlue}});
     const win::Status status = rewrite ? RewriteBackupPair() : win::Status();
-    status ? ui::ShowInformation(this, Text::OperationFinished) : ui::ShowError(this, status.Text());
+    status ? ui::ShowInformation(this, Text::OperationFinished)
+           : ui::ShowError(this, status.Text());
   }
 
   win::Status RewriteBackupPair() const {

@@ -140,8 +140,8 @@ void ScanWindow::FixOnRequest() {
   if (fix_.backup) {
     ui::ShowInformation(this, win::Format(L"{}  {}", fix_.fixed, TextOf(Text::ErrorsWereFixed)));
   } else {
-    ui::ShowError(this, win::Format(L"{}: {}\r\n<< {} >>\r\n{}", TextOf(Text::ErrorsFailed), fix_.failed,
-                                    path, fix_.backup.Text()));
+    ui::ShowError(this, win::Format(L"{}: {}\r\n<< {} >>\r\n{}", TextOf(Text::ErrorsFailed),
+                                    fix_.failed, path, fix_.backup.Text()));
   }
 }
 

@@ -33,13 +33,11 @@ constexpr int kHealthSteps = std::size(kHealthColors);
 
 CategoryPanel::Line::Line(CategoryPanel& panel, Category category)
     : icon(panel, {}),
-      title(panel, {.text = CategoryTitle(category),
-                    .middle = true,
-                    .overflow = ui::Overflow::kEllipsis}),
-      result(panel, {.font = ui::kBoldFont,
-                     .align = ui::Align::kRight,
-                     .middle = true,
-                     .name = L"result"}) {}
+      title(panel,
+            {.text = CategoryTitle(category), .middle = true, .overflow = ui::Overflow::kEllipsis}),
+      result(
+          panel,
+          {.font = ui::kBoldFont, .align = ui::Align::kRight, .middle = true, .name = L"result"}) {}
 
 CategoryPanel::CategoryPanel(ui::Container& parent, const ui::Box& at, const Product& product)
     : Panel(parent, {.at = at, .border = ui::kRuleGray, .anchor = ui::kAlongTop}),
@@ -91,8 +89,8 @@ HealthPanel::HealthPanel(ui::Container& parent, const ui::Box& at, const Product
                        .font = ui::kHeadingFont,
                        .color = ui::kAccent,
                        .align = ui::Align::kCenter}),
-      gauge_(*this, {.at = Px(kInset, 40, client_size().cx - 2 * kInset, 14),
-                     .visible = !bare_count_}),
+      gauge_(*this,
+             {.at = Px(kInset, 40, client_size().cx - 2 * kInset, 14), .visible = !bare_count_}),
       status_(*this, {.at = Px(kInset, bare_count_ ? 36 : 60, client_size().cx - 2 * kInset, 60),
                       .font = {.points = bare_count_ ? 24 : 9.75f, .bold = true},
                       .align = ui::Align::kCenter,
@@ -132,8 +130,9 @@ void HealthPanel::PaintGauge(HDC dc, const RECT& area) const {
 
 RiskLegend::RiskLegend(ui::Container& parent, const ui::Box& at)
     : Panel(parent, {.at = at, .anchor = ui::kTopRight}) {
-  constexpr std::pair<Risk, Text> kLines[] = {
-      {Risk::kHigh, Text::HighDamage}, {Risk::kMedium, Text::MediumDamage}, {Risk::kLow, Text::LowDamage}};
+  constexpr std::pair<Risk, Text> kLines[] = {{Risk::kHigh, Text::HighDamage},
+                                              {Risk::kMedium, Text::MediumDamage},
+                                              {Risk::kLow, Text::LowDamage}};
   int top = 0;
   for (const auto& [risk, caption] : kLines) {
     pictures_.emplace_back(

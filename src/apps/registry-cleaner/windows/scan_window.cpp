@@ -135,11 +135,13 @@ void ScanWindow::Enter(Phase phase) {
   };
   for (const auto& [element, visible] : visibility) element->SetVisible(visible);
 
-  // The buttons that show close up towards the right.
+  // The buttons that show close up towards the right, where the one with the focus is.
+  bool first = true;
   int right = bounds().width - ui::ToTwips(ui::kMargin);
-  for (Button* button : {&stop_, &next_, &fix_button_, &finish_, &play_game_, &select_all_,
-                         &restart_, &home_}) {
+  for (Button* button :
+       {&stop_, &next_, &fix_button_, &finish_, &play_game_, &select_all_, &restart_, &home_}) {
     if (!button->visible()) continue;
+    if (std::exchange(first, false)) button->Focus();
     button->Move(right - button->bounds().width, button->bounds().top);
     right = button->bounds().left - ui::ToTwips(ui::kGap);
   }
@@ -159,7 +161,8 @@ void ScanWindow::ShowProgress() {
   health_.Show(scan_->problems().size(), /*finished=*/false);
   lists_.Update();
   current_key_.SetText(scan_->current_item());
-  process_.SetText(TextOf(Text::CurrentScanProcess) + L": " + TextOf(CategoryTitle(scan_->category())));
+  process_.SetText(TextOf(Text::CurrentScanProcess) + L": " +
+                   TextOf(CategoryTitle(scan_->category())));
   scanned_.SetText(win::Format(L"{} {}", TextOf(Text::ScannedItems), scan_->scanned_items()));
   ShowBars(scan_->progress(scan_->category()).steps, overall);
   Publish(scan_->current_item(), overall);
@@ -178,7 +181,8 @@ void ScanWindow::SetTitle(const std::wstring& state) {
 }
 
 std::wstring ScanWindow::CountsText(int percent) const {
-  return win::Format(L"[ {} {} ] - [ {} % ]", scan_->problems().size(), TextOf(Text::Errors), percent);
+  return win::Format(L"[ {} {} ] - [ {} % ]", scan_->problems().size(), TextOf(Text::Errors),
+                     percent);
 }
 
 }  // namespace registry_cleaner

@@ -122,8 +122,8 @@ class ScanWindow : public ui::Form {
   ui::Label scanned_{
       *this, {.at = Px(624, 558, 300, 16), .align = ui::Align::kRight, .anchor = ui::kBottomRight}};
 
-  ui::Picture report_art_{
-      *this, {.at = Px(120, 230, 220, 140), .picture = art::registry_cleaner::kHive}};
+  ui::Picture report_art_{*this,
+                          {.at = Px(120, 230, 220, 140), .picture = art::registry_cleaner::kHive}};
   ReportPanel report_{*this,
                       Px(400, 180, 400, 232),
                       {{Mark::kItems, Text::TotalScannedItems},

@@ -12,6 +12,7 @@
 namespace registry_cleaner {
 namespace {
 
+constexpr int kScheduleTheme = 4;
 constexpr int kFrameWidth = 360;
 constexpr int kLeftColumn = 16;
 constexpr int kRightColumn = 384;
@@ -26,13 +27,19 @@ class Field {
       : label_(frame, {.at = Px(left, 48, 40, 22), .text = TextOf(caption) + L":", .middle = true}),
         picker_(frame, {.at = Px(left + 42, 48, width, 22), .format = format, .time = arrows}) {}
 
-  ui::DatePicker& picker() { return picker_; }
+  void RefusePastDays() {
+    SYSTEMTIME& today = earliest_.emplace(win::Now());
+    today.wHour = today.wMinute = today.wSecond = today.wMilliseconds = 0;
+    picker_.SetEarliest(today);
+  }
+
   std::wstring Value() const { return win::DateTimeText(picker_.value()); }
 
   // What is no date, or is refused, becomes the present moment.
   void SetValue(const std::wstring& text) {
     const auto time = win::ParseDateTime(text);
-    if (!time || !picker_.SetValue(*time)) picker_.SetValue(win::Now());
+    const bool allowed = time && (!earliest_ || win::SecondsBetween(*earliest_, *time) >= 0);
+    if (!allowed || !picker_.SetValue(*time)) picker_.SetValue(win::Now());
   }
 
   void SetEnabled(bool kind_on, bool enabled) {
@@ -43,6 +50,7 @@ class Field {
  private:
   ui::Label label_;
   ui::DatePicker picker_;
+  std::optional<SYSTEMTIME> earliest_;
 };
 
 // The frame of one kind of schedule.
@@ -63,12 +71,11 @@ class KindFrame {
     if (args.day_label) day_.emplace(frame_, 30, 116, *args.day_label, args.day_format, false);
     time_.emplace(frame_, day_ ? 204 : 30, 100, Text::Time, kTimeFormat, true);
     if (args.recurs) {
-      any_time_.emplace(frame_, ui::CheckBox::Args{.at = Px(30, 78, 322, 20), .text = Text::AtFirstStartOfDay});
+      any_time_.emplace(
+          frame_, ui::CheckBox::Args{.at = Px(30, 78, 322, 20), .text = Text::AtFirstStartOfDay});
       any_time_->Click = [this] { SetEnabled(true); };
     } else {
-      SYSTEMTIME today = win::Now();
-      today.wHour = today.wMinute = today.wSecond = today.wMilliseconds = 0;
-      day_->picker().SetEarliest(today);
+      day_->RefusePastDays();
     }
     on_.Click = [this] { SetEnabled(true); };
   }
@@ -128,7 +135,7 @@ class ScheduleWindow : public ui::Form {
 
  private:
   controls::FacetButton::Args Command(int place, Text caption) const {
-    return {.at = footer_.ButtonAt(place * 104), .text = caption, .theme = kButtonTheme};
+    return {.at = footer_.ButtonAt(place * 104), .text = caption, .theme = kScheduleTheme};
   }
 
   void ShowScheduleSettings(const Schedule& schedule) {
@@ -181,9 +188,10 @@ class ScheduleWindow : public ui::Form {
                     .caption = Text::SpecificDateTime,
                     .day_label = Text::Date,
                     .recurs = false}};
-  KindFrame daily_{
-      *this,
-      {.at = Px(kLeftColumn, 236, kFrameWidth, 108), .title = Text::DailyScan, .caption = Text::DailyScanAt}};
+  KindFrame daily_{*this,
+                   {.at = Px(kLeftColumn, 236, kFrameWidth, 108),
+                    .title = Text::DailyScan,
+                    .caption = Text::DailyScanAt}};
   KindFrame weekly_{*this,
                     {.at = Px(kRightColumn, 236, kFrameWidth, 108),
                      .title = Text::RegistryWeeklyScan,
@@ -201,8 +209,11 @@ class ScheduleWindow : public ui::Form {
                     {.at = Px(kRightColumn, 352, kFrameWidth, 124), .text = Text::CustomAction}};
   ui::OptionButton in_tray_{action_, {.at = Line(0), .text = Text::MinimizeToTray}};
   ui::OptionButton show_window_{action_, {.at = Line(1), .text = Text::LoadScanWindow}};
-  ui::CheckBox auto_repair_{action_, {.at = Line(2), .text = Text::RepairAfterScan, .tooltip = Text::RepairAfterScanTip}};
-  ui::CheckBox shut_down_{action_, {.at = Line(3), .text = Text::ShutDownAfterRepair, .tooltip = Text::ShutDownAfterRepairTip}};
+  ui::CheckBox auto_repair_{
+      action_, {.at = Line(2), .text = Text::RepairAfterScan, .tooltip = Text::RepairAfterScanTip}};
+  ui::CheckBox shut_down_{
+      action_,
+      {.at = Line(3), .text = Text::ShutDownAfterRepair, .tooltip = Text::ShutDownAfterRepairTip}};
 
   ui::Footer footer_{*this};
   controls::FacetButton reset_{*this, Command(2, Text::Reset)};

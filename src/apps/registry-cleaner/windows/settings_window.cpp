@@ -57,22 +57,31 @@ class SettingsWindow : public ui::Form {
 
   ui::Frame start_up_{*this, {.at = {120, 120, 6375, 1215}, .text = Text::StartUpSettings}};
   ui::CheckBox auto_start_{start_up_, Line(0, Text::RunAtStartup, Text::RunAtStartupTip)};
-  ui::CheckBox auto_monitor_{start_up_, Line(1, Text::AutoStartMonitoring, Text::AutoStartMonitoringTip)};
+  ui::CheckBox auto_monitor_{start_up_,
+                             Line(1, Text::AutoStartMonitoring, Text::AutoStartMonitoringTip)};
 
   ui::Frame main_window_{*this, {.at = {120, 1440, 6375, 2415}, .text = Text::MainWindowSettings}};
-  ui::CheckBox add_tray_{main_window_, Line(0, Text::AddTrayIconOnLoading, Text::AddTrayIconOnLoadingTip)};
-  ui::CheckBox main_to_tray_{main_window_, Line(1, Text::SendToTrayOnMinimizing, Text::SendToTrayOnMinimizingTip)};
+  ui::CheckBox add_tray_{main_window_,
+                         Line(0, Text::AddTrayIconOnLoading, Text::AddTrayIconOnLoadingTip)};
+  ui::CheckBox main_to_tray_{
+      main_window_, Line(1, Text::SendToTrayOnMinimizing, Text::SendToTrayOnMinimizingTip)};
   ui::Frame on_closing_{main_window_, {.at = {360, 1140, 5655, 1095}, .text = Text::OnClosing}};
   ui::OptionButton send_to_tray_{
-      on_closing_, {.at = {180, 300, 5295, 330}, .text = Text::SendToTray, .tooltip = Text::SendToTrayTip}};
-  ui::OptionButton end_application_{
-      on_closing_, {.at = {180, 660, 5295, 330}, .text = Text::EndTheApplication, .tooltip = Text::EndTheApplicationTip}};
+      on_closing_,
+      {.at = {180, 300, 5295, 330}, .text = Text::SendToTray, .tooltip = Text::SendToTrayTip}};
+  ui::OptionButton end_application_{on_closing_,
+                                    {.at = {180, 660, 5295, 330},
+                                     .text = Text::EndTheApplication,
+                                     .tooltip = Text::EndTheApplicationTip}};
 
   ui::Frame scan_window_{*this, {.at = {120, 3960, 6375, 1935}, .text = Text::ScanWindowSettings}};
-  ui::CheckBox close_to_tray_{scan_window_, Line(0, Text::SendToTrayOnClosing, Text::SendToTrayOnClosingTip)};
-  ui::CheckBox scan_to_tray_{scan_window_, Line(1, Text::SendToTrayOnMinimizing, Text::SendToTrayOnMinimizingTip)};
+  ui::CheckBox close_to_tray_{scan_window_,
+                              Line(0, Text::SendToTrayOnClosing, Text::SendToTrayOnClosingTip)};
+  ui::CheckBox scan_to_tray_{
+      scan_window_, Line(1, Text::SendToTrayOnMinimizing, Text::SendToTrayOnMinimizingTip)};
   ui::CheckBox auto_repair_{scan_window_, Line(2, Text::RepairAfterScan, Text::RepairAfterScanTip)};
-  ui::CheckBox shut_down_{scan_window_, Line(3, Text::ShutDownAfterRepair, Text::ShutDownAfterRepairTip)};
+  ui::CheckBox shut_down_{scan_window_,
+                          Line(3, Text::ShutDownAfterRepair, Text::ShutDownAfterRepairTip)};
 
   controls::FacetButton ok_{*this, Command(4680, Text::Ok)};
   controls::FacetButton cancel_{*this, Command(120, Text::Cancel)};

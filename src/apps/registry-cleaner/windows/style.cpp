@@ -30,14 +30,16 @@ ui::ImageList RiskImages() {
 std::vector<ui::ListView::Column> EntryColumns() {
   constexpr int kFirstWidth = 1500;
   std::vector<ui::ListView::Column> columns;
-  for (const Text title : {Text::RiskLevel, Text::RootKey, Text::SubKey, Text::ValueName, Text::ValueData, Text::Description}) {
+  for (const Text title : {Text::RiskLevel, Text::RootKey, Text::SubKey, Text::ValueName,
+                           Text::ValueData, Text::Description}) {
     columns.push_back({title, kFirstWidth});
   }
   return columns;
 }
 
 void JumpToRegistryKey(const ui::Form& owner, std::wstring_view key_path) {
-  if (!win::JumpToRegistryKey(key_path)) ui::ShowError(&owner, Text::RegistryEditorUnavailable, L"Error");
+  if (!win::JumpToRegistryKey(key_path))
+    ui::ShowError(&owner, Text::RegistryEditorUnavailable, L"Error");
 }
 
 LikeLink::LikeLink(ui::Form& form, bool visible)

@@ -20,7 +20,7 @@ using common::TextOf;
 using ui::Px;
 
 inline constexpr wchar_t kDisplayName[] = L"Registry Cleaner";
-inline constexpr int kButtonTheme = 4;
+inline constexpr int kButtonTheme = 3;
 
 inline constexpr COLORREF kGreen = RGB(0, 128, 0);
 inline constexpr COLORREF kRed = RGB(255, 0, 0);

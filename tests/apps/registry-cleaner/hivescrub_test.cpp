@@ -1,0 +1,239 @@
+#include "program_fixture.h"
+#include "random_values.h"
+#include "win/exists.h"
+
+namespace registry_cleaner {
+namespace {
+
+using support::Names;
+
+class HivescrubTest : public ProgramTest {
+ protected:
+  static Window Main(const App& app) { return app.WaitWindowWith(Text::Statistics); }
+
+  static Window StartScan(const App& app) {
+    Main(app).Find(Text::ScanRegistry).Click();
+    return app.WaitWindowWith(Text::CategoryDeepScan);
+  }
+
+  // Gives the message that follows the fix.
+  static std::wstring Fix(const App& app, const Window& scan) {
+    scan.Find(Text::FixErrors).Click();
+    EXPECT_TRUE(win::Contains(app.AnswerMessage(), kBackups));
+    return app.AnswerMessage();
+  }
+
+  static void PickFromBar(const App& app, const Window& window, Text menu,
+                          const support::Caption& item) {
+    window.OpenMenu(menu);
+    app.PickMenu(item);
+  }
+
+  static Window OpenBackups(const App& app) {
+    Main(app).Find(Text::Restore).Click();
+    return app.WaitWindow(Text::RestoreRegistryBackups);
+  }
+
+  static Window OpenRestoreManager(const App& app) {
+    PickFromBar(app, OpenBackups(app), Text::File, Text::EditWithRestoreManager);
+    return app.WaitWindow(Text::RestoreManager);
+  }
+
+  void PlantBackup(const std::wstring& name, const std::wstring& lines) {
+    const std::wstring path = win::JoinPath(kBackups, name);
+    MakeFile(path + L".reg");
+    MakeFile(path + L".qzreg", win::ToAnsi(win::Replace(lines, L"|", kFieldSeparator)));
+  }
+};
+
+TEST_F(HivescrubTest, ScansFixesReportsAndRestores) {
+  const std::vector<Planted> dead = OneDeadEntryOfEachCategory();
+  Plant(dead);
+  const App app(L"hivescrub", {L"/Q"});
+  EXPECT_EQ(Texts(Main(app), L"statistic", 3), (Names{TextOf(Text::Never), L"0", L"0"}));
+  Main(app).Screenshot(L"hivescrub-main");
+
+  const Window scan = StartScan(app);
+  const Window next = scan.Find(Text::Next);
+  EXPECT_EQ(scan.Text(), L"PC Vorlen 2014 - hivescrub - Scan finished [ 15 Errors ] - [ 100 % ]");
+  EXPECT_EQ(scan.ListView().Cells(0)[0], L"[ System Startup ] *** Old Agent");
+  scan.Screenshot(L"hivescrub-scanned");
+  next.Click();
+
+  const Window list = scan.ListView();
+  EXPECT_EQ(list.Cells(1),
+            (Names{L"High", L"HKEY_LOCAL_MACHINE", dead[1].key.subkey, LR"(C:\Gone\shared.dll)",
+                   L"0x00000003(3)", L"SharedDLLs Files"}));
+  scan.Find(Text::FixErrors).Click();
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::NoItemChecked));
+  scan.Find(Text::SelectAll).Click();
+  list.RightClickRow(0);
+  app.PickMenu(Text::UncheckKey);
+  scan.Screenshot(L"hivescrub-results");
+  EXPECT_EQ(Fix(app, scan), L"14  " + TextOf(Text::ErrorsWereFixed));
+  EXPECT_EQ(list.Cells(0)[0], TextOf(Text::OutcomeIgnored));
+  EXPECT_EQ(list.Cells(1)[0], TextOf(Text::OutcomeFixed));
+  EXPECT_TRUE(dead[0].IsThere());
+  EXPECT_EQ(CountThere(dead), 1u);
+  scan.Screenshot(L"hivescrub-fixed");
+
+  scan.Find(Text::Finish).Click();
+  const Names totals = Texts(scan, L"total", 6);
+  EXPECT_EQ(Names(totals.begin() + 1, totals.end()), (Names{L"15", L"1", L"0", L"14", L"1"}));
+  scan.Screenshot(L"hivescrub-report");
+  scan.Find(Text::Home).Click();
+  EXPECT_EQ(Texts(Main(app), L"statistic", 3)[2], L"15");
+
+  const Window backups = OpenBackups(app);
+  PickFromBar(app, backups, Text::File, Text::RestoreBackups);
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::NoBackupChecked));
+  backups.ListView().SetRowChecked(0, true);
+  PickFromBar(app, backups, Text::File, Text::RestoreBackups);
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::BackupsRestored));
+  EXPECT_EQ(CountThere(dead), dead.size());
+  backups.Screenshot(L"hivescrub-backups");
+
+  PickFromBar(app, backups, Text::File, Text::Delete);
+  app.AnswerMessage(IDYES);
+  backups.ListView().WaitRowCount(0);
+  EXPECT_TRUE(ListBackups(kBackups).empty());
+  backups.Close();
+  backups.WaitGone();
+  Main(app).Find(Text::Reset).Click();
+  EXPECT_EQ(Stored(OwnKey(kHivescrub, L"Scan Statics"), L"Total Detected Errors"), L"0");
+  Main(app).Close();
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+TEST_F(HivescrubTest, RandomValuesComeBackThroughTheRestoreManager) {
+  std::vector<Planted> dead;
+  for (const win::RegValue& value : RandomValues(130, LR"(C:\Gone\)", true)) {
+    if (value.type != REG_BINARY) dead.emplace_back(MachineWindows(L"SharedDlls"), value);
+  }
+  Plant(dead);
+  const App app(L"hivescrub");
+  const Window scan = StartScan(app);
+  scan.Find(Text::Next).Click();
+  scan.Find(Text::CheckAll).Click();
+  Fix(app, scan);
+  EXPECT_EQ(CountThere(dead), 0u);
+  scan.Close();
+
+  const Window manager = OpenRestoreManager(app);
+  manager.Find(Text::CheckAll).Click();
+  manager.Screenshot(L"hivescrub-restore-manager");
+  manager.Find(Text::Restore).Click();
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::OperationFinished));
+  EXPECT_EQ(CountThere(dead), dead.size());
+  manager.Find(Text::FinishLink).Click();
+  EXPECT_EQ(Texts(manager, L"total", 5), (Names{L"120", L"0", L"0", L"120", L"0"}));
+  manager.Screenshot(L"hivescrub-restore-report");
+}
+
+TEST_F(HivescrubTest, DeletesNothingWhenTheBackupCannotBeWritten) {
+  const std::vector<Planted> dead = OneDeadEntryOfEachCategory();
+  Plant(dead);
+  MakeFile(kBackups);
+  const App app(L"hivescrub");
+  const Window scan = StartScan(app);
+  scan.Find(Text::Next).Click();
+  scan.Find(Text::SelectAll).Click();
+  EXPECT_TRUE(Fix(app, scan).starts_with(TextOf(Text::ErrorsFailed) + L": 15"));
+  EXPECT_EQ(scan.ListView().Column(0), Names(15, TextOf(Text::OutcomeNotFixed)));
+  EXPECT_EQ(CountThere(dead), dead.size());
+  scan.Find(Text::Finish).Click();
+  scan.Find(Text::NotFixedNote);
+  scan.Screenshot(L"hivescrub-report-failed");
+}
+
+TEST_F(HivescrubTest, StopsRestartsAndClosesInTheMiddleOfAScan) {
+  PlantLongScan();
+  const App app(L"hivescrub");
+  const Window scan = StartScan(app);
+  scan.FindContaining(L"Uninstall\\Slow");
+  scan.Find(L"logo").Click();
+  scan.Screenshot(L"hivescrub-scanning");
+  scan.Find(Text::StopScan).Click();
+  scan.Find(Text::RestartScan);
+  scan.Find(L"current key").WaitText(Text::ScanStopped);
+  const win::KeyPath statistics = OwnKey(kHivescrub, L"Scan Statics");
+  EXPECT_NE(Stored(statistics, L"Last Detected Errors"), L"0");
+  EXPECT_EQ(Stored(statistics, L"Total Detected Errors"),
+            Stored(statistics, L"Last Detected Errors"));
+  scan.Screenshot(L"hivescrub-stopped");
+
+  scan.Find(Text::RestartScan).Click();
+  scan.FindContaining(L"Uninstall\\Slow");
+  scan.Close();
+  scan.WaitGone();
+
+  StartScan(app).Find(Text::AutoRepairShutdown).SetChecked(true);
+  EXPECT_EQ(app.WaitExit(), 0u);
+  EXPECT_EQ(seams_.SessionEnds(), Names{L"shut down"});
+  EXPECT_EQ(Stored(UserWindows(L"Run"), L"First"), L"(none)");
+}
+
+TEST_F(HivescrubTest, IgnoredEntriesAreNotReported) {
+  Plant({UserWindows(L"Run"), L"Protected", LR"(C:\Gone\a.exe)"});
+  const App app(L"hivescrub");
+  Main(app).Find(Text::IgnoreList).Click();
+  const Window editor = app.WaitWindow(Text::RegistryValuesToIgnore);
+  EXPECT_FALSE(editor.Find(Text::Add).IsEnabled());
+  for (const wchar_t* text : {L"Dropped", L" protected "}) {
+    editor.Find(Text::ValueName).Click();
+    editor.Edit().Type(text);
+    editor.Find(Text::Add).Click();
+  }
+  editor.Screenshot(L"hivescrub-ignore-list");
+  editor.ListView().SelectRow(0);
+  editor.Find(Text::Remove).Click();
+  editor.Find(Text::Apply).Click();
+  WaitUntil([] { return win::IsFile(kIgnoreFile); }, "the list is saved");
+  {
+    const support::HeldOpen held(kIgnoreFile);
+    editor.Find(Text::Apply).Click();
+    EXPECT_FALSE(app.AnswerMessage().empty());
+  }
+  EXPECT_EQ(support::Content(kIgnoreFile), "Value Name'/@\\'protected\r\n");
+  PickFromBar(app, editor, Text::File, Text::Close);
+
+  const Window scan = StartScan(app);
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::NoErrorsFound));
+  EXPECT_EQ(Texts(scan, L"total", 2)[1], L"0");
+}
+
+TEST_F(HivescrubTest, DamagedBackupsAreReportedAndChangeNothing) {
+  const Planted kept{User(L"Kept"), L"a", L"whole"};
+  Plant(kept);
+  PlantBackup(L"A", L"garbage");
+  PlantBackup(L"B",
+              L"HKEY_CURRENT_USER|Software\\Kept|a|wh\r\n"
+              L"hkey_current_user|Software\\Kept|a|x|Low|Fonts\r\n");
+  const App app(L"hivescrub");
+  const Window backups = OpenBackups(app);
+  PickFromBar(app, backups, Text::File, Text::CheckAll);
+  PickFromBar(app, backups, Text::File, Text::RestoreBackups);
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::BackupFileInvalid));
+  for (int field = 0; field < 2; ++field) EXPECT_TRUE(app.AnswerMessage().ends_with(L"is: 3"));
+  EXPECT_TRUE(app.AnswerMessage().starts_with(L"Incorrect Format"));
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::ItemsCouldNotBeRestored) + L": 2");
+  EXPECT_TRUE(kept.IsThere());
+}
+
+TEST_F(HivescrubTest, RestoreManagerJumpsToAKeyAndHasHiddenDeleteCommands) {
+  const Planted default_value{User(L"Jump\\Deep"), L"", L"text"};
+  const Planted other{default_value.key, L"other", L"stays"};
+  Plant({default_value, other});
+  PlantBackup(L"A", L"HKEY_CURRENT_USER|Software\\Jump\\Deep|@||Low|Fonts\r\n");
+  const App app(L"hivescrub");
+  const Window manager = OpenRestoreManager(app);
+  manager.Find(Text::CheckAll).Click();
+  for (const UINT key : {VK_F6, VK_F7, VK_F8}) manager.Press(key);
+  PickFromBar(app, manager, Text::Options, L"&Delete && Update");
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::OperationFinished));
+  EXPECT_TRUE(other.IsThere() && !default_value.IsThere());
+  EXPECT_EQ(LoadBackup(ListBackups(kBackups).at(0).path)->items.at(0).risk_level, L"Deleted");
+}
+
+}  // namespace
+}  // namespace registry_cleaner

@@ -1,0 +1,66 @@
+// For the tests that drive the real programs: each starts from a fresh installation.
+#pragma once
+
+#include "apps/registry-cleaner/engine/backup_reader.h"
+#include "planting.h"
+#include "support/driver.h"
+#include "support/files.h"
+#include "support/seams.h"
+#include "win/format.h"
+#include "win/text.h"
+
+namespace registry_cleaner {
+
+using common::Text;
+using common::TextOf;
+using support::App;
+using support::WaitUntil;
+using support::Window;
+
+inline constexpr wchar_t kBackups[] = LR"(C:\Suite\RegBackups)";
+inline constexpr wchar_t kIgnoreFile[] = LR"(C:\Suite\IgnoreList.txt)";
+
+inline win::KeyPath OwnKey(const Product& product, const std::wstring& name) {
+  return User(win::Format(LR"(Quorvanex\{}\{})", product.application_name, name));
+}
+
+inline std::wstring Stored(const win::KeyPath& key, std::wstring_view name) {
+  return win::ReadRegString(key, name).value_or(L"(none)");
+}
+
+inline size_t CountThere(const std::vector<Planted>& entries) {
+  size_t count = 0;
+  for (const Planted& entry : entries) count += entry.IsThere();
+  return count;
+}
+
+// The texts of the labels of that name, from top to bottom.
+inline support::Names Texts(const Window& window, const wchar_t* name, int count) {
+  support::Names texts;
+  for (int i = 0; i < count; ++i) texts.push_back(window.Find(name, i).Text());
+  return texts;
+}
+
+class ProgramTest : public PlantingTest {
+ protected:
+  void SetUp() override {
+    win::DeleteRegTree(User(L"Quorvanex")).Ignore();
+    win::Remove(kBackups, {.folders = true}).Ignore();
+    win::Remove(kIgnoreFile).Ignore();
+  }
+
+  // Keeps a scan busy for a few seconds, after it has found a problem.
+  void PlantLongScan() {
+    Plant({UserWindows(L"Run"), L"First", LR"(C:\Gone\first.exe)"});
+    for (int i = 0; i < 400; ++i) {
+      // Each blank costs two questions to the file system.
+      std::wstring command = win::Format(LR"(C:\Gone\{})", i);
+      for (int blank = 0; blank < 60; ++blank) command += L" a";
+      Plant({MachineWindows(L"Uninstall\\Slow"), std::to_wstring(i), command});
+    }
+  }
+
+  support::Seams seams_;
+};
+
+}  // namespace registry_cleaner
