@@ -38,6 +38,7 @@ TEST_F(PagesTest, EachOptionIsWrittenWhenItIsClicked) {
   at_log_on.Click();
   EXPECT_EQ(kStartAtLogOn.Read(), L"0");
   EXPECT_TRUE(seams_.Launched(L"/Delete /TN PCVorlen2014 /F"));
+  support::WaitUntil([] { return !win::IsProcessRunning(L"schtasks.exe"); }, "the deletion ends");
   at_log_on.Click();
   support::WaitUntil([&] { return win::IsFile(kTaskFile); }, "the task is registered");
   at_log_on.Click();
