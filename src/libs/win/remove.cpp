@@ -111,6 +111,13 @@ Removal Recycle(const std::wstring& path, const RemoveOptions& options) {
   return {kFailed, Status(ERROR_ACCESS_DENIED)};
 }
 
+Status EmptyBin(HWND owner, std::wstring_view drive_root, DWORD flags) {
+  // The shell calls emptying an empty bin a failure.
+  if (const auto content = QueryRecycleBin(drive_root); content && content->items == 0) return {};
+  return Status::FromHresult(
+      SHEmptyRecycleBinW(owner, std::wstring(drive_root).c_str(), SHERB_NOCONFIRMATION | flags));
+}
+
 }  // namespace
 
 Removal Remove(std::wstring_view given, const RemoveOptions& options) {
@@ -147,11 +154,16 @@ Result<RecycleBinContent> QueryRecycleBin(std::wstring_view drive_root) {
 }
 
 Status EmptyRecycleBin(std::wstring_view drive_root) {
-  // The shell calls emptying an empty bin a failure.
-  if (const auto content = QueryRecycleBin(drive_root); content && content->items == 0) return {};
-  return Status::FromHresult(
-      SHEmptyRecycleBinW(nullptr, std::wstring(drive_root).c_str(),
-                         SHERB_NOCONFIRMATION | SHERB_NOPROGRESSUI | SHERB_NOSOUND));
+  return EmptyBin(nullptr, drive_root, SHERB_NOPROGRESSUI | SHERB_NOSOUND);
+}
+
+Status EmptyRecycleBinWithProgress(HWND owner) {
+  const Status emptied = EmptyBin(owner, {}, 0);
+  // No header declares this export.
+  const FARPROC refresh =
+      GetProcAddress(GetModuleHandleW(L"shell32.dll"), "SHUpdateRecycleBinIcon");
+  if (refresh) refresh();
+  return emptied;
 }
 
 }  // namespace win

@@ -46,5 +46,7 @@ struct RecycleBinContent {
 Result<RecycleBinContent> QueryRecycleBin(std::wstring_view drive_root = {});
 // Without a question, progress or sound. An empty bin is a success.
 Status EmptyRecycleBin(std::wstring_view drive_root = {});
+// All drives, without a question but with the shell's progress display and sound.
+Status EmptyRecycleBinWithProgress(HWND owner);
 
 }  // namespace win

@@ -1,0 +1,98 @@
+#include "apps/cleaners/privacy/engine/scan.h"
+
+#include <cmath>
+
+#include "apps/cleaners/privacy/engine/url_cache.h"
+#include "win/path.h"
+#include "win/regional.h"
+#include "win/walk.h"
+
+namespace privacy {
+namespace {
+
+constexpr double kMegabyte = 1024 * 1024;
+
+// Only packed files take less room than their length, so only they cost a call of their own.
+uint64_t CompressedFileSize(const win::FileInfo& file) {
+  if (!(file.attributes & (FILE_ATTRIBUTE_COMPRESSED | FILE_ATTRIBUTE_SPARSE_FILE))) {
+    return file.size;
+  }
+  DWORD high = 0;
+  const DWORD low = GetCompressedFileSizeW(win::ExtendedPath(file.path).c_str(), &high);
+  if (low == INVALID_FILE_SIZE && GetLastError() != NO_ERROR) return 0;
+  return uint64_t{high} << 32 | low;
+}
+
+// A place that is missing or cannot be read adds nothing.
+void Collect(const Place& place, const std::wstring& path, const ScanHooks& hooks,
+             TraceList& list) {
+  const auto add = [&](const std::wstring& name, const win::FileInfo& file) {
+    list.traces.push_back({name, place.sub_option});
+    list.bytes += CompressedFileSize(file);
+  };
+  if (place.listing == Listing::kFile) {
+    if (const auto file = win::QueryFile(path); file && !file->IsFolder()) add(path, *file);
+    return;
+  }
+
+  const bool flat = place.listing == Listing::kVisibleFiles;
+  const DWORD unwanted =
+      FILE_ATTRIBUTE_DIRECTORY | (flat ? FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM : 0);
+  // A folder's own files are all listed before any subfolder is entered.
+  size_t folders_entered = 0;
+  const auto on_enter = [&](std::wstring_view) {
+    ++folders_entered;
+    return win::Step::kContinue;
+  };
+  const auto on_entry = [&](const win::FileInfo& entry) {
+    const bool too_high = place.listing == Listing::kSubtrees && folders_entered == 1;
+    if (!(entry.attributes & unwanted) && !too_high) add(entry.path, entry);
+    return hooks.keep_going() ? win::Step::kContinue : win::Step::kStop;
+  };
+  win::Walk(path, {.on_entry = on_entry, .on_enter = on_enter, .recursive = !flat}).Ignore();
+}
+
+}  // namespace
+
+size_t Findings::FileCount() const {
+  size_t count = 0;
+  for (const TraceList& list : lists) count += list.traces.size();
+  return count;
+}
+
+uint64_t Findings::Count() const {
+  return FileCount() - (*this)[Source::kMediaPlayer].traces.size() + cached_addresses.size() +
+         (counts_recycle_bin ? recycle_bin.items : 0);
+}
+
+std::wstring Findings::TotalMegabytes() const {
+  uint64_t bytes = 0;
+  for (const TraceList& list : lists) bytes += list.bytes;
+  // The bin is rounded by itself, as its own page shows it.
+  double hundredths = std::nearbyint(bytes * 100 / kMegabyte);
+  if (counts_recycle_bin) hundredths += std::round(recycle_bin.bytes * 100 / kMegabyte);
+  return win::RoundedText(hundredths / 100, 2);
+}
+
+Findings Scan(Options options, const Folders& folders, const ScanHooks& hooks) {
+  Findings findings;
+  findings.cached_addresses = ListUrlCacheEntries();
+  findings.recycle_bin = win::QueryRecycleBin().value_or({});
+  findings.counts_recycle_bin = options[Option::kRecycleBin];
+
+  for (const Collector& collector : Collectors()) {
+    hooks.on_source(collector.source);
+    if (!options[collector.category]) continue;
+    TraceList& list = findings[collector.source];
+    list.browser_missing = !IsInstalled(collector.source, folders);
+    if (list.browser_missing) continue;
+    for (const Place& place : collector.places) {
+      if (!hooks.keep_going()) return findings;
+      if (!options[place.sub_option]) continue;
+      Collect(place, win::JoinPath(folders[place.base], place.path), hooks, list);
+    }
+  }
+  return findings;
+}
+
+}  // namespace privacy

@@ -1,0 +1,51 @@
+// Lists, counts and sizes the traces. Changes nothing.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "apps/cleaners/privacy/engine/catalogue.h"
+#include "win/remove.h"
+
+namespace privacy {
+
+struct Trace {
+  std::wstring path;
+  Option sub_option;
+};
+
+struct TraceList {
+  std::vector<Trace> traces;
+  uint64_t bytes = 0;  // On disk.
+  bool browser_missing = false;
+};
+
+struct Findings {
+  TraceList& operator[](Source source) { return lists[static_cast<size_t>(source)]; }
+  const TraceList& operator[](Source source) const { return lists[static_cast<size_t>(source)]; }
+
+  size_t FileCount() const;
+  // The number of risks. The media player's files are sized and deleted, but not counted.
+  uint64_t Count() const;
+  // "0", "3.5" or "12.35", with the user's separator.
+  std::wstring TotalMegabytes() const;
+
+  std::array<TraceList, kSourceCount> lists;
+  std::vector<std::wstring> cached_addresses;
+  win::RecycleBinContent recycle_bin;
+  bool counts_recycle_bin = false;
+};
+
+struct ScanHooks {
+  // Before each source, whether or not its category is on.
+  std::function<void(Source)> on_source = [](Source) {};
+  // Asked for every file.
+  std::function<bool()> keep_going = [] { return true; };
+};
+
+Findings Scan(Options options, const Folders& folders, const ScanHooks& hooks = {});
+
+}  // namespace privacy

@@ -1,0 +1,182 @@
+#include "apps/cleaners/privacy/window/results_view.h"
+
+#include "art/privacy.h"
+#include "common/language.h"
+
+namespace privacy {
+namespace {
+
+namespace art = art::privacy;
+using common::Text;
+using controls::current::rvbutton;
+
+// Twips.
+constexpr int kColumnWidth = 2400;
+constexpr int kPagesWidth = kWindowWidth - kColumnWidth;
+constexpr int kBarTop = kViewHeight - kBottomBarHeight;
+constexpr int kSummaryLeft = 3240;
+constexpr int kFirstButtonTop = 1665;
+constexpr int kButtonHeight = 600;
+constexpr int kWordGap = 90;
+constexpr ui::Box kPageArea = {2520, 1560, 10455, kBarTop - 1560 - 120};
+
+constexpr COLORREF kLightGray = ui::Rgb(0xE0E0E0);
+
+struct Page {
+  ui::Caption title;
+  ui::Asset icon;
+  std::vector<Source> sources = {};
+  bool lists_addresses = false;
+};
+
+// The recycle bin, which has no list, comes last.
+const std::vector<Page>& Pages() {
+  static const std::vector<Page> pages = {
+      {L"Internet Explorer", art::kInternetExplorer, {Source::kInternetExplorer}},
+      {L"Mozilla Firefox", art::kFirefox, {Source::kFirefox}},
+      {L"Google Chrome", art::kChrome, {Source::kChrome}},
+      {L"Opera", art::kOpera, {Source::kOpera}},
+      {L"Windows", art::kWindows, {Source::kMediaPlayer, Source::kErrorReports}, true},
+      {Text::RecentFiles, art::kRecentFiles, {Source::kRecentFiles}},
+      {Text::RecycleBin, art::kRecycleBin}};
+  return pages;
+}
+
+ui::Label::Args SummaryWords(COLORREF color, bool bold, const wchar_t* name) {
+  return {.font = bold ? BoldTrebuchet(9.75f) : Trebuchet(9.75f),
+          .color = color,
+          .middle = true,
+          .overflow = ui::Overflow::kEllipsis,
+          .name = name};
+}
+
+}  // namespace
+
+ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findings)
+    : Panel(parent, {.at = {0, kBannerHeight, kWindowWidth, kViewHeight}, .back = ui::kWhite}),
+      findings_(findings),
+      column_(*this, {.at = {0, 0, kColumnWidth, kBarTop}, .fill = kLightGray}),
+      column_top_(*this, {.at = {0, 0, kColumnWidth, kFirstButtonTop}, .picture = art::kColumnTop}),
+      column_bottom_(
+          *this, {.at = {0, kBarTop - 1560, kColumnWidth, 1560}, .picture = art::kColumnBottom}),
+      strip_(*this, {.at = {kColumnWidth, 0, kPagesWidth, 825}, .fill = ui::kFooterGray}),
+      verdict_(*this, {.at = {2550, 135, 540, 540}}),
+      headline_(*this, {.at = {kSummaryLeft, 105, 9735, 315},
+                        .text = Text::ProcessingPleaseWait,
+                        .font = BoldTrebuchet(9.75f),
+                        .color = ui::kWarningOrange,
+                        .middle = true,
+                        .overflow = ui::Overflow::kShrink}),
+      count_(*this, SummaryWords(ui::kAccent, true, L"count")),
+      found_(*this, SummaryWords(ui::kMutedInk, false, L"found")),
+      total_(*this, SummaryWords(ui::kErrorRed, true, L"total")),
+      title_bar_(*this, {.at = {kColumnWidth, 825, kPagesWidth, 615}, .fill = ui::kInk}),
+      page_icon_(*this, {.at = {2580, 885, 480, 480}}),
+      page_title_(*this, {.at = {kSummaryLeft, 825, 9735, 615},
+                          .font = ui::kHeadingFont,
+                          .color = ui::kWhite,
+                          .middle = true,
+                          .name = L"page title"}),
+      page_buttons_(MakePageButtons(mode)),
+      list_(*this, {.at = kPageArea, .font = Trebuchet(8.25f), .columns = {{}}, .header = false}),
+      recycle_bin_(*this, kPageArea),
+      footer_(*this, ui::ToPixels(kBottomBarHeight)),
+      like_picture_(
+          *this, {.at = {240, kBarTop + 105, 390, 390}, .picture = art::kLike, .cursor = IDC_HAND}),
+      like_(*this, {.at = {720, kBarTop + 165, 1500, 285},
+                    .text = Text::LikeIt,
+                    .font = BoldTrebuchet(9.75f),
+                    .color = ui::kAccentDark,
+                    .auto_size = true}),
+      clean_(*this, {.at = footer_.ButtonAt(96 + ui::kGap, 160),
+                     .text = Text::CleanAllNow,
+                     .font = ui::kBoldFont,
+                     .primary = true,
+                     .visible = mode == Mode::kInteractive,
+                     .enabled = false}),
+      ok_(*this, {.at = footer_.ButtonAt(0), .text = Text::Ok}) {
+  list_.CellText = [this](int row, int) { return *rows_[row]; };
+  like_picture_.Click = [this] { LikeClick(); };
+  like_.Click = [this] { LikeClick(); };
+  clean_.Click = [this] { CleanClick(); };
+  ok_.Click = [this] { OkClick(); };
+  OpenPage(0);
+}
+
+std::deque<rvbutton> ResultsView::MakePageButtons(Mode mode) {
+  using controls::current::Style;
+  const bool dark = mode == Mode::kInteractive;
+  std::deque<rvbutton> buttons;
+  for (const Page& page : Pages()) {
+    const int index = static_cast<int>(buttons.size());
+    buttons.emplace_back(
+        *this,
+        rvbutton::Args{.at = {45, kFirstButtonTop + index * kButtonHeight, 2310, kButtonHeight},
+                       .text = page.title,
+                       .font = BoldTrebuchet(9),
+                       .color = dark ? ui::kWhite : ui::kInk,
+                       .back = dark ? kDarkGray : kLightGray,
+                       .style = dark ? Style::kBlueGlow : Style::kBlueToolbar,
+                       .color_scheme = controls::current::ColorScheme::kCustom,
+                       .color_hover = ui::kInk,
+                       .mode = controls::current::Mode::kOption,
+                       .caption_align = controls::CaptionAlign::kLeft,
+                       .picture = page.icon,
+                       .picture_align = controls::PictureAlign::kLeftEdge});
+    buttons.back().Click = [this, index] { OpenPage(index); };
+  }
+  return buttons;
+}
+
+void ResultsView::ShowFindings() {
+  for (size_t page = 0; page < Pages().size(); ++page) {
+    for (const Source source : Pages()[page].sources) {
+      if (findings_[source].browser_missing) page_buttons_[page].SetEnabled(false);
+    }
+  }
+  recycle_bin_.ShowContent(findings_.recycle_bin);
+  ShowSummary();
+  OpenPage(0);
+  EnableCleaning(true);
+}
+
+void ResultsView::ShowSummary() {
+  const bool at_risk = findings_.Count() > 0;
+  verdict_.SetPicture(at_risk ? ui::Asset(art::kRisks) : ui::Asset(art::kNoRisks));
+  headline_.SetText(Text::PrivacyRisksExist);
+  headline_.SetVisible(at_risk);
+  count_.SetText(std::to_wstring(findings_.Count()));
+  found_.SetText(Text::PrivacyRisksFound);
+  total_.SetText(findings_.TotalMegabytes() + L" MB");
+
+  int left = kSummaryLeft;
+  for (ui::Label* words : {&count_, &found_, &total_}) {
+    const int width = ui::ToTwips(ui::MeasureText(words->text(), words->font()).cx) + kWordGap;
+    words->SetBounds({left, at_risk ? 405 : 255, width, 315});
+    left += width;
+  }
+}
+
+void ResultsView::OpenPage(size_t index) {
+  const Page& page = Pages()[index];
+  for (size_t i = 0; i < page_buttons_.size(); ++i) page_buttons_[i].SetValue(i == index);
+  page_icon_.SetPicture(page.icon);
+  page_title_.SetText(page.title);
+  const bool has_list = !page.sources.empty();
+  list_.SetVisible(has_list);
+  recycle_bin_.SetVisible(!has_list);
+  if (!has_list) return;
+
+  list_page_ = index;
+  list_.SetRowCount(0);
+  rows_.clear();
+  if (page.lists_addresses) {
+    for (const std::wstring& address : findings_.cached_addresses) rows_.push_back(&address);
+  }
+  for (const Source source : page.sources) {
+    for (const Trace& trace : findings_[source].traces) rows_.push_back(&trace.path);
+  }
+  list_.SetRowCount(rows_.size());
+}
+
+}  // namespace privacy

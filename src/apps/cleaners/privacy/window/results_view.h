@@ -1,0 +1,63 @@
+// What the scan found: the summary, a page for each kind of trace, and the bottom bar.
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "apps/cleaners/privacy/engine/scan.h"
+#include "apps/cleaners/privacy/window/recycle_bin_page.h"
+#include "apps/cleaners/privacy/window/style.h"
+#include "controls/link_label/link_label.h"
+#include "controls/push_button.h"
+#include "ui/list_view.h"
+#include "ui/look.h"
+#include "ui/shape.h"
+
+namespace privacy {
+
+class ResultsView : public ui::Panel {
+ public:
+  ResultsView(ui::Container& parent, Mode mode, const Findings& findings);
+
+  // Until this is called the view says that the scan is running.
+  void ShowFindings();
+  // Goes back to the list that was shown before the recycle bin.
+  void LeaveRecycleBin() { OpenPage(list_page_); }
+  void EnableCleaning(bool enable) { clean_.SetEnabled(enable); }
+
+  ui::Event<> CleanClick;
+  ui::Event<> OkClick;
+  ui::Event<> LikeClick;
+
+ private:
+  std::deque<controls::current::rvbutton> MakePageButtons(Mode mode);
+  void OpenPage(size_t page);
+  void ShowSummary();
+
+  const Findings& findings_;
+  size_t list_page_ = 0;
+  std::vector<const std::wstring*> rows_;
+
+  ui::Shape column_;
+  ui::Picture column_top_;
+  ui::Picture column_bottom_;
+  ui::Shape strip_;
+  ui::Picture verdict_;
+  ui::Label headline_;
+  ui::Label count_;
+  ui::Label found_;
+  ui::Label total_;
+  ui::Shape title_bar_;
+  ui::Picture page_icon_;
+  ui::Label page_title_;
+  std::deque<controls::current::rvbutton> page_buttons_;
+  ui::ListView list_;
+  RecycleBinPage recycle_bin_;
+  ui::Footer footer_;
+  ui::Picture like_picture_;
+  controls::LinkLabel like_;
+  controls::PushButton clean_;
+  controls::PushButton ok_;
+};
+
+}  // namespace privacy

@@ -1,0 +1,27 @@
+// What the cleaner's windows and pages share.
+#pragma once
+
+#include "ui/color.h"
+#include "ui/font.h"
+
+namespace privacy {
+
+enum class Mode {
+  kInteractive,  // tracewipe
+  kQuiet,        // tracewipe-quiet, which the one-click scan starts and commands
+};
+
+inline constexpr int kWindowOpacity = 248;
+inline constexpr COLORREF kDarkGray = ui::Rgb(0x404040);
+
+// Twips.
+inline constexpr int kWindowWidth = 13095;
+inline constexpr int kWindowHeight = 9120;
+inline constexpr int kBannerHeight = 1095;
+inline constexpr int kBottomBarHeight = 600;
+inline constexpr int kViewHeight = kWindowHeight - kBannerHeight;
+
+inline ui::Font Trebuchet(float points) { return {L"Trebuchet MS", points}; }
+inline ui::Font BoldTrebuchet(float points) { return {L"Trebuchet MS", points, true}; }
+
+}  // namespace privacy
