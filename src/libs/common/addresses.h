@@ -21,6 +21,8 @@ inline constexpr wchar_t kTweetPage[] = L"https://twitter.com/share";
 
 inline constexpr wchar_t kWebSearch[] = L"https://www.google.com/search?q=";
 inline constexpr wchar_t kGermanWebSearch[] = L"https://www.google.de/search?q=";
+// Reports on a file by its digest.
+inline constexpr wchar_t kFileReportSite[] = L"https://www.file-reports.example/";
 
 inline std::wstring WebSearch(std::wstring_view query, std::wstring_view engine = kWebSearch) {
   return std::wstring(engine) + win::PercentEncode(query);

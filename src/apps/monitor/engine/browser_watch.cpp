@@ -1,0 +1,70 @@
+#include "apps/monitor/engine/browser_watch.h"
+
+#include "apps/monitor/engine/settings.h"
+#include "win/registry.h"
+#include "win/text.h"
+
+namespace monitor {
+namespace {
+
+using enum WatchedValue::Kind;
+
+const WatchedValue kWatched[] = {
+    {L"Url", kHomePage, HKEY_CURRENT_USER, LR"(Software\Microsoft\Internet Explorer\Main)",
+     L"Start Page"},
+    {L"Url.htm", kAssociation, HKEY_CLASSES_ROOT, L".htm"},
+    {L"Url.html", kAssociation, HKEY_CLASSES_ROOT, L".html"},
+    {L"Url.http", kAssociation, HKEY_CLASSES_ROOT, LR"(http\shell\open\command)"},
+    {L"Url.ftp", kAssociation, HKEY_CLASSES_ROOT, LR"(ftp\shell\open\command)"},
+    {L"Url.xht", kAssociation, HKEY_CLASSES_ROOT, L".xht"},
+    {L"Url.httpuser", kAssociation, HKEY_CURRENT_USER,
+     LR"(Software\Classes\http\shell\open\command)"},
+    {L"Url.httpsuser", kAssociation, HKEY_CURRENT_USER,
+     LR"(Software\Classes\https\shell\open\command)"},
+    {L"Url.ftpprog", kUserChoice, HKEY_CURRENT_USER,
+     LR"(Software\Microsoft\Windows\Shell\Associations\UrlAssociations\ftp\UserChoice)", L"Progid"},
+    {L"Url.httpprog", kUserChoice, HKEY_CURRENT_USER,
+     LR"(Software\Microsoft\Windows\Shell\Associations\UrlAssociations\http\UserChoice)",
+     L"Progid"},
+    {L"Url.httpsprog", kUserChoice, HKEY_CURRENT_USER,
+     LR"(Software\Microsoft\Windows\Shell\Associations\UrlAssociations\https\UserChoice)",
+     L"Progid"},
+};
+
+bool WatchIsOn() { return common::settings::kProtectHomePage.Is(L"yes"); }
+
+win::KeyPath KeyOf(const WatchedValue& value) { return {value.root, std::wstring(value.key)}; }
+
+std::wstring Current(const WatchedValue& value) {
+  return win::Trim(win::ReadRegString(KeyOf(value), value.name).value_or({}));
+}
+
+common::Setting CopyOf(const WatchedValue& value) {
+  return {kBrowserSnapshotDue.application, kBrowserSnapshotDue.section, value.copy};
+}
+
+}  // namespace
+
+win::Status BrowserChange::Allow() const { return CopyOf(value).TryWrite(Current(value)); }
+
+win::Status BrowserChange::Block() const {
+  if (value.kind == kUserChoice) return win::Status(ERROR_ACCESS_DENIED);
+  const auto key = win::Key::Open(KeyOf(value), KEY_SET_VALUE);
+  return key ? key->WriteString(value.name, before) : key.status();
+}
+
+void CheckBrowserSettings(const std::function<void(const BrowserChange&)>& report) {
+  if (!WatchIsOn()) return;
+  if (kBrowserSnapshotDue.Is(L"yes")) {
+    for (const WatchedValue& value : kWatched) CopyOf(value).Write(Current(value));
+    return kBrowserSnapshotDue.Write(L"no");
+  }
+  for (const WatchedValue& value : kWatched) {
+    const BrowserChange change{value, CopyOf(value).Read(), Current(value)};
+    if (change.before == change.after) continue;
+    report(change);
+    if (!WatchIsOn()) return;
+  }
+}
+
+}  // namespace monitor

@@ -1,0 +1,146 @@
+#include "apps/monitor/engine/startup_watch.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "common/list_file.h"
+#include "win/exists.h"
+#include "win/path.h"
+#include "win/text.h"
+
+namespace monitor {
+
+StartupWatch::StartupWatch(std::wstring_view folder)
+    : baseline_file_(win::JoinPath(folder, kBaselineFile)),
+      block_list_file_(win::JoinPath(folder, kBlockListFile)),
+      block_list_(common::LoadListFile(block_list_file_)) {}
+
+win::Result<StartupWatch::Findings> StartupWatch::Check() {
+  const auto current = Collect();
+  if (!current) return current.status();
+  if (!baseline_loaded_ && !LoadBaseline(*current)) return Findings{};
+  baseline_loaded_ = true;
+  // The baseline in memory serves all the same when the folder cannot be written.
+  if (!win::Exists(baseline_file_)) SaveBaseline().Ignore();
+
+  Findings findings;
+  Baseline present;
+  std::vector<Change> additions;
+  for (const Entry& entry : *current) {
+    std::wstring line = entry.Line();
+    if (IsAccepted(entry, line)) {
+      present[std::move(line)].push_back(entry);
+    } else if (!IsBlocked(line)) {
+      additions.push_back({Change::Kind::kAdded, entry, std::move(line)});
+    } else if (!entry.IsShortcut()) {
+      DeleteEntry(entry).Ignore();  // The next check tries again.
+      findings.met_blocked = true;
+    }
+  }
+  findings.pending = TakeStock(std::move(present));
+  findings.pending.insert(findings.pending.end(), additions.rbegin(), additions.rend());
+  return findings;
+}
+
+// False while the file is there but cannot be read: an answer would then overwrite it.
+bool StartupWatch::LoadBaseline(const std::vector<Entry>& current) {
+  const auto lines = common::ReadListFile(baseline_file_);
+  if (lines) {
+    std::set<std::wstring_view, win::LessNoCase> distinct(lines->begin(), lines->end());
+    distinct.erase(std::wstring_view());
+    for (const std::wstring_view line : distinct) baseline_.try_emplace(std::wstring(line));
+    return true;
+  }
+  if (!lines.status().NotFound()) return false;
+  for (const Entry& entry : current) {
+    if (std::wstring line = entry.Line(); !IsBlocked(line)) baseline_.try_emplace(std::move(line));
+  }
+  return true;
+}
+
+win::Status StartupWatch::SaveBaseline() const {
+  std::vector<std::wstring> lines;
+  for (const auto& [line, entries] : baseline_) lines.push_back(line);
+  std::ranges::sort(lines, win::LessNoCase{});
+  return common::SaveListFile(baseline_file_, lines);
+}
+
+bool StartupWatch::IsBlocked(const std::wstring& line) const {
+  return std::ranges::find(block_list_, line) != block_list_.end();
+}
+
+// A newcomer cannot hide behind the line of another entry by moving a comma.
+bool StartupWatch::IsAccepted(const Entry& entry, const std::wstring& line) const {
+  const auto known = baseline_.find(line);
+  if (known == baseline_.end()) return false;
+  return known->second.empty() ||
+         std::ranges::any_of(known->second, [&](const Entry& seen) { return seen.SameAs(entry); });
+}
+
+// Notes where the accepted entries now are, and gives the values among them that have gone.
+std::vector<Change> StartupWatch::TakeStock(Baseline present) {
+  std::erase_if(baseline_, [&](const auto& known) {
+    return !present.contains(known.first) && Entry::FromLine(known.first).IsShortcut();
+  });
+  std::vector<Change> removals;
+  for (auto& [line, seen] : baseline_) {
+    if (const auto found = present.find(line); found != present.end()) {
+      seen = std::move(found->second);
+    } else {
+      removals.push_back(
+          {Change::Kind::kRemoved, seen.empty() ? Entry::FromLine(line) : seen.front(), line});
+    }
+  }
+  std::ranges::sort(removals.rbegin(), removals.rend(), win::LessNoCase{}, &Change::line);
+  return removals;
+}
+
+win::Status StartupWatch::Allow(const Change& change) {
+  if (change.added()) {
+    baseline_[change.line].push_back(change.entry);
+  } else {
+    baseline_.erase(change.line);
+  }
+  return SaveBaseline();
+}
+
+win::Status StartupWatch::Block(const Change& change, bool remember) {
+  if (change.added()) {
+    const win::Status deleted = DeleteEntry(change.entry);
+    const bool lists = remember && !change.entry.IsShortcut();
+    const win::Status listed = lists ? AddToBlockList(change.line) : win::Status();
+    return deleted ? listed : deleted;
+  }
+  const auto known = baseline_.find(change.line);
+  if (known == baseline_.end() || known->second.empty()) return Restore(change.entry);
+  win::Status outcome;
+  for (const Entry& seen : known->second) {
+    if (const win::Status restored = Restore(seen); !restored) outcome = restored;
+  }
+  return outcome;
+}
+
+// A name or view that was guessed from a line may belong to another, accepted value.
+win::Status StartupWatch::Restore(const Entry& entry) const {
+  if (const auto data = win::ReadRegString(RunKey(entry.place), entry.name)) {
+    const Entry occupant{entry.place, entry.name, *data};
+    if (!occupant.SameAs(entry) && IsAccepted(occupant, occupant.Line())) {
+      return win::Status(ERROR_ALREADY_EXISTS);
+    }
+  }
+  return WriteEntry(entry);
+}
+
+win::Status StartupWatch::AddToBlockList(const std::wstring& line) {
+  block_list_.push_back(line);
+  return common::SaveListFile(block_list_file_, block_list_);
+}
+
+win::Status StartupWatch::RemoveFromBlockList(const std::wstring& line) {
+  const auto found = std::ranges::find(block_list_, line);
+  if (found != block_list_.end()) block_list_.erase(found);
+  return common::SaveListFile(block_list_file_, block_list_);
+}
+
+}  // namespace monitor

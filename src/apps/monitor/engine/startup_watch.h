@@ -1,0 +1,72 @@
+// Compares what starts with Windows with what the user has accepted, and applies the answers.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "apps/monitor/engine/entry.h"
+#include "apps/monitor/engine/startup_places.h"
+#include "win/status.h"
+
+namespace monitor {
+
+inline constexpr wchar_t kBaselineFile[] = L"startup.txt";
+inline constexpr wchar_t kBlockListFile[] = L"rec.txt";
+
+struct Change {
+  enum class Kind { kAdded, kRemoved };
+
+  Kind kind;
+  Entry entry;
+  std::wstring line;
+
+  bool added() const { return kind == Kind::kAdded; }
+  // The entry's line behind "a#*#," or "r#*#,".
+  std::wstring PendingLine() const { return (added() ? L"a#*#," : L"r#*#,") + line; }
+};
+
+class StartupWatch {
+ public:
+  struct Findings {
+    std::vector<Change> pending;  // Removals first.
+    bool met_blocked = false;     // A value of the block list was there, and has been deleted.
+  };
+
+  // `folder` holds the two list files.
+  explicit StartupWatch(std::wstring_view folder);
+
+  win::Result<std::vector<Entry>> Collect() { return collector_.Collect(); }
+  // Collects and compares. The very first check accepts all that is not blocked.
+  win::Result<Findings> Check();
+
+  // Takes the change into the baseline.
+  win::Status Allow(const Change& change);
+  // Undoes the change. With `remember`, an added value also goes on the block list.
+  win::Status Block(const Change& change, bool remember);
+
+  const std::vector<std::wstring>& block_list() const { return block_list_; }
+  win::Status AddToBlockList(const std::wstring& line);
+  win::Status RemoveFromBlockList(const std::wstring& line);
+
+ private:
+  // The baseline's lines, each with the entries that it stood for when they were last seen.
+  using Baseline = std::unordered_map<std::wstring, std::vector<Entry>>;
+
+  bool LoadBaseline(const std::vector<Entry>& current);
+  win::Status SaveBaseline() const;
+  bool IsBlocked(const std::wstring& line) const;
+  bool IsAccepted(const Entry& entry, const std::wstring& line) const;
+  std::vector<Change> TakeStock(Baseline present);
+  win::Status Restore(const Entry& entry) const;
+
+  std::wstring baseline_file_;
+  std::wstring block_list_file_;
+  Collector collector_;
+  bool baseline_loaded_ = false;
+  Baseline baseline_;
+  std::vector<std::wstring> block_list_;
+};
+
+}  // namespace monitor

@@ -1,0 +1,39 @@
+// The manager's page for typing a line of the block list.
+#pragma once
+
+#include "apps/monitor/engine/entry.h"
+#include "apps/monitor/windows/parts.h"
+#include "ui/inputs.h"
+
+namespace monitor {
+
+class BlockPanel : public ui::Panel {
+ public:
+  // Starts hidden.
+  BlockPanel(ui::Container& parent, const ui::Box& at);
+
+  void FocusName() { name_.Focus(); }
+
+  // With the typed entry, or null after Cancel.
+  ui::Event<const Entry*> Finished;
+
+ private:
+  void Submit();
+
+  ui::Label heading_{*this,
+                     {.at = Px(24, 20, 720, 24),
+                      .text = Text::AddToBlockList,
+                      .font = ui::kHeadingFont,
+                      .color = ui::kAccent}};
+  ui::Label root_label_{*this, {.at = Px(24, 68, 96, 16), .text = L"Registry Key:"}};
+  ui::ComboBox root_{*this,
+                     {.at = Px(124, 64, 120, 22), .items = {L"HKLM", L"HKCU"}, .selected = 0}};
+  ui::Label name_label_{*this, {.at = Px(24, 104, 96, 16), .text = L"Name:"}};
+  ui::Edit name_{*this, {.at = Px(124, 100, 620, 22)}};
+  ui::Label path_label_{*this, {.at = Px(24, 140, 96, 16), .text = L"Path:"}};
+  ui::Edit path_{*this, {.at = Px(124, 136, 620, 22)}};
+  Button add_{*this, {.at = Px(544, 176, 96, 28), .text = L"Add", .colors = Button::kPrimary}};
+  Button cancel_{*this, {.at = Px(648, 176, 96, 28), .text = L"Cancel"}};
+};
+
+}  // namespace monitor

@@ -1,0 +1,84 @@
+// The start-up manager: a snapshot of the current entries, or of the block list.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "apps/monitor/engine/startup_watch.h"
+#include "apps/monitor/windows/block_panel.h"
+#include "apps/monitor/windows/details_pane.h"
+#include "apps/monitor/windows/parts.h"
+#include "art/tools.h"
+#include "common/file_icons.h"
+#include "ui/list_view.h"
+
+namespace monitor {
+
+class ManagerWindow : public ui::Form {
+ public:
+  enum class View { kBlockList, kEntries };
+
+  ManagerWindow(StartupWatch& watch, View view);
+
+  ui::Event<> BlockListWanted;
+  // An alert that is open may be about that very entry.
+  ui::Event<> EntryDeleted;
+  // Before OK closes the window.
+  ui::Event<> Confirmed;
+
+ private:
+  void Fill();
+  std::wstring CellText(int row, int column) const;
+  void ShowContextMenu(POINT at);
+  void DeleteSelected();
+  void DeleteEntryAt(int row);
+  void UnblockAt(int row);
+  void ShowBlockPanel(bool show);
+
+  StartupWatch& watch_;
+  const bool shows_entries_;
+  std::vector<Entry> rows_;
+  std::vector<std::wstring> blocked_lines_;  // Of the rows, in the block-list view.
+  common::ShellIcons icons_;
+
+  ui::HeaderBand header_{*this,
+                         {.icon = art::tools::kBootwarden,
+                          .title = Text::StartupMonitor,
+                          .subtitle = Text::BootwardenDescription,
+                          .reserved = 160}};
+  ui::Label product_{*this,
+                     {.at = Px(624, 0, 160, ui::kHeaderHeight),
+                      .text = kProductName,
+                      .font = ui::kHeadingFont,
+                      .color = ui::kWhite,
+                      .align = ui::Align::kRight,
+                      .middle = true}};
+  ui::Label heading_{
+      *this,
+      {.at = Px(16, 82, 768, 22),
+       .text = TextOf(Text::StartupMonitor) + L":: " +
+               TextOf(shows_entries_ ? Text::TrayStartupManager : Text::BlockListTitle),
+       .font = ui::kHeadingFont,
+       .color = ui::kAccent}};
+  ui::ListView list_{
+      *this,
+      {.at = Px(16, 110, 768, 312),
+       .text = shows_entries_ ? Text::TrayStartupManager : Text::BlockListTitle,
+       .columns = {
+           {Text::StartupEntryName, ui::ToTwips(201)}, {Text::Command}, {L"", ui::ToTwips(64)}}}};
+  DetailsPane details_{*this, Px(16, 430, 768, 152)};
+  BlockPanel block_panel_{*this, Px(16, 110, 768, 472)};
+
+  ui::Footer footer_{*this};
+  const int action_width_ = shows_entries_ ? 96 : 156;
+  Button add_{*this,
+              {.at = footer_.ButtonAt(768 - action_width_, action_width_),
+               .text = shows_entries_ ? Text::Add : Text::AddToBlockList}};
+  Button delete_{*this,
+                 {.at = footer_.ButtonAt(760 - 2 * action_width_, action_width_),
+                  .text = shows_entries_ ? Text::Delete : Text::RemoveFromBlockList}};
+  Button block_list_{*this, {.at = footer_.ButtonAt(104), .text = Text::BlockList}};
+  Button ok_{*this, {.at = footer_.ButtonAt(0), .text = Text::Ok, .colors = Button::kPrimary}};
+};
+
+}  // namespace monitor

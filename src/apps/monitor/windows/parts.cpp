@@ -1,0 +1,72 @@
+#include "apps/monitor/windows/parts.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/shape.h"
+#include "win/launch.h"
+#include "win/path.h"
+
+namespace monitor {
+
+Button::Button(ui::Container& parent, const Args& args)
+    : rvbutton(parent, {.at = args.at,
+                        .text = args.text,
+                        .color = args.colors.text,
+                        .back = args.colors.back,
+                        .style = controls::earlier::Style::kBlueToolbar,
+                        .picture = args.picture,
+                        .tooltip = args.tooltip,
+                        .visible = args.visible}) {
+  MouseEnter = [this] { SetForeColor(RGB(0, 0, 0)); };
+  MouseLeave = [this, color = args.colors.text] { SetForeColor(color); };
+}
+
+// The style has no mark of its own for the focus.
+void Button::OnFocusChanged(bool focused) {
+  SetFont({.bold = focused});
+  rvbutton::OnFocusChanged(focused);
+}
+
+CloseMark::CloseMark(ui::Form& form, int side, ui::Asset picture)
+    : Picture(form, {.at = Px(form.client_size().cx - side, 0, side, side),
+                     .picture = picture,
+                     .name = L"X",
+                     .cursor = IDC_HAND}) {
+  Click = [&form] { form.RequestClose(); };
+}
+
+Outline::Outline(ui::Form& form, COLORREF color)
+    : Item(form, {.at = {0, 0, form.bounds().width, form.bounds().height}}), color_(color) {}
+
+void Outline::OnPaint(HDC dc, const RECT& area) {
+  ui::PaintRounded(dc, area, 0, ui::kTransparent, color_);
+}
+
+ui::Box CornerPlace(const ui::Form& form, ui::Size margin) {
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const auto edge = [](int screen_metric, int distance, int work_edge) {
+    return std::min(ui::ToTwips(GetSystemMetrics(screen_metric)) - distance,
+                    ui::ToTwips(work_edge));
+  };
+  ui::Box place = form.bounds();
+  place.left = edge(SM_CXSCREEN, margin.width, work.right) - place.width;
+  place.top = edge(SM_CYSCREEN, margin.height, work.bottom) - place.height;
+  return place;
+}
+
+void MoveToCorner(ui::Form& form, ui::Size margin) {
+  form.SetPosition(ui::Position::kManual);
+  form.SetBounds(CornerPlace(form, margin));
+}
+
+void StartTool(std::wstring_view file_name, std::vector<std::wstring> arguments) {
+  win::StartProgram(win::InProgramFolder(file_name), {.arguments = std::move(arguments)})
+      .status()
+      .Ignore();
+}
+
+void ShowFileProperties(std::wstring_view path) { win::ShellOpen(path, L"properties").Ignore(); }
+
+}  // namespace monitor

@@ -1,0 +1,74 @@
+// What the monitor's windows have in common.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/language.h"
+#include "controls/rvbutton/earlier.h"
+#include "ui/form.h"
+#include "ui/look.h"
+
+namespace monitor {
+
+using common::Text;
+using common::TextOf;
+using ui::Px;
+
+inline constexpr wchar_t kProductName[] = L"PC Vorlen 2014";
+
+// A flat button that turns pale blue under the pointer.
+class Button : public controls::earlier::rvbutton {
+ public:
+  struct Colors {
+    COLORREF back;
+    COLORREF text;
+  };
+  static constexpr Colors kPlain{ui::Rgb(0xDDE6EA), ui::kInk};
+  static constexpr Colors kPrimary{ui::kAccent, ui::kWhite};
+
+  struct Args {
+    ui::Box at;
+    ui::Caption text;
+    Colors colors = kPlain;
+    ui::Asset picture;
+    ui::Caption tooltip;
+    bool visible = true;
+  };
+
+  Button(ui::Container& parent, const Args& args);
+
+ private:
+  void OnFocusChanged(bool focused) override;
+};
+
+// The cross at the top right of a window that has no frame. It is a square of `side` pixels.
+class CloseMark : public ui::Picture {
+ public:
+  CloseMark(ui::Form& form, int side, ui::Asset picture);
+};
+
+// A line around a window that has no frame. Make it after what it is to lie on.
+class Outline : public ui::Item {
+ public:
+  Outline(ui::Form& form, COLORREF color);
+
+ private:
+  void OnPaint(HDC dc, const RECT& area) override;
+  bool HitTest(POINT) const override { return false; }
+
+  COLORREF color_;
+};
+
+// The place that is `margin` away from the screen's bottom right corner, and clear of the taskbar.
+ui::Box CornerPlace(const ui::Form& form, ui::Size margin);
+void MoveToCorner(ui::Form& form, ui::Size margin);
+
+// Starts a program of the suite, if it is there.
+void StartTool(std::wstring_view file_name, std::vector<std::wstring> arguments = {});
+void ShowFileProperties(std::wstring_view path);
+
+}  // namespace monitor

@@ -1,0 +1,159 @@
+// The alerts and the weekly scan, through the real program.
+#include "common/md5_hash.h"
+#include "tests/apps/monitor/monitor_fixture.h"
+#include "win/format.h"
+#include "win/launch.h"
+#include "win/regional.h"
+
+namespace monitor {
+namespace {
+
+using common::Text;
+using support::WaitUntil;
+using support::Window;
+
+void Answer(const Window& alert, Text button) {
+  alert.Find(button).Click();
+  alert.WaitGone();
+}
+
+void Photograph(const Window& alert, std::wstring_view name) {
+  WaitUntil([&] { return alert.Bounds().bottom < GetSystemMetrics(SM_CYSCREEN) - 45; },
+            "the alert has risen");
+  alert.Screenshot(name);
+}
+
+class RunKeyAlertTest : public RunningMonitorTest, public testing::WithParamInterface<Place> {};
+
+TEST_P(RunKeyAlertTest, AllowBlockAndRemember) {
+  const Place place = GetParam();
+  const std::wstring root = place == Place::kUserKey ? L"HKCU" : L"HKLM";
+  const std::wstring command = LR"("C:\Tools\tool.exe" /a,b)";
+  const support::App app = Start();
+
+  Plant(place, L"Tool", command);
+  Window alert = app.WaitWindowWith(Text::AddedToStartupQuestion);
+  EXPECT_TRUE(alert.Has(LR"(C:\Tools\tool.exe)"));
+  EXPECT_TRUE(alert.Has(root + LR"(\SOFTWARE\Microsoft\Windows\CurrentVersion\Run)"));
+  Answer(alert, Text::AllowAddition);
+  EXPECT_EQ(Baseline(), Names{root + L",Tool," + command});
+
+  Unplant(place, L"Tool");
+  alert = app.WaitWindowWith(Text::RemovedFromStartupQuestion);
+  EXPECT_FALSE(alert.Has(Text::RememberMyAnswer));
+  if (place == Place::kUserKey) Photograph(alert, L"monitor-alert-removed");
+  Answer(alert, Text::BlockThisChange);
+  EXPECT_EQ(Value(place, L"Tool"), command);
+
+  Unplant(place, L"Tool");
+  Answer(app.WaitWindowWith(Text::RemovedFromStartupQuestion), Text::AllowRemoval);
+  EXPECT_EQ(Baseline(), Names{});
+
+  Plant(place, L"Tool", command);
+  Answer(app.WaitWindowWith(Text::AddedToStartupQuestion), Text::BlockThisChange);
+  EXPECT_EQ(Value(place, L"Tool"), kAbsent);
+  EXPECT_EQ(BlockList(), Names{});
+
+  Plant(place, L"Tool", command);
+  alert = app.WaitWindowWith(Text::AddedToStartupQuestion);
+  alert.Find(Text::RememberMyAnswer).SetChecked(true);
+  Answer(alert, Text::BlockThisChange);
+  EXPECT_EQ(BlockList(), Names{root + L",Tool," + command});
+
+  Plant(place, L"Tool", command);
+  WaitUntil([&] { return Value(place, L"Tool") == kAbsent; }, "the blocked value is deleted");
+  EXPECT_TRUE(app.Windows().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKey, RunKeyAlertTest, testing::ValuesIn(kRunKeys));
+
+using AlertTest = RunningMonitorTest;
+
+TEST_F(AlertTest, Shortcuts) {
+  const support::App app = Start();
+  support::PlantShortcut(InStartup(L"Kept.lnk"), L"C:\\kept.exe");
+  Answer(app.WaitWindowWith(L"Kept.lnk"), Text::AllowAddition);
+  EXPECT_EQ(Baseline(), Names{L"s,Kept.lnk,C:\\kept.exe"});
+
+  // A removal would be presented before the addition.
+  Must(win::Remove(InStartup(L"Kept.lnk")).status);
+  const std::wstring unwanted = support::PlantShortcut(InStartup(L"Bad.lnk"), L"C:\\bad.exe");
+  const Window alert = app.WaitWindowWith(L"Bad.lnk");
+  alert.Find(Text::RememberMyAnswer).SetChecked(true);
+  Answer(alert, Text::BlockThisChange);
+  EXPECT_FALSE(win::Exists(unwanted));
+  EXPECT_EQ(BlockList(), Names{});
+}
+
+TEST_F(AlertTest, DescribesTheProgramAndComesBackUnanswered) {
+  const std::wstring program = folder_ / L"OneDrive.exe";
+  Must(win::CopyFileTo(win::WindowsProgram(L"notepad.exe"), program));
+  const std::wstring digest = common::MD5Hash().HashFile(program);
+  const support::App app = Start();
+  Plant(Place::kUserKey, L"OneDrive", program + L" /background");
+  Window alert = app.WaitWindowWith(Text::VerdictUsersChoice);
+  EXPECT_TRUE(alert.Has(digest));
+  Photograph(alert, L"monitor-alert-added");
+
+  alert.Find(L"..").Click();
+  EXPECT_TRUE(seams_.Launched(L"/select,\"" + program + L"\""));
+  alert.Find(Text::MoreInformation).Click();
+  EXPECT_TRUE(seams_.Launched(L"search?q=What%20is%20OneDrive.exe"));
+  alert.Find(L"X").Click();
+  alert.WaitGone();
+  EXPECT_EQ(Baseline(), Names{});
+
+  alert = app.WaitWindowWith(Text::VerdictUsersChoice);
+  alert.Find(Text::MonitorSetting).Click();
+  app.WaitWindow(Text::StartupMonitor).ListView().FindRow(L"OneDrive");
+  EXPECT_TRUE(alert.IsVisible());
+}
+
+TEST_F(AlertTest, HomePageWatch) {
+  const win::KeyPath key{HKEY_CURRENT_USER, LR"(Software\Microsoft\Internet Explorer\Main)"};
+  const auto set_page = [&](std::wstring_view page) {
+    Must(win::WriteRegString(key, L"Start Page", page));
+  };
+  const auto page = [&] { return *win::ReadRegString(key, L"Start Page"); };
+  const std::wstring long_page = L"https://home.example/?" + std::wstring(300, L'x');
+  set_page(long_page);
+  const support::App app = Start();
+
+  set_page(L"https://hijack.example/");
+  Window alert = app.WaitWindow(Text::HomePageChangeDetected);
+  EXPECT_EQ(alert.Edit(1).Text(), L"https://hijack.example/");
+  alert.Screenshot(L"monitor-home-page");
+  {
+    const support::DeniedKey denied(key);
+    alert.Find(Text::BlockChange).Click();
+    EXPECT_EQ(app.AnswerMessage(), win::Status(ERROR_ACCESS_DENIED).Text());
+  }
+  Answer(alert, Text::BlockChange);
+  EXPECT_EQ(page(), long_page);
+
+  set_page(L"https://mine.example/");
+  alert = app.WaitWindow(Text::HomePageChangeDetected);
+  alert.Find(Text::NotifyOnHomePageChange).SetChecked(false);
+  Answer(alert, Text::AllowChange);
+  EXPECT_EQ(page(), L"https://mine.example/");
+  EXPECT_EQ(common::SettingsStore::ReadValue(L"PC Vorlen2014", L"StartUp", L"Url"), page());
+  EXPECT_EQ(common::settings::kProtectHomePage.Read(), L"No");
+}
+
+TEST_F(AlertTest, WeeklyScanStartsAtItsTimeEvenWithTheMonitorOff) {
+  common::settings::kMonitorOn.Write(L"False");
+  common::settings::kScheduleDay.Write(win::WeekdayName(1));
+  common::settings::kScheduleTime.Write(L"1700");
+  const std::wstring scan = win::Format(L"\"{}\" M", folder_ / L"quickaudit.exe");
+  seams_.SetClock({2027, 1, 1, 4, 9, 0});
+  const support::App app = Start();
+  EXPECT_FALSE(seams_.Launched(scan));
+
+  seams_.SetClock({2027, 1, 1, 4, 17, 0});
+  WaitUntil([&] { return seams_.Launched(scan); }, "the weekly scan starts");
+  EXPECT_EQ(kLastWeeklyScan.Read(), L"0401");
+  EXPECT_FALSE(folder_.Has(kBaselineFile));
+}
+
+}  // namespace
+}  // namespace monitor
