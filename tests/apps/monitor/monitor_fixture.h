@@ -25,6 +25,17 @@ using support::Names;
 inline constexpr Place kRunKeys[] = {Place::kUserKey, Place::kMachineKey64, Place::kMachineKey32};
 inline constexpr wchar_t kAbsent[] = L"(absent)";
 
+inline void Answer(const support::Window& alert, common::Text button) {
+  alert.Find(button).Click();
+  alert.WaitGone();
+}
+
+inline void Photograph(const support::Window& alert, std::wstring_view name) {
+  support::WaitUntil([&] { return alert.Bounds().bottom < GetSystemMetrics(SM_CYSCREEN) - 45; },
+                     "the alert has risen");
+  alert.Screenshot(name);
+}
+
 class MonitorTest : public testing::Test {
  protected:
   MonitorTest() {

@@ -45,7 +45,7 @@ class AlertWindow : public ui::Form {
   ui::Shape band_{*this, {.at = Px(0, 0, kWidth, kTitleHeight), .fill = ui::kAccent}};
   ui::Label title_{*this,
                    {.at = Px(16, 0, kWidth - 16 - kTitleHeight, kTitleHeight),
-                    .font = {.points = 9.75f, .bold = true},
+                    .font = kBandFont,
                     .color = ui::kWhite,
                     .middle = true,
                     .overflow = ui::Overflow::kShrink}};

@@ -17,7 +17,7 @@ constexpr int kTitleHeight = 36;
 ui::Label::Args Title(const wchar_t* text, COLORREF color) {
   return {.at = Px(16, 0, 400, kTitleHeight),
           .text = text,
-          .font = {.points = 9.75f, .bold = true},
+          .font = kBandFont,
           .color = color,
           .middle = true};
 }
@@ -92,7 +92,7 @@ class SpaceNotice : public ui::Form {
   ui::Label problem_{*this,
                      {.at = Px(120, 76, 323, 18),
                       .text = content_.problem,
-                      .font = {.points = 9.75f, .bold = true},
+                      .font = kBandFont,
                       .color = RGB(255, 128, 120),
                       .overflow = ui::Overflow::kShrink}};
   ui::Label size_{*this,

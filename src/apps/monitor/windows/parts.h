@@ -19,6 +19,7 @@ using common::TextOf;
 using ui::Px;
 
 inline constexpr wchar_t kProductName[] = L"PC Vorlen 2014";
+inline const ui::Font kBandFont{.face = L"Trebuchet MS", .points = 10.5f, .bold = true};
 
 // A flat button that turns pale blue under the pointer.
 class Button : public controls::earlier::rvbutton {

@@ -32,7 +32,7 @@ class StartWindow : public ui::Form {
   ui::Label title_{*this,
                    {.at = Px(16, 0, 380, kTitleHeight),
                     .text = L"PC Vorlen 2014 - " + TextOf(Text::CheckingRunningProcesses),
-                    .font = {.points = 9.75f, .bold = true},
+                    .font = kBandFont,
                     .color = ui::kWhite,
                     .middle = true,
                     .overflow = ui::Overflow::kShrink}};
