@@ -5,6 +5,7 @@
 #include "win/file.h"
 #include "win/launch.h"
 #include "win/process.h"
+#include "win/seam.h"
 #include "win/text.h"
 
 namespace privacy {
@@ -49,10 +50,14 @@ bool IsInTheWay(common::Browser browser, const Options& options) {
 }
 
 void StartClearingTracks() {
-  win::StartProgram(win::WindowsProgram(L"RunDll32.exe"),
-                    {.raw_arguments = L"InetCpl.cpl,ClearMyTracksByProcess 4351"})
-      .status()
-      .Ignore();
+  const std::wstring program = win::WindowsProgram(L"RunDll32.exe");
+  const win::StartOptions options = {.raw_arguments = L"InetCpl.cpl,ClearMyTracksByProcess 4351"};
+  if (win::seam::UnderWine()) {
+    // There the entry point is a stub that crashes.
+    win::seam::Record(win::seam::kLaunchLog, program + L' ' + options.raw_arguments);
+    return;
+  }
+  win::StartProgram(program, options).status().Ignore();
 }
 
 void fixall(const Findings& findings, const Options& options, HWND owner,

@@ -56,7 +56,7 @@ frmPrincipal::frmPrincipal(Mode mode)
                      .font = BoldTrebuchet(20.25f),
                      .color = ui::kWhite,
                      .middle = true}),
-      subtitle_(*this, {.at = {kTitleLeft + title_.TextSize().width + 240, 30, 6000, kBannerHeight},
+      subtitle_(*this, {.at = {kTitleLeft + title_.TextSize().width + 240, 0, 6000, kBannerHeight},
                         .text = Text::TracewipeSubtitle,
                         .font = Trebuchet(18),
                         .color = kSubtitleOrange,

@@ -55,6 +55,7 @@ ui::Label::Args SummaryWords(COLORREF color, bool bold, const wchar_t* name) {
 ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findings)
     : Panel(parent, {.at = {0, kBannerHeight, kWindowWidth, kViewHeight}, .back = ui::kWhite}),
       findings_(findings),
+      dark_buttons_(mode == Mode::kInteractive),
       column_(*this, {.at = {0, 0, kColumnWidth, kBarTop}, .fill = kLightGray}),
       column_top_(*this, {.at = {0, 0, kColumnWidth, kFirstButtonTop}, .picture = art::kColumnTop}),
       column_bottom_(
@@ -77,7 +78,7 @@ ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findi
                           .color = ui::kWhite,
                           .middle = true,
                           .name = L"page title"}),
-      page_buttons_(MakePageButtons(mode)),
+      page_buttons_(MakePageButtons()),
       list_(*this, {.at = kPageArea, .font = Trebuchet(8.25f), .columns = {{}}, .header = false}),
       recycle_bin_(*this, kPageArea),
       footer_(*this, ui::ToPixels(kBottomBarHeight)),
@@ -103,20 +104,18 @@ ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findi
   OpenPage(0);
 }
 
-std::deque<rvbutton> ResultsView::MakePageButtons(Mode mode) {
+std::deque<rvbutton> ResultsView::MakePageButtons() {
   using controls::current::Style;
-  const bool dark = mode == Mode::kInteractive;
   std::deque<rvbutton> buttons;
   for (const Page& page : Pages()) {
     const int index = static_cast<int>(buttons.size());
     buttons.emplace_back(
         *this,
         rvbutton::Args{.at = {45, kFirstButtonTop + index * kButtonHeight, 2310, kButtonHeight},
-                       .text = page.title,
+                       .text = L"  " + page.title,  // Clear of the picture.
                        .font = BoldTrebuchet(9),
-                       .color = dark ? ui::kWhite : ui::kInk,
-                       .back = dark ? kDarkGray : kLightGray,
-                       .style = dark ? Style::kBlueGlow : Style::kBlueToolbar,
+                       .back = dark_buttons_ ? kDarkGray : kLightGray,
+                       .style = dark_buttons_ ? Style::kBlueGlow : Style::kBlueToolbar,
                        .color_scheme = controls::current::ColorScheme::kCustom,
                        .color_hover = ui::kInk,
                        .mode = controls::current::Mode::kOption,
@@ -159,7 +158,11 @@ void ResultsView::ShowSummary() {
 
 void ResultsView::OpenPage(size_t index) {
   const Page& page = Pages()[index];
-  for (size_t i = 0; i < page_buttons_.size(); ++i) page_buttons_[i].SetValue(i == index);
+  for (size_t i = 0; i < page_buttons_.size(); ++i) {
+    page_buttons_[i].SetValue(i == index);
+    // A button that is down is light in either style.
+    page_buttons_[i].SetForeColor(dark_buttons_ && i != index ? ui::kWhite : ui::kInk);
+  }
   page_icon_.SetPicture(page.icon);
   page_title_.SetText(page.title);
   const bool has_list = !page.sources.empty();

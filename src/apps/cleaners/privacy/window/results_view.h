@@ -30,11 +30,12 @@ class ResultsView : public ui::Panel {
   ui::Event<> LikeClick;
 
  private:
-  std::deque<controls::current::rvbutton> MakePageButtons(Mode mode);
+  std::deque<controls::current::rvbutton> MakePageButtons();
   void OpenPage(size_t page);
   void ShowSummary();
 
   const Findings& findings_;
+  bool dark_buttons_;
   size_t list_page_ = 0;
   std::vector<const std::wstring*> rows_;
 

@@ -1,0 +1,55 @@
+// Listing and sizing a large browser cache.
+#include <stdexcept>
+
+#include "apps/cleaners/privacy/engine/scan.h"
+#include "bench/support/bench.h"
+#include "common/one_click.h"
+#include "support/driver.h"
+#include "support/files.h"
+#include "win/format.h"
+#include "win/path.h"
+
+namespace {
+
+constexpr int kFiles = 100'000;
+constexpr int kFilesPerFolder = 200;
+
+void Plant(const std::wstring& cache) {
+  for (int i = 0; i < kFiles; ++i) {
+    const std::wstring folder = win::Format(L"{}\\g_{:04}", cache, i / kFilesPerFolder);
+    if (i % kFilesPerFolder == 0) support::Must(win::CreateFolders(folder));
+    const std::wstring file = win::Format(L"{}\\opr{:05}.tmp", folder, i);
+    support::Must(win::File::Open(file, win::File::Mode::kCreate).status());
+  }
+}
+
+void BareWalk(const std::wstring& folder) {
+  WIN32_FIND_DATAW data;
+  const win::Unique<HANDLE, FindClose> find(FindFirstFileW((folder + L"\\*").c_str(), &data));
+  for (bool more = static_cast<bool>(find); more; more = FindNextFileW(find.get(), &data)) {
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && data.cFileName[0] != L'.') {
+      BareWalk(folder + L'\\' + data.cFileName);
+    }
+  }
+}
+
+}  // namespace
+
+void RunBenchmarks() {
+  const auto folders = privacy::Folders::OfUser();
+  const std::wstring cache = win::JoinPath(folders[privacy::Base::kNewOperaLocal], L"Cache");
+  Plant(cache);
+
+  const auto scan = [&] {
+    if (privacy::Scan({}, folders).FileCount() < kFiles) throw std::runtime_error("files missed");
+  };
+  bench::ReportRatio("list and size 100,000 traces", bench::Seconds(scan, 5),
+                     bench::Seconds([&] { BareWalk(cache); }, 5), 1.3);
+
+  namespace one_click = common::one_click;
+  const support::App app(L"tracewipe-quiet");
+  support::WaitUntil([] { return one_click::ReadCount(one_click::kPrivacyCount) >= kFiles; },
+                     "the count is published");
+  bench::ReportLimit("peak memory of tracewipe-quiet",
+                     app.process().Memory()->peak_working_set / (1024.0 * 1024), 100, "MB");
+}

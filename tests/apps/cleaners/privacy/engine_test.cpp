@@ -1,0 +1,203 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <wininet.h>
+
+#include <algorithm>
+
+#include "apps/cleaners/privacy/engine/fix.h"
+#include "apps/cleaners/privacy/engine/scan.h"
+#include "apps/cleaners/privacy/engine/url_cache.h"
+#include "apps/cleaners/privacy/profiles.h"
+#include "support/registry.h"
+#include "win/exists.h"
+#include "win/path.h"
+
+namespace privacy {
+namespace {
+
+using support::Names;
+
+Names Listed(const Findings& findings, Source source) {
+  Names paths;
+  for (const Trace& trace : findings[source].traces) paths.push_back(trace.path);
+  std::ranges::sort(paths);
+  return paths;
+}
+
+Options Without(std::initializer_list<Option> off) {
+  Options options;
+  for (const Option option : off) options.Set(option, false);
+  return options;
+}
+
+class Engine : public testing::Test {
+ protected:
+  Findings Clean() {
+    const Findings findings = Scan({}, folders_);
+    fixall(findings, {});
+    return findings;
+  }
+
+  const support::TempTree tree_;
+  const std::wstring user_ = tree_ / L"\u0418\u0432\u0430\u043D";
+  const Folders folders_{.roaming = user_ + L"\\Roaming",
+                         .local = user_ + L"\\Local",
+                         .recent = user_ + L"\\Recent",
+                         .all_users = tree_ / L"All",
+                         .windows = tree_ / L"Windows"};
+};
+
+TEST_F(Engine, ExactlyTheListedTracesGo) {
+  const Profiles profiles(folders_);
+  support::Must(win::SetAttributes(profiles.Trace(L"feed"), FILE_ATTRIBUTE_SYSTEM));
+  support::Must(win::SetAttributes(profiles.Trace(L"patch.cab"), FILE_ATTRIBUTE_READONLY));
+  const Findings findings = Clean();
+  for (const Collector& collector : Collectors()) {
+    EXPECT_EQ(Listed(findings, collector.source), profiles.traces(collector.source));
+  }
+  EXPECT_EQ(findings.Count(), profiles.AllTraces().size() - 1) << "the media player is not counted";
+  EXPECT_EQ(Present(profiles.AllTraces()), Names());
+  EXPECT_EQ(Present(profiles.treasures()), profiles.treasures());
+}
+
+TEST_F(Engine, WhatLiesBehindALinkStaysButTheStartFolderMayBeOne) {
+  const support::TempTree documents, moved;
+  documents.Write(L"thesis.doc");
+  const std::wstring files = folders_.local + L"\\Microsoft\\Windows\\Temporary Internet Files";
+  moved.Write(L"Content.IE5\\AB12\\page.htm");
+  moved.Link(L"Content.IE5\\out", documents.path());
+  moved.Link(L"Content.IE5\\AB12\\out", documents.path());
+  moved.Link(L"Content.IE5\\AB12\\loop", moved.path());
+  support::Must(win::CreateFolders(win::ParentFolder(files)));
+  support::PlantLink(files, moved.path());
+
+  EXPECT_EQ(Listed(Clean(), Source::kInternetExplorer),
+            Names{files + L"\\Content.IE5\\AB12\\page.htm"});
+  EXPECT_EQ(moved.Files(), Names());
+  EXPECT_EQ(documents.Files(), Names{L"thesis.doc"});
+}
+
+TEST_F(Engine, WhatIsUntickedBeforeOrAfterTheScanIsUntouched) {
+  using enum Option;
+  const Profiles profiles(folders_);
+  const Options options =
+      Without({kChrome, kRecentFiles, kFirefoxCookies, kOperaSearch, kOperaThumbnails});
+  Names spared = profiles.traces(Source::kChrome);
+  for (const wchar_t* ending :
+       {L"cookies.sqlite", L"Opera\\thumbnails\\a", L"Thumbnails-journal", L"thumbnails.db",
+        L"thumbnails.db-journal", L"search_field_history.dat", L"letter.lnk"}) {
+    spared.push_back(profiles.Trace(ending));
+  }
+  EXPECT_EQ(Scan(options, folders_).FileCount(), profiles.AllTraces().size() - spared.size());
+
+  fixall(Scan({}, folders_), options);
+  EXPECT_EQ(Present(spared), spared);
+  EXPECT_EQ(Present(profiles.AllTraces()).size(), spared.size());
+}
+
+TEST_F(Engine, AFileInUseStaysAndADatabaseKeepsItsJournal) {
+  const Profiles profiles(folders_);
+  const std::wstring chrome = folders_[Base::kChromeProfile];
+  const std::wstring needed = support::PlantFile(chrome + L"\\History-journal");
+  const std::wstring empty = support::PlantFile(chrome + L"\\Cookies-journal", "");
+  const support::HeldOpen held(chrome + L"\\Top Sites");
+  Clean();
+  EXPECT_EQ(Present(profiles.AllTraces()),
+            (Names{chrome + L"\\Top Sites", chrome + L"\\Top Sites-journal"}));
+  EXPECT_EQ(Present({needed, empty}), Names{needed});
+}
+
+TEST_F(Engine, ADamagedProfileListsNothing) {
+  const std::wstring firefox = folders_.roaming + L"\\Mozilla\\Firefox";
+  const Names bait = {support::PlantFile(firefox + L"\\cookies.sqlite"),
+                      support::PlantFile(folders_.local + L"\\Mozilla\\Firefox\\Cache\\a"),
+                      support::PlantFile(folders_.local + L"\\Mozilla\\Cache\\a")};
+  EXPECT_TRUE(Clean()[Source::kFirefox].browser_missing);
+  for (const char* content :
+       {"", "\xFF\x01[[[", "[Profile0]\nPath=\n", "[Profile0]\nPath=/\n", "[Profile0]\nPath=.\n",
+        "[Profile0]\nPath=..\n", "[Profile0]\nPath=gone\n", "[Profile1]\nPath=.\n"}) {
+    support::PlantFile(firefox + L"\\profiles.ini", content);
+    EXPECT_EQ(Clean().FileCount(), 0u) << content;
+  }
+  EXPECT_EQ(Present(bait), bait);
+}
+
+TEST_F(Engine, UnknownBaseFoldersDoNotTurnIntoTheRoot) {
+  const support::TempTree bait(L"C:\\SoftwareDistribution");
+  bait.Write(L"Download\\a");
+  SetCurrentDirectoryW(L"C:\\");
+  const Findings findings = Scan({}, Folders());
+  EXPECT_EQ(findings.FileCount(), 0u);
+  EXPECT_TRUE(findings[Source::kChrome].browser_missing);
+  EXPECT_TRUE(findings[Source::kOpera].browser_missing);
+}
+
+TEST(Figures, HaveNoLimitAndRoundToHundredths) {
+  constexpr uint64_t kMegabyte = 1024 * 1024;
+  Findings findings;
+  findings.recycle_bin = {.items = 12, .bytes = kMegabyte * 3 / 2};
+  EXPECT_EQ(findings.Count(), 0u);
+  EXPECT_EQ(findings.TotalMegabytes(), L"0");
+  findings.counts_recycle_bin = true;
+  EXPECT_EQ(findings.TotalMegabytes(), L"1.5");
+  findings[Source::kOpera] = {.traces = std::vector<Trace>(40'000),
+                              .bytes = 5000 * kMegabyte + kMegabyte / 8};
+  EXPECT_EQ(findings.Count(), 40'012u);
+  EXPECT_EQ(findings.TotalMegabytes(), L"5001.62");
+}
+
+TEST(StoredOptions, AnUnusableValueCostsOnlyItself) {
+  SettingOf(Option::kMediaPlayer).Write(L"yes");
+  common::SettingsStore::WriteValue(L"PC Vorlen 2013", L"tracewipe", L"opco", L"0").Ignore();
+  const Options options = Options::Load();
+  support::ClearSettings();
+  for (size_t i = 0; i < kOptionCount; ++i) {
+    EXPECT_EQ(options[Option(i)], Option(i) != Option::kOperaThumbnails) << i;
+  }
+}
+
+TEST(RecentLists, GoByTheirOptionsAndNeverWithSubkeys) {
+  const win::KeyPath windows{HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion"};
+  const std::wstring paint = L"Applets\\Paint\\Recent File List", regedit = L"Applets\\Regedit";
+  const Names kept = {regedit + L"\\Favorites", L"Explorer\\ComDlg32\\OpenSavePidlMRU\\xlsx",
+                      L"Explorer\\TypedPaths", L"Explorer\\TypedPaths\\Below"};
+  Names all = kept;
+  all.insert(all.end(), {regedit, L"Explorer\\RunMRU", L"Explorer\\ComDlg32\\OpenSavePidlMRU\\*"});
+  const auto left = [&] {
+    Names keys;
+    for (const std::wstring& key : all) {
+      if (win::ReadRegString(windows.Child(key), L"a")) keys.push_back(key);
+    }
+    return keys;
+  };
+  for (const auto& key : all) support::Must(win::WriteRegString(windows.Child(key), L"a", L"x"));
+  support::Must(win::WriteRegString(windows.Child(paint), L"File1", L"x"));
+
+  fixall({}, Without({Option::kCommonDialogs}));
+  EXPECT_EQ(left(), all);
+  EXPECT_FALSE(win::KeyExists(windows.Child(paint)));
+  fixall({}, Without({Option::kRegistryEditor}));
+  EXPECT_EQ(left(), Names(all.begin(), all.end() - 2));
+  fixall({}, {});
+  EXPECT_EQ(left(), kept);
+}
+
+TEST(UrlCache, ListsEachEntryOnceWhateverItsLength) {
+  const Names addresses = {L"http://a.example/", L"http://b.example/" + std::wstring(1500, L'x')};
+  const support::TempTree tree;
+  for (const std::wstring& address : addresses) {
+    wchar_t file[MAX_PATH];
+    ASSERT_TRUE(CreateUrlCacheEntryW(address.c_str(), 0, L"htm", file, 0));
+    std::wstring headers(1000, L'h');
+    ASSERT_TRUE(CommitUrlCacheEntryW(address.c_str(), file, {}, {}, NORMAL_CACHE_ENTRY,
+                                     headers.data(), headers.size(), nullptr, nullptr));
+  }
+  Names listed = ListUrlCacheEntries();
+  for (const std::wstring& address : addresses) DeleteUrlCacheEntryW(address.c_str());
+  std::ranges::sort(listed);
+  EXPECT_EQ(listed, addresses);
+}
+
+}  // namespace
+}  // namespace privacy

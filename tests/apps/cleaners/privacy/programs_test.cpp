@@ -1,0 +1,226 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "apps/cleaners/privacy/profiles.h"
+#include "apps/cleaners/privacy/window/splash_window.h"
+#include "common/one_click.h"
+#include "support/driver.h"
+#include "support/registry.h"
+#include "support/seams.h"
+#include "win/exists.h"
+#include "win/launch.h"
+#include "win/path.h"
+#include "win/remove.h"
+
+namespace privacy {
+namespace {
+
+namespace one_click = common::one_click;
+using common::Text;
+using support::Names;
+using support::WaitUntil;
+using support::Window;
+
+const one_click::Channel& kChannel = one_click::kPrivacy;
+
+class Programs : public testing::Test {
+ protected:
+  Programs() {
+    support::ClearSettings();
+    support::Must(win::EmptyRecycleBin());
+    support::Must(
+        win::Remove(scratch_.Write(L"old.doc", std::string(3 << 19, 'x')), {.recycle = true})
+            .status);
+  }
+
+  // It holds `file` open.
+  support::App StartBrowser(const wchar_t* name, const std::wstring& file) {
+    support::Must(win::CopyFileTo(L"C:\\Tests\\privacy_fake_browser.exe", scratch_ / name));
+    support::App browser(scratch_ / name, {file});
+    WaitUntil([&] { return !win::File::Open(file); }, "the browser has opened its file");
+    return browser;
+  }
+
+  static void WaitForCount() {
+    WaitUntil([] { return one_click::ReadCount(one_click::kPrivacyCount) > 0; }, "the count");
+  }
+  static uint64_t BinItems() { return win::QueryRecycleBin()->items; }
+
+  const support::Seams seams_;
+  const support::TempTree scratch_;
+  const Profiles profiles_{Folders::OfUser()};
+  // Less the media player's file, plus the one in the bin.
+  const std::wstring count_ = std::to_wstring(profiles_.AllTraces().size());
+};
+
+TEST_F(Programs, ShowsThePagesAndCleansWhatIsStillTicked) {
+  support::App app(L"tracewipe");
+  const Window main = app.WaitWindow(Text::TracewipeTitle);
+  EXPECT_EQ(main.Find(L"count").Text(), count_);
+  EXPECT_EQ(main.Find(L"total").Text(), L"1.5 MB");
+  EXPECT_EQ(main.Find(L"page title").Text(), L"Internet Explorer");
+
+  const std::pair<const wchar_t*, Source> pages[] = {
+      {L"Google Chrome", Source::kChrome},
+      {L"Opera", Source::kOpera},
+      {L"Recent Files", Source::kRecentFiles},
+      {L"Internet Explorer", Source::kInternetExplorer},
+      {L"Mozilla Firefox", Source::kFirefox}};
+  for (const auto& [title, source] : pages) {
+    main.Find(title).Click();
+    Names shown = main.ListView().Column();
+    std::ranges::sort(shown);
+    EXPECT_EQ(shown, profiles_.traces(source));
+  }
+  main.Screenshot(L"tracewipe-firefox");
+  main.Find(L"Windows").Click();
+  EXPECT_EQ(main.ListView().RowCount(), 3);
+  main.Find(Text::RecycleBin).Click();
+  EXPECT_EQ(main.Find(L"bin items").Text(), L"1");
+  EXPECT_EQ(main.Find(L"bin size").Text(), L"1.50");
+  main.Screenshot(L"tracewipe-recycle-bin");
+
+  main.Find(Text::Settings).Click();
+  const Window chrome_switch = main.Find(L"Google Chrome");
+  main.Find(L"Google Chrome", 1).Click();  // The caption.
+  WaitUntil([] { return SettingOf(Option::kChrome).Is(L"0"); }, "the choice is stored");
+  EXPECT_FALSE(chrome_switch.IsChecked());
+  main.Find(Text::EmptyRecycleBin).Click();
+  main.Find(L"Cookies").Click();
+  main.Screenshot(L"tracewipe-settings");
+  main.Find(Text::Ok).Click();
+  EXPECT_EQ(main.Find(L"page title").Text(), L"Windows");
+
+  const auto chrome = StartBrowser(L"chrome.exe", scratch_.Write(L"a"));
+  auto opera = StartBrowser(L"Opera.exe", scratch_.Write(L"b"));
+  main.Find(Text::CleanAllNow).Click();
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::CloseOperaMessage));
+  EXPECT_TRUE(opera.IsRunning());
+  EXPECT_EQ(Present(profiles_.AllTraces()), profiles_.AllTraces());
+  EXPECT_FALSE(seams_.Launched(L"InetCpl"));
+
+  opera.Kill();
+  main.Find(Text::CleanAllNow).Click();
+  app.WaitWindowWith(Text::ProcessingPleaseWait).Screenshot(L"tracewipe-processing");
+  main.WaitText(count_);
+  Names spared = profiles_.traces(Source::kChrome);
+  spared.push_back(profiles_.Trace(L"cookies.sqlite"));
+  EXPECT_EQ(Present(profiles_.AllTraces()), spared);
+  EXPECT_EQ(Present(profiles_.treasures()), profiles_.treasures());
+  EXPECT_EQ(BinItems(), 1u);
+  EXPECT_TRUE(seams_.Launched(L"InetCpl.cpl,ClearMyTracksByProcess 4351"));
+
+  main.Find(Text::Ok).Click();
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+TEST_F(Programs, QuietBuildIgnoresAStaleFixAndShowsItselfOnCommand) {
+  support::Must(win::Remove(Folders::OfUser().FirefoxProfilesFile()).status);
+  kChannel.SendFix();
+  support::App app(L"tracewipe-quiet");
+  WaitForCount();
+  EXPECT_EQ(one_click::kPrivacyMegabytes.Read(), L"1.5");
+  EXPECT_TRUE(app.Windows().empty());
+
+  kChannel.SendShow();
+  const Window main = app.WaitWindow(Text::TracewipeTitle);
+  EXPECT_FALSE(main.Find(L"Mozilla Firefox").IsEnabled());
+  EXPECT_FALSE(main.Has(Text::CleanAllNow));
+  main.Screenshot(L"tracewipe-quiet");
+
+  main.Find(Text::LikeIt).Click();
+  const Window share = app.WaitWindowWith(Text::RateHeading);
+  share.Screenshot(L"tracewipe-quiet-share");
+  share.Find(Text::ShareByMailTip, 1).Click();  // The heading reads the same.
+  const Window mail = app.WaitWindowWith(Text::Send);
+  mail.Edit().Type(L"a@b.example?bcc=c");
+  mail.Screenshot(L"tracewipe-quiet-mail");
+  mail.Find(Text::Send).Click();
+  mail.WaitGone();
+  EXPECT_TRUE(seams_.Launched(L"mailto:a@b.example%3Fbcc=c?Subject=Please Try"));
+  share.Find(Text::Ok).Click();
+
+  main.Find(Text::Ok).Click();
+  WaitUntil([] { return one_click::kWindowState.Read(L"") == L"NORM"; }, "the window has gone");
+  EXPECT_TRUE(app.Windows().empty());
+  kChannel.SendShow();
+  app.WaitWindow(Text::TracewipeTitle);
+  kChannel.SendSkip();
+  EXPECT_EQ(app.WaitExit(), 0u);
+  EXPECT_EQ(Present(profiles_.AllTraces()), profiles_.AllTraces());
+  EXPECT_EQ(BinItems(), 1u);
+}
+
+TEST_F(Programs, AnEarlyUnattendedFixWaitsForTheScanAndEndsTheBrowsers) {
+  one_click::kAutoFix.Write(L"1");
+  const auto firefox = StartBrowser(L"firefox.exe", profiles_.Trace(L"cookies.sqlite"));
+  const support::App app(L"tracewipe-quiet");
+  WaitUntil([] { return !one_click::kPrivacyCount.Read(L"").empty(); }, "the program has started");
+  kChannel.SendFix();
+  WaitUntil([] { return one_click::kAutoFixFinished.Is(L"yes"); }, "the fix has finished");
+
+  EXPECT_EQ(one_click::kPrivacyCount.Read(), count_);
+  EXPECT_FALSE(firefox.IsRunning());
+  EXPECT_EQ(Present(profiles_.AllTraces()), Names());
+  EXPECT_EQ(Present(profiles_.treasures()), profiles_.treasures());
+  EXPECT_EQ(BinItems(), 0u);
+  EXPECT_TRUE(app.IsRunning());
+}
+
+TEST_F(Programs, AnAttendedFixAsksAboutEachTickedBrowserInTurn) {
+  SettingOf(Option::kOpera).Write(L"0");
+  SettingOf(Option::kWindows).Write(L"0");
+  const auto chrome = StartBrowser(L"chrome.exe", scratch_.Write(L"a"));
+  const auto firefox = StartBrowser(L"firefox.exe", scratch_.Write(L"b"));
+  const auto opera = StartBrowser(L"opera.exe", scratch_.Write(L"c"));
+  const support::App app(L"tracewipe-quiet");
+  WaitForCount();
+  kChannel.SendFix();
+
+  const Window prompt = app.WaitWindow(Text::FirefoxTitle);
+  prompt.Screenshot(L"tracewipe-quiet-prompt");
+  prompt.Find(Text::CloseAndContinue).Click();
+  const Window second = app.WaitWindow(Text::ChromeTitle);
+  EXPECT_FALSE(firefox.IsRunning());
+  EXPECT_TRUE(chrome.IsRunning());
+  second.Find(Text::CloseAndContinue).Click();
+  WaitUntil([] { return BinItems() == 0; }, "the last step has run");
+
+  EXPECT_EQ(Present(profiles_.AllTraces()), profiles_.traces(Source::kOpera));
+  EXPECT_TRUE(opera.IsRunning());
+  EXPECT_FALSE(seams_.Launched(L"InetCpl"));
+  EXPECT_EQ(one_click::kAutoFixFinished.Read(), L"");
+}
+
+TEST(CleanComputer, ShowsNoRisks) {
+  support::ClearSettings();
+  support::Must(win::EmptyRecycleBin());
+  const support::App app(L"tracewipe");
+  const Window main = app.WaitWindow(Text::TracewipeTitle);
+  EXPECT_EQ(main.Find(L"count").Text(), L"0");
+  EXPECT_EQ(main.Find(L"total").Text(), L"0 MB");
+  EXPECT_FALSE(main.Has(Text::PrivacyRisksExist));
+  EXPECT_FALSE(main.Find(L"Google Chrome").IsEnabled());
+  main.Screenshot(L"tracewipe-clean");
+
+  kChannel.command.Write(L"SHOW");
+  WaitUntil([] { return kChannel.command.Is(L""); }, "the unknown word is dropped");
+  main.Close();
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+TEST(Splash, NamesTheLatestNamedStep) {
+  SplashWindow splash;
+  splash.Show();
+  splash.ShowStep(40, L"Opera");
+  splash.ShowStep(60, L"");
+  const Window window(splash.hwnd());
+  EXPECT_TRUE(window.Has(L"Scanning Opera...."));
+  window.Screenshot(L"tracewipe-splash");
+}
+
+}  // namespace
+}  // namespace privacy
