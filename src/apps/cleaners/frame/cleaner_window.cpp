@@ -1,0 +1,49 @@
+#include "apps/cleaners/frame/cleaner_window.h"
+
+namespace cleaners {
+namespace {
+
+using ui::kMargin;
+
+constexpr wchar_t kSuiteTitle[] = L"PC Vorlen 2014";
+constexpr COLORREF kTitleOrange = ui::Rgb(0xFFC56B);
+
+// The rest of the line that the suite's title begins.
+ui::Box After(const ui::Label& suite_title) {
+  const int taken = ui::ToTwips(ui::MeasureText(kSuiteTitle, suite_title.font()).cx + kMargin);
+  const ui::Box& line = suite_title.bounds();
+  return {line.left + taken, line.top, line.width - taken, line.height};
+}
+
+}  // namespace
+
+CleanerWindow::CleanerWindow(const Args& args)
+    : Form({.caption = args.caption,
+            .size = args.size,
+            .position = ui::Position::kCenterScreen,
+            .opacity = args.opacity,
+            .in_taskbar = args.in_taskbar}),
+      header_(*this, {.icon = args.icon, .title = kSuiteTitle, .subtitle = args.description}),
+      title_(*this, {.at = After(header_.title()),
+                     .text = args.title,
+                     .font = ui::kTitleFont,
+                     .color = kTitleOrange,
+                     .middle = true,
+                     .overflow = ui::Overflow::kShrink}) {
+  MouseMove = [this](const ui::Mouse& mouse) {
+    if (mouse.button == ui::kLeftButton) BeginDrag();
+  };
+  // Only while no control has the focus, so a stray key does not throw a scan away.
+  KeyPress = [this](ui::Key& key) {
+    if (key.code == VK_ESCAPE) RequestClose();
+  };
+}
+
+ui::Box CleanerWindow::PageArea(int left) const {
+  const SIZE size = client_size();
+  constexpr int kTop = ui::kHeaderHeight + kMargin;
+  return ui::Px(kMargin + left, kTop, size.cx - 2 * kMargin - left,
+                size.cy - kTop - kMargin - kFooterHeight);
+}
+
+}  // namespace cleaners

@@ -1,0 +1,38 @@
+// What the windows of the junk-file and the shortcut cleaner have in common: the banner, the
+// footer and a scan. The close box ends the program, also in the middle of a scan.
+#pragma once
+
+#include "apps/cleaners/frame/scan.h"
+#include "ui/form.h"
+#include "ui/look.h"
+
+namespace cleaners {
+
+class CleanerWindow : public ui::Form {
+ protected:
+  static constexpr int kFooterHeight = 46;
+
+  struct Args {
+    ui::Caption caption;
+    ui::Size size;
+    ui::Asset icon;
+    ui::Caption title;
+    ui::Caption description;
+    int opacity = 255;
+    bool in_taskbar = true;
+  };
+
+  explicit CleanerWindow(const Args& args);
+
+  // Between the banner and the footer, with the usual margin, and `left` more pixels kept clear.
+  ui::Box PageArea(int left = 0) const;
+
+  Scan scan_;
+  ui::Footer footer_{*this, kFooterHeight};
+
+ private:
+  ui::HeaderBand header_;
+  ui::Label title_;
+};
+
+}  // namespace cleaners

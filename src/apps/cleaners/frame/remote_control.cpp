@@ -1,0 +1,38 @@
+#include "apps/cleaners/frame/remote_control.h"
+
+namespace cleaners {
+
+RemoteControl::RemoteControl(ui::Form& window, const Args& args)
+    : window_(window), args_(args), timer_(window, {.interval_ms = args.poll_ms, .running = true}) {
+  args.channel.fix.Remove();
+  timer_.Tick = [this] { Poll(); };
+  if (!args.hidden) return;
+  window.Closing = [this](bool& refuse) {
+    refuse = true;
+    Conceal();
+  };
+}
+
+void RemoteControl::Exit() {
+  if (args_.hidden) Conceal();
+  window_.Close();
+}
+
+void RemoteControl::Poll() {
+  using Command = common::one_click::Channel::Command;
+  const Command command = args_.channel.TakeCommand();
+  if (command == Command::kExit) return Exit();
+  if (command == Command::kShow) {
+    window_.SetOpacity(args_.shown_opacity);
+    window_.Show();
+  }
+  if (args_.channel.TakeFix()) Fix();
+}
+
+void RemoteControl::Conceal() {
+  window_.SetOpacity(0);
+  window_.Hide();
+  common::one_click::ReportWindowClosed();
+}
+
+}  // namespace cleaners

@@ -1,0 +1,77 @@
+#include "apps/cleaners/frame/remover.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/app.h"
+#include "win/path.h"
+#include "win/regional.h"
+#include "win/text.h"
+
+namespace cleaners {
+namespace {
+
+constexpr wchar_t kLogHeader[] =
+    L"This Log File Created By Quorvanex PC Vorlen 2014 - junkwipe\r\n";
+
+// Takes the rows, which all lie before `end`, out in one pass, and gives the new `end`.
+size_t DropHandled(Findings& findings, std::vector<size_t>& handled, size_t end) {
+  for (const size_t row : handled) findings[row].path.clear();
+  handled.clear();
+  return end - std::erase_if(findings, [](const Finding& row) { return row.path.empty(); });
+}
+
+}  // namespace
+
+std::wstring LogPath() { return win::InProgramFolder(L"junkwipe.Log"); }
+
+Remover::Remover(const win::RemoveOptions& options)
+    : options_(options),
+      log_(win::File::Open(LogPath(), win::File::Mode::kAppend)),
+      unwritten_(kLogHeader) {
+  FlushLog();
+}
+
+void Remover::Run(Findings& findings) {
+  size_t next = 0;
+  std::vector<size_t> handled_rows;
+  ui::Pump pump;
+  pump.Tick = [&] {
+    FlushLog();
+    next = DropHandled(findings, handled_rows, next);
+    Progress();
+  };
+  while (next < findings.size() && !ui::Quitting()) {
+    const size_t row = next++;
+    if (!findings[row].ticked) continue;
+    const Answer answer = Confirm ? Confirm(findings[row]) : Answer::kRemove;
+    if (answer == Answer::kStop) break;
+    if (answer == Answer::kKeep) continue;
+    Remove(findings[row]);
+    handled_rows.push_back(row);
+    pump.Poll();
+  }
+  pump.Tick();
+}
+
+void Remover::Remove(const Finding& finding) {
+  current_ = finding;
+  ++handled_;
+  const win::Removal removal = win::Remove(finding.path, options_);
+  if (!removal.gone()) ++not_removed_;
+  if (!removal.removed()) return;
+  if (time_stamp_.empty()) {
+    const SYSTEMTIME now = win::Now();
+    time_stamp_ = win::ShortDateText(now) + win::TimeText(now);
+  }
+  unwritten_.append(L"[X]").append(finding.name()).append(finding.folder());
+  unwritten_.append(time_stamp_).append(L"\r\n");
+}
+
+void Remover::FlushLog() {
+  time_stamp_.clear();
+  const std::string lines = win::ToAnsi(std::exchange(unwritten_, {}));
+  if (log_ && !lines.empty()) log_->Write(win::AsBytes(lines)).Ignore();
+}
+
+}  // namespace cleaners

@@ -1,0 +1,86 @@
+#include "apps/cleaners/frame/result_page.h"
+
+#include "common/language.h"
+#include "ui/dialogs.h"
+#include "ui/look.h"
+#include "win/format.h"
+
+namespace cleaners {
+namespace {
+
+using common::Text;
+using ui::kButtonHeight;
+using ui::kGap;
+using ui::Px;
+
+constexpr int kListTop = kButtonHeight + kGap;
+constexpr int kBarWidth = 96;
+// The owner's buttons take this much of the bottom row.
+constexpr int kButtonsWidth = 264;
+
+}  // namespace
+
+ResultPage::ResultPage(ui::Container& parent, ui::Box at, Findings& findings,
+                       const FindingList::Look& look)
+    : Panel(parent, {.at = at, .back = ui::kWhite, .visible = false}),
+      findings_(findings),
+      list_(*this, Px(0, kListTop, client_size().cx, client_size().cy - 2 * kListTop), findings,
+            look, FindingList::Role::kResults),
+      bar_(*this, {.at = ProgressLine(0, kBarWidth),
+                   .look = {.text_style = 0},
+                   .value = 0,
+                   .visible = false}),
+      status_(*this, {.at = ProgressLine(kBarWidth + kGap,
+                                         client_size().cx - kBarWidth - 2 * kGap - kButtonsWidth),
+                      .color = ui::kAccentDark,
+                      .middle = true,
+                      .overflow = ui::Overflow::kPathEllipsis}) {}
+
+ui::Box ResultPage::ProgressLine(int left, int width) const {
+  constexpr int kHeight = 16;
+  return Px(left, client_size().cy - (kButtonHeight + kHeight) / 2, width, kHeight);
+}
+
+ui::Box ResultPage::ButtonAt(int from_right, int width) const {
+  const SIZE page = client_size();
+  return Px(page.cx - from_right - width, page.cy - kButtonHeight, width, kButtonHeight);
+}
+
+bool ResultPage::Remove(Remover& remover, uint64_t total, Field shown) {
+  ClearProgress();
+  if (total == 0) return false;
+  removing_ = true;
+  list_.AllowSorting(false);
+  const win::ScopeExit done([this] {
+    removing_ = false;
+    list_.AllowSorting(true);
+  });
+
+  bar_.SetMax(static_cast<int64_t>(total));
+  remover.Progress = [&] {
+    list_.Update();
+    if (remover.handled() == 0) return;
+    bar_.SetValue(static_cast<int64_t>(remover.handled()));
+    bar_.SetVisible(true);
+    status_.SetText(TextOf(Text::RemovingLabel) + L" " + FieldText(remover.current(), shown));
+    RemovalProgress();
+  };
+  remover.Run(findings_);
+  const bool complete = remover.handled() >= total;
+  if (complete) status_.SetText(remover.not_removed() ? L"" : TextOf(Text::RemovalComplete));
+  return complete;
+}
+
+void ResultPage::ClearProgress() {
+  bar_.SetVisible(false);
+  bar_.SetValue(0);
+  status_.SetText({});
+}
+
+void ResultPage::ReportLeftovers(const Remover& remover) {
+  if (remover.not_removed() == 0) return;
+  ui::ShowInformation(
+      form(), win::Format(L"[ {}] Files not Removed may be in use...", remover.not_removed()));
+}
+
+}  // namespace cleaners

@@ -1,0 +1,73 @@
+#include "apps/cleaners/frame/scan.h"
+
+#include "win/path.h"
+
+namespace cleaners {
+
+bool IsUnderRootFolder(const std::wstring& folder, std::wstring_view name) {
+  return win::IsUnder(folder, win::JoinPath(win::PathRoot(folder), name));
+}
+
+bool Scan::Run(Rules& rules, const std::vector<std::wstring>& roots) {
+  if (running()) return false;
+  rules.SetUp(walker_);
+  walker_.Progress = [this] { Progress(); };
+  walker_.CurrentFolder = [&](const std::wstring& folder, cScanDirectories::FolderReply& reply) {
+    reply.Skip = rules.IsOffLimits(folder);
+    if (!reply.Skip) ++folders_;
+  };
+  walker_.CurrentFile = [&](const win::FileInfo& file, bool&) {
+    std::optional<Finding> finding = rules.Judge(file);
+    if (!finding) return;
+    ++found_;
+    bytes_ += finding->size;
+    findings_.push_back(std::move(*finding));
+  };
+
+  cancelled_ = false;
+  SetState(State::kWalking);
+  for (const std::wstring& root : roots) {
+    const uint64_t before = found_;
+    walker_.StartPath = root;
+    walker_.BeginScanning().Ignore();
+    if (ui::Quitting()) return false;
+    WalkEnded(found_ - before);
+    if (cancelled_) break;
+  }
+  SetState(State::kFinished);
+  return !cancelled_;
+}
+
+void Scan::TogglePause() {
+  if (state_ == State::kWalking) {
+    walker_.PauseScanning();
+    SetState(State::kHeld);
+  } else if (state_ == State::kHeld) {
+    walker_.ResumeScanning();
+    SetState(State::kWalking);
+  }
+}
+
+void Scan::Cancel() {
+  cancelled_ = true;
+  walker_.CancelScanning();
+}
+
+void Scan::Clear() {
+  findings_ = {};
+  found_ = bytes_ = folders_ = 0;
+  Progress();
+}
+
+void Scan::Reset() {
+  if (running()) return;
+  state_ = State::kReady;
+  Clear();
+}
+
+void Scan::SetState(State state) {
+  state_ = state;
+  Progress();
+}
+
+}  // namespace cleaners

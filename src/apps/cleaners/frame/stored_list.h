@@ -1,0 +1,43 @@
+// The lists that the cleaners share through files in the program folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/list_file.h"
+
+namespace cleaners {
+
+// Every change is written at once.
+class StoredList {
+ public:
+  explicit StoredList(std::wstring_view file_name,
+                      common::LoneLineFeed line_feed = common::LoneLineFeed::kStaysInLine);
+
+  const std::vector<std::wstring>& items() const { return items_; }
+
+  // Keeps what is held while the file lacks the last change or cannot be read.
+  void Load();
+  void Add(std::wstring item);
+  void Remove(size_t index);
+  void Replace(std::vector<std::wstring> items);
+
+ private:
+  void Save();
+
+  std::wstring path_;
+  common::LoneLineFeed line_feed_;
+  std::vector<std::wstring> items_;
+  bool unsaved_ = false;
+};
+
+// Texts that keep a file out of the results when its path contains one of them.
+class Exceptions : public StoredList {
+ public:
+  Exceptions() : StoredList(L"exp.ini", common::LoneLineFeed::kEndsLine) {}
+
+  bool Protects(std::wstring_view path) const;
+};
+
+}  // namespace cleaners

@@ -1,0 +1,48 @@
+// The junk cleaner as the one-click scan drives it: it scans at once, publishes its totals, and
+// shows its results or removes them for good when told to.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "apps/cleaners/frame/cleaner_window.h"
+#include "apps/cleaners/frame/remote_control.h"
+#include "apps/cleaners/frame/result_page.h"
+#include "apps/cleaners/junk/summary_panel.h"
+#include "controls/push_button.h"
+
+namespace cleaners {
+
+class HiddenJunkWindow : public CleanerWindow {
+ public:
+  HiddenJunkWindow();
+
+ private:
+  struct Detail {
+    Detail(ui::Container& panel, int top, const ui::Caption& title);
+
+    ui::Label caption;
+    ui::Label value;
+  };
+
+  ui::Box Page() const;
+  void RunScan();
+  void ShowProgress();
+  void PublishTotals();
+  void ShowDetails();
+  void RemoveAndExit();
+
+  std::wstring published_folder_;
+  uint64_t published_count_ = 0;
+  RemoteControl remote_;
+  SummaryPanel summary_;
+  Detail name_;
+  Detail created_;
+  Detail size_;
+  ResultPage result_page_;
+  controls::PushButton all_;
+  ui::Label status_;
+  controls::PushButton ok_;
+};
+
+}  // namespace cleaners

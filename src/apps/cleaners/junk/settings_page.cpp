@@ -1,0 +1,139 @@
+#include "apps/cleaners/junk/settings_page.h"
+
+#include "art/cleaners.h"
+#include "ui/look.h"
+#include "win/text.h"
+
+namespace cleaners {
+namespace {
+
+using common::Text;
+using ui::kButtonHeight;
+using ui::kGap;
+using ui::Px;
+
+constexpr int kTabsHeight = 26;
+constexpr int kBroomSize = 32;
+constexpr int kButtonWidth = 96;
+constexpr int kTitleHeight = 24;
+constexpr int kBoxHeight = 20;
+
+int WidthOf(const ui::Container& container) { return container.client_size().cx; }
+int HeightOf(const ui::Container& container) { return container.client_size().cy; }
+
+ui::Label::Args Title(const ui::Container& tab, const ui::Caption& text) {
+  return {.at = Px(0, 0, WidthOf(tab), kTitleHeight),
+          .text = text,
+          .font = ui::kBoldFont,
+          .color = ui::kAccentDark,
+          .middle = true,
+          .mnemonic = true};
+}
+
+}  // namespace
+
+ListTab::ListTab(ui::Container& parent, ui::Box at, const ui::Caption& title, StoredList& list)
+    : Panel(parent, {.at = at, .back = ui::kWhite}),
+      list_(list),
+      title_(*this, Title(*this, title)),
+      entry_(*this,
+             {.at = Px(0, 30, WidthOf(*this) - kButtonWidth - kGap, 24), .font = ui::kLeadFont}),
+      add_(*this, {.at = Px(WidthOf(*this) - kButtonWidth, 28, kButtonWidth, kButtonHeight),
+                   .picture = art::cleaners::kAdd,
+                   .tooltip = L"Add"}),
+      entries_(*this, {.at = Px(0, 64, WidthOf(*this) - kButtonWidth - kGap, HeightOf(*this) - 64),
+                       .font = ui::kLeadFont}),
+      remove_(*this, {.at = Px(WidthOf(*this) - kButtonWidth, 64, kButtonWidth, kButtonHeight),
+                      .text = Text::Remove}) {
+  add_.Click = [this] { Add(); };
+  remove_.Click = [this] { Remove(); };
+  entry_.KeyPress = [this](ui::Key& key) {
+    key.handled = key.code == VK_RETURN;
+    if (key.handled) Add();
+  };
+}
+
+void ListTab::Add() {
+  if (entry_.text().empty()) return;
+  list_.Add(entry_.text());
+  entry_.SetText({});
+  Update();
+}
+
+void ListTab::Remove() {
+  if (entries_.selected() < 0) return;
+  list_.Remove(entries_.selected());
+  Update();
+}
+
+SettingsPage::SettingsPage(ui::Container& parent, ui::Box at, JunkOptions& options)
+    : Panel(parent, {.at = at, .back = ui::kWhite, .visible = false}),
+      options_(options),
+      images_(kBroomSize, {art::cleaners::kBroom}),
+      tabs_(*this,
+            {.at = Px(0, 0, WidthOf(*this), kTabsHeight),
+             .tabs = {Text::FileType, Text::CustomTypes, Text::Exceptions, Text::OtherOptions}}),
+      types_tab_(*this, {.at = TabArea(), .back = ui::kWhite}),
+      types_title_(types_tab_, Title(types_tab_, Text::FileTypeInstruction)),
+      all_(types_tab_, {.at = Px(4, 26, 160, kBoxHeight), .text = Text::All, .checked = true}),
+      catalogue_(types_tab_,
+                 {.at = Px(0, 50, WidthOf(types_tab_), HeightOf(types_tab_) - 56 - kBoxHeight),
+                  .columns = {{Text::PatternFileName, ui::ToTwips(220)}, {Text::PatternType}},
+                  .check_boxes = true}),
+      zero_size_(types_tab_, {.at = Px(4, HeightOf(types_tab_) - kBoxHeight, 320, kBoxHeight),
+                              .text = Text::AddZeroSizeFiles,
+                              .checked = win::LeadingInt(kAddZeroSizeFiles.Read()) == 1}),
+      patterns_tab_(*this, TabArea(), Text::CustomTypesInstruction, options.user_patterns),
+      exceptions_tab_(*this, TabArea(), Text::ExceptionsInstruction, options.exceptions),
+      other_tab_(*this, {.at = TabArea(), .back = ui::kWhite}),
+      deleting_(other_tab_,
+                {.at = Px(0, 4, WidthOf(other_tab_), 132), .text = Text::DeletingOptions}),
+      recycle_(
+          deleting_,
+          {.at = Px(16, 30, 400, kBoxHeight), .text = Text::DeleteToRecycleBin, .checked = true}),
+      permanent_(deleting_,
+                 {.at = Px(16, 56, 400, kBoxHeight), .text = Text::PermanentlyDeleteFiles}),
+      confirm_(deleting_, {.at = Px(16, 94, 400, kBoxHeight), .text = Text::ConfirmBeforeRemoving}),
+      ok_(*this, {.at = Px(WidthOf(*this) - kButtonWidth, HeightOf(*this) - kButtonHeight,
+                           kButtonWidth, kButtonHeight),
+                  .text = Text::CleanerOk,
+                  .primary = true}) {
+  SetUpCatalogue();
+  zero_size_.Click = [this] { kAddZeroSizeFiles.Write(zero_size_.checked() ? L"1" : L"0"); };
+  tabs_.SelectionChanged = [this] { ShowTab(); };
+  ShowTab();
+}
+
+void SettingsPage::Update() {
+  catalogue_.Invalidate();
+  patterns_tab_.Update();
+  exceptions_tab_.Update();
+}
+
+ui::Box SettingsPage::TabArea() const {
+  constexpr int kTop = kTabsHeight + kGap;
+  return Px(0, kTop, WidthOf(*this), HeightOf(*this) - kTop - kGap - kButtonHeight);
+}
+
+void SettingsPage::SetUpCatalogue() {
+  catalogue_.SetImages(images_.get());
+  catalogue_.RowImage = [](int) { return 0; };
+  catalogue_.CellText = [](int row, int column) {
+    const JunkType& type = kCatalogue[row];
+    return column == 0 ? std::wstring(type.pattern) : TextOf(type.description);
+  };
+  catalogue_.RowChecked = [this](int row) { return options_.ticked(row); };
+  catalogue_.RowToggled = [this](int row) { options_.Tick(row, !options_.ticked(row)); };
+  catalogue_.SetRowCount(std::size(kCatalogue));
+  all_.Click = [this] {
+    options_.TickAll(all_.checked());
+    catalogue_.Invalidate();
+  };
+}
+
+void SettingsPage::ShowTab() {
+  ui::Panel* const tabs[] = {&types_tab_, &patterns_tab_, &exceptions_tab_, &other_tab_};
+  for (int i = 0; i < std::ssize(tabs); ++i) tabs[i]->SetVisible(i == tabs_.selected());
+}
+
+}  // namespace cleaners

@@ -1,0 +1,75 @@
+// The junk cleaner's four tabs of settings. Every change takes effect at once.
+#pragma once
+
+#include "apps/cleaners/junk/junk_options.h"
+#include "controls/push_button.h"
+#include "ui/buttons.h"
+#include "ui/container.h"
+#include "ui/image_list.h"
+#include "ui/inputs.h"
+#include "ui/label.h"
+#include "ui/list_view.h"
+
+namespace cleaners {
+
+// A tab on which the user adds texts to a stored list and removes them.
+class ListTab : public ui::Panel {
+ public:
+  ListTab(ui::Container& parent, ui::Box at, const ui::Caption& title, StoredList& list);
+
+  void Update() { entries_.SetItems(list_.items()); }
+
+ private:
+  void Add();
+  void Remove();
+
+  StoredList& list_;
+  ui::Label title_;
+  ui::Edit entry_;
+  controls::PushButton add_;
+  ui::ListBox entries_;
+  controls::PushButton remove_;
+};
+
+class SettingsPage : public ui::Panel {
+ public:
+  SettingsPage(ui::Container& parent, ui::Box at, JunkOptions& options);
+
+  // Catches up with the options, which a scan reloads.
+  void Update();
+
+  bool zero_size_files() const { return zero_size_.checked(); }
+  // These two last only as long as the program.
+  bool recycle() const { return recycle_.checked(); }
+  bool confirm_each_file() const { return confirm_.checked(); }
+
+  ui::Event<>& Ok = ok_.Click;
+
+ private:
+  ui::Box TabArea() const;
+  void SetUpCatalogue();
+  void ShowTab();
+
+  JunkOptions& options_;
+  ui::ImageList images_;
+  ui::TabStrip tabs_;
+
+  ui::Panel types_tab_;
+  ui::Label types_title_;
+  ui::CheckBox all_;
+  ui::ListView catalogue_;
+  ui::CheckBox zero_size_;
+
+  ListTab patterns_tab_;
+  ListTab exceptions_tab_;
+
+  ui::Panel other_tab_;
+  ui::Frame deleting_;
+  ui::OptionButton recycle_;
+  ui::OptionButton permanent_;
+  ui::CheckBox confirm_;
+
+  controls::PushButton ok_;
+};
+
+}  // namespace cleaners

@@ -1,0 +1,42 @@
+// The junk cleaner's home page, with the statistics.
+#pragma once
+
+#include "controls/picture/luc_picture.h"
+#include "controls/push_button.h"
+#include "ui/container.h"
+#include "ui/label.h"
+#include "ui/picture.h"
+
+namespace cleaners {
+
+class StatusPage : public ui::Panel {
+ public:
+  StatusPage(ui::Container& parent, ui::Box at);
+
+  void Update();
+
+  ui::Event<>& StartScan = start_.Click;
+  ui::Event<>& About = last_scan_.bullet.Click;
+
+ private:
+  struct Statistic {
+    Statistic(ui::Container& frame, int line, ui::Asset picture, const ui::Caption& title);
+
+    ui::Picture bullet;
+    ui::Label caption;
+    ui::Label value;
+  };
+
+  controls::lucPicture watermark_;
+  ui::Label title_;
+  ui::Label description_;
+  controls::PushButton start_;
+  ui::Frame statistics_;
+  Statistic last_scan_;
+  Statistic objects_found_;
+  Statistic total_scans_;
+  controls::PushButton log_;
+  controls::PushButton clear_;
+};
+
+}  // namespace cleaners

@@ -1,0 +1,50 @@
+// The shortcut cleaner's three steps: choose drives, scan, remove. The removal ends the program.
+#pragma once
+
+#include <string>
+
+#include "apps/cleaners/frame/cleaner_window.h"
+#include "apps/cleaners/frame/drive_panel.h"
+#include "apps/cleaners/frame/remote_control.h"
+#include "apps/cleaners/frame/result_page.h"
+#include "apps/cleaners/frame/scan_page.h"
+#include "controls/push_button.h"
+
+namespace cleaners {
+
+class ShortcutWindow : public CleanerWindow {
+ public:
+  enum class Mode {
+    kInteractive,
+    kAutomatic,  // Scans the system drive and removes what it finds.
+    kHidden,     // Scans every drive for the one-click scan, and waits for its commands.
+  };
+
+  explicit ShortcutWindow(Mode mode);
+
+ private:
+  enum class Attendance { kAttended, kUnattended };
+
+  bool hidden() const { return mode_ == Mode::kHidden; }
+  ui::Box DriveArea() const;
+  void RunScan(const std::vector<std::wstring>& drives);
+  void ShowProgress();
+  void Publish(const std::wstring& current);
+  void ShowResults();
+  void RemoveAndExit(Attendance attendance);
+
+  Mode mode_;
+  std::wstring published_;
+  RemoteControl remote_;
+  DrivePanel drives_;
+  ScanPage scan_page_;
+  ResultPage result_page_;
+  controls::PushButton all_;
+  ui::Label count_;
+  controls::PushButton fix_;
+  controls::PushButton exit_;
+  controls::PushButton minimize_;
+  controls::PushButton close_;
+};
+
+}  // namespace cleaners
