@@ -25,9 +25,9 @@ size_t DropHandled(Findings& findings, std::vector<size_t>& handled, size_t end)
 
 std::wstring LogPath() { return win::InProgramFolder(L"junkwipe.Log"); }
 
-Remover::Remover(const win::RemoveOptions& options)
+Remover::Remover(const win::RemoveOptions& options, const std::wstring& log)
     : options_(options),
-      log_(win::File::Open(LogPath(), win::File::Mode::kAppend)),
+      log_(win::File::Open(log, win::File::Mode::kAppend)),
       unwritten_(kLogHeader) {
   FlushLog();
 }

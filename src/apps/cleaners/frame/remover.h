@@ -18,7 +18,7 @@ class Remover {
  public:
   enum class Answer { kRemove, kKeep, kStop };
 
-  explicit Remover(const win::RemoveOptions& options);
+  explicit Remover(const win::RemoveOptions& options, const std::wstring& log = LogPath());
 
   // Every row that was dealt with leaves the list, even if its file had to stay. Messages are
   // handled meanwhile; their handlers may change ticks, but not the rows or their order.

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "win/path.h"
 #include "win/text.h"
 
 namespace cleaners {
 
-StoredList::StoredList(std::wstring_view file_name, common::LoneLineFeed line_feed)
-    : path_(win::InProgramFolder(file_name)), line_feed_(line_feed) {
+StoredList::StoredList(std::wstring path, common::LoneLineFeed line_feed)
+    : path_(std::move(path)), line_feed_(line_feed) {
   Load();
 }
 

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "common/list_file.h"
+#include "win/path.h"
 
 namespace cleaners {
 
 // Every change is written at once.
 class StoredList {
  public:
-  explicit StoredList(std::wstring_view file_name,
+  explicit StoredList(std::wstring path,
                       common::LoneLineFeed line_feed = common::LoneLineFeed::kStaysInLine);
 
   const std::vector<std::wstring>& items() const { return items_; }
@@ -35,7 +36,8 @@ class StoredList {
 // Texts that keep a file out of the results when its path contains one of them.
 class Exceptions : public StoredList {
  public:
-  Exceptions() : StoredList(L"exp.ini", common::LoneLineFeed::kEndsLine) {}
+  explicit Exceptions(const std::wstring& folder = win::ProgramFolder())
+      : StoredList(win::JoinPath(folder, L"exp.ini"), common::LoneLineFeed::kEndsLine) {}
 
   bool Protects(std::wstring_view path) const;
 };

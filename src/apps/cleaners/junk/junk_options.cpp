@@ -12,7 +12,12 @@ constexpr wchar_t kUnticked[] = L"False";
 
 }  // namespace
 
-JunkOptions::JunkOptions() { ApplyStoredTicks(); }
+JunkOptions::JunkOptions(const std::wstring& folder)
+    : user_patterns(win::JoinPath(folder, L"usertype.ini")),
+      exceptions(folder),
+      stored_ticks_(win::JoinPath(folder, L"deftype.ini")) {
+  ApplyStoredTicks();
+}
 
 void JunkOptions::Load() {
   user_patterns.Load();

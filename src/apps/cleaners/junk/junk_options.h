@@ -16,7 +16,7 @@ inline constexpr common::Setting kAddZeroSizeFiles = {L"Quorvanex", L"PC Vorlen 
 
 class JunkOptions {
  public:
-  JunkOptions();
+  explicit JunkOptions(const std::wstring& folder = win::ProgramFolder());
 
   // Reads the three files again, and lays the stored ticks over the catalogue.
   void Load();
@@ -33,7 +33,7 @@ class JunkOptions {
   // The ticked patterns, then the user's, joined with "|".
   std::wstring Filter() const;
 
-  StoredList user_patterns{L"usertype.ini"};
+  StoredList user_patterns;
   Exceptions exceptions;
 
  private:
@@ -41,7 +41,7 @@ class JunkOptions {
   void StoreTicks();
 
   std::bitset<std::size(kCatalogue)> ticks_;
-  StoredList stored_ticks_{L"deftype.ini"};
+  StoredList stored_ticks_;
 };
 
 }  // namespace cleaners

@@ -1,0 +1,140 @@
+// The cleaners, as real programs, on a drive of 200,000 files of which one in twenty is junk.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "bench/support/bench.h"
+#include "common/one_click.h"
+#include "support/driver.h"
+#include "support/files.h"
+#include "win/find_data.h"
+#include "win/format.h"
+
+namespace {
+
+using common::Text;
+
+constexpr int kFolders = 2000;
+constexpr int kFilesInFolder = 100;
+constexpr int kJunkEvery = 20;
+constexpr int kRuns = 3;
+
+// Calls `act` for all files of these folders, or only for their junk.
+void ForFiles(int first, int end, bool junk_only, void (*act)(const wchar_t*)) {
+  for (int folder = first; folder < end; ++folder) {
+    const std::wstring path = win::Format(L"D:\\Group {}\\Folder {}", folder / 50, folder);
+    if (!junk_only) support::Must(win::CreateFolders(path));
+    for (int i = 0; i < kFilesInFolder; i += junk_only ? kJunkEvery : 1) {
+      act(win::Format(L"{}\\Document {}.{}", path, i, i % kJunkEvery ? L"docx" : L"tmp").c_str());
+    }
+  }
+}
+
+void Create(const wchar_t* path) {
+  support::Must(win::File::Open(path, win::File::Mode::kCreate).status());
+}
+
+void BareWalk(const std::wstring& folder) {
+  WIN32_FIND_DATAW data;
+  const win::FindHandle search(FindFirstFileW((folder + L"\\*").c_str(), &data));
+  do {
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY && data.cFileName[0] != L'.') {
+      BareWalk(folder + L'\\' + data.cFileName);
+    }
+  } while (FindNextFileW(search.get(), &data));
+}
+
+// Past the drive panel, with only D: ticked.
+struct Cleaner {
+  explicit Cleaner(const wchar_t* program) : app(program), window(app.WaitWindow()) {
+    window.ListView().SetRowChecked(0, false);
+    window.ListView().SetRowChecked(1, true);
+    window.Find(Text::CleanerNext).Click();
+  }
+
+  support::App app;
+  support::Window window;
+};
+
+struct ScanCost {
+  double seconds = 1e9;
+  double bare_seconds = 1e9;
+  double megabytes = 0;
+};
+
+ScanCost MeasureScan() {
+  ScanCost cost;
+  for (int run = 0; run < kRuns; ++run) {
+    cost.bare_seconds = std::min(cost.bare_seconds, bench::Seconds([] { BareWalk(L"D:"); }));
+    const Cleaner cleaner(L"junkwipe");
+    const support::Window start = cleaner.window.Find(Text::StartScan);
+    const auto scan = [&] {
+      start.Click();
+      support::WaitUntil([&] { return !start.IsEnabled(); }, "the scan has begun");
+      support::WaitUntil([&] { return start.IsEnabled(); }, "the scan has ended");
+    };
+    cost.seconds = std::min(cost.seconds, bench::Seconds(scan));
+    cost.megabytes = static_cast<double>(cleaner.app.WorkingSetBytes()) / (1 << 20);
+  }
+  return cost;
+}
+
+void MeasureStop() {
+  const Cleaner cleaner(L"junkwipe");
+  cleaner.window.Find(Text::StartScan).Click();
+  const support::Window pause = cleaner.window.Find(Text::Pause);
+  const support::Window next = cleaner.window.Find(Text::CleanerNext);
+  cleaner.window.Screenshot(L"junkwipe-scanning");
+  const double held = bench::Seconds([&] {
+    pause.Click();
+    support::WaitUntil([&] { return next.IsEnabled(); }, "the scan is held");
+  });
+  const double stopped = bench::Seconds([&] {
+    next.Click();
+    pause.WaitText(Text::NewScan);
+  });
+  bench::ReportLimit("junkwipe: Pause acts", held * 1000, 200, "ms");
+  bench::ReportLimit("junkwipe: a held scan stops", stopped * 1000, 200, "ms");
+}
+
+void MeasureShortcutPause() {
+  const Cleaner cleaner(L"linkmender");
+  const support::Window pause = cleaner.window.Find(Text::Pause);
+  const double held = bench::Seconds([&] {
+    pause.Click();
+    pause.WaitText(Text::Resume);
+  });
+  cleaner.window.Screenshot(L"linkmender-paused");
+  bench::ReportLimit("linkmender: Pause acts", held * 1000, 200, "ms");
+}
+
+void MeasureRemoval() {
+  namespace one_click = common::one_click;
+  support::PlantFile(L"C:\\Suite\\exp.ini", "C:\\");
+  const support::App app(L"junkwipe-quiet");
+  support::WaitUntil([] { return one_click::kJunk.IsDone(); }, "the scan is done");
+  one_click::kJunk.SendFix();
+  support::WaitUntil([] { return !one_click::kJunk.IsFixUnread(); }, "the removal has begun");
+  const double seconds = bench::Seconds([&] { app.WaitExit(); });
+
+  ForFiles(0, kFolders, true, Create);
+  const double bare = bench::Seconds(
+      [] { ForFiles(0, kFolders, true, [](const wchar_t* path) { DeleteFileW(path); }); });
+  bench::ReportRatio("junkwipe-quiet: remove 10,000 files", seconds, bare, 1.5);
+}
+
+}  // namespace
+
+void RunBenchmarks() {
+  const support::ExtraDrive drive(L'D');
+  ForFiles(0, kFolders / 2, false, Create);
+  const ScanCost half = MeasureScan();
+  ForFiles(kFolders / 2, kFolders, false, Create);
+  const ScanCost whole = MeasureScan();
+  bench::ReportRatio("junkwipe: scan 200,000 files", whole.seconds, whole.bare_seconds, 1.3);
+  bench::ReportRatio("junkwipe: twice the files", whole.seconds, half.seconds, 2.2);
+  bench::ReportLimit("junkwipe: working set", whole.megabytes, 100, "MB");
+  MeasureStop();
+  MeasureShortcutPause();
+  MeasureRemoval();
+}

@@ -1,0 +1,31 @@
+// Starts each of the cleaners' tests with no settings, no lists and no log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "common/list_file.h"
+#include "support/files.h"
+#include "support/registry.h"
+#include "win/path.h"
+#include "win/remove.h"
+
+namespace cleaners {
+
+class CleanerTest : public testing::Test {
+ protected:
+  CleanerTest() {
+    support::ClearSettings();
+    for (const wchar_t* name : {L"exp.ini", L"usertype.ini", L"deftype.ini", L"junkwipe.Log"}) {
+      win::Remove(InSuite(name)).Ignore();
+    }
+  }
+
+  static std::wstring InSuite(std::wstring_view name) { return win::JoinPath(L"C:\\Suite", name); }
+  static support::Names SuiteList(std::wstring_view name) {
+    return common::LoadListFile(InSuite(name));
+  }
+  // Leaves only what a test plants on other drives to be found.
+  static void ExceptDriveC() { support::PlantFile(InSuite(L"exp.ini"), "C:\\\r\n"); }
+};
+
+}  // namespace cleaners

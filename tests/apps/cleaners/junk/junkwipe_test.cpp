@@ -1,0 +1,187 @@
+#include "apps/cleaners/frame/fixture.h"
+#include "apps/cleaners/frame/statistics.h"
+#include "support/driver.h"
+#include "support/seams.h"
+#include "win/exists.h"
+#include "win/format.h"
+#include "win/walk.h"
+
+namespace cleaners {
+namespace {
+
+using common::Text;
+using support::Names;
+using support::Window;
+
+class JunkwipeTest : public CleanerTest {
+ protected:
+  // Up to the status page, with only D: ticked.
+  Window Start() {
+    app_.emplace(L"junkwipe");
+    const Window window = app_->WaitWindow(L"junkwipe");
+    window.ListView().SetRowChecked(0, false);
+    window.Find(Text::CleanerNext).Click();
+    return window;
+  }
+
+  static Window ScanToResults(const Window& window) {
+    window.Find(Text::StartScan).Click();
+    window.Find(Text::NewScan);
+    window.Find(Text::CleanerNext).Click();
+    window.Find(Text::DeleteSelectedFiles);
+    return window.ListView();
+  }
+
+  static void ShowTab(const Window& window, Text tab) {
+    window.FindClass(L"SysTabControl32").Select(tab);
+  }
+
+  support::Seams seams_;
+  support::ExtraDrive drive_;
+  std::optional<support::App> app_;
+};
+
+TEST_F(JunkwipeTest, ScansTheTickedDriveAndRecyclesTheTickedFiles) {
+  const support::TempTree on_c;
+  on_c.Write(L"unasked.tmp");
+  support::PlantFile(drive_ / L"Work\\a, b.tmp", std::string(999, 'x'));
+  support::PlantSparseFile(drive_ / L"Work\\budget.bak", 1'572'864);
+  support::PlantFile(drive_ / L"setup.log", std::string(1234, 'x'));
+  support::PlantFile(drive_ / L"Work\\letter.doc");
+
+  support::App app(L"junkwipe");
+  const Window window = app.WaitWindow(L"junkwipe");
+  const Window drives = window.ListView();
+  EXPECT_EQ(drives.Column(), (Names{L"C:", L"D:"}));
+  window.Screenshot(L"junkwipe-drives");
+  drives.SetRowChecked(0, false);
+  drives.SetRowChecked(1, false);
+  EXPECT_FALSE(window.Find(Text::CleanerNext).IsEnabled());
+  drives.SetRowChecked(1, true);
+  window.Find(Text::CleanerNext).Click();
+  window.Screenshot(L"junkwipe-status");
+
+  const Window list = ScanToResults(window);
+  EXPECT_TRUE(window.Has(L"1.50 MB"));
+  list.ClickHeading(0);
+  EXPECT_EQ(list.Column(), (Names{L"999", L"1,234", L"1,572,864"}));
+  EXPECT_EQ(list.Cells(1), (Names{L"1,234", L"setup.log", L"D:"}));
+  list.RightClickRow(0);
+  app.PickMenu(Text::OpenFileLocation);
+  support::WaitUntil([&] { return seams_.Launched(L"/select,\"D:\\Work\\a, b.tmp\""); }, "shown");
+
+  list.SetRowChecked(0, true);
+  window.Find(Text::DeleteSelectedFiles).Click();
+  app.AnswerMessage(IDNO);
+  EXPECT_EQ(list.RowCount(), 3);
+  window.Find(Text::DeleteSelectedFiles).Click();
+  app.AnswerMessage(IDYES);
+  list.WaitRowCount(2);
+  window.Screenshot(L"junkwipe-results");
+  EXPECT_TRUE(win::Exists(drive_ / L"setup.log"));
+
+  window.Find(Text::All).Click();
+  window.Find(Text::DeleteSelectedFiles).Click();
+  app.AnswerMessage(IDYES);
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::RemovalComplete));
+  EXPECT_EQ(win::ListFolder(drive_ / L"Work")->size(), 1u);
+  EXPECT_TRUE(on_c.Has(L"unasked.tmp"));
+  EXPECT_EQ(win::QueryRecycleBin()->items, 3u);
+  EXPECT_EQ(statistics::kObjectsFound.Read(), L" 3");
+  EXPECT_EQ(SuiteList(L"junkwipe.Log").size(), 3u + 3);
+
+  window.Find(Text::ClearStatistics).Click();
+  EXPECT_EQ(statistics::kLastScan.Read(), L"0");
+  EXPECT_FALSE(win::Exists(InSuite(L"junkwipe.Log")));
+  window.Find(Text::StartScan).Click();
+  EXPECT_EQ(app.AnswerMessage(IDYES), TextOf(Text::NewScanQuestion));
+  window.Find(Text::CleanerCancel).Click();
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+TEST_F(JunkwipeTest, SettingsDecideWhatIsFoundAndAFileInUseIsReported) {
+  for (const wchar_t* name : {L"a.tmp", L"b.mine", L"Keep\\c.bak", L"d.bak", L"in use.bak"}) {
+    support::PlantFile(drive_ / name);
+  }
+  support::PlantFile(drive_ / L"empty.doc", "");
+  const support::HeldOpen held(drive_ / L"in use.bak");
+  const uint64_t in_bin = win::QueryRecycleBin()->items;
+
+  const Window window = Start();
+  window.Find(Text::CleanerOption).Click();
+  window.Find(Text::All).Click();
+  window.Find(Text::StartScan).Click();
+  EXPECT_EQ(app_->AnswerMessage(), TextOf(Text::NoFileTypeChecked));
+
+  window.Find(Text::CleanerOption).Click();
+  window.Find(Text::All).Click();
+  window.ListView().SetRowChecked(4, false);
+  window.Find(Text::AddZeroSizeFiles).Click();
+  window.Screenshot(L"junkwipe-file-types");
+  for (const auto& [tab, entry] :
+       {std::pair(Text::CustomTypes, L"*.mine"), std::pair(Text::Exceptions, L"D:\\Keep")}) {
+    ShowTab(window, tab);
+    for (const wchar_t* text : {L"mistake", entry}) {
+      window.Edit().Type(text);
+      window.Edit().Press(VK_RETURN);
+    }
+    window.ListBox().WaitRowCount(2);
+    window.ListBox().SelectRow(0);
+    window.Find(Text::Remove).Click();
+    window.Screenshot(tab == Text::Exceptions ? L"junkwipe-exceptions" : L"junkwipe-custom-types");
+  }
+  ShowTab(window, Text::OtherOptions);
+  window.Find(Text::PermanentlyDeleteFiles).Click();
+  window.Screenshot(L"junkwipe-other-options");
+  window.Find(Text::CleanerOk).Click();
+  EXPECT_EQ(SuiteList(L"usertype.ini"), Names{L"*.mine"});
+  EXPECT_EQ(SuiteList(L"exp.ini"), Names{L"D:\\Keep"});
+
+  const Window list = ScanToResults(window);
+  list.ClickHeading(1);
+  list.ClickHeading(1);
+  EXPECT_EQ(list.Column(1), (Names{L"in use.bak", L"empty.doc", L"d.bak", L"b.mine"}));
+  window.Find(Text::All).Click();
+  window.Find(Text::DeleteSelectedFiles).Click();
+  app_->AnswerMessage(IDYES);
+  EXPECT_EQ(app_->AnswerMessage(), L"[ 1] Files not Removed may be in use...");
+  window.Find(Text::StartScan).Focus();
+  EXPECT_FALSE(app_->HasMessage());
+  EXPECT_FALSE(win::Exists(drive_ / L"d.bak"));
+  EXPECT_EQ(win::QueryRecycleBin()->items, in_bin);
+}
+
+TEST_F(JunkwipeTest, ACustomScanTakesOnlyItsFolder) {
+  for (int i = 0; i < 260; ++i) support::PlantFile(drive_ / win::Format(L"Chosen\\cache{}.tmp", i));
+  support::PlantFile(drive_ / L"Other\\b.tmp");
+  const Window window = Start();
+  window.Find(L"About").Click();
+  window.Screenshot(L"junkwipe-about");
+  window.Find(L"Choose a scan").Click();
+  window.Screenshot(L"junkwipe-scan-choice");
+
+  const Window custom = window.Find(L"Custom Scan (Select Location)");
+  custom.Click();
+  app_->CancelFileDialog();
+  custom.Click();
+  app_->AnswerFileDialog(drive_ / L"Chosen");
+  window.Find(Text::CleanerNext);
+  window.Find(Text::StartScan, 1).Click();
+  window.Find(Text::NewScan);
+  EXPECT_EQ(window.ListView().RowCount(), 260);
+  EXPECT_TRUE(window.Has(Text::MediumDamage));
+  window.Screenshot(L"junkwipe-scan");
+}
+
+TEST_F(JunkwipeTest, AnAutomaticRunEndsByItselfWithOrWithoutJunk) {
+  ExceptDriveC();
+  const std::wstring junk = support::PlantFile(drive_ / L"a.tmp");
+  for (int run = 0; run < 2; ++run) {
+    EXPECT_EQ(support::App(L"junkwipe", {L"auto"}).WaitExit(), 0u);
+    EXPECT_FALSE(win::Exists(junk));
+  }
+  EXPECT_EQ(statistics::kTotalScans.Read(), L" 2");
+}
+
+}  // namespace
+}  // namespace cleaners

@@ -1,0 +1,130 @@
+#include "apps/cleaners/frame/fixture.h"
+#include "apps/cleaners/frame/statistics.h"
+#include "apps/cleaners/shortcuts/shortcut_rules.h"
+#include "common/one_click.h"
+#include "support/driver.h"
+#include "win/exists.h"
+
+namespace cleaners {
+namespace {
+
+namespace one_click = common::one_click;
+using common::Text;
+using one_click::kShortcuts;
+using support::Names;
+using support::PlantShortcut;
+using support::Window;
+using LinkmenderTest = CleanerTest;
+
+constexpr wchar_t kGone[] = L"C:\\Games\\Gone\\game.exe";
+
+TEST_F(LinkmenderTest, RulesSpareWindowsTheOtherProgramFolderAndOtherUsersVariables) {
+  ShortcutRules rules;
+  const support::TempTree app(L"C:\\Program Files\\App");
+  app.Write(L"app.exe");
+  EXPECT_TRUE(rules.CheckPath(win::Environment(L"systemroot") + L"\\gone.exe"));
+  EXPECT_TRUE(rules.CheckPath(L"C:\\Program Files (x86)\\App\\app.exe"));
+  EXPECT_FALSE(rules.CheckPath(L"C:\\Program Files (x86)\\App\\gone.exe"));
+
+  // The shell keeps the text of a target that it is given with a variable in it.
+  const support::TempTree other(L"C:\\users\\Other");
+  const support::TempTree own(win::JoinPath(win::Environment(L"USERPROFILE"), L"Mine"));
+  const auto broken = [&](const support::TempTree& tree, const wchar_t* target) {
+    return rules.Judge(*win::QueryFile(tree.Shortcut(L"a.lnk", target))).has_value();
+  };
+  constexpr wchar_t kWithVariable[] = L"C:\\users\\%USERNAME%\\gone.exe";
+  EXPECT_TRUE(broken(own, kWithVariable));
+  EXPECT_FALSE(broken(other, kWithVariable));
+  EXPECT_TRUE(broken(other, kGone));
+}
+
+TEST_F(LinkmenderTest, OnADriveFullOfTrapsTheHiddenBuildRemovesExactlyTheBrokenOnes) {
+  const support::ExtraDrive drive(L'D'), share(L'F', DRIVE_REMOTE);
+  const Names broken = {PlantShortcut(drive / L"root.lnk", kGone),
+                        PlantShortcut(drive / L"\u5199\u771F\\\u0444.LNK", L"D:\\gone.doc")};
+  const Names kept = {PlantShortcut(drive / L"file.lnk", support::PlantFile(drive / L"a.doc")),
+                      PlantShortcut(drive / L"folder.lnk", L"C:\\users"),
+                      PlantShortcut(drive / L"absent drive.lnk", L"Q:\\photos\\a.jpg"),
+                      PlantShortcut(drive / L"offline.lnk", L"\\\\server\\share\\a.doc"),
+                      PlantShortcut(drive / L"hidden.lnk", kGone),
+                      PlantShortcut(drive / L"in use.lnk", kGone),
+                      PlantShortcut(drive / L"Keep\\a.lnk", kGone),
+                      PlantShortcut(drive / L"$RECYCLE.BIN\\a.lnk", kGone),
+                      PlantShortcut(share / L"work\\a.lnk", kGone),
+                      support::PlantFile(drive / L"damaged.lnk", "no shortcut")};
+  support::Must(win::SetAttributes(drive / L"hidden.lnk", FILE_ATTRIBUTE_SYSTEM));
+  const support::HeldOpen held(drive / L"in use.lnk");
+  support::PlantLink(drive / L"out", share / L"work");
+  support::PlantLink(drive / L"Keep\\back", drive.root());
+  support::PlantFile(InSuite(L"exp.ini"), "C:\\\r\n\r\nd:\\keep\r\n");
+  support::Must(common::SaveListFile(InSuite(L"deftype.ini"), Names(64, L"False")));
+  kShortcuts.SendFix();
+
+  support::App app(L"linkmender-quiet");
+  support::WaitUntil([] { return kShortcuts.IsDone(); }, "the scan is done");
+  EXPECT_EQ(one_click::kShortcutCount.Read(), L"2");
+  EXPECT_EQ(statistics::kTotalScans.Read(), L"2");
+  EXPECT_EQ(statistics::kObjectsFound.Read(), L"2");
+  EXPECT_TRUE(app.Windows().empty());
+
+  kShortcuts.SendShow();
+  const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
+  window.Screenshot(L"linkmender-quiet");
+  window.Find(Text::Ok).Click();
+  window.WaitGone();
+  support::WaitUntil([] { return one_click::kWindowState.Read(L"") == L"NORM"; }, "it says so");
+
+  one_click::kWindowState.Remove();
+  kShortcuts.SendFix();
+  EXPECT_EQ(app.WaitExit(), 0u);
+  for (const auto& path : broken) EXPECT_FALSE(win::Exists(path)) << testing::PrintToString(path);
+  for (const auto& path : kept) EXPECT_TRUE(win::Exists(path)) << testing::PrintToString(path);
+  EXPECT_EQ(one_click::kWindowState.Read(L""), L"NORM");
+  EXPECT_EQ(SuiteList(L"junkwipe.Log").size(), 1u + 2);
+}
+
+TEST_F(LinkmenderTest, RecyclesTheTickedShortcutsAndEnds) {
+  const support::ExtraDrive drive;
+  const std::wstring ticked = PlantShortcut(drive / L"Desktop\\Game.lnk", kGone);
+  const std::wstring unticked = PlantShortcut(drive / L"Desktop\\Notes.lnk", L"D:\\notes.txt");
+  const std::wstring locked = PlantShortcut(drive / L"Desktop\\Report.lnk", L"D:\\report.doc");
+  const uint64_t in_bin = win::QueryRecycleBin()->items;
+  kShortcuts.SendFix();
+
+  support::App app(L"linkmender");
+  const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
+  const Window drives = window.ListView();
+  EXPECT_TRUE(drives.IsRowChecked(0));
+  EXPECT_FALSE(drives.IsRowChecked(1));
+  window.Screenshot(L"linkmender-drives");
+  drives.SetRowChecked(0, false);
+  EXPECT_FALSE(window.Find(Text::CleanerNext).IsEnabled());
+  drives.SetRowChecked(1, true);
+  window.Find(Text::CleanerNext).Click();
+
+  const Window fix = window.Find(Text::FixErrors);
+  const Window list = window.ListView();
+  EXPECT_EQ(list.Cells(list.FindRow(L"Game.lnk")), (Names{L"Game.lnk", kGone, L"D:\\Desktop"}));
+  list.SetRowChecked(list.FindRow(L"Notes.lnk"), false);
+  window.Screenshot(L"linkmender-results");
+  const support::HeldOpen held(locked);
+  fix.Click();
+  EXPECT_EQ(app.AnswerMessage(), L"[ 1] Files not Removed may be in use...");
+  EXPECT_EQ(app.WaitExit(), 0u);
+  EXPECT_FALSE(win::Exists(ticked));
+  EXPECT_TRUE(win::Exists(unticked));
+  EXPECT_EQ(win::QueryRecycleBin()->items, in_bin + 1);
+}
+
+TEST_F(LinkmenderTest, AnAutomaticRunCleansOnlyTheSystemDrive) {
+  const support::ExtraDrive drive;
+  const support::TempTree on_c;
+  on_c.Shortcut(L"a.lnk", kGone);
+  const std::wstring elsewhere = PlantShortcut(drive / L"b.lnk", kGone);
+  EXPECT_EQ(support::App(L"linkmender", {L"auto"}).WaitExit(), 0u);
+  EXPECT_FALSE(on_c.Has(L"a.lnk"));
+  EXPECT_TRUE(win::Exists(elsewhere));
+}
+
+}  // namespace
+}  // namespace cleaners

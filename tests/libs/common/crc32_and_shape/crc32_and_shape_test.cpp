@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "common/crc32.h"
+#include "common/transparency.h"
+#include "support/files.h"
+#include "ui/shape.h"
+
+namespace common {
+namespace {
+
+TEST(Crc32Test, GivesTheStandardSumsWithoutLeadingZeros) {
+  const support::TempTree tree;
+  EXPECT_EQ(cCRC32::StringChecksum(L"ae"), L"E7DDCE");
+  EXPECT_EQ(cCRC32::FileChecksum(tree.Write(L"digits", "123456789")), L"CBF43926");
+  EXPECT_EQ(cCRC32::FileChecksum(tree.Write(L"empty", "")), L"");
+  EXPECT_EQ(cCRC32::FileChecksum(tree / L"missing"), L"");
+}
+
+TEST(TransparencyTest, KeepsOnlyWhatIsNotInTheKeyColour) {
+  constexpr COLORREF kKey = RGB(255, 0, 255);
+  ui::Form form({.size = ui::Px(40, 30), .border = ui::Border::kNone, .back = kKey});
+  const ui::Shape shape(form, {.at = ui::Px(0, 5, 20, 10), .fill = ui::kAccent});
+  clsTransparency::DoTransparency(form, kKey);
+
+  const win::UniqueRegion actual(CreateRectRgn(0, 0, 0, 0));
+  const win::UniqueRegion expected(CreateRectRgn(1, 5, 20, 15));
+  GetWindowRgn(form.hwnd(), actual.get());
+  EXPECT_TRUE(EqualRgn(actual.get(), expected.get()));
+}
+
+}  // namespace
+}  // namespace common
