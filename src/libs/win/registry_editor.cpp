@@ -36,6 +36,15 @@ HWND FindOrStartEditor() {
   return FindEditor();
 }
 
+HWND FindTree(HWND parent) {
+  HWND tree = FindWindowExW(parent, nullptr, WC_TREEVIEWW, nullptr);
+  for (HWND child = GetWindow(parent, GW_CHILD); child && !tree;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    tree = FindTree(child);
+  }
+  return tree;
+}
+
 // The editor's tree, worked as from the keyboard. Every step says whether the editor answered.
 class Tree {
  public:
@@ -107,7 +116,7 @@ Status JumpToRegistryKey(std::wstring_view key_path) {
   if (!editor) return Status(ERROR_NOT_FOUND);
   ShowWindowAsync(editor, IsIconic(editor) ? SW_RESTORE : SW_SHOW);
   SetForegroundWindow(editor);
-  if (const HWND tree = FindWindowExW(editor, nullptr, WC_TREEVIEWW, nullptr)) {
+  if (const HWND tree = FindTree(editor)) {
     WalkTo(Tree(tree), key_path);
   }
   return {};

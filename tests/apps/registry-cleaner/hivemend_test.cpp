@@ -84,9 +84,16 @@ TEST_F(HivemendTest, ExitEndsAScanAndFixWaitsForItsEnd) {
   one_click::ResetValues();
   const App app(L"hivemend");
   WaitScanning();
+  const Planted last{User(L"Last"), L"a", LR"(C:\Gone\a.exe)"};
+  Plant(last);
   kRegistry.SendFix();
+  const int64_t found = one_click::ReadCount(one_click::kRegistryCount);
+  WaitUntil([&] { return one_click::ReadCount(one_click::kRegistryCount) > found + 20; },
+            "the scan goes on");
+  EXPECT_TRUE(kRegistry.IsFixUnread());
+  EndLongScan();
   EXPECT_EQ(app.WaitExit(), 0u);
-  EXPECT_EQ(LoadBackup(ListBackups(kBackups).at(0).path)->items.size(), 401u);
+  EXPECT_FALSE(last.IsThere());
 }
 
 TEST_F(HivemendTest, OnlyTheScheduledScanRepairsAndShutsDown) {
@@ -191,6 +198,7 @@ TEST_F(HivemendTest, TrayMenuOpensTheAboutBoxAndExits) {
   games.Find(L"Blocks").Click();
   games.Screenshot(L"hivemend-games");
   games.Close();
+  EndLongScan();
   WaitDone();
 
   SetCursorPos(5, 5);

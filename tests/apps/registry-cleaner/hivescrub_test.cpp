@@ -168,6 +168,7 @@ TEST_F(HivescrubTest, StopsRestartsAndClosesInTheMiddleOfAScan) {
   scan.WaitGone();
 
   StartScan(app).Find(Text::AutoRepairShutdown).SetChecked(true);
+  EndLongScan();
   EXPECT_EQ(app.WaitExit(), 0u);
   EXPECT_EQ(seams_.SessionEnds(), Names{L"shut down"});
   EXPECT_EQ(Stored(UserWindows(L"Run"), L"First"), L"(none)");
@@ -233,6 +234,13 @@ TEST_F(HivescrubTest, RestoreManagerJumpsToAKeyAndHasHiddenDeleteCommands) {
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::OperationFinished));
   EXPECT_TRUE(other.IsThere() && !default_value.IsThere());
   EXPECT_EQ(LoadBackup(ListBackups(kBackups).at(0).path)->items.at(0).risk_level, L"Deleted");
+
+  manager.ListView().SelectRow(0);
+  PickFromBar(app, manager, Text::Options, Text::JumpToRegistryEditor);
+  const App editor = App::Attach(L"regedit.exe");
+  const Window tree = editor.WaitWindow().Tree();
+  WaitUntil([&] { return tree.SelectedRow() >= 0 && tree.Cells(tree.SelectedRow())[0] == L"Deep"; },
+            "the key is selected");
 }
 
 }  // namespace

@@ -49,16 +49,25 @@ class ProgramTest : public PlantingTest {
     win::Remove(kIgnoreFile).Ignore();
   }
 
-  // Keeps a scan busy for a few seconds, after it has found a problem.
+  void TearDown() override {
+    EndLongScan();
+    PlantingTest::TearDown();
+  }
+
+  // Keeps a scan busy, after it has found the value "First", for a minute or until EndLongScan.
   void PlantLongScan() {
     Plant({UserWindows(L"Run"), L"First", LR"(C:\Gone\first.exe)"});
-    for (int i = 0; i < 400; ++i) {
-      // Each blank costs two questions to the file system.
-      std::wstring command = win::Format(LR"(C:\Gone\{})", i);
-      for (int blank = 0; blank < 60; ++blank) command += L" a";
-      Plant({MachineWindows(L"Uninstall\\Slow"), std::to_wstring(i), command});
+    // Each blank costs two questions to the file system.
+    std::wstring arguments;
+    for (int blank = 0; blank < 100; ++blank) arguments += L" a";
+    const auto key = win::Key::Create(SlowKey());
+    for (int i = 0; i < 5000; ++i) {
+      support::Must(key->WriteString(win::Format(L"{:04}", i),
+                                     win::Format(LR"(C:\Gone\{}{})", i, arguments)));
     }
   }
+  static void EndLongScan() { win::DeleteRegTree(SlowKey()).Ignore(); }
+  static win::KeyPath SlowKey() { return MachineWindows(L"Uninstall\\Slow"); }
 
   support::Seams seams_;
 };

@@ -18,6 +18,9 @@ namespace {
 // Pressed one after the other, these keys bring up the two delete commands.
 constexpr UINT kMaintenanceKeys[] = {VK_F6, VK_F7, VK_F8};
 
+// Painting the progress bar takes longer than restoring a row.
+constexpr size_t kRowsPerStep = 32;
+
 constexpr std::wstring BackupItem::*kCells[] = {&BackupItem::risk_level, &BackupItem::root,
                                                 &BackupItem::sub_key,    &BackupItem::value_name,
                                                 &BackupItem::value_data, &BackupItem::description};
@@ -177,7 +180,7 @@ class RestoreManagerWindow : public ui::Form {
       Row& row = rows_[index];
       const bool done = finished[index] = row.checked && action(row.item);
       ++(done ? done_ : row.checked ? failed_ : ignored_);
-      progress_.SetValue(static_cast<int>(rows_.size() - index));
+      if (index % kRowsPerStep == 0) progress_.SetValue(static_cast<int>(rows_.size() - index));
       if (older_) continue;
       const Outcome& outcome = done          ? outcomes.done
                                : row.checked ? outcomes.failed
