@@ -65,8 +65,17 @@ void ClickItem(HWND menu, const Caption& caption) {
 }  // namespace
 
 void Window::OpenMenu(const Caption& title) const {
-  driver::BringToFront(window_);
-  ClickItem(window_, title);
+  constexpr DWORD kOpeningMs = 5000;
+  DWORD process_id = 0;
+  GetWindowThreadProcessId(window_, &process_id);
+  // A window that has only just appeared can lose the click.
+  WaitUntil(
+      [&] {
+        driver::BringToFront(window_);
+        ClickItem(window_, title);
+        return Eventually([&] { return !OpenMenus(process_id).empty(); }, kOpeningMs);
+      },
+      "the menu opens");
 }
 
 std::vector<MenuItem> App::MenuItems() const { return ReadMenu(WaitInnermostMenu(process_.id())); }
