@@ -1,0 +1,168 @@
+#include <windows.h>
+
+#include <wincrypt.h>
+
+#include <algorithm>
+#include <random>
+#include <stdexcept>
+
+#include "apps/file-tools/engine/duplicates.h"
+#include "apps/file-tools/engine/file_types.h"
+#include "apps/file-tools/engine/result_table.h"
+#include "apps/file-tools/engine/scan.h"
+#include "bench/support/bench.h"
+#include "support/driver.h"
+#include "support/files.h"
+#include "ui/app.h"
+#include "win/find_data.h"
+#include "win/format.h"
+
+namespace {
+
+using namespace file_tools;
+
+constexpr int kRuns = 3;
+constexpr int kFolders = 2000;
+constexpr int kEntriesInFolder = 100;
+constexpr int kRows = 50'000;
+
+// One entry in four is a picture, and they lie together in the folder "pictures".
+void PlantEntries(const support::TempTree& tree) {
+  std::mt19937 random(1);
+  for (int i = 0; i < kFolders; ++i) {
+    const bool pictures = i < kRows / kEntriesInFolder;
+    const std::wstring folder =
+        tree.Folder(win::Format(L"{}\\album {}", pictures ? L"pictures" : L"other", i));
+    for (int k = 0; k < kEntriesInFolder; ++k) {
+      const std::wstring path =
+          win::Format(L"{}\\Photo {:x} {}.{}", folder, random(), k, pictures ? L"jpg" : L"dat");
+      auto file = win::File::Open(path, win::File::Mode::kCreate);
+      support::Must(file.status(), path);
+      if (pictures) support::Must(file->Write(win::Bytes(random() % 200)));
+    }
+  }
+}
+
+void BareWalk(const std::wstring& folder) {
+  WIN32_FIND_DATAW data;
+  const win::FindHandle listing(FindFirstFileW((folder + L"\\*").c_str(), &data));
+  do {
+    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY && data.cFileName[0] != L'.') {
+      BareWalk(folder + L"\\" + data.cFileName);
+    }
+  } while (FindNextFileW(listing.get(), &data));
+}
+
+std::wstring AllExtensions() {
+  std::wstring text;
+  for (const FileType& type : kFileTypes) text.append(type.extensions).push_back(L';');
+  return text;
+}
+
+ResultTable Search(const std::wstring& folder, const std::wstring& text) {
+  ResultTable table;
+  ScanProgress progress;
+  ui::Pump pump;
+  const auto keep_going = [&] {
+    if (pump.Poll()) table.Publish();
+    return true;
+  };
+  Scan({Tool::kFilequery, SplitPatterns(text)}, progress,
+       {[&](Finding file) { table.Add(std::move(file)); }, keep_going})
+      .ScanLocation(folder);
+  table.Publish();
+  if (table.size() != kRows) throw std::runtime_error("the search has missed files");
+  return table;
+}
+
+void BenchSearch(const support::TempTree& tree) {
+  const double bare = bench::Seconds([&] { BareWalk(tree.path()); }, kRuns);
+  const double search = bench::Seconds([&] { Search(tree.path(), AllExtensions()); }, kRuns);
+  bench::ReportRatio("search 200,000 entries with 47 patterns", search, bare, 1.3);
+
+  const support::App app(L"filequery", {tree.path()});
+  const support::Window main = app.WaitWindow();
+  main.Combo().Type(AllExtensions());
+  const support::Window button = main.Find(L"Serach");
+  const auto search_in_window = [&] {
+    button.Click();
+    app.AnswerMessage();
+  };
+  bench::ReportRatio("the same in filequery", bench::Seconds(search_in_window, kRuns), bare, 1.3);
+  main.Find(L"Results").ClickHeading(2);
+  bench::ReportLimit("filequery with 50,000 sorted rows", app.WorkingSetBytes() / 1e6, 100, "MB");
+}
+
+// Against the quickest way to find so many rows: a search in which every file is one.
+void BenchSort(const support::TempTree& tree) {
+  ResultTable found;
+  const double finding =
+      bench::Seconds([&] { found = Search(tree / L"pictures", L".jpg"); }, kRuns);
+  const std::pair<Field, const char*> kFields[] = {{Field::kName, "name"},
+                                                   {Field::kSize, "size"},
+                                                   {Field::kFolder, "folder"},
+                                                   {Field::kModified, "date"}};
+  for (const auto& [field, name] : kFields) {
+    std::vector<ResultTable> unsorted(kRuns, found);
+    auto table = unsorted.begin();
+    const double sorting = bench::Seconds([&] { table++->Sort({field, false}); }, kRuns);
+    bench::ReportRatio(std::string("sort 50,000 rows by ") + name, sorting, finding, 0.1);
+  }
+}
+
+void BareHash(const std::vector<std::wstring>& paths) {
+  HCRYPTPROV provider = 0;
+  CryptAcquireContextW(&provider, nullptr, nullptr, PROV_RSA_FULL, CRYPT_VERIFYCONTEXT);
+  win::Bytes buffer(kMebibyte);
+  for (const std::wstring& path : paths) {
+    const size_t size = *win::File::Open(path)->Read(buffer);
+    HCRYPTHASH hash = 0;
+    CryptCreateHash(provider, CALG_MD5, 0, 0, &hash);
+    CryptHashData(hash, buffer.data(), size, 0);
+    DWORD digest_size = 16;
+    CryptGetHashParam(hash, HP_HASHVAL, buffer.data(), &digest_size, 0);
+    CryptDestroyHash(hash);
+  }
+  CryptReleaseContext(provider, 0);
+}
+
+void BenchCompare() {
+  constexpr int kFiles = 2000;
+  const support::TempTree tree;
+  std::vector<std::wstring> paths;
+  for (int i = 0; i < kFiles; ++i) {
+    const std::string tail = std::to_string(1000 + i / 2);
+    paths.push_back(support::PlantSparseFile(tree / win::Format(L"{}\\{}.bin", i / 100, i),
+                                             kMebibyte - tail.size()));
+    support::Must(win::AppendToFile(paths.back(), win::AsBytes(tail)));
+  }
+  std::vector<Finding> candidates;
+  ScanProgress progress;
+  Scan({Tool::kTwinseeker, {L".bin"}}, progress,
+       {[&](Finding file) { candidates.push_back(file); }})
+      .ScanLocation(tree.path());
+
+  const auto compare = [&] {
+    int groups = 0;
+    ui::Pump pump;
+    const auto keep_going = [&](size_t) {
+      pump.Poll();
+      return true;
+    };
+    KeepComparable(candidates);
+    FindDuplicates(candidates, {[&](std::vector<Finding>) { ++groups; }, keep_going});
+    if (groups != kFiles / 2) throw std::runtime_error("the compare has missed groups");
+  };
+  const double bare = bench::Seconds([&] { BareHash(paths); }, 2);
+  bench::ReportRatio("compare 2,000 files of 1 MiB", bench::Seconds(compare, 2), bare, 1.2);
+}
+
+}  // namespace
+
+void RunBenchmarks() {
+  BenchCompare();
+  const support::TempTree tree;
+  PlantEntries(tree);
+  BenchSearch(tree);
+  BenchSort(tree);
+}

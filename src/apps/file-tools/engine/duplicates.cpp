@@ -1,0 +1,104 @@
+#include "apps/file-tools/engine/duplicates.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+
+#include "common/md5_hash.h"
+#include "win/file.h"
+#include "win/format.h"
+#include "win/text.h"
+
+namespace file_tools {
+namespace {
+
+// The leading files that have the size of the first.
+template <class T>
+std::span<T> FirstRun(std::span<T> files) {
+  const auto differs = [&](const Finding& file) { return file.size != files.front().size; };
+  return {files.begin(), std::ranges::find_if(files, differs)};
+}
+
+class Comparer {
+ public:
+  explicit Comparer(const CompareCallbacks& callbacks) : callbacks_(callbacks) {}
+
+  // False when the caller has had enough.
+  bool CompareRun(std::span<const Finding> run) {
+    std::vector<std::vector<Finding>> groups;  // In the order of their first files.
+    std::unordered_map<std::wstring, size_t> group_of_digest;
+    std::set<win::FileId> seen;
+    for (const Finding& file : run) {
+      if (!KeepGoing()) return false;
+      const std::wstring digest = DigestIfNew(file.path(), seen);
+      ++done_;
+      if (digest.empty()) continue;
+      const auto [place, is_first] = group_of_digest.try_emplace(digest, groups.size());
+      if (is_first) groups.emplace_back();
+      Finding& member = groups[place->second].emplace_back(file);
+      member.digest = digest;
+      member.is_copy = member.ticked = !is_first;
+    }
+    for (std::vector<Finding>& group : groups) {
+      if (group.size() > 1) callbacks_.on_group(std::move(group));
+    }
+    return KeepGoing();
+  }
+
+ private:
+  bool KeepGoing() { return going_ = going_ && callbacks_.keep_going(done_); }
+
+  // Empty for a file that cannot be read, and for one that was met under another path: a link, a
+  // substituted drive or a second name would otherwise make a file its own duplicate.
+  std::wstring DigestIfNew(const std::wstring& path, std::set<win::FileId>& seen) {
+    const win::Result<win::FileId> id = win::QueryFileId(path);
+    if (!id || !seen.insert(*id).second) return {};
+    return md5_.HashFile(path, [this] { return KeepGoing(); });
+  }
+
+  const CompareCallbacks& callbacks_;
+  common::MD5Hash md5_;
+  size_t done_ = 0;
+  bool going_ = true;
+};
+
+}  // namespace
+
+void KeepComparable(std::vector<Finding>& candidates) {
+  std::ranges::stable_sort(candidates, std::greater{}, &Finding::size);
+  std::vector<Finding> kept;
+  for (std::span rest(candidates); !rest.empty() && rest.front().size > 0;) {
+    const std::span run = FirstRun(rest);
+    rest = rest.subspan(run.size());
+    std::set<std::wstring, win::LessNoCase> paths;
+    for (Finding& file : run) {
+      if (paths.insert(file.path()).second) kept.push_back(std::move(file));
+    }
+    if (paths.size() == 1) kept.pop_back();
+  }
+  candidates = std::move(kept);
+}
+
+void FindDuplicates(std::span<const Finding> candidates, const CompareCallbacks& callbacks) {
+  Comparer comparer(callbacks);
+  while (!candidates.empty()) {
+    const std::span run = FirstRun(candidates);
+    if (!comparer.CompareRun(run)) return;
+    candidates = candidates.subspan(run.size());
+  }
+}
+
+std::wstring ElapsedTimeText(uint64_t seconds) {
+  return win::Format(L"Elapsed time  : {} m : {} s",
+                     seconds < 60 ? L"00" : std::to_wstring(seconds / 60),
+                     seconds == 0 ? L"00" : std::to_wstring(seconds % 60));
+}
+
+std::wstring RemainingTimeText(uint64_t elapsed_seconds, size_t done, size_t total) {
+  if (done >= total) return L"Remaining time  : 0 m : 00 s";
+  const uint64_t left = elapsed_seconds * (total - done) / std::max<size_t>(done, 1);
+  if (left < 60) return win::Format(L"Remaining time  : {} s", left);
+  return win::Format(L"Remaining time  : {} m : {} s", left / 60, left % 60);
+}
+
+}  // namespace file_tools

@@ -1,0 +1,39 @@
+// One row of a result list, and the texts of its cells.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace file_tools {
+
+struct Finding {
+  std::wstring name;
+  std::shared_ptr<const std::wstring> folder;  // Ends with "\". Neighbours share one text.
+  std::wstring type;
+  uint64_t size = 0;
+  FILETIME modified{};  // Zero for a folder.
+  bool is_folder = false;
+
+  // Only the duplicate finder sets these.
+  bool is_copy = false;  // Not the first file of its group.
+  bool ticked = false;
+  std::wstring digest;
+
+  // Without a final "\".
+  std::wstring path() const;
+};
+
+enum class Field { kName, kSize, kFolder, kModified, kDigest, kType };
+
+// "1024 byte", "1.5 KB", "5 GB".
+std::wstring FileSizeText(uint64_t bytes);
+// The duplicate finder's spelling: "1024 byte", "1.5KB", "5GB".
+std::wstring SizeToText(uint64_t bytes);
+
+using SizeSpelling = std::wstring (*)(uint64_t bytes);
+std::wstring FieldText(const Finding& finding, Field field, SizeSpelling size_text = FileSizeText);
+
+}  // namespace file_tools

@@ -1,0 +1,88 @@
+#include "apps/file-tools/engine/result_table.h"
+
+#include <algorithm>
+
+#include "win/regional.h"
+#include "win/sort_key.h"
+
+namespace file_tools {
+namespace {
+
+// Highest byte first, so that numbers sort by the same comparison as texts.
+std::string NumberKey(uint64_t number) {
+  std::string key(sizeof number, '\0');
+  for (auto byte = key.rbegin(); byte != key.rend(); ++byte, number >>= 8) {
+    *byte = static_cast<char>(number);
+  }
+  return key;
+}
+
+// Null for a field that is a number.
+const std::wstring* TextIn(const Finding& finding, Field field) {
+  switch (field) {
+    case Field::kName:
+      return &finding.name;
+    case Field::kFolder:
+      return finding.folder.get();
+    case Field::kDigest:
+      return &finding.digest;
+    case Field::kType:
+      return &finding.type;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+void ResultTable::Publish() {
+  const size_t published = rows_.size();
+  for (size_t id = published; id < findings_.size(); ++id) rows_.push_back(static_cast<Id>(id));
+  if (order_) SortFrom(published);
+}
+
+void ResultTable::Clear() {
+  findings_.clear();
+  keys_.clear();
+  rows_.clear();
+}
+
+void ResultTable::Sort(SortOrder order) {
+  if (order_ && order_->field != order.field) keys_.clear();
+  order_ = order;
+  SortFrom(0);
+}
+
+uint64_t ResultTable::TotalSize() const {
+  uint64_t total = 0;
+  for (const Finding& finding : findings_) total += finding.size;
+  return total;
+}
+
+void ResultTable::SortFrom(size_t first_unsorted) {
+  MakeMissingKeys();
+  const auto before = [this, ascending = order_->ascending](Id a, Id b) {
+    return ascending ? keys_[a] < keys_[b] : keys_[b] < keys_[a];
+  };
+  const auto middle = rows_.begin() + static_cast<ptrdiff_t>(first_unsorted);
+  std::stable_sort(middle, rows_.end(), before);
+  std::inplace_merge(rows_.begin(), middle, rows_.end(), before);
+}
+
+void ResultTable::MakeMissingKeys() {
+  const Field field = order_->field;
+  const std::wstring* previous = nullptr;
+  for (size_t id = keys_.size(); id < rows_.size(); ++id) {
+    const Finding& finding = findings_[id];
+    const std::wstring* text = TextIn(finding, field);
+    if (!text) {
+      keys_.push_back(
+          NumberKey(field == Field::kSize ? finding.size : win::Ticks(finding.modified)));
+    } else {
+      keys_.push_back(previous && *previous == *text ? keys_.back() : win::DisplaySortKey(*text));
+    }
+    previous = text;
+  }
+}
+
+}  // namespace file_tools

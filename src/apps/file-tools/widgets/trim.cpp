@@ -1,0 +1,43 @@
+#include "apps/file-tools/widgets/trim.h"
+
+#include "ui/look.h"
+
+namespace file_tools {
+namespace {
+
+constexpr int kIndent = 150;
+
+}  // namespace
+
+void DarkenCaptionOnHover(controls::ButtonBase& button) {
+  button.SetForeColor(ui::kWhite);
+  button.MouseEnter = [&button] { button.SetForeColor(RGB(0, 0, 0)); };
+  button.MouseLeave = [&button] { button.SetForeColor(ui::kWhite); };
+}
+
+NoticeStrip::NoticeStrip(ui::Container& parent, const ui::Box& at, const ui::Caption& notice,
+                         unsigned anchor)
+    : Panel(parent, {.at = at, .back = ui::kAccentPale, .anchor = anchor}),
+      notice_(*this, {.at = {kIndent, 0, at.width - kIndent - at.height, at.height},
+                      .text = notice,
+                      .color = ui::kAccentDark,
+                      .middle = true,
+                      .overflow = ui::Overflow::kEllipsis,
+                      .anchor = ui::kAlongTop}),
+      close_(*this, {.at = {at.width - at.height, 0, at.height, at.height},
+                     .text = L"X",
+                     .font = ui::kBoldFont,
+                     .color = ui::kAccentDark,
+                     .align = ui::Align::kCenter,
+                     .middle = true,
+                     .cursor = IDC_HAND,
+                     .anchor = ui::kTopRight}) {
+  close_.Click = [this] { Dismiss(); };
+}
+
+void NoticeStrip::Dismiss() {
+  SetVisible(false);
+  Dismissed();
+}
+
+}  // namespace file_tools

@@ -1,0 +1,41 @@
+#include "win/shell_file.h"
+
+#include <shellapi.h>
+
+#include "win/path.h"
+
+namespace win {
+namespace {
+
+// The shell takes no extended path, expands wildcards, and reads "a.txt." as the file "a.txt".
+bool ShellTakes(std::wstring_view path) {
+  return IsFullPath(path) && path.size() < MAX_PATH && path.find_first_of(L"*?") == path.npos &&
+         FullPath(path) == path;
+}
+
+Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND owner) {
+  if (!ShellTakes(from) || !ShellTakes(to)) return Status(ERROR_BAD_PATHNAME);
+  const std::wstring from_list = std::wstring(from) + L'\0';
+  const std::wstring to_list = std::wstring(to) + L'\0';
+  SHFILEOPSTRUCTW operation = {.hwnd = owner,
+                               .wFunc = function,
+                               .pFrom = from_list.c_str(),
+                               .pTo = to_list.c_str(),
+                               .fFlags = FOF_SIMPLEPROGRESS};
+  const int result = SHFileOperationW(&operation);
+  if (operation.fAnyOperationsAborted || result == ERROR_CANCELLED) return Status(ERROR_CANCELLED);
+  // The shell's own error codes are not the system's.
+  return result == 0 ? Status() : Status(ERROR_CANNOT_MAKE);
+}
+
+}  // namespace
+
+Status ShellCopyFile(std::wstring_view from, std::wstring_view to, HWND owner) {
+  return Operate(FO_COPY, from, to, owner);
+}
+
+Status ShellMoveFile(std::wstring_view from, std::wstring_view to, HWND owner) {
+  return Operate(FO_MOVE, from, to, owner);
+}
+
+}  // namespace win

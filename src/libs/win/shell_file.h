@@ -1,0 +1,19 @@
+// Copying and moving as Explorer does it: the shell shows the progress, asks before it replaces a
+// file and reports its own errors.
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "win/status.h"
+
+namespace win {
+
+// Both take the full path of one file or folder and its full new path. They succeed only when the
+// operation ran to its end, and give ERROR_CANCELLED when the user declined or aborted it. A path
+// that the shell cannot take gives ERROR_BAD_PATHNAME, of which the user has not been told.
+Status ShellCopyFile(std::wstring_view from, std::wstring_view to, HWND owner = nullptr);
+Status ShellMoveFile(std::wstring_view from, std::wstring_view to, HWND owner = nullptr);
+
+}  // namespace win

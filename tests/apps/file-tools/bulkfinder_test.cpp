@@ -1,0 +1,111 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include "support/driver.h"
+#include "support/files.h"
+#include "support/seams.h"
+#include "win/exists.h"
+#include "win/path.h"
+#include "win/remove.h"
+
+namespace {
+
+using common::Text;
+using support::Names;
+using support::Window;
+
+constexpr uint64_t kMebibyte = 1 << 20;
+constexpr wchar_t kHistory[] = L"C:\\Suite\\sHistory.hst";
+
+void Command(const support::App& app, const Window& list, const wchar_t* file, Text item) {
+  list.RightClickRow(list.FindRow(file));
+  app.PickMenu(item);
+}
+
+TEST(Bulkfinder, SearchesByItselfAndActsOnWhatItFound) {
+  const support::TempTree tree, target;
+  support::PlantSparseFile(tree / L"Videos\\holiday, 2013.avi", 700 * kMebibyte);
+  support::PlantSparseFile(tree / L"archive.zip", 50 * kMebibyte);
+  support::PlantSparseFile(tree / L"small.zip", 50 * kMebibyte - 1);
+  support::Must(win::SetAttributes(support::PlantSparseFile(tree / L"swap.sys", 5120 * kMebibyte),
+                                   FILE_ATTRIBUTE_SYSTEM));
+  const support::Seams seams;
+  const support::App app(L"bulkfinder");
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 3  Total Size: 5.73 GB");
+  EXPECT_EQ(support::Content(kHistory), "*.*\r\n");
+  const Window main = app.WaitWindow(Text::BulkfinderWindowTitle);
+  const Window list = main.Find(L"Results");
+  EXPECT_EQ(list.Column(1), (Names{L"5 GB", L"700 MB", L"50 MB"}));
+  main.Screenshot(L"bulkfinder");
+  list.ClickHeading(1);
+  EXPECT_EQ(list.Column(), (Names{L"archive.zip", L"holiday, 2013.avi", L"swap.sys"}));
+
+  Command(app, list, L"holiday, 2013.avi", Text::OpenContainingFolder);
+  support::WaitUntil(
+      [&] { return seams.Launched(L"/select,\"" + tree / L"Videos\\holiday, 2013.avi\""); },
+      "Explorer is asked for");
+  Command(app, list, L"swap.sys", Text::Delete);
+  Command(app, list, L"archive.zip", Text::Copy);
+  app.AnswerFileDialog(target.path());
+  support::WaitUntil([&] { return target.Has(L"archive.zip"); }, "the copy is there");
+  for (const int answer : {IDNO, IDYES}) {
+    EXPECT_TRUE(tree.Has(L"Videos\\holiday, 2013.avi"));
+    Command(app, list, L"holiday, 2013.avi", Text::MoveTo);
+    app.AnswerFileDialog(target.path());
+    EXPECT_EQ(app.AnswerMessage(answer), TextOf(Text::MoveSelectedQuestion) + L" " + target.path());
+  }
+  Command(app, list, L"archive.zip", Text::Delete);
+  app.AnswerMessage(IDYES);
+  support::WaitUntil([&] { return !tree.Has(L"archive.zip"); }, "the file is recycled");
+  EXPECT_EQ(tree.Files(), (Names{L"small.zip", L"swap.sys"}));
+  EXPECT_EQ(target.Files(), (Names{L"archive.zip", L"holiday, 2013.avi"}));
+  EXPECT_EQ(win::QueryRecycleBin()->items, 1u);
+  EXPECT_EQ(list.RowCount(), 3);
+  support::Must(win::EmptyRecycleBin());
+
+  main.Find(Text::Cancel).Click();
+  EXPECT_EQ(app.AnswerMessage(IDYES), TextOf(Text::ExitQuestion));
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+TEST(Bulkfinder, TheKeyboardReachesTheCriteriaOfTheNextSearch) {
+  const support::TempTree documents(win::JoinPath(win::KnownFolder(CSIDL_PERSONAL), L"Big"));
+  support::PlantSparseFile(documents / L"a.big", 5120);
+  support::PlantSparseFile(documents / L"b.big", 5119);
+  const support::App app(L"bulkfinder");
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 0  Total Size: 0 byte");
+  const Window main = app.WaitWindow(Text::BulkfinderWindowTitle);
+  main.Find(Text::Search).Focus();
+  main.Press(VK_TAB);
+  EXPECT_LT(main.Combo().Bounds().bottom, main.Bounds().bottom);
+  main.Combo().Type(L".big");
+  main.Find(L"Locations").SetRowChecked(0, true);
+  main.Screenshot(L"bulkfinder-criteria");
+  main.Find(L"Size").Click();
+
+  const Window options = app.WaitWindowWith(L"Files sizes");
+  options.Screenshot(L"bulkfinder-options");
+  EXPECT_EQ(options.Edit(1).Text(), L"5242880");
+  options.Edit().Type(L"2x000");
+  options.Edit(1).WaitText(L"1072693248");
+  options.Combo().Select(L"GB");
+  options.Edit(1).WaitText(L"2147483648");
+  options.Combo().Select(L"KB");
+  options.Edit().Type(L"5");
+  options.Find(L"Ignore files smaller than...").SetChecked(true);
+  options.Find(L"Next").Click();
+  options.WaitGone();
+
+  main.Find(Text::Search).Click();
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 1  Total Size: 5 KB");
+  EXPECT_EQ(support::Content(kHistory), ".big\r\n*.*\r\n");
+
+  main.Combo().Focus();
+  main.Find(L"Size").Click();
+  app.WaitWindowWith(L"Files sizes").Find(L"X").Click();
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+}  // namespace

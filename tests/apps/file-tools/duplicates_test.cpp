@@ -1,0 +1,110 @@
+#include "apps/file-tools/engine/duplicates.h"
+
+#include <gtest/gtest.h>
+
+#include "apps/file-tools/engine/file_actions.h"
+#include "apps/file-tools/engine/scan.h"
+#include "support/files.h"
+#include "win/exists.h"
+#include "win/text.h"
+
+namespace file_tools {
+namespace {
+
+using support::Names;
+
+std::vector<Finding> Candidates(const Names& locations) {
+  std::vector<Finding> found;
+  ScanProgress progress;
+  Scan scan({Tool::kTwinseeker, {L".bin"}}, progress,
+            {[&](Finding file) { found.push_back(file); }});
+  for (const std::wstring& location : locations) scan.ScanLocation(location);
+  KeepComparable(found);
+  return found;
+}
+
+// The names, with "+" before those that are ticked.
+Names Duplicates(const std::vector<Finding>& candidates) {
+  Names rows;
+  FindDuplicates(candidates, {[&](std::vector<Finding> group) {
+                   for (const Finding& file : group) {
+                     rows.push_back((file.ticked ? L"+" : L"") + file.name);
+                   }
+                 }});
+  return rows;
+}
+
+TEST(Duplicates, ComeInGroupsLargestFirstAndEachKeepsItsFirstFile) {
+  const support::TempTree tree;
+  const std::pair<const wchar_t*, const char*> kFiles[] = {
+      {L"a", "xx"}, {L"b", "yy"},   {L"c", "yy"},   {L"d", "xx"}, {L"e", "zz"}, {L"f", "xx"},
+      {L"g", ""},   {L"h", "long"}, {L"i", "long"}, {L"j", ""},   {L"k", "odd"}};
+  for (const auto& [name, content] : kFiles) tree.Write(name + std::wstring(L".bin"), content);
+  const std::vector<Finding> candidates = Candidates({tree.path(), win::ToUpper(tree.path())});
+  EXPECT_EQ(candidates.size(), 8u) << "empty files, unique sizes and repeated paths are not opened";
+  EXPECT_EQ(Duplicates(candidates),
+            (Names{L"h.bin", L"+i.bin", L"a.bin", L"+d.bin", L"+f.bin", L"b.bin", L"+c.bin"}));
+}
+
+TEST(Duplicates, OneFileUnderSeveralPathsIsNotItsOwnCopy) {
+  const support::TempTree tree, other;
+  const std::wstring only = tree.Write(L"only.bin", "precious");
+  ASSERT_TRUE(CreateHardLinkW((tree / L"second name.bin").c_str(), only.c_str(), nullptr));
+  tree.Link(L"loop", tree.path());
+  const std::vector<Finding> candidates =
+      Candidates({tree.path(), other.Link(L"alias", tree.path())});
+  EXPECT_EQ(candidates.size(), 4u);
+  EXPECT_EQ(Duplicates(candidates), Names{});
+}
+
+TEST(Duplicates, UnreadableAndVanishedFilesNeverPair) {
+  const support::TempTree tree;
+  const support::HeldOpen first(tree.Write(L"a.bin", "1")), second(tree.Write(L"b.bin", "2"));
+  const Names vanishing = {tree.Write(L"c.bin", "3"), tree.Write(L"d.bin", "4")};
+  tree.Write(L"e.bin", "1");
+  const std::vector<Finding> candidates = Candidates({tree.path()});
+  for (const std::wstring& path : vanishing) ASSERT_TRUE(win::Remove(path).removed());
+  EXPECT_EQ(Duplicates(candidates), Names{});
+}
+
+TEST(Duplicates, FilesThatDifferOnlyBeyondFourGigabytesDiffer) {
+  const support::TempTree tree;
+  constexpr uint64_t kSize = 4096 * kMebibyte + 2;
+  support::PlantSparseFile(tree / L"a.bin", kSize);
+  support::PlantSparseFile(tree / L"b.bin", kSize);
+  support::Must(win::AppendToFile(tree / L"a.bin", win::AsBytes("a")));
+  support::Must(win::AppendToFile(tree / L"b.bin", win::AsBytes("b")));
+  support::PlantSparseFile(tree / L"same low bits.bin", 3);
+  const std::vector<Finding> candidates = Candidates({tree.path()});
+  EXPECT_EQ(candidates.size(), 2u);
+  EXPECT_EQ(Duplicates(candidates), Names{});
+}
+
+TEST(Duplicates, TheClockEstimatesFromTheFilesDone) {
+  EXPECT_EQ(ElapsedTimeText(0), L"Elapsed time  : 00 m : 00 s");
+  EXPECT_EQ(ElapsedTimeText(65), L"Elapsed time  : 1 m : 5 s");
+  EXPECT_EQ(RemainingTimeText(5, 0, 4), L"Remaining time  : 20 s");
+  EXPECT_EQ(RemainingTimeText(21, 2, 8), L"Remaining time  : 1 m : 3 s");
+}
+
+TEST(FileActions, MovingAFileOntoItselfLeavesIt) {
+  const support::TempTree tree, other;
+  const std::wstring file = tree.Write(L"a.jpg", "content");
+  for (const std::wstring& folder : {tree.path(), other.Link(L"alias", tree.path())}) {
+    EXPECT_FALSE(MoveToFolder(folder, nullptr)({1, file}));
+    EXPECT_EQ(tree.Read(L"a.jpg"), "content");
+  }
+}
+
+TEST(FileActions, RecyclingTakesTheExactPathAndNoShortcut) {
+  const support::TempTree tree;
+  tree.Write(L"a.pdf.zip");
+  const uint64_t before = win::QueryRecycleBin()->items;
+  EXPECT_TRUE(RecycleFile(tree.Write(L"a.pdf"), nullptr).removed());
+  EXPECT_FALSE(RecycleFile(tree.Shortcut(L"b.LNK", tree / L"a.pdf.zip"), nullptr).gone());
+  EXPECT_EQ(tree.Files(), (Names{L"a.pdf.zip", L"b.LNK"}));
+  EXPECT_EQ(win::QueryRecycleBin()->items, before + 1);
+}
+
+}  // namespace
+}  // namespace file_tools

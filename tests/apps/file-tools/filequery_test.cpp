@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include "support/driver.h"
+#include "support/files.h"
+#include "support/seams.h"
+#include "win/remove.h"
+
+namespace {
+
+using support::Names;
+using support::Window;
+
+class Filequery : public testing::Test {
+ protected:
+  Names Search(const wchar_t* text) {
+    main_.Combo().Type(text);
+    main_.Find(L"Serach").Click();
+    EXPECT_EQ(app_.AnswerMessage(), L"Search Completed");
+    return list_.Column();
+  }
+
+  void Command(const wchar_t* file, const wchar_t* item) {
+    list_.RightClickRow(list_.FindRow(file));
+    app_.PickMenu(item);
+  }
+
+  const support::TempTree tree_{L"C:\\Fixtures\\My papers"};
+  const support::Seams seams_;
+  const support::App app_{L"filequery", {tree_.path()}};
+  const Window main_ = app_.WaitWindow(L"PC Vorlen 2014 - filequery");
+  const Window list_ = main_.Find(L"Results");
+};
+
+TEST_F(Filequery, SearchesTheFolderThatItsVerbPassesAndSortsTheRows) {
+  tree_.Write(L"b letter.txt", std::string(2048, 'x'));
+  tree_.Write(L"Letters\\A.txt", std::string(900, 'x'));
+  support::PlantSparseFile(tree_ / L"Letters\\c.doc", 5 << 20);
+  const Window locations = main_.Find(L"Locations");
+  EXPECT_EQ(locations.Column(), (Names{L"My Documents", L"Desktop", L"C:", tree_.path()}));
+
+  EXPECT_EQ(Search(L".txt;.doc;letters;"),
+            (Names{L"b letter.txt", L"Letters", L"A.txt", L"c.doc"}));
+  EXPECT_TRUE(main_.Has(L"Files Found: 4"));
+  EXPECT_TRUE(main_.Has(L"Total Files Searched: 4"));
+  EXPECT_EQ(list_.Cells(1), (Names{L"Letters", L"", tree_.path() + L"\\", L"", L"Folder"}));
+  list_.SelectRow(0);
+  list_.ClickHeading(1);
+  EXPECT_EQ(list_.Column(1), (Names{L"", L"900 byte", L"2 KB", L"5 MB"}));
+  EXPECT_EQ(list_.SelectedRow(), 2) << "the selection stays with its file";
+  main_.Screenshot(L"filequery");
+  list_.ClickHeading(1);
+  EXPECT_EQ(list_.Column(1), (Names{L"5 MB", L"2 KB", L"900 byte", L""}));
+  list_.ClickHeading(0);
+
+  EXPECT_EQ(Search(L"*.*"), Names{L"c.doc"});
+  EXPECT_EQ(Search(L".txt"), (Names{L"A.txt", L"b letter.txt"})) << "no minimum is left over";
+  EXPECT_TRUE(support::Content(L"C:\\Suite\\sHistory.hst").starts_with(".txt\r\n*.*\r\n"));
+
+  main_.Find(L"Size").Click();
+  const Window sizes = app_.WaitWindowWith(L"Files sizes");
+  sizes.Find(L"Ignore files larger than...").SetChecked(true);
+  sizes.Screenshot(L"filequery-sizes");
+  sizes.Combo(1).Select(L"Byte");
+  sizes.Edit(1).Type(L"900");
+  sizes.Find(L"OK").Click();
+  EXPECT_EQ(Search(L".txt"), Names{L"A.txt"});
+
+  main_.Find(L"help").Click();
+  const Window help = app_.WaitWindowWith(L"Search symbols");
+  help.Screenshot(L"filequery-help");
+  help.Find(L"OK").Click();
+  main_.Find(L"Cancel").Click();
+  EXPECT_EQ(app_.AnswerMessage(IDYES), L"are you sure to exit");
+  EXPECT_EQ(app_.WaitExit(), 0u);
+}
+
+TEST_F(Filequery, CopiesAndMovesTheSelectedRows) {
+  const support::TempTree target;
+  for (const auto* name : {L"a.dat", L"b.dat", L"c.dat", L"d.dat", L"e.dat"}) tree_.Write(name);
+  Search(L".dat;a.dat");
+
+  Command(L"b.dat", L"Copy");
+  app_.CancelFileDialog();
+  list_.SelectRow(0);
+  list_.SelectRow(2, {.shift = true});
+  Command(L"b.dat", L"Copy");
+  app_.AnswerFileDialog(target.path());
+  Command(L"c.dat", L"Move to");
+  app_.AnswerFileDialog(target.path());
+  Command(L"d.dat", L"Properties");
+  support::WaitUntil([&] { return seams_.Launched(L"properties " + tree_ / L"d.dat"); },
+                     "the properties are asked for");
+  EXPECT_EQ(target.Files(), (Names{L"a.dat", L"b.dat", L"c.dat"}));
+  EXPECT_EQ(tree_.Files(), (Names{L"a.dat", L"b.dat", L"d.dat", L"e.dat"}));
+}
+
+TEST_F(Filequery, DeleteAsksFirstAndSaysWhatStayed) {
+  tree_.Write(L"a.dat");
+  const support::HeldOpen held(tree_.Write(L"b.dat"));
+  Search(L".dat");
+  Command(L"a.dat", L"Delete");
+  app_.AnswerMessage(IDNO);
+  list_.SelectRow(1, {.control = true});
+  EXPECT_TRUE(tree_.Has(L"a.dat"));
+  Command(L"a.dat", L"Delete");
+  EXPECT_EQ(app_.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  EXPECT_EQ(app_.AnswerMessage(), L"1 file could not be moved to the Recycle Bin.");
+  EXPECT_EQ(tree_.Files(), Names{L"b.dat"});
+  EXPECT_EQ(win::QueryRecycleBin()->items, 1u);
+  EXPECT_EQ(list_.RowCount(), 2);
+}
+
+}  // namespace

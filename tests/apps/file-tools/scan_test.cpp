@@ -1,0 +1,159 @@
+#include "apps/file-tools/engine/scan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "apps/file-tools/engine/history.h"
+#include "apps/file-tools/engine/locations.h"
+#include "apps/file-tools/engine/result_table.h"
+#include "support/files.h"
+#include "win/text.h"
+
+namespace file_tools {
+namespace {
+
+using support::Names;
+
+// "name|type" of each row, sorted.
+Names Search(const support::TempTree& tree, Tool tool, std::wstring_view text,
+             SizeLimits sizes = {}) {
+  Names rows;
+  ScanProgress progress;
+  Scan({tool, SplitPatterns(text), sizes}, progress,
+       {[&](Finding file) { rows.push_back(file.name + L"|" + file.type); }})
+      .ScanLocation(tree.path());
+  EXPECT_EQ(progress.rows_added, rows.size());
+  std::ranges::sort(rows);
+  return rows;
+}
+
+TEST(Scan, FollowsThePatternRulesOfEachTool) {
+  const support::TempTree tree;
+  for (const auto* name : {L"Annual report 2012.pdf", L"REPORT.PDF", L"report.txt", L"musical",
+                           L"My Music\\Song.MP3", L"v1.d\\\u00C4pfel.doc"}) {
+    tree.Write(name);
+  }
+  using enum Tool;
+  const struct {
+    Tool tool;
+    const wchar_t* text;
+    Names rows;
+  } kCases[] = {
+      {kFilequery,
+       L"report?.pdf",
+       {L"Annual report 2012.pdf|report?.pdf", L"REPORT.PDF|report?.pdf"}},
+      {kFilequery, L"music", {L"My Music|Folder", L"musical|"}},
+      {kFilequery, L"\u00E4PFEL", {L"\u00C4pfel.doc|.doc"}},
+      {kFilequery, L".mp3", {L"Song.MP3|.mp3"}},
+      {kBulkfinder, L".mp3", {L"Song.MP3|.MP3"}},
+      {kBulkfinder, L"s?.mp3?x", {L"Song.MP3|s?.mp3?x"}},
+      {kBulkfinder, L".mp3;song;my m", {L"My Music|Folder", L"Song.MP3|.mp3", L"Song.MP3|song"}},
+      {kFilequery, L"v1.?", {L"v1.d\\|v1.?"}},
+      {kFilequery, L".d", {}},
+      {kFilequery, L"*.txt", {}},
+      {kFilequery, L"repor?", {}},
+      {kFilequery, L"*.*;.txt", {L"report.txt|.txt"}},
+      {kFilequery, L";.txt;", {L"report.txt|.txt"}},
+      {kFilequery, L";", {}},
+      {kTwinseeker, L"music;.txt;report?.pdf", {L"report.txt|.txt"}},
+  };
+  for (const auto& [tool, text, rows] : kCases) EXPECT_EQ(Search(tree, tool, text), rows) << text;
+}
+
+TEST(Scan, SizeLimitsIncludeTheirEndsAndEverythingHasAMinimumOfItsOwn) {
+  const support::TempTree tree;
+  support::PlantSparseFile(tree / L"bin\\a.bin", kMebibyte - 1);
+  support::PlantSparseFile(tree / L"b.bin", kMebibyte);
+  support::PlantSparseFile(tree / L"c.bin", 50 * kMebibyte);
+  support::PlantSparseFile(tree / L"d.bin", 4096 * kMebibyte + 1);
+  EXPECT_EQ(Search(tree, Tool::kBulkfinder, L"*.*"), (Names{L"c.bin|.bin", L"d.bin|.bin"}));
+  EXPECT_EQ(Search(tree, Tool::kFilequery, L"*.*", {.max = 50 * kMebibyte}),
+            (Names{L"b.bin|*.*", L"c.bin|*.*"}));
+  EXPECT_EQ(Search(tree, Tool::kFilequery, L"bin", {1, kMebibyte - 1}), Names{L"a.bin|.bin"});
+  EXPECT_EQ(Search(tree, Tool::kBulkfinder, L"*.*", {.min = 1}).size(), 4u);
+}
+
+TEST(Scan, ListsALinkWithoutEnteringItAndReachesLongPaths) {
+  const support::TempTree tree;
+  tree.Write(support::LongFolderName() + L"\\loop.txt");
+  tree.Link(L"sub\\loop", tree.path());
+  EXPECT_EQ(Search(tree, Tool::kFilequery, L"loop"), (Names{L"loop.txt|.txt", L"loop|Folder"}));
+}
+
+TEST(Scan, TheDuplicateFinderKeepsOutOfSystemFoldersInAnyCase) {
+  const support::TempTree tree;
+  for (const auto* name : {L"WINDOWS\\a.txt", L"b\\program files (X86)\\a.txt",
+                           L"$RECYCLE.BIN\\a.txt", L"Windows 2\\kept.txt"}) {
+    tree.Write(name);
+  }
+  EXPECT_EQ(Search(tree, Tool::kTwinseeker, L".txt"), Names{L"kept.txt|.txt"});
+  EXPECT_EQ(Search(tree, Tool::kFilequery, L".txt").size(), 4u);
+}
+
+TEST(Scan, StopsWhenAskedAndPassesOverLocationsThatCannotBeListed) {
+  const support::TempTree tree;
+  for (const auto* name : {L"a\\1.txt", L"a\\2.txt", L"a\\3.txt"}) tree.Write(name);
+  ScanProgress progress;
+  Scan scan({Tool::kFilequery, {L".txt"}}, progress,
+            {[](Finding) {}, [&] { return progress.rows_added < 2; }});
+  for (const std::wstring& location : Names{L"", L"Q:", tree / L"none"})
+    scan.ScanLocation(location);
+  EXPECT_EQ(progress.entries_seen, 0u);
+  scan.ScanLocation(tree.path());
+  EXPECT_EQ(progress.entries_seen, 3u);
+  EXPECT_EQ(progress.current_folder, tree / L"a\\");
+}
+
+TEST(Locations, OneThatAnotherWalkReachesIsLeftOut) {
+  const support::TempTree tree, elsewhere;
+  elsewhere.Folder(L"inner");
+  const std::wstring behind_link = tree.Link(L"link", elsewhere.path()) + L"\\inner";
+  EXPECT_EQ(WithoutOverlaps({tree.Folder(L"a"), L"", behind_link, L"D:\\ab", L"c:", L"D:\\a\\",
+                             L"C:\\", L"d:\\A"}),
+            (Names{behind_link, L"D:\\ab", L"c:\\", L"D:\\a"}));
+}
+
+TEST(SizeTexts, HaveStrictLimitsAndRoundHalvesToEven) {
+  const std::pair<uint64_t, const wchar_t*> kCases[] = {
+      {0, L"0 byte"},        {1024, L"1024 byte"},  {1025, L"1 KB"},
+      {1152, L"1.12 KB"},    {1408, L"1.38 KB"},    {1536, L"1.5 KB"},
+      {1 << 20, L"1024 KB"}, {1 << 30, L"1024 MB"}, {5368709120, L"5 GB"}};
+  for (const auto& [bytes, text] : kCases) EXPECT_EQ(FileSizeText(bytes), text);
+  EXPECT_EQ(SizeToText(1024), L"1024 byte");
+  EXPECT_EQ(SizeToText(5368709120), L"5GB");
+}
+
+TEST(ResultTable, SortsOnValuesAndPlacesLaterRowsInThatOrder) {
+  ResultTable table;
+  const auto add = [&](const wchar_t* name, uint64_t size, FILETIME modified) {
+    table.Add({.name = name, .size = size, .modified = modified});
+    table.Publish();
+  };
+  const auto sorted = [&](std::optional<SortOrder> order) {
+    if (order) table.Sort(*order);
+    std::wstring names;
+    for (size_t row = 0; row < table.size(); ++row) names += table[row].name;
+    return names;
+  };
+  add(L"Z", 900, {0x80, 1});
+  add(L"\u00E9", 5368709120, {0x7F, 1});
+  add(L"a", 2048, {0, 2});
+  EXPECT_EQ(sorted({}), L"Z\u00E9a");
+  EXPECT_EQ(sorted({{Field::kName}}), L"a\u00E9Z");
+  EXPECT_EQ(sorted({{Field::kModified}}), L"\u00E9Za");
+  EXPECT_EQ(sorted({{Field::kSize, false}}), L"\u00E9aZ");
+  add(L"b", 2048, {});
+  EXPECT_EQ(sorted({}), L"\u00E9abZ");
+}
+
+TEST(SearchHistory, HoldsATextOnceAndIsWrittenLastEntryFirst) {
+  const support::TempTree tree;
+  SearchHistory history(tree.Write(L"h.hst", "*.*\r\n.txt; a\r\n*.*\r\n\r\n.TXT\r\n"));
+  history.Remember(L"*.*");
+  EXPECT_EQ(history.entries(), (Names{L".txt; a", L"", L".TXT", L"*.*"}));
+  EXPECT_EQ(tree.Read(L"h.hst"), "*.*\r\n.TXT\r\n\r\n.txt; a\r\n");
+}
+
+}  // namespace
+}  // namespace file_tools

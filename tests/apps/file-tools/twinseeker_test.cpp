@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <set>
+
+#include "support/driver.h"
+#include "support/files.h"
+#include "win/format.h"
+#include "win/remove.h"
+#include "win/text.h"
+
+namespace {
+
+using common::Text;
+using support::Names;
+using support::Window;
+using Groups = std::set<std::set<std::wstring>>;
+
+constexpr size_t kDigestLength = 64;
+
+// Asks the host's sha256sum, which Wine starts like any other program.
+Groups GroupsBySha256(const support::TempTree& tree) {
+  const support::TempTree work;
+  const auto on_host = [](const std::wstring& path) {
+    return L"$WINEPREFIX/drive_c" + win::Replace(path.substr(2), L"\\", L"/");
+  };
+  std::wstring command = win::Format(
+      L"sh -c \"cd {0} && find . -type f -exec sha256sum {{}} + >{1}/part && mv {1}/part "
+      L"{1}/sums\"",
+      on_host(tree.path()), on_host(work.path()));
+  STARTUPINFOW startup{.cb = sizeof startup};
+  PROCESS_INFORMATION started;
+  support::Must(
+      win::Status::Of(CreateProcessW(L"\\\\?\\unix\\bin\\sh", command.data(), nullptr, nullptr,
+                                     FALSE, 0, nullptr, nullptr, &startup, &started)),
+      L"sh");
+  support::WaitUntil([&] { return work.Has(L"sums"); }, "sha256sum has finished");
+
+  std::map<std::wstring, std::set<std::wstring>> by_digest;
+  for (const std::wstring& line : win::Split(win::FromUtf8(work.Read(L"sums")), L"\n")) {
+    if (line.empty()) continue;
+    const std::wstring name = win::Replace(line.substr(line.find(L"./") + 2), L"/", L"\\");
+    by_digest[line.substr(0, kDigestLength)].insert(tree / name);
+  }
+  Groups groups;
+  for (const auto& [digest, paths] : by_digest) {
+    if (paths.size() > 1) groups.insert(paths);
+  }
+  return groups;
+}
+
+class Twinseeker : public testing::Test {
+ protected:
+  // Leaves the start window on its second page.
+  void ChooseTree() {
+    start_.Find(Text::AddFolder).Click();
+    app_.AnswerFileDialog(tree_.path());
+    start_.Find(Text::Next).Click();
+  }
+
+  // Gives the main window, with its action bar showing.
+  Window SearchTree() {
+    ChooseTree();
+    start_.Find(Text::IgnoreSmallerFiles).SetChecked(false);
+    start_.Find(Text::Next).Click();
+    EXPECT_EQ(app_.AnswerMessage(), TextOf(Text::CompareFinished));
+    const Window main = app_.WaitWindowWith(L"Results");
+    main.Find(Text::Next).Click();
+    return main;
+  }
+
+  const support::TempTree tree_;
+  const support::App app_{L"twinseeker"};
+  const Window start_ = app_.WaitWindow(Text::TwinseekerWindowTitle);
+};
+
+TEST_F(Twinseeker, FindsTheGroupsThatSha256sumFindsAndDeletesOnlyCopies) {
+  std::mt19937 random(13);
+  const wchar_t* const kEndings[] = {L".jpg", L".MP3", L".zip", L".docx"};
+  for (int i = 0; i < 80; ++i) {
+    // Few sizes, and contents that differ in one byte, at the start or the very end.
+    std::string content(1 + random() % 4 * 150'000, 'x');
+    (random() % 2 ? content.front() : content.back()) = static_cast<char>('a' + random() % 6);
+    tree_.Write(win::Format(L"Albums\\{}\\\u0416 {}{}", 2008 + random() % 5, i, kEndings[i % 4]),
+                content);
+  }
+  tree_.Link(L"Albums\\loop", tree_.path());
+  const Groups expected = GroupsBySha256(tree_);
+  ASSERT_GT(expected.size(), 10u);
+
+  const Window main = SearchTree();
+  const Window list = main.Find(L"Results");
+  main.Screenshot(L"twinseeker-results");
+  std::vector<std::set<std::wstring>> shown;
+  int row = 0;
+  for (const support::Row& cells : list.Rows()) {
+    if (!list.IsRowChecked(row++)) shown.emplace_back();
+    ASSERT_FALSE(shown.empty());
+    shown.back().insert(cells[2] + cells[0]);
+  }
+  EXPECT_EQ(Groups(shown.begin(), shown.end()), expected);
+  EXPECT_TRUE(main.Has(win::Format(L"Duplicate files: {}", row)));
+  EXPECT_TRUE(main.Has(L"Remaining time  : 0 m : 00 s"));
+
+  const auto contents = [&] {
+    std::set<std::string> all;
+    for (const std::wstring& name : tree_.Files()) all.insert(tree_.Read(name));
+    return all;
+  };
+  const std::set<std::string> before = contents();
+  list.ClickHeading(0);
+  main.Find(Text::DeletePermanently).Click();
+  app_.AnswerMessage(IDYES);
+  EXPECT_EQ(app_.AnswerMessage(), TextOf(Text::FilesDeleted));
+  EXPECT_TRUE(contents() == before);
+  EXPECT_EQ(tree_.Files().size(), before.size());
+  main.Find(L"Finish").Click();
+  EXPECT_EQ(app_.WaitExit(), 0u);
+}
+
+TEST_F(Twinseeker, MovesAndRecyclesTheTickedFilesAndCountsThoseThatStay) {
+  const support::TempTree target;
+  for (const auto* name : {L"1\\a.jpg", L"2\\a.jpg", L"3\\a.jpg", L"4\\b.jpg", L"5\\c.jpg"}) {
+    tree_.Write(name, "same");
+  }
+  target.Write(L"b.jpg", "another picture");
+  const Window main = SearchTree();
+  const Window list = main.Find(L"Results");
+  list.SetRowChecked(4, false);
+
+  main.Find(Text::ToFolder).Click();
+  app_.AnswerFileDialog(target.path());
+  app_.AnswerMessage(IDYES);
+  app_.AnswerMessage(IDNO);  // The shell's question about b.jpg.
+  EXPECT_EQ(app_.AnswerMessage(), L"1 file could not be moved.");
+  EXPECT_EQ(target.Files(), (Names{L"3-a.jpg", L"a.jpg", L"b.jpg"}));
+  EXPECT_EQ(target.Read(L"b.jpg"), "another picture");
+  EXPECT_EQ(tree_.Files(), (Names{L"1\\a.jpg", L"4\\b.jpg", L"5\\c.jpg"}));
+
+  main.Find(Text::ToRecycleBin).Click();
+  app_.AnswerMessage(IDYES);
+  EXPECT_EQ(app_.AnswerMessage(), L"The files have been moved to   Recycle Bin");
+  EXPECT_EQ(tree_.Files(), (Names{L"1\\a.jpg", L"5\\c.jpg"}));
+  EXPECT_EQ(win::QueryRecycleBin()->items, 1u);
+}
+
+TEST_F(Twinseeker, LooksOnlyAtTheChosenTypesAndSizes) {
+  for (const auto* name : {L"a.jpg", L"b.jpg"}) tree_.Write(name, "small");
+  for (const auto* name : {L"a.exe", L"b.exe"}) support::PlantSparseFile(tree_ / name, 1 << 20);
+  EXPECT_FALSE(start_.Find(Text::Next).IsEnabled());
+  ChooseTree();
+  start_.Screenshot(L"twinseeker-types");
+  start_.Find(Text::Applications).SetChecked(false);
+  start_.Find(Text::Back).Click();
+  start_.Screenshot(L"twinseeker-locations");
+  start_.Find(Text::Next).Click();
+  start_.Find(Text::Next).Click();
+  EXPECT_EQ(app_.AnswerMessage(), TextOf(Text::NoDuplicatesFound));
+  EXPECT_FALSE(app_.WaitWindowWith(L"Results").Find(Text::Next).IsEnabled());
+}
+
+TEST_F(Twinseeker, CancelEndsTheProgramInTheMiddleOfAFile) {
+  // Far more than can be read while a test waits.
+  for (const auto* name : {L"a.iso", L"b.iso"}) support::PlantSparseFile(tree_ / name, 1ull << 40);
+  ChooseTree();
+  start_.Find(Text::Next).Click();
+  const Window main = app_.WaitWindowWith(Text::ComparingFiles);
+  main.Screenshot(L"twinseeker-comparing");
+  main.Find(Text::Cancel).Click();
+  app_.AnswerMessage(IDYES);
+  EXPECT_EQ(app_.WaitExit(), 0u);
+}
+
+}  // namespace
