@@ -3,6 +3,7 @@
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/seams.h"
+#include "win/registry.h"
 #include "win/remove.h"
 
 namespace {
@@ -35,6 +36,8 @@ TEST_F(Filequery, SearchesTheFolderThatItsVerbPassesAndSortsTheRows) {
   tree_.Write(L"b letter.txt", std::string(2048, 'x'));
   tree_.Write(L"Letters\\A.txt", std::string(900, 'x'));
   support::PlantSparseFile(tree_ / L"Letters\\c.doc", 5 << 20);
+  EXPECT_EQ(*win::ReadRegString({HKEY_CLASSES_ROOT, L"directory\\shell\\filequery\\command"}, L""),
+            L"\"C:\\Suite\\filequery.exe\" \"%1\"");
   const Window locations = main_.Find(L"Locations");
   EXPECT_EQ(locations.Column(), (Names{L"My Documents", L"Desktop", L"C:", tree_.path()}));
 
@@ -87,6 +90,8 @@ TEST_F(Filequery, CopiesAndMovesTheSelectedRows) {
   app_.AnswerFileDialog(target.path());
   Command(L"c.dat", L"Move to");
   app_.AnswerFileDialog(target.path());
+  list_.DoubleClickRow(list_.FindRow(L"e.dat"));
+  support::WaitUntil([&] { return seams_.Launched(tree_ / L"e.dat"); }, "the file is opened");
   Command(L"d.dat", L"Properties");
   support::WaitUntil([&] { return seams_.Launched(L"properties " + tree_ / L"d.dat"); },
                      "the properties are asked for");

@@ -1,6 +1,5 @@
 #include "apps/file-tools/bulkfinder/big_files_window.h"
 
-#include "apps/file-tools/bulkfinder/buttons.h"
 #include "apps/file-tools/engine/file_actions.h"
 #include "apps/file-tools/widgets/file_commands.h"
 #include "apps/file-tools/widgets/trim.h"
@@ -47,8 +46,8 @@ CriteriaPanel::CriteriaPanel(ui::Container& parent)
       locations_title_(*this,
                        {.at = Px(12, 68, 236, 16), .text = L"Look in:", .font = ui::kBoldFont}),
       locations_(*this, {.at = Px(12, 88, 236, 344)}),
-      add_folder_(*this, FlatButton(Px(12, 440, 114, 28), L"Add Folder", kSlate)),
-      size_(*this, FlatButton(Px(134, 440, 114, 28), L"Size", kSlate)) {
+      add_folder_(*this, Px(12, 440, 114, 28), L"Add Folder"),
+      size_(*this, Px(134, 440, 114, 28), L"Size") {
   Retract();
   for (ui::Control* control :
        std::initializer_list<ui::Control*>{&pattern_, &locations_, &add_folder_, &size_}) {
@@ -80,12 +79,11 @@ BigFilesWindow::BigFilesWindow()
       files_searched_(bar_, BarLabel({480, 1200, 3735, 300}, L"Files Searched")),
       files_found_(bar_, BarLabel({9120, 220, 3735, 300})),
       total_size_(bar_, BarLabel({9120, 600, 3855, 300}, TextOf(Text::TotalSize) + L": 0")),
-      cancel_(bar_, FlatButton({9120, 1080, 1575, 540}, Text::Cancel, kSlate)),
-      search_(bar_, FlatButton({10800, 1080, 1575, 540}, Text::Search, ui::kAccent)),
+      cancel_(bar_, {9120, 1080, 1575, 540}, Text::Cancel),
+      search_(bar_, {10800, 1080, 1575, 540}, Text::Search, ui::kAccent),
       status_timer_(*this, {.interval_ms = kStatusIntervalMs, .running = true}) {
   ListView_SetBkColor(results_.hwnd(), kPage);
   ListView_SetTextBkColor(results_.hwnd(), kPage);
-  DarkenCaptionOnHover(search_);
   for (ui::Control* control : std::initializer_list<ui::Control*>{&results_, &cancel_, &search_}) {
     control->GotFocus = [this] { criteria_.Retract(); };
   }

@@ -3,12 +3,12 @@
 
 #include <optional>
 
+#include "apps/file-tools/bulkfinder/flat_button.h"
 #include "apps/file-tools/bulkfinder/minimum_size_window.h"
 #include "apps/file-tools/engine/scan.h"
 #include "apps/file-tools/widgets/history_box.h"
 #include "apps/file-tools/widgets/location_list.h"
 #include "apps/file-tools/widgets/result_list.h"
-#include "controls/rvbutton/older.h"
 #include "ui/form.h"
 #include "ui/look.h"
 #include "ui/shape.h"
@@ -35,8 +35,8 @@ class CriteriaPanel : public ui::Panel {
   HistoryBox pattern_;
   ui::Label locations_title_;
   LocationList locations_;
-  controls::older::rvbutton add_folder_;
-  controls::older::rvbutton size_;
+  FlatButton add_folder_;
+  FlatButton size_;
 };
 
 class BigFilesWindow : public ui::Form {
@@ -69,8 +69,8 @@ class BigFilesWindow : public ui::Form {
   ui::Label files_searched_;
   ui::Label files_found_;
   ui::Label total_size_;
-  controls::older::rvbutton cancel_;
-  controls::older::rvbutton search_;
+  FlatButton cancel_;
+  FlatButton search_;
   ui::Timer status_timer_;
 };
 

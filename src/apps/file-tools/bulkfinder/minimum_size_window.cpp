@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "apps/file-tools/bulkfinder/buttons.h"
-#include "apps/file-tools/widgets/trim.h"
 #include "art/file-tools.h"
 #include "art/tools.h"
 #include "win/text.h"
@@ -55,9 +53,8 @@ MinimumSizeWindow::MinimumSizeWindow(const ui::Caption& title)
                             L"larger than the size specified above.",
                     .color = 0x404040}),
       funnel_(page_, {.at = {0, 2700, kPage.width, 2640}, .picture = art::file_tools::kSizeFilter}),
-      next_(*this, FlatButton({kPage.right() - 1575, 7830, 1575, 540}, L"Next", ui::kAccent)) {
+      next_(*this, {kPage.right() - 1575, 7830, 1575, 540}, L"Next", ui::kAccent) {
   ShowBytes();
-  DarkenCaptionOnHover(next_);
   row_.BytesChanged = [this] { ShowBytes(); };
   row_.Toggled = [this] { TakeMinimum(); };
   drag_band_.MouseMove = [this](const ui::Mouse& mouse) {

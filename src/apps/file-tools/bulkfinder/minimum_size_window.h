@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "apps/file-tools/bulkfinder/flat_button.h"
 #include "apps/file-tools/widgets/size_limit_row.h"
-#include "controls/rvbutton/older.h"
 #include "ui/form.h"
 #include "ui/look.h"
 #include "ui/shape.h"
@@ -40,7 +40,7 @@ class MinimumSizeWindow : public ui::Form {
   ui::Edit bytes_;
   ui::Label note_;
   ui::Picture funnel_;
-  controls::older::rvbutton next_;
+  FlatButton next_;
 };
 
 }  // namespace file_tools

@@ -10,7 +10,7 @@ namespace {
 using common::Text;
 
 std::vector<ui::ListView::Column> ColumnsFor(LocationList::Style style) {
-  if (style == LocationList::Style::kNarrow) return {{L"drive"}, {L"Volume Name", 1260}};
+  if (style == LocationList::Style::kNarrow) return {{L"drive"}, {L"Volume Name", 1440}};
   return {{Text::Drive},
           {Text::VolumeName, 1950},
           {Text::DriveType, 1650},
