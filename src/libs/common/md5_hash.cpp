@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "win/file.h"
 #include "win/text.h"
 
 namespace common {
@@ -59,11 +58,14 @@ MD5Hash::~MD5Hash() {
 
 std::wstring MD5Hash::HashFile(std::wstring_view path, const std::function<bool()>& keep_going) {
   auto file = win::File::Open(path);
-  if (!file) return {};
+  return file ? HashFile(*file, keep_going) : L"";
+}
+
+std::wstring MD5Hash::HashFile(win::File& file, const std::function<bool()>& keep_going) {
   buffer_.resize(kBlockSize);
   Digest digest(provider_, provider_status_);
   for (;;) {
-    const auto count = file->Read(buffer_);
+    const auto count = file.Read(buffer_);
     if (!count) return {};
     digest.HashBlock(win::ByteSpan(buffer_).first(*count));
     if (*count < kBlockSize) return digest.ReadDigest().value_or({});

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "win/bytes.h"
+#include "win/file.h"
 #include "win/status.h"
 
 namespace common {
@@ -25,6 +26,8 @@ class MD5Hash {
   // caller that tests for that. `keep_going` runs between blocks: pump messages there, and
   // answer false to give up.
   std::wstring HashFile(std::wstring_view path, const std::function<bool()>& keep_going = {});
+  // The same for an open file, from its current position.
+  std::wstring HashFile(win::File& file, const std::function<bool()>& keep_going = {});
   win::Result<std::wstring> HashBytes(win::ByteSpan block);
 
  private:

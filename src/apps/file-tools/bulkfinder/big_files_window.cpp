@@ -96,7 +96,7 @@ BigFilesWindow::BigFilesWindow()
     if (ui::AskYesNo(this, Text::ExitQuestion)) Close();
   };
   search_.Click = [this] { SearchOrStop(); };
-  status_timer_.Tick = [this] { ShowStatus(); };
+  status_timer_.Tick = [this] { ShowProgress(); };
   Shown = [this] { SearchOrStop(); };
 }
 
@@ -113,9 +113,8 @@ void BigFilesWindow::SearchOrStop() {
     Search();
   }
   if (ui::Quitting()) return;
-  results_.ShowNewRows();
+  ShowProgress();
   results_.SortBy({.field = Field::kSize, .ascending = false});
-  ShowStatus();
   ShowTotal();
   ui::ShowInformation(
       this, win::Format(L"Search Completed. {}  {}", files_found_.text(), total_size_.text()));
@@ -132,7 +131,6 @@ void BigFilesWindow::Search() {
   ShowTotal();
 
   ui::Pump pump;
-  pump.Tick = [this] { results_.ShowNewRows(); };
   const uint64_t minimum = size_options_ ? size_options_->minimum() : 0;
   const auto keep_going = [&] {
     pump.Poll();
@@ -143,7 +141,8 @@ void BigFilesWindow::Search() {
   for (const std::wstring& location : WithoutOverlaps(locations)) scan.ScanLocation(location);
 }
 
-void BigFilesWindow::ShowStatus() {
+void BigFilesWindow::ShowProgress() {
+  results_.ShowNewRows();
   files_found_.SetText(win::Format(L"{}: {}", TextOf(Text::LargeFilesFound), progress_.rows_added));
   files_searched_.SetText(win::Format(L"Total Files Searched: {}", progress_.entries_seen));
   current_folder_.SetText(progress_.current_folder);

@@ -46,7 +46,7 @@ class BigFilesWindow : public ui::Form {
  private:
   void SearchOrStop();
   void Search();
-  void ShowStatus();
+  void ShowProgress();
   void ShowTotal();
   void ShowSizeOptions();
   void ShowFileMenu(const Finding& file, POINT at);

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "common/md5_hash.h"
-#include "win/file.h"
+#include "win/file_set.h"
 #include "win/format.h"
 #include "win/text.h"
 
@@ -27,7 +27,7 @@ class Comparer {
   bool CompareRun(std::span<const Finding> run) {
     std::vector<std::vector<Finding>> groups;  // In the order of their first files.
     std::unordered_map<std::wstring, size_t> group_of_digest;
-    std::set<win::FileId> seen;
+    win::FileSet seen;
     for (const Finding& file : run) {
       if (!KeepGoing()) return false;
       const std::wstring digest = DigestIfNew(file.path(), seen);
@@ -50,10 +50,10 @@ class Comparer {
 
   // Empty for a file that cannot be read, and for one that was met under another path: a link, a
   // substituted drive or a second name would otherwise make a file its own duplicate.
-  std::wstring DigestIfNew(const std::wstring& path, std::set<win::FileId>& seen) {
-    const win::Result<win::FileId> id = win::QueryFileId(path);
-    if (!id || !seen.insert(*id).second) return {};
-    return md5_.HashFile(path, [this] { return KeepGoing(); });
+  std::wstring DigestIfNew(const std::wstring& path, win::FileSet& seen) {
+    win::Result<win::File> file = win::File::Open(path);
+    if (!file || !seen.Insert(*file, path)) return {};
+    return md5_.HashFile(*file, [this] { return KeepGoing(); });
   }
 
   const CompareCallbacks& callbacks_;

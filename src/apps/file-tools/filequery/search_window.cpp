@@ -107,7 +107,7 @@ SearchWindow::SearchWindow(const std::wstring& folder)
     if (ui::AskYesNo(this, L"are you sure to exit", {}, MB_ICONERROR)) Close();
   };
   search_.Click = [this] { Search(); };
-  status_timer_.Tick = [this] { ShowStatus(); };
+  status_timer_.Tick = [this] { ShowProgress(); };
 }
 
 void SearchWindow::Search() {
@@ -122,14 +122,12 @@ void SearchWindow::Search() {
     ScanLocations(text);
   }
   if (ui::Quitting()) return;
-  results_.ShowNewRows();
-  ShowStatus();
+  ShowProgress();
   ui::ShowInformation(this, L"Search Completed", L"Completed");
 }
 
 void SearchWindow::ScanLocations(const std::wstring& text) {
   ui::Pump pump;
-  pump.Tick = [this] { results_.ShowNewRows(); };
   const auto keep_going = [&] {
     pump.Poll();
     return !ui::Quitting();
@@ -142,7 +140,8 @@ void SearchWindow::ScanLocations(const std::wstring& text) {
   }
 }
 
-void SearchWindow::ShowStatus() {
+void SearchWindow::ShowProgress() {
+  results_.ShowNewRows();
   files_found_.SetText(win::Format(L"Files Found: {}", progress_.rows_added));
   files_searched_.SetText(win::Format(L"Total Files Searched: {}", progress_.entries_seen));
   current_folder_.SetText(progress_.current_folder);

@@ -27,7 +27,7 @@ class SearchWindow : public ui::Form {
  private:
   void Search();
   void ScanLocations(const std::wstring& text);
-  void ShowStatus();
+  void ShowProgress();
   void ShowFileMenu(const Finding& file, POINT at);
   void TransferSelected(bool move);
   void RecycleSelected();
