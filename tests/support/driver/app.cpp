@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <shlobj.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -184,11 +185,22 @@ DWORD App::WaitExit() const {
 
 uint64_t App::WorkingSetBytes() const { return process_.Memory()->working_set; }
 
+// Wine's GetProcessTimes answers for the caller whichever process it is given, so the times of the
+// program's threads are added up.
 double App::CpuSeconds() const {
   constexpr double kTicksPerSecond = 1e7;
-  FILETIME created{}, ended{}, kernel{}, user{};
-  GetProcessTimes(process_.get(), &created, &ended, &kernel, &user);
-  return static_cast<double>(win::Ticks(kernel) + win::Ticks(user)) / kTicksPerSecond;
+  const win::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  THREADENTRY32 entry{.dwSize = sizeof entry};
+  uint64_t ticks = 0;
+  for (BOOL more = Thread32First(snapshot.get(), &entry); more;
+       more = Thread32Next(snapshot.get(), &entry)) {
+    if (entry.th32OwnerProcessID != process_.id()) continue;
+    const win::UniqueHandle thread(OpenThread(THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID));
+    FILETIME created{}, ended{}, kernel{}, user{};
+    GetThreadTimes(thread.get(), &created, &ended, &kernel, &user);
+    ticks += win::Ticks(kernel) + win::Ticks(user);
+  }
+  return static_cast<double>(ticks) / kTicksPerSecond;
 }
 
 }  // namespace support
