@@ -58,6 +58,7 @@ void MeasureTheProgram() {
   support::WaitUntil([] { return kBrowserSnapshotDue.Is(L"no"); }, "the monitor runs");
   const auto process = win::Process::Open(app.process().id(), PROCESS_DUP_HANDLE);
   const int handles = HandleCount(process->get());
+  if (handles == 0) std::abort();
   const double before = app.CpuSeconds();
   Sleep(kIdleSeconds * 1000);
   bench::ReportLimit("bootwarden idle: share of a core",

@@ -43,6 +43,12 @@ common::Setting CopyOf(const WatchedValue& value) {
   return {kBrowserSnapshotDue.application, kBrowserSnapshotDue.section, value.copy};
 }
 
+win::KeyPath KeyOfCopies() {
+  return win::KeyPath{HKEY_CURRENT_USER, common::SettingsStore::kRoot}
+      .Child(kBrowserSnapshotDue.application)
+      .Child(kBrowserSnapshotDue.section);
+}
+
 }  // namespace
 
 win::Status BrowserChange::Allow() const { return CopyOf(value).TryWrite(Current(value)); }
@@ -59,8 +65,11 @@ void CheckBrowserSettings(const std::function<void(const BrowserChange&)>& repor
     for (const WatchedValue& value : kWatched) CopyOf(value).Write(Current(value));
     return kBrowserSnapshotDue.Write(L"no");
   }
+  // This runs twice a second, so the section is opened once for all its values.
+  const auto copies = win::Key::Open(KeyOfCopies(), KEY_QUERY_VALUE);
+  if (!copies) return;
   for (const WatchedValue& value : kWatched) {
-    const BrowserChange change{value, CopyOf(value).Read(), Current(value)};
+    const BrowserChange change{value, copies->ReadString(value.copy).value_or({}), Current(value)};
     if (change.before == change.after) continue;
     report(change);
     if (!WatchIsOn()) return;
