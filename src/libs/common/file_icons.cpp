@@ -59,6 +59,21 @@ HIMAGELIST SystemImageList(IconSize size) {
       AskByName(kAnyProgram, FILE_ATTRIBUTE_NORMAL, SHGFI_SYSICONINDEX | SizeFlag(size), info));
 }
 
+ShellFileType DescribeExtension(std::wstring_view extension) {
+  SHFILEINFOW info{};
+  const std::wstring name = std::wstring(L"file").append(extension);
+  if (name.size() >= MAX_PATH ||
+      !AskByName(name.c_str(), FILE_ATTRIBUTE_NORMAL, SHGFI_SYSICONINDEX | SHGFI_TYPENAME, info)) {
+    return {};
+  }
+  return {info.iIcon, info.szTypeName};
+}
+
+win::UniqueIcon SystemIcon(int index, IconSize size) {
+  if (index < 0) return {};
+  return win::UniqueIcon(ImageList_GetIcon(SystemImageList(size), index, ILD_TRANSPARENT));
+}
+
 int ShellIcons::IndexOf(std::wstring_view path) {
   if (const auto found = known_.find(std::wstring(path)); found != known_.end()) {
     return found->second;

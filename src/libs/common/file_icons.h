@@ -30,6 +30,15 @@ struct cGetFileIcon {
 
 // The system's own list. Never destroy it: a list view needs LVS_SHAREIMAGELISTS.
 HIMAGELIST SystemImageList(IconSize size);
+// A copy of one of its pictures; none for a negative index.
+win::UniqueIcon SystemIcon(int index, IconSize size);
+
+// What the shell shows for files with an extension such as ".txt". Never touches the disk.
+struct ShellFileType {
+  int icon = -1;  // In the system image lists.
+  std::wstring name = {};
+};
+ShellFileType DescribeExtension(std::wstring_view extension);
 
 // Indexes into the system image lists of both sizes. Ask when a row is drawn, not when it is
 // found: the shell is then asked only about the files that the user sees, once each.

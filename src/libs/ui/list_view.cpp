@@ -89,6 +89,12 @@ void ListView::ShowSortOrder(int column, bool ascending) {
   }
 }
 
+void ListView::SetView(DWORD view) {
+  icons_ = view == LV_VIEW_ICON;
+  SetStyle(LVS_AUTOARRANGE, true);
+  Send(LVM_SETVIEW, view);
+}
+
 void ListView::SetImages(HIMAGELIST images) {
   Send(LVM_SETIMAGELIST, icons_ ? LVSIL_NORMAL : LVSIL_SMALL, images);
 }

@@ -72,6 +72,8 @@ class ListView : public Control {
   void SetColumnTitle(int column, const Caption& title);
   // Draws the arrow in this column's heading and in no other.
   void ShowSortOrder(int column, bool ascending);
+  // LV_VIEW_DETAILS, LV_VIEW_ICON, LV_VIEW_SMALLICON or LV_VIEW_LIST. Call SetImages afterwards.
+  void SetView(DWORD view);
   // The list does not own them.
   void SetImages(HIMAGELIST images);
 

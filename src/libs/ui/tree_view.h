@@ -29,6 +29,7 @@ class TreeView : public Control {
     LPARAM data = 0;
     int image = I_IMAGENONE;
     bool expandable = false;  // Shows the button before Expanding has added any child.
+    std::optional<int> selected_image;
   };
 
   TreeView(Container& parent, const Args& args);
@@ -45,9 +46,20 @@ class TreeView : public Control {
 
   Event<> SelectionChanged;
   Event<Node> Expanding;
+  // Enter, or a double click on a node without children.
+  Event<> NodeActivated;
+  // A right click, which selects the node under it, or the menu key; with a screen point.
+  Event<POINT> ContextMenu;
 
  protected:
+  std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  void OnKeyDown(Key& key) override;
+  bool WantsKey(UINT code) const override { return code == VK_RETURN && NodeActivated; }
   std::optional<LRESULT> OnNotify(NMHDR& header) override;
+
+ private:
+  Node NodeAt(LPARAM client_point) const;
+  void AskForMenu(POINT client);
 };
 
 }  // namespace ui
