@@ -1,0 +1,52 @@
+// The splash window, and the window that shows where a backup went.
+#pragma once
+
+#include <string>
+
+#include "art/tools.h"
+#include "common/language.h"
+#include "controls/push_button.h"
+#include "ui/frameless_form.h"
+#include "ui/inputs.h"
+
+namespace file_types {
+
+using Button = controls::PushButton;
+using common::Text;
+
+class SplashWindow : public ui::Form {
+ public:
+  SplashWindow();
+
+  void ShowPercent(int percent);
+
+ private:
+  ui::HeaderBand header_{*this, {.icon = art::tools::kExtmapper, .title = Text::ExtmapperTitle}};
+  ui::Label activity_{*this, {.at = ui::Px(16, 88, 320, 16), .text = Text::LoadingFileTypes}};
+  ui::Label percent_{*this,
+                     {.at = ui::Px(344, 88, 60, 16), .text = L"0%", .align = ui::Align::kRight}};
+  ui::ProgressBar bar_{*this, {.at = ui::Px(16, 110, 388, 16)}};
+  ui::Shape outline_{*this, {.at = ui::Px(0, 0, 420, 144), .border = ui::kAccentDark}};
+};
+
+class BackupWindow : public ui::FramelessForm {
+ public:
+  // Either may be empty.
+  BackupWindow(const std::wstring& extension_file, const std::wstring& type_file);
+
+ private:
+  // A path under its caption, with the button that opens it.
+  struct FileRow {
+    FileRow(BackupWindow& window, int top, Text caption, const std::wstring& file);
+
+    ui::Label label;
+    ui::Edit path;
+    Button open;
+  };
+
+  Button exit_{*this, {.at = footer().ButtonAt(0), .text = Text::Exit, .primary = true}};
+  FileRow extension_;
+  FileRow type_;
+};
+
+}  // namespace file_types

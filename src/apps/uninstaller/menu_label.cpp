@@ -1,0 +1,44 @@
+#include "apps/uninstaller/menu_label.h"
+
+#include "ui/container.h"
+#include "ui/look.h"
+#include "win/text.h"
+
+namespace uninstaller {
+namespace {
+
+constexpr int kTop = 360;
+constexpr int kHeight = 390;
+
+ui::Font FontOf(bool bold) { return {.points = ui::kLeadFont.points, .bold = bold}; }
+
+ui::Box EndingAt(int right, const ui::Caption& text) {
+  const int width = ui::ToTwips(ui::MeasureText(text, FontOf(true)).cx + 2 * ui::kGap);
+  return {right - width, kTop, width, kHeight};
+}
+
+}  // namespace
+
+MenuLabel::MenuLabel(ui::Container& parent, int right, const ui::MenuItem& menu)
+    : Label(parent, {.at = EndingAt(right, menu.text),
+                     .text = menu.text,
+                     .font = FontOf(false),
+                     .color = ui::kWhite,
+                     .align = ui::Align::kCenter,
+                     .middle = true,
+                     .cursor = IDC_HAND,
+                     .anchor = ui::kTopRight}) {
+  MouseEnter = [this] { SetBold(true); };
+  MouseLeave = [this] { SetBold(false); };
+  Click = [this, items = menu.children] {
+    POINT corner{pixel_bounds().left, pixel_bounds().bottom};
+    ClientToScreen(this->parent()->hwnd(), &corner);
+    ShowMenu(*this->parent(), items, corner);
+  };
+}
+
+wchar_t MenuLabel::access_key() const { return text().empty() ? 0 : win::ToUpper(text().front()); }
+
+void MenuLabel::SetBold(bool bold) { SetFont(FontOf(bold)); }
+
+}  // namespace uninstaller
