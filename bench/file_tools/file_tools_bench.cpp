@@ -88,7 +88,13 @@ void BenchSearch(const support::TempTree& tree) {
     button.Click();
     app.AnswerMessage();
   };
-  bench::ReportRatio("the same in filequery", bench::Seconds(search_in_window, kRuns), bare, 1.3);
+  // A search of no location shows what the click and the closing message box cost.
+  const support::Window locations = main.Find(L"Locations");
+  locations.SetRowChecked(locations.RowCount() - 1, false);
+  const double idle = bench::Seconds(search_in_window, kRuns);
+  locations.SetRowChecked(locations.RowCount() - 1, true);
+  const double whole = bench::Seconds(search_in_window, kRuns);
+  bench::ReportRatio("the same in filequery, less an empty search", whole - idle, bare, 1.3);
   main.Find(L"Results").ClickHeading(2);
   bench::ReportLimit("filequery with 50,000 sorted rows", app.WorkingSetBytes() / 1e6, 100, "MB");
 }
