@@ -6,6 +6,7 @@
 #include "art/tools.h"
 #include "common/language.h"
 #include "controls/push_button.h"
+#include "controls/themed_progress/progress_bar.h"
 #include "ui/frameless_form.h"
 #include "ui/inputs.h"
 
@@ -25,7 +26,13 @@ class SplashWindow : public ui::Form {
   ui::Label activity_{*this, {.at = ui::Px(16, 88, 320, 16), .text = Text::LoadingFileTypes}};
   ui::Label percent_{*this,
                      {.at = ui::Px(344, 88, 60, 16), .text = L"0%", .align = ui::Align::kRight}};
-  ui::ProgressBar bar_{*this, {.at = ui::Px(16, 110, 388, 16)}};
+  controls::ProgressBar bar_{*this,
+                             {.at = ui::Px(16, 110, 388, 18),
+                              .look = {.theme = 10,
+                                       .text_style = 0,
+                                       .custom_color1 = ui::kAccent,
+                                       .custom_color2 = ui::kRuleGray},
+                              .value = 0}};
   ui::Shape outline_{*this, {.at = ui::Px(0, 0, 420, 144), .border = ui::kAccentDark}};
 };
 

@@ -45,7 +45,7 @@ class BackupWindow : public ui::Form {
   ui::HeaderBand banner_{*this, {.height = 40}};
   ui::Label information_{*this,
                          {.at = {120, 0, 7905, 600},
-                          .font = {.points = 9.75f, .bold = true},
+                          .font = {.points = 9, .bold = true},
                           .color = ui::kWhite,
                           .middle = true,
                           .overflow = ui::Overflow::kEllipsis}};

@@ -37,6 +37,7 @@ UninstallDialog::UninstallDialog(const EntryId& id, HICON icon)
   icon_.SetIcon(icon);
   name_.SetText(ReadNameAndCommand(id).display_name);
   name_.SetTabStop(false);
+  name_.Send(EM_SETMARGINS, EC_LEFTMARGIN, 0);
   cancel_.Click = [this] { Close(IDCANCEL); };
   uninstall_.Click = [this] { Uninstall(); };
   clear_.Click = [this] {

@@ -65,7 +65,7 @@ class MainWindow : public ui::Form {
                       .color = ui::kWhite,
                       .middle = true}};
   ui::Label tool_{*this,
-                  {.at = {4680, 255, 2400, 615},
+                  {.at = {4500, 210, 2400, 615},
                    .text = L"appevict",
                    .font = {.face = L"Trebuchet MS", .points = 18},
                    .color = RGB(255, 128, 0),

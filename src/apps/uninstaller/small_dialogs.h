@@ -43,12 +43,12 @@ class AboutBox : public ui::Form {
                    .text = common::addresses::kMakerMail,
                    .font = ui::kLeadFont}};
   ui::Footer footer_{*this, 60};
-  ui::Label notice_{*this,
-                    {.at = ui::Px(16, 148, 408, 52),
-                     .text = L"Part of PC Vorlen 2014 by Quorvanex. Back an entry up before you "
-                             L"edit or delete it.\nClick anywhere to close this window.",
-                     .color = ui::kMutedInk,
-                     .middle = true}};
+  ui::Label notice_{
+      *this,
+      {.at = ui::Px(16, 148, 408, 52),
+       .text = L"Part of PC Vorlen 2014 by Quorvanex.\nClick anywhere to close this window.",
+       .color = ui::kMutedInk,
+       .middle = true}};
 };
 
 }  // namespace uninstaller
