@@ -21,7 +21,6 @@ BackupWindow::BackupWindow(std::optional<EntryId> entry)
   win::CreateFolders(BackupFolder()).Ignore();  // Saving tries again, and reports.
 
   tree_.SetImages(images_.get());
-  tree_.Send(TVM_SETBKCOLOR, 0, GetSysColor(COLOR_WINDOW));
   tree_.SetTooltip(kRestoreHint);
   tree_.SelectionChanged = [this] { ShowChosenBackup(); };
   tree_.NodeActivated = [this] { RestoreChosenBackup(); };

@@ -49,7 +49,9 @@ class BackupWindow : public ui::Form {
                           .color = ui::kWhite,
                           .middle = true,
                           .overflow = ui::Overflow::kEllipsis}};
-  ui::TreeView tree_{*this, {.at = {120, 720, 2220, 3075}}};
+  // A themed tree may show its container's colour behind its nodes.
+  ui::Panel tree_back_{*this, {.at = {120, 720, 2220, 3075}, .back = ui::kWhite}};
+  ui::TreeView tree_{tree_back_, {.at = {0, 0, 2220, 3075}}};
   ui::Edit export_{*this, {.at = {2460, 720, 5565, 3075}, .multiline = true, .wrap = false}};
   ui::CheckBox previous_{
       *this,

@@ -146,7 +146,7 @@ std::optional<LRESULT> MainWindow::OnMessage(UINT message, WPARAM wparam, LPARAM
   auto& limits = *reinterpret_cast<MINMAXINFO*>(lparam);
   limits.ptMaxPosition = {work.left - monitor.rcMonitor.left, work.top - monitor.rcMonitor.top};
   limits.ptMaxSize = {work.right - work.left, work.bottom - work.top};
-  return 0;
+  return Form::OnMessage(message, wparam, lparam);
 }
 
 void MainWindow::SetView(DWORD view) {

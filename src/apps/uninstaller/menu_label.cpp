@@ -10,7 +10,7 @@ namespace {
 constexpr int kTop = 360;
 constexpr int kHeight = 390;
 
-ui::Font FontOf(bool bold) { return {.points = ui::kLeadFont.points, .bold = bold}; }
+ui::Font FontOf(bool bold) { return {.points = 9, .bold = bold}; }
 
 ui::Box EndingAt(int right, const ui::Caption& text) {
   const int width = ui::ToTwips(ui::MeasureText(text, FontOf(true)).cx + 2 * ui::kGap);

@@ -306,6 +306,9 @@ std::optional<LRESULT> Form::OnMessage(UINT message, WPARAM wparam, LPARAM lpara
       if (GetWindowLongW(hwnd(), GWL_STYLE) & WS_THICKFRAME) {
         const SIZE least = FrameSize(min_size_);
         reinterpret_cast<MINMAXINFO*>(lparam)->ptMinTrackSize = {least.cx, least.cy};
+      } else {
+        // Cut down to a small screen, a form would lay its elements out for a size it never had.
+        reinterpret_cast<MINMAXINFO*>(lparam)->ptMaxTrackSize = {SHRT_MAX, SHRT_MAX};
       }
       return 0;
     case WM_DROPFILES:
