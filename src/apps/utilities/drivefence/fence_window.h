@@ -1,0 +1,96 @@
+// The window of drivefence.
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "apps/utilities/drivefence/drive_policy.h"
+#include "art/tools.h"
+#include "art/utilities.h"
+#include "common/language.h"
+#include "controls/choice_card.h"
+#include "controls/push_button.h"
+#include "ui/buttons.h"
+#include "ui/form.h"
+#include "ui/look.h"
+
+namespace utilities {
+
+class FenceWindow : public ui::Form {
+ public:
+  FenceWindow();
+
+ private:
+  using Text = common::Text;
+  using Button = controls::PushButton;
+
+  // Choosing one of these writes a policy at once, so the arrow keys only move the focus.
+  class LockOption : public ui::OptionButton {
+   public:
+    using OptionButton::OptionButton;
+    ui::Event<> ArrowPressed;
+
+   private:
+    void OnKeyDown(ui::Key& key) override;
+  };
+
+  static constexpr ui::Box kPage = ui::Px(16, 72, 644, 232);
+
+  void AddToggles();
+  void ShowStartPage();
+  void ShowDrivesPage(Fence fence);
+  void SetDrivesPageVisible(bool visible);
+  uint32_t PressedMask() const;
+  void Lock(bool locked);
+
+  Fence fence_ = Fence::kHide;
+  std::optional<bool> locked_;  // What was last written from this window.
+
+  ui::HeaderBand header_{*this,
+                         {.icon = art::tools::kDrivefence,
+                          .title = Text::DrivefenceTitle,
+                          .subtitle = Text::DrivefenceDescription}};
+  ui::Footer footer_{*this};
+
+  ui::Panel start_page_{*this, {.at = kPage}};
+  ui::Label heading_{
+      start_page_,
+      {.at = ui::Px(0, 16, 644, 22), .text = Text::DrivefenceHeading, .font = ui::kHeadingFont}};
+  ui::Label introduction_{
+      start_page_,
+      {.at = ui::Px(0, 40, 644, 28), .text = Text::DrivefenceIntroduction, .color = ui::kMutedInk}};
+  controls::ChoiceCard hide_{start_page_,
+                             {.at = ui::Px(0, 72, 644, 68),
+                              .picture = art::utilities::kHide,
+                              .text = Text::HideDrives,
+                              .description = Text::HideDrivesDescription}};
+  controls::ChoiceCard restrict_{start_page_,
+                                 {.at = ui::Px(0, 148, 644, 68),
+                                  .picture = art::utilities::kRestrict,
+                                  .text = Text::RestrictDrives,
+                                  .description = Text::RestrictDrivesDescription}};
+
+  ui::Panel drives_page_{*this, {.at = kPage}};
+  ui::Label drives_heading_{drives_page_, {.at = heading_.bounds(), .font = ui::kHeadingFont}};
+  ui::Label drives_description_{drives_page_,
+                                {.at = introduction_.bounds(), .color = ui::kMutedInk}};
+  std::deque<Button> toggles_;
+  Button release_all_{drives_page_, {.at = ui::Px(380, 188, 128, 28)}};
+  Button fence_selected_{drives_page_, {.at = ui::Px(516, 188, 128, 28), .primary = true}};
+
+  ui::Shape rule_{*this, {.at = ui::Px(16, 304, 644, 1), .fill = ui::kRuleGray}};
+  ui::Picture registry_picture_{
+      *this, {.at = ui::Px(32, 322, 40, 40), .picture = art::utilities::kRegistry}};
+  LockOption lock_{*this, {.at = ui::Px(88, 319, 360, 22), .text = Text::LockRegistryTools}};
+  LockOption unlock_{*this, {.at = ui::Px(88, 343, 360, 22), .text = Text::UnlockRegistryTools}};
+
+  Button back_{*this, {.at = footer_.ButtonAt(104), .text = Text::Back}};
+  Button exit_{*this, {.at = footer_.ButtonAt(0), .text = Text::Exit}};
+  ui::Label product_{*this,
+                     {.at = ui::Px(16, 392, 200, 28),
+                      .text = L"PC Vorlen 2014",
+                      .color = ui::kMutedInk,
+                      .middle = true}};
+};
+
+}  // namespace utilities

@@ -1,0 +1,11 @@
+#include <windows.h>
+
+#include "apps/utilities/drivefence/fence_window.h"
+#include "common/program.h"
+#include "ui/app.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  const common::Program program({.language = common::LanguagePlace::kSettings});
+  utilities::FenceWindow window;
+  return ui::Run(window);
+}

@@ -1,0 +1,16 @@
+#include <windows.h>
+
+#include <cstdlib>
+
+#include "apps/utilities/volsheet/drive_report.h"
+#include "common/program.h"
+#include "ui/dialogs.h"
+#include "win/path.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  const common::Program program({});
+  const win::Status written = utilities::WriteDriveReport(win::InProgramFolder(L"dspc.tmp"));
+  if (written) return EXIT_SUCCESS;
+  ui::ShowError(nullptr, written.Text());
+  return EXIT_FAILURE;
+}

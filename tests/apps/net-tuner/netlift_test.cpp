@@ -1,0 +1,192 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "apps/net-tuner/tuning.h"
+#include "support/driver.h"
+#include "support/files.h"
+#include "support/registry.h"
+
+namespace netlift {
+namespace {
+
+using common::Text;
+using support::App;
+using support::Must;
+using support::Window;
+
+win::KeyPath Machine(const std::wstring& subkey) { return {HKEY_LOCAL_MACHINE, subkey}; }
+
+const win::KeyPath kControl = Machine(L"SYSTEM\\CurrentControlSet\\Control");
+const win::KeyPath kDisk = kControl.Child(L"Class\\{4D36E96A-E325-11CE-BFC1-08002BE10318}\\0000");
+const win::KeyPath kMemory = kControl.Child(L"Session Manager\\Memory Management");
+const win::KeyPath kFiles = kControl.Child(L"FileSystem");
+const win::KeyPath kPriority = kControl.Child(L"PriorityControl");
+const win::KeyPath kTcp = Machine(L"SYSTEM\\CurrentControlSet\\Services\\Tcpip\\Parameters");
+const win::KeyPath kExplorer = Machine(L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer");
+const win::KeyPath kDefrag = Machine(L"SOFTWARE\\Microsoft\\Dfrg\\BootOptimizeFunction");
+const win::KeyPath kDesktop = {HKEY_CURRENT_USER, L"Control Panel\\Desktop"};
+const win::KeyPath kInternet = {HKEY_CURRENT_USER,
+                                L"Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings"};
+const win::KeyPath kRemoteKeys[] = {
+    kExplorer.Child(L"RemoteComputer\\NameSpace\\{2227A280-3AEA-1069-A2DE-08002B30309D}"),
+    kExplorer.Child(L"RemoteComputer\\NameSpace\\{D6277990-4C6A-11CF-8D87-00AA0060F5BF}")};
+
+// A number is a DWORD, a quoted text a terminated string, and "-" no value.
+struct Expected {
+  win::KeyPath key;
+  const wchar_t* name;
+  const wchar_t* tuned;  // As the window starts, on cable.
+  const wchar_t* reset;  // After that, a reset.
+};
+const Expected kValues[] = {
+    {kControl, L"WaitToKillServiceTimeout", L"'5000'", L"'20000'"},
+    {kDesktop, L"WaitToKillAppTimeout", L"'5000'", L"'20000'"},
+    {kDesktop, L"AutoEndTasks", L"'1'", L"'0'"},
+    {kDesktop, L"HungAppTimeout", L"'4000'", L"'5000'"},
+    {kDesktop, L"MenuShowDelay", L"'200'", L"'800'"},
+    {kDisk, L"EnableUDMA66", L"1", L"1"},
+    {kTcp, L"DefaultTTL", L"128", L"-"},
+    {kTcp, L"GlobalMaxTcpWindowSize", L"92928", L"-"},
+    {kTcp, L"TcpWindowSize", L"92928", L"-"},
+    {kTcp, L"TcpMaxDupAcks", L"2", L"-"},
+    {kTcp, L"Tcp1323Opts", L"1", L"-"},
+    {kTcp, L"SackOpts", L"1", L"-"},
+    {kTcp, L"EnablePMTUDiscovery", L"1", L"-"},
+    {kTcp, L"DisableTaskOffload", L"0", L"-"},
+    {kExplorer, L"AlwaysUnloadDLL", L"'1'", L"'0'"},
+    {kControl.Child(L"Update"), L"UpdateMode", L"0", L"1"},
+    {kControl.Child(L"Shutdown"), L"FastReboot", L"'1'", L"-"},
+    {kInternet, L"MaxConnectionsPerServer", L"20", L"-"},
+    {kInternet, L"MaxConnectionsPer1_0Server", L"20", L"-"},
+    {kMemory.Child(L"PrefetchParameters"), L"EnablePrefetcher", L"5", L"-"},
+    {kMemory, L"IOPageLockLimit", L"0", L"0"},
+    {kMemory, L"DisablePagingExecutive", L"0", L"0"},
+    {kMemory, L"ClearPageFileAtShutdown", L"0", L"0"},
+    {kMemory, L"SecondLevelDataCache", L"-", L"-"},
+    {kFiles, L"NtfsDisable8dot3NameCreation", L"0", L"0"},
+    {kFiles, L"NtfsDisableLastAccessUpdate", L"0", L"0"},
+    {kPriority, L"IRQ8Priority", L"-", L"-"},
+    {kPriority, L"Win32PrioritySeparation", L"38", L"38"},
+    {kDefrag, L"Enable", L"'Y'", L"'Y'"},
+};
+
+std::wstring Stored(const win::KeyPath& key, const wchar_t* name) {
+  const win::Result<win::RegValue> value = win::ReadRegValue(key, name);
+  if (!value) return L"-";
+  if (value->type == REG_DWORD) return std::to_wstring(*value->Number());
+  return *value == win::RegValue::String(name, value->Text()) ? L"'" + value->Text() + L"'" : L"?";
+}
+
+void ExpectValues(const wchar_t* Expected::*column,
+                  const std::map<std::wstring, std::wstring>& except = {}) {
+  for (const Expected& row : kValues) {
+    const auto exception = except.find(row.name);
+    EXPECT_EQ(Stored(row.key, row.name),
+              exception == except.end() ? row.*column : exception->second)
+        << row.name;
+  }
+}
+
+class Netlift : public testing::Test {
+ protected:
+  Netlift() {
+    for (const Expected& row : kValues) {
+      Must(win::Key::Create(row.key).status());
+      win::DeleteRegValue(row.key, row.name).Ignore();
+    }
+    for (const win::KeyPath& key : kRemoteKeys) Must(win::Key::Create(key).status());
+  }
+
+  static void ExpectApplied(const App& app) {
+    EXPECT_EQ(app.AnswerMessage(), TextOf(Text::SettingsAppliedRestart));
+  }
+};
+
+TEST_F(Netlift, TunesAutomaticallyResetsAndOffersARestart) {
+  const App app(L"netlift");
+  const Window window = app.WaitWindow(L"PC Vorlen 2014 - netlift");
+  window.Screenshot(L"netlift-choice");
+  window.Find(Text::AdjustAutomatically).Click();
+  EXPECT_FALSE(window.Has(Text::AutoOptimize));
+  window.Find(L"Cable/DSL").Click();
+  window.Screenshot(L"netlift-connection");
+  window.Find(Text::AutoOptimize).Click();
+  app.WaitWindowWith(Text::ProcessingPleaseWait);
+  app.WaitMessage();
+  ExpectValues(&Expected::tuned);
+  for (const win::KeyPath& key : kRemoteKeys) EXPECT_FALSE(win::KeyExists(key));
+  ExpectApplied(app);
+
+  window.Find(Text::Back).Click();
+  window.Find(Text::ResetWindowsDefault).Click();
+  EXPECT_EQ(app.AnswerMessage(IDYES), L"Are you sure to reset your windows defaults setting?");
+  ExpectApplied(app);
+  ExpectValues(&Expected::reset);
+  for (const win::KeyPath& key : kRemoteKeys) EXPECT_TRUE(win::KeyExists(key));
+
+  window.Find(L"OK").Click();
+  app.AnswerMessage(IDNO);
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+TEST_F(Netlift, TheManualPageShowsTheSystemsStateAndWritesTheUsersChanges) {
+  Must(win::WriteRegDword(kMemory, L"IOPageLockLimit", 16777216));
+  Must(win::WriteRegDword(kFiles, L"NtfsDisableLastAccessUpdate", 1));
+  const App app(L"netlift");
+  const Window window = app.WaitWindow();
+  window.Find(Text::EditManually).Click();
+  window.Screenshot(L"netlift-manual-connection");
+  window.Find(L"Dial Up / ISDN").Click();
+  for (const Text box : {Text::TweakExecutivePaging, Text::TweakShortFileNames, Text::TweakL2Cache,
+                         Text::TweakRealTimeClock, Text::TweakClearPageFile,
+                         Text::TweakMenuShowDelay, Text::TweakSelectiveAck}) {
+    window.Find(box).Click();
+  }
+  window.Edit(2).Type(L"51200");
+  window.Screenshot(L"netlift-manual");
+  window.Find(Text::AutoOptimize).Click();
+  ExpectApplied(app);
+  ExpectValues(&Expected::tuned, {{L"IOPageLockLimit", L"16777216"},
+                                  {L"NtfsDisableLastAccessUpdate", L"1"},
+                                  {L"DisablePagingExecutive", L"1"},
+                                  {L"NtfsDisable8dot3NameCreation", L"1"},
+                                  {L"SecondLevelDataCache", L"5120"},
+                                  {L"IRQ8Priority", L"1"},
+                                  {L"ClearPageFileAtShutdown", L"1"},
+                                  {L"MenuShowDelay", L"'800'"},
+                                  {L"SackOpts", L"0"},
+                                  {L"Tcp1323Opts", L"-"},
+                                  {L"DisableTaskOffload", L"-"},
+                                  {L"GlobalMaxTcpWindowSize", L"5840"},
+                                  {L"TcpWindowSize", L"5840"}});
+
+  // A refusal is reported in place of the success, and costs only its own key.
+  const support::DeniedKey denied(kTcp);
+  window.Find(Text::WindowsDefault).Click();
+  EXPECT_TRUE(app.AnswerMessage().starts_with(L"Not all settings could be applied."));
+  EXPECT_FALSE(window.Find(Text::TweakMaxConnections).IsChecked());
+  EXPECT_EQ(Stored(kInternet, L"MaxConnectionsPerServer"), L"-");
+  EXPECT_EQ(Stored(kMemory, L"SecondLevelDataCache"), L"5120");
+
+  window.Find(L"X").Click();
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+TEST_F(Netlift, SkipsAMissingKeyAndAnEmptyNumber) {
+  Must(win::DeleteRegKey(kDefrag));
+  Choices choices = StartingChoices();
+  choices[kTcpWindowSize].number.clear();
+  choices[kIoPageLockLimit].checked = true;
+  EXPECT_TRUE(Optimize(choices).ok());
+  EXPECT_FALSE(win::KeyExists(kDefrag));
+  ExpectValues(&Expected::tuned, {{L"Enable", L"-"},
+                                  {L"IOPageLockLimit", L"-"},
+                                  {L"GlobalMaxTcpWindowSize", L"32767"},
+                                  {L"TcpWindowSize", L"32767"}});
+}
+
+}  // namespace
+}  // namespace netlift
