@@ -8,6 +8,8 @@ if [[ $display == own ]]; then
   mkdir -m 1777 /tmp/.X11-unix
   read -r number < <(Xvfb -displayfd 1 -screen 0 1400x1050x24 -nolisten tcp -noreset 2>/dev/null)
   export DISPLAY=:$number
+else
+  (until [[ -e /tmp/box/stop ]]; do sleep 0.5; done && wineserver -k) &
 fi
 
 if [[ $1 == *.exe ]]; then
