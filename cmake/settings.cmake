@@ -21,6 +21,8 @@ add_compile_definitions(
 add_compile_options(
   "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror;-Wno-missing-field-initializers>")
 add_link_options(-static -Wl,--gc-sections $<$<CONFIG:Release>:-s>)
+# The linker's default marks a program as made for Windows XP, which gets it that system's metrics.
+add_link_options(-Wl,--major-subsystem-version=6,--minor-subsystem-version=0)
 include_directories(src/libs src ${GENERATED_DIR})
 
 # The linker imports only what a program calls, so every target may see all of these.

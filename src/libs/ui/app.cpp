@@ -30,7 +30,6 @@ void Dispatch(MSG& message) {
     if (!exit_code) exit_code = static_cast<int>(message.wParam);
     return;
   }
-  ++dispatch_depth;
   bool handled = false;
   if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) {
     if (auto* form = dynamic_cast<Form*>(Control::From(GetAncestor(message.hwnd, GA_ROOT)))) {
@@ -41,7 +40,28 @@ void Dispatch(MSG& message) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
+}
+
+// False when no message was waiting.
+bool HandleNextMessage(MSG& message) {
+  // Peeking counts too: it runs the handlers of messages that other programs have sent.
+  ++dispatch_depth;
+  const bool found = PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);
+  if (found) Dispatch(message);
   if (--dispatch_depth == 0) ReleaseClosedForms();
+  return found;
+}
+
+// A WM_QUIT left behind would end the next loop or message box at once. Windows hands it out only
+// when no other posted message waits, whatever the filter, so those are set aside meanwhile.
+void WithdrawQuitMessage() {
+  std::vector<MSG> set_aside;
+  MSG next;
+  while (PeekMessageW(&next, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE) &&
+         next.message != WM_QUIT && next.message != WM_TIMER) {
+    set_aside.push_back(next);
+  }
+  for (const MSG& each : set_aside) PostMessageW(each.hwnd, each.message, each.wParam, each.lParam);
 }
 
 }  // namespace
@@ -57,8 +77,7 @@ int RunHidden(Form& main) {
   main.is_main_ = false;
   std::exchange(kept_forms, {}).clear();
 
-  MSG leftover;
-  PeekMessageW(&leftover, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  WithdrawQuitMessage();
   return std::exchange(exit_code, std::nullopt).value_or(0);
 }
 
@@ -74,8 +93,7 @@ void RunPendingMessages() {
   // A fast timer with a slow handler would otherwise never let the queue run empty.
   const ULONGLONG end = GetTickCount64() + Pump::kIntervalMs;
   MSG message;
-  while (!Quitting() && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    Dispatch(message);
+  while (!Quitting() && HandleNextMessage(message)) {
     if (message.message == WM_TIMER && GetTickCount64() > end) break;
   }
 }
@@ -84,9 +102,7 @@ bool WaitUntil(const std::function<bool()>& done) {
   // Unlike GetMessageW, this also looks at `done` after a message that was sent, not posted.
   while (!Quitting() && !done()) {
     MSG message;
-    if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-      Dispatch(message);
-    } else if (!Quitting() && !done()) {
+    if (!HandleNextMessage(message) && !Quitting() && !done()) {
       MsgWaitForMultipleObjectsEx(0, nullptr, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
   }

@@ -20,7 +20,9 @@ constexpr size_t kRoomForManyNames = 1 << 20;
 std::wstring program_title = L"PC Vorlen";
 
 HWND OwnerWindow(const Form* owner) {
-  const HWND window = owner ? GetLastActivePopup(owner->hwnd()) : GetActiveWindow();
+  HWND window = owner ? GetLastActivePopup(owner->hwnd()) : GetActiveWindow();
+  // A form that has been closed is only hidden, and can still be the last active one.
+  if (owner && !IsWindowVisible(window)) window = owner->hwnd();
   // A box that a hidden window owns has no taskbar button, and gets lost.
   return IsWindowVisible(window) ? window : nullptr;
 }
@@ -89,8 +91,9 @@ std::optional<std::wstring> ChooseFileToOpen(const Form* owner, const FileDialog
 }
 
 std::vector<std::wstring> ChooseFilesToOpen(const Form* owner, const FileDialog& dialog) {
-  std::vector<std::wstring> names =
-      RunFileDialog(owner, dialog, OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT, GetOpenFileNameW);
+  // Whoever picks a shortcut among files to erase does not mean the document that it leads to.
+  constexpr DWORD kFlags = OFN_FILEMUSTEXIST | OFN_ALLOWMULTISELECT | OFN_NODEREFERENCELINKS;
+  std::vector<std::wstring> names = RunFileDialog(owner, dialog, kFlags, GetOpenFileNameW);
   if (names.size() > 1) {
     const std::wstring folder = names.front();
     names.erase(names.begin());

@@ -43,6 +43,13 @@ std::vector<HWND> UsableWindowsOfThread() {
 
 bool Usable(HWND window) { return window && IsWindowVisible(window) && IsWindowEnabled(window); }
 
+void SetOwnerWindow(Form& form, HWND owner) {
+  SetWindowLongPtrW(form.hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  // Only a window that is created with its owner inherits this, and without it a modal form would
+  // lie hidden behind the window that it has disabled.
+  if (owner && (GetWindowLongW(owner, GWL_EXSTYLE) & WS_EX_TOPMOST)) form.SetTopmost(true);
+}
+
 }  // namespace
 
 Control::WindowClass Form::ClassFor(const Args& args) {
@@ -129,9 +136,7 @@ int Form::ShowModal(const Form* owner) {
   // The form's constructor may have decided that there is nothing to show.
   if (closed_ && !shown_before_) return result_;
   const HWND above = owner ? owner->hwnd() : GetActiveWindow();
-  if (above != hwnd() && IsWindowVisible(above)) {
-    SetWindowLongPtrW(hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(above));
-  }
+  if (above != hwnd() && IsWindowVisible(above)) SetOwnerWindow(*this, above);
   ReleaseCapture();
   disabled_ = UsableWindowsOfThread();
   std::erase(disabled_, hwnd());
@@ -152,10 +157,7 @@ void Form::ReleaseOthers() {
   }
 }
 
-void Form::SetOwner(const Form* owner) {
-  SetWindowLongPtrW(hwnd(), GWLP_HWNDPARENT,
-                    reinterpret_cast<LONG_PTR>(owner ? owner->hwnd() : nullptr));
-}
+void Form::SetOwner(const Form* owner) { SetOwnerWindow(*this, owner ? owner->hwnd() : nullptr); }
 
 void Form::Close(int result) {
   if (std::exchange(closed_, true)) return;
@@ -287,6 +289,8 @@ std::optional<LRESULT> Form::OnMessage(UINT message, WPARAM wparam, LPARAM lpara
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wparam) == WA_INACTIVE) {
+        // The edit inside a combo box takes the focus without telling us.
+        if (IsChild(hwnd(), GetFocus())) last_focus_ = GetFocus();
         Deactivated();
       } else if (!minimized()) {
         RestoreFocus();

@@ -159,7 +159,12 @@ void ListView::Describe(LVITEMW& cell) {
   if (!Holds(cell.iItem)) return;
   if (cell.mask & LVIF_TEXT && CellText && cell.iSubItem < std::ssize(columns_)) {
     cell_ = CellText(cell.iItem, cell.iSubItem);
-    cell.pszText = cell_.data();
+    // Windows may still read a lent text after its next request, so we lend only what does not fit.
+    if (cell.pszText && std::ssize(cell_) < cell.cchTextMax) {
+      std::copy_n(cell_.c_str(), cell_.size() + 1, cell.pszText);
+    } else {
+      cell.pszText = cell_.data();
+    }
   }
   if (cell.iSubItem != 0) return;
   if (cell.mask & LVIF_IMAGE) cell.iImage = RowImage ? RowImage(cell.iItem) : I_IMAGENONE;
@@ -196,8 +201,10 @@ LRESULT ListView::FindRow(const NMLVFINDITEMW& search) const {
 }
 
 void ListView::Toggle(int row) {
-  InvalidateRow(row);
+  // The handler may ask a question first, so the row is repainted only afterwards.
+  const auto alive = lifetime();
   RowToggled(row);
+  if (!alive.expired()) InvalidateRow(row);
 }
 
 void ListView::Clicked(const NMITEMACTIVATE& click, bool twice) {

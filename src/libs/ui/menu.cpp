@@ -35,6 +35,8 @@ bool ShowMenu(const Control& owner, const Menu& menu, std::optional<POINT> at, U
   SetForegroundWindow(root);
   const int command = TrackPopupMenuEx(popup.get(), flags | TPM_RETURNCMD | TPM_RIGHTBUTTON, at->x,
                                        at->y, root, nullptr);
+  // Without this, a tray icon's menu closes at once when it is opened the next time.
+  PostMessageW(root, WM_NULL, 0, 0);
   if (command <= 0) return false;
   if (const auto action = commands[command - 1]->action) action();
   return true;

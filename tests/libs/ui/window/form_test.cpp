@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "ui/app.h"
 #include "ui/buttons.h"
@@ -73,6 +74,55 @@ TEST(Form, OutlivesTheHandlerThatClosesIt) {
   });
   ui::WaitUntil([&] { return form.expired(); });
   EXPECT_TRUE(lived);
+}
+
+TEST(Form, OutlivesAlsoAHandlerThatAnotherThreadSetOff) {
+  const std::weak_ptr<ui::Form> form = ui::Open<ui::Form>(ui::Form::Args{.size = Px(200, 100)});
+  const HWND window = form.lock()->hwnd();
+  bool lived = false;
+  form.lock()->Closed = [&] {
+    PostMessageW(window, WM_NULL, 0, 0);
+    ui::RunPendingMessages();
+    lived = !form.expired();
+  };
+  std::thread([window] { SendNotifyMessageW(window, WM_CLOSE, 0, 0); }).join();
+  ui::WaitUntil([&] { return form.expired(); });
+  EXPECT_TRUE(lived);
+}
+
+TEST(Form, AModalOneStaysAboveATopmostOwnerAndGivesItsFocusBack) {
+  ui::Form owner({.size = Px(200, 100), .topmost = true});
+  ui::Button first(owner, {.at = Px(0, 0, 50, 20)});
+  ui::Button second(owner, {.at = Px(0, 30, 50, 20)});
+  owner.Show();
+  second.Focus();
+  ui::Form dialog({.size = Px(100, 50)});
+  dialog.Shown = [&] {
+    EXPECT_FALSE(IsWindowEnabled(owner.hwnd()));
+    EXPECT_TRUE(GetWindowLongW(dialog.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    dialog.Close(IDYES);
+  };
+  EXPECT_EQ(dialog.ShowModal(&owner), IDYES);
+  EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
+  EXPECT_TRUE(ui::WaitUntil([&] { return second.focused(); }));
+}
+
+TEST(Form, ASecondMainOneRunsAfterTheFirstAndMissesNoMessage) {
+  ui::Form first({.size = Px(200, 100)});
+  ui::Form second({.size = Px(200, 100)});
+  std::string log;
+  first.Shown = [&] {
+    second.Defer([&] { log += "deferred "; });
+    first.Close();
+  };
+  second.Shown = [&] {
+    ui::RunPendingMessages();
+    log += ui::Quitting() ? "quit" : "shown";
+    second.Close();
+  };
+  ui::Run(first);
+  ui::Run(second);
+  EXPECT_EQ(log, "deferred shown");
 }
 
 TEST(Form, SurvivesAHandlerThatDestroysItsOwnElement) {
