@@ -36,6 +36,35 @@ Status ReplacePatiently(std::wstring_view from, std::wstring_view to) {
   }
 }
 
+// Empty unless the file has an access list of its own in place of its folder's.
+Bytes OwnAccessList(const std::wstring& extended) {
+  DWORD size = 0;
+  GetFileSecurityW(extended.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+  Bytes descriptor(size);
+  SECURITY_DESCRIPTOR_CONTROL control = 0;
+  DWORD revision = 0;
+  const bool read = size > 0 &&
+                    GetFileSecurityW(extended.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(),
+                                     size, &size) &&
+                    GetSecurityDescriptorControl(descriptor.data(), &control, &revision);
+  return read && (control & SE_DACL_PROTECTED) ? descriptor : Bytes();
+}
+
+// The new file is as hidden and as private as the one whose place it takes.
+Status TakePlaceOf(std::wstring_view old_file, std::wstring_view new_file) {
+  const DWORD marks =
+      Attributes(old_file).value_or(0) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+  if (marks) SetAttributes(new_file, marks | FILE_ATTRIBUTE_ARCHIVE).Ignore();
+  const std::wstring place = ExtendedPath(old_file);
+  Bytes access_list = OwnAccessList(place);
+  const Status status = ReplacePatiently(new_file, old_file);
+  // Not earlier: the list might keep us from clearing the new file away after a failure.
+  if (status && !access_list.empty()) {
+    SetFileSecurityW(place.c_str(), DACL_SECURITY_INFORMATION, access_list.data());
+  }
+  return status;
+}
+
 }  // namespace
 
 Result<File> File::Open(std::wstring_view path, Mode mode) {
@@ -133,7 +162,9 @@ Status RewriteFile(std::wstring_view path, ByteSpan content) {
 }
 
 Status RewriteFile(std::wstring_view path, const std::function<Status(File&)>& write) {
-  const std::wstring beside = JoinPath(ParentFolder(FullPath(OrdinaryPath(path))),
+  // Windows would refuse only the rename, after all the work, and Wine not at all.
+  if (Attributes(path).value_or(0) & FILE_ATTRIBUTE_READONLY) return Status(ERROR_ACCESS_DENIED);
+  const std::wstring beside = JoinPath(ParentFolder(OrdinaryPath(ExtendedPath(path))),
                                        Format(L"{:08x}.new", RandomBelow(UINT32_MAX)));
   Result<File> file = File::Open(beside, File::Mode::kCreateNew);
   if (!file) return file.status();
@@ -146,10 +177,7 @@ Status RewriteFile(std::wstring_view path, const std::function<Status(File&)>& w
   if (const Status written = write(*file); !written) return written;
   if (const Status flushed = file->Flush(); !flushed) return flushed;
   file->Close();
-  const DWORD marks =
-      Attributes(path).value_or(0) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
-  if (marks) SetAttributes(beside, marks | FILE_ATTRIBUTE_ARCHIVE).Ignore();
-  const Status status = ReplacePatiently(beside, path);
+  const Status status = TakePlaceOf(path, beside);
   renamed = status.ok();
   return status;
 }

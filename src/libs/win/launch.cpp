@@ -50,6 +50,19 @@ SplitCommand SplitStoredCommand(std::wstring_view line) {
   return SplitAt(line, exe == line.npos ? line.find_first_of(kBlanks) : exe + kExe.size());
 }
 
+// Left to itself, Windows looks for "msiexec" in our own folder first, and for an unquoted
+// "C:\Program Files\a.exe" at "C:\Program.exe". So the program is named exactly where we can.
+std::wstring WithExactProgram(const std::wstring& line) {
+  SplitCommand command = SplitStoredCommand(line);
+  if (!IsFullPath(command.program)) {
+    command = SplitAt(line, line.find_first_of(kBlanks));
+    if (!IsValidFileName(command.program)) return line;
+    if (Extension(command.program).empty()) command.program += L".exe";
+    command.program = WindowsProgram(command.program);
+  }
+  return IsFile(command.program) ? Spaced(Format(L"\"{}\"", command.program), command.rest) : line;
+}
+
 // The handle is empty when the shell started no new process.
 Result<Process> ShellRun(const std::wstring& target, const std::wstring& verb,
                          const std::wstring& parameters, const StartOptions& options) {
@@ -97,7 +110,7 @@ Result<Process> StartProgram(std::wstring_view program, const StartOptions& opti
 Result<Process> StartCommandLine(std::wstring_view command_line, const StartOptions& options) {
   const std::wstring line = Trim(command_line, kBlanks);
   if (line.empty()) return Status(ERROR_BAD_PATHNAME);
-  return Spawn(nullptr, Spaced(line, Parameters(options)), options);
+  return Spawn(nullptr, Spaced(WithExactProgram(line), Parameters(options)), options);
 }
 
 Result<DWORD> RunProgram(std::wstring_view program, const StartOptions& options, DWORD timeout_ms) {

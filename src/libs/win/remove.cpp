@@ -22,7 +22,7 @@ std::wstring Removable(std::wstring_view any_form) {
     return {};
   }
   std::wstring resolved = OrdinaryPath(ExtendedPath(path));
-  return IsRootPath(resolved) ? L"" : resolved;
+  return IsRootPath(resolved) || resolved.ends_with(L'\\') ? L"" : resolved;
 }
 
 Removal Failure(std::wstring_view path, Status status) {

@@ -49,6 +49,13 @@ Status SaveStream(IStream* stream, std::wstring_view path) {
   return FAILED(result) ? Status::FromHresult(result) : RewriteFile(path, bytes);
 }
 
+// Windows Installer finds such a link's program; the path in it is only that of its icon.
+bool IsAdvertised(const ComPtr<IShellLinkW>& link) {
+  const auto data = link.As<IShellLinkDataList>();
+  DWORD flags = 0;
+  return data && SUCCEEDED(data->GetFlags(&flags)) && (flags & SLDF_HAS_DARWINID);
+}
+
 }  // namespace
 
 Result<Shortcut> ReadShortcut(std::wstring_view path) {
@@ -65,9 +72,8 @@ Result<Shortcut> ReadShortcut(std::wstring_view path) {
       [&](wchar_t* text) { return link->GetPath(text, kTextSize, nullptr, SLGP_RAWPATH); });
   shortcut.target = ExpandEnvironment(shortcut.stored_target);
   // The shell cuts a longer target to this length, and what is left says nothing about it.
-  if (shortcut.stored_target.size() == MAX_PATH - 1 && !Exists(shortcut.target)) {
-    shortcut.target.clear();
-  }
+  const bool cut = shortcut.stored_target.size() == MAX_PATH - 1;
+  if ((cut || IsAdvertised(link)) && !Exists(shortcut.target)) shortcut.target.clear();
   shortcut.arguments = LinkText([&](wchar_t* text) { return link->GetArguments(text, kTextSize); });
   shortcut.working_folder =
       LinkText([&](wchar_t* text) { return link->GetWorkingDirectory(text, kTextSize); });

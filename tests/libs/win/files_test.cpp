@@ -169,7 +169,8 @@ TEST(Remove, RefusesWhatCouldMeanSomethingElse) {
   const support::ExtraDrive drive;
   const std::wstring file = support::PlantFile(L"D:\\a\\file");
   const std::wstring paths[] = {L"",        L"D:",       L"D:\\",         L"D:\\a\\..",
-                                L"D:\\a\\", L"D:\\a\\*", L"D:\\a\\file.", file + L'\0' + L'x'};
+                                L"D:\\a\\", L"D:\\a\\*", L"D:\\a\\file.", file + L'\0' + L'x',
+                                L"D:\\a/"};
   for (const bool recycle : {false, true}) {
     for (const std::wstring& path : paths) {
       EXPECT_FALSE(win::Remove(path, {.recycle = recycle, .folders = true}).removed()) << path;
@@ -196,6 +197,20 @@ TEST(RewriteFile, LeavesTheOldFileAndNoLitterAfterAFailure) {
   EXPECT_EQ(win::AppendToFile(path, win::AsBytes("+")), Status());
   EXPECT_EQ(tree.Read(name), "second+");
   EXPECT_EQ(tree.Files(), Names{name});
+}
+
+TEST(RewriteFile, KeepsAFileHiddenAndRespectsAReadOnlyOne) {
+  const TempTree tree;
+  const std::wstring path = tree.Write(L"list.txt", "first");
+  constexpr DWORD kMarks = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  ASSERT_TRUE(win::SetAttributes(path, kMarks));
+  EXPECT_EQ(win::RewriteFile(path, win::AsBytes("second")), Status());
+  EXPECT_EQ(*win::Attributes(path) & kMarks, kMarks);
+
+  ASSERT_TRUE(win::SetAttributes(path, FILE_ATTRIBUTE_READONLY));
+  EXPECT_FALSE(win::RewriteFile(path, win::AsBytes("third")));
+  EXPECT_EQ(tree.Read(L"list.txt"), "second");
+  EXPECT_EQ(tree.Files(), Names{L"list.txt"});
 }
 
 TEST(File, HasSixtyFourBitSizesAndOneIdUnderEveryPath) {

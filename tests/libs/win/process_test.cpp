@@ -30,6 +30,22 @@ TEST(Launch, PassesEveryArgumentUnchanged) {
   EXPECT_TRUE(win::StartProgram(tree / L"absent.exe").status().NotFound());
 }
 
+TEST(Launch, AStoredCommandCannotBeTakenOverByALookalike) {
+  const support::TempTree tree;
+  const support::Seams seams;
+  const std::wstring program = tree.Folder(L"a b") + L"\\echo.exe";
+  ASSERT_TRUE(win::CopyFileTo(kEcho, program));
+  tree.Write(L"a.exe", "not the program");
+  const std::wstring arguments = L" " + tree / L"out" + L" x.exe";
+  for (const std::wstring& line : {program + arguments, std::wstring(L"cmd /c rem x.exe")}) {
+    const auto started = win::StartCommandLine(line, {.show = SW_HIDE});
+    ASSERT_TRUE(started) << line;
+    started->Wait();
+  }
+  EXPECT_EQ(seams.Launches(), (Names{L'"' + program + L'"' + arguments,
+                                     L'"' + win::SystemFolder() + L"\\cmd.exe\" /c rem x.exe"}));
+}
+
 TEST(Process, IsFoundMeasuredAndEnded) {
   const win::Process started = *win::StartProgram(kEcho);
   ASSERT_EQ(win::FindProcesses(L"ECHO_arguments.exe"), std::vector<DWORD>{started.id()});
