@@ -1,7 +1,7 @@
 #include "common/advanced_registry.h"
 
+#include "ui/dialogs.h"
 #include "win/format.h"
-#include "win/path.h"
 #include "win/text.h"
 
 namespace common {
@@ -16,8 +16,7 @@ win::Result<win::Key> OpenKey(std::wstring_view key_path, REGSAM access) {
 
 std::optional<win::KeyPath> SplitKeyPath(std::wstring_view key_path) {
   if (!key_path.starts_with(L"HKEY_") || key_path.ends_with(L'\\')) {
-    MessageBoxW(GetActiveWindow(), win::Format(L"Incorrect Format: \n\n{}", key_path).c_str(),
-                win::FileStem(win::ProgramPath()).c_str(), MB_OK);
+    ui::ShowMessage(nullptr, win::Format(L"Incorrect Format: \n\n{}", key_path));
     return std::nullopt;
   }
   // The root's name counts only in capitals.

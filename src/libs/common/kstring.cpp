@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/dialogs.h"
 #include "win/format.h"
 #include "win/text.h"
 
@@ -29,8 +30,7 @@ std::vector<size_t> Occurrences(std::wstring_view text, std::wstring_view find, 
 }
 
 void Complain(std::wstring_view function, const std::wstring& message) {
-  MessageBoxW(GetActiveWindow(), message.c_str(),
-              win::Format(L"{} - Function Error", function).c_str(), MB_OK | MB_ICONERROR);
+  ui::ShowError(nullptr, message, win::Format(L"{} - Function Error", function));
 }
 
 constexpr wchar_t kOutOfRange[] = L"Number of position is out of script!\n";

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/list_file.h"
 #include "win/file.h"
 #include "win/path.h"
 #include "win/text.h"
@@ -12,14 +13,6 @@ namespace common {
 namespace {
 
 constexpr size_t kNumberField = 4;
-
-// Only a carriage return ends a line; a line feed is dropped when it follows one.
-std::wstring_view TakeLine(std::wstring_view& rest) {
-  const std::wstring_view line = rest.substr(0, rest.find(L'\r'));
-  rest.remove_prefix(line.size());
-  if (!rest.empty()) rest.remove_prefix(rest.starts_with(L"\r\n") ? 2 : 1);
-  return line;
-}
 
 bool IsIgnored(const std::wstring& line) {
   return line.empty() || line == L"\t" || line == L"\n" || line.starts_with(L';');
@@ -35,8 +28,8 @@ LanguageTable& LanguageTable::Current() {
 bool LanguageTable::Merge(std::wstring_view content) {
   bool clean = true;
   int64_t entry = 0;
-  while (!content.empty()) {
-    const std::wstring line = win::Trim(TakeLine(content));
+  for (const std::wstring& untrimmed : SplitLines(content)) {
+    const std::wstring line = win::Trim(untrimmed);
     if (IsIgnored(line)) continue;
     const auto number = win::ParseInt(win::Trim(line.substr(0, kNumberField)));
     entry = number.value_or(entry);

@@ -3,6 +3,7 @@
 #include "common/advanced_registry.h"
 #include "common/language.h"
 #include "common/shared_settings.h"
+#include "win/exists.h"
 #include "win/path.h"
 
 namespace common {
@@ -39,6 +40,8 @@ void LoadLanguageSetting(LanguagePlace place) {
       AdvancedRegistryCM().SetStringValue(KeyOf(place), kValueName, name);
     }
   }
+  // Blank buttons would leave no way to choose another language. The stored choice stays.
+  if (!win::IsFile(win::JoinPath(LanguageFolder(), name))) name = kDefaultLanguageFile;
   // A program runs with whatever texts did load.
   (void)LoadLanguageFile(win::JoinPath(LanguageFolder(), name));
 }

@@ -1,7 +1,7 @@
 #include "common/registry_functions.h"
 
+#include "ui/dialogs.h"
 #include "win/format.h"
-#include "win/path.h"
 #include "win/text.h"
 
 namespace common {
@@ -95,8 +95,7 @@ bool RegistryFunctions::DeleteKeyValue(std::wstring_view key_path, std::wstring_
 
 bool RegistryFunctions::Reported(win::Status status) const {
   if (!status && shows_errors_) {
-    MessageBoxW(GetActiveWindow(), RegistryErrorText(static_cast<int32_t>(status.code())).c_str(),
-                win::FileStem(win::ProgramPath()).c_str(), MB_OK | MB_ICONEXCLAMATION);
+    ui::ShowWarning(nullptr, RegistryErrorText(static_cast<int32_t>(status.code())));
   }
   return status.ok();
 }

@@ -86,6 +86,9 @@ TEST_F(PagesTest, ALanguageIsConfirmedOnlyWhenItWasStored) {
     EXPECT_EQ(StoredLanguage(place), L"Deutsch.lng");
   }
   EXPECT_TRUE(Open().Has(L"Anfang"));
+
+  ASSERT_TRUE(DeleteFileW((folder_ / L"Lang\\Deutsch.lng").c_str()));
+  EXPECT_TRUE(Open().Has(Text::TabDashboard)) << "English stands in for a file that is gone";
 }
 
 TEST_F(PagesTest, TheLanguagePagePreviewsAndStoresTwoPlaces) {
