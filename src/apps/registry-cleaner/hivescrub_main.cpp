@@ -13,7 +13,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     splash.Show();
     splash.Refresh();
     MainWindow main(session);
-    splash.Finished = [&] { main.Show(); };
+    splash.Finished = [&] {
+      if (!session.switches.hide_main) main.Show();
+    };
     return ui::RunHidden(main);
   });
 }

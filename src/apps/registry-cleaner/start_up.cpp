@@ -3,6 +3,7 @@
 #include "apps/registry-cleaner/engine/startup_snapshot.h"
 #include "common/program.h"
 #include "win/file.h"
+#include "win/launch.h"
 #include "win/process.h"
 
 namespace registry_cleaner {
@@ -17,8 +18,9 @@ int ProgramStart(const Product& product, const std::function<int(Session&)>& run
   // Neither is needed to scan, and a fix without a backup folder deletes nothing.
   SnapshotStartupEntries(StartupSnapshotFile()).Ignore();
   win::CreateFolders(BackupFolder()).Ignore();
-  Session session{product};
-  return run(session);
+  Session session{product, ParseSwitches(SwitchString(product, win::Arguments()))};
+  // It is the splash that brings up the main window.
+  return session.switches.no_splash ? 0 : run(session);
 }
 
 }  // namespace registry_cleaner

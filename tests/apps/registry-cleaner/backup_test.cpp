@@ -196,6 +196,21 @@ TEST_F(BackupTest, WhatChangedSinceTheScanStays) {
   EXPECT_TRUE(win::ReadRegValue(key, L"unchecked"));
 }
 
+TEST_F(BackupTest, ClassValueIsSavedUnderTheHiveThatHoldsIt) {
+  const Planted machines{Machine(L"Classes\\Both"), L"Machine", L"1"};
+  const Planted users{User(L"Classes\\Both"), L"User", L"2"};
+  Plant({machines, users});
+  for (const Planted& entry : {machines, users}) {
+    problems_.push_back(
+        {Category::kActiveX, Risk::kHigh, {HKEY_CLASSES_ROOT, L"Both"}, entry.value});
+  }
+  ASSERT_EQ(Fix().fixed, 2u);
+  ExpectAll({machines, users}, false);
+  RestoreItems();
+  ExpectAll({machines, users}, true);
+  EXPECT_EQ(LoadBackup(path_ + kRegExtension)->items[0].root, L"HKEY_LOCAL_MACHINE");
+}
+
 TEST_F(BackupTest, ReadsOlderAndDamagedFiles) {
   EXPECT_FALSE(LoadBackup(path_ + kRegExtension));
   EXPECT_FALSE(LoadText(""));

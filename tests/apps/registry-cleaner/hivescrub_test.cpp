@@ -142,7 +142,7 @@ TEST_F(HivescrubTest, DeletesNothingWhenTheBackupCannotBeWritten) {
   EXPECT_EQ(scan.ListView().Column(0), Names(15, TextOf(Text::OutcomeNotFixed)));
   EXPECT_EQ(CountThere(dead), dead.size());
   scan.Find(Text::Finish).Click();
-  scan.Find(Text::NotFixedNote);
+  scan.FindContaining(L"Not Fixed keys");
   scan.Screenshot(L"hivescrub-report-failed");
 }
 

@@ -1,7 +1,10 @@
 #include "apps/registry-cleaner/engine/scan.h"
 
 #include <algorithm>
+#include <new>
 
+#include "apps/registry-cleaner/engine/fix.h"
+#include "apps/registry-cleaner/engine/key_counter.h"
 #include "apps/registry-cleaner/engine/path_extraction.h"
 #include "planting.h"
 #include "win/text.h"
@@ -96,6 +99,13 @@ TEST_F(ScanTest, SparesWorkingLookAlikes) {
         LR"(C:\Program Files (x86)\Common Files\old.dll)", LR"(C:\windows\syswow64\only32.dll)"}) {
     MakeFile(file);
   }
+  for (const wchar_t* file :
+       {LR"(C:\App\batch.cmd)", LR"(C:\App\pack.zip)", LR"(C:\windows\system32\only64.exe)",
+        LR"(C:\Office\root\vfs\ProgramFilesCommonX64\Shared\mso.dll)"}) {
+    MakeFile(file);
+  }
+  MakeFile(win::Environment(L"LOCALAPPDATA") + LR"(\VirtualStore\Program Files (x86)\Old\old.ini)");
+  Plant({Machine(LR"(Microsoft\Office\ClickToRun)"), L"InstallPath", LR"(C:\Office)"});
   const std::wstring long_path =
       L"C:\\App\\" + std::wstring(200, L'a') + L"\\" + std::wstring(100, L'b') + L".exe";
   MakeFile(long_path);
@@ -130,6 +140,19 @@ TEST_F(ScanTest, SparesWorkingLookAlikes) {
       LR"(%LOCALAPPDATA%\App\unins.exe /log C:\Temp\gone.log)",
       LR"(\\server\share\setup.exe /log C:\Temp\gone.log)",
       LR"(Q:\Unplugged\tool.exe)",
+      LR"(C:\WINDOWS\Sysnative\only64.exe /x)",
+      LR"(C:\Program Files\Common Files\Shared\mso.dll\2)",
+      LR"(C:\Program Files (x86)\Old\old.ini)",
+      LR"(C:\App\batch -x)",
+      LR"(C:\App\pack.zip\inner\a.txt)",
+      LR"(C:\App\manual.chm#part.1)",
+      LR"(file:///C:\App%20Folder\a.htm)",
+      LR"(C:\App\log-%DATE%.txt)",
+      LR"(C:\Gone;C:\App;C:\Gone too)",
+      LR"(C:\Gone;%JAVA_HOME%\bin)",
+      LR"(winget uninstall App --log C:\Temp\gone.log)",
+      LR"({"last":"C:\\Gone\\a.exe","zoom":2})",
+      LR"(Provider=Jet;Source=C:\Gone\a.mdb)",
   };
   int number = 0;
   for (const std::wstring& text : working) {
@@ -163,6 +186,8 @@ TEST_F(ScanTest, SparesWorkingLookAlikes) {
       {User(L"App"), L"Safe word", LR"(rundll32 C:\Gone\a.dll)"},
       {User(L"App"), RegValue::String(LR"(C:\Gone\binary)", LR"(C:\Gone)", REG_BINARY)},
       {UserWindows(L"Policies\\Explorer"), L"Policy", LR"(C:\Gone\a.exe)"},
+      {User(L"Policies\\Safer"), L"Forbidden", LR"(C:\Gone\a.exe)"},
+      {MachineWindows(L"Explorer\\VolumeCaches\\Old"), L"Folder", LR"(%SystemDrive%\Gone)"},
       {UserWindows(L"Explorer\\Shell Folders"), L"Mine", LR"(C:\Gone)"},
       {OpenWithList(L".used"), L"a", L"tool.exe"},
       {OpenWithList(L".large"), L"a", std::wstring(5000, L'x')},
@@ -175,12 +200,68 @@ TEST_F(ScanTest, OddValuesNeitherHideNorRenameDeadOnes) {
   Plant({{run, L"A large", LR"(C:\Gone\a.exe )" + std::wstring(3000, L'x')},
          {run, L"B" + std::wstring(300, L'b'), LR"(C:\Gone\a.exe)"},
          {run, L"Blank", L"   "},
+         {run, L"Script", LR"(wscript.exe //B "C:\Gone\a.vbs")"},
          {run, L"\\Setup", LR"(%SystemDrive%\Gone\a.exe C:)"},
          {run, L"\\Setup2", LR"(C:\Gone\a.exe)"},
          {MachineWindows(L"Uninstall\\Gone"), L"Both", LR"("C:\Gone\u.exe" /log C:\Gone\u.log)"}});
   Texts names = Names(Findings());
   std::ranges::sort(names);
-  EXPECT_EQ(names, (Texts{L"Blank", L"Both", L"\\Setup2"}));
+  EXPECT_EQ(names, (Texts{L"Blank", L"Both", L"Script", L"\\Setup2"}));
+}
+
+TEST_F(ScanTest, EntryWhoseFileCameBackAfterTheScanIsNotDeleted) {
+  const Planted entry{UserWindows(L"Run"), L"Agent", LR"("C:\Back\agent.exe" /tray)"};
+  Plant(entry);
+  std::vector<Problem> problems = Findings();
+  MakeFile(LR"(C:\Back\agent.exe)");
+  EXPECT_EQ(FixCheckedProblems(problems, [](size_t) { return true; }, L"C:\\Back\\b", {}).failed,
+            1u);
+  EXPECT_TRUE(entry.IsThere());
+}
+
+TEST_F(ScanTest, SearchesEveryRootForAWholeTextAndReportsAFailure) {
+  const std::wstring gone = LR"(C:\Gone\a.exe)";
+  Plant({{User(L"Roots"), L"Own", gone},
+         {User(L"Roots\\A"), L"User", gone},
+         {User(L"Roots\\A"), L"Longer", gone + L" /x"},
+         {Machine(L"Roots\\A"), L"Machine", gone}});
+  const Search search{Category::kDeepScan,
+                      nullptr,
+                      L"Software\\Roots",
+                      kData | kWholeText,
+                      LR"(c:\gone\A.EXE)",
+                      Progress::kAllKeys,
+                      Rule::kPathInText,
+                      Risk::kLow,
+                      true};
+  const IgnoreList nothing;
+  Scan scan(nothing, {}, {&search, 1});
+  ASSERT_TRUE(scan.Count() && scan.Run());
+  EXPECT_EQ(Names(scan.problems()), (Texts{L"User", L"Machine"}));
+
+  Scan failing(nothing, [] { throw std::bad_alloc(); });
+  EXPECT_FALSE(failing.Run());
+  EXPECT_EQ(failing.failure().code(), DWORD{ERROR_OUTOFMEMORY});
+}
+
+TEST_F(ScanTest, CountsTreesAndScanTypes) {
+  const win::KeyPath top = User(L"Counted");
+  for (const wchar_t* key : {L"", L"\\A", L"\\A\\B", L"\\Ignored", L"\\Ignored\\C"}) {
+    Plant({{top.root, top.subkey + key}, L"a", L"b"});
+  }
+  const IgnoreList ignored({{Kind::kSubKey, top.Child(L"Ignored").Text()}});
+  const KeyCounter counter(ignored, [] { return true; });
+  EXPECT_EQ(counter.GetRegKeysCount(top), 3u);
+  EXPECT_EQ(counter.GetNestdValCount(top), 4u);
+  EXPECT_EQ(counter.GetAllRegCount(top), 5u);
+
+  constexpr size_t kFonts = static_cast<size_t>(Category::kFonts);
+  CustomScanFlags flags;
+  flags.categories[kFonts] = flags.categories.back() = flags.roots[1] = true;
+  ScanKeyCounts expected = {};
+  expected[kFonts] = counter.FullScanKeys()[kFonts];
+  expected.back() = KeyCounter::GetRegMainKeysCount({HKEY_CURRENT_USER});
+  EXPECT_EQ(counter.CustomScanKeys(flags), expected);
 }
 
 TEST_F(ScanTest, ObeysTheIgnoreList) {

@@ -3,6 +3,7 @@
 #include "apps/registry-cleaner/engine/date_text.h"
 #include "apps/registry-cleaner/engine/schedule.h"
 #include "apps/registry-cleaner/engine/startup_snapshot.h"
+#include "apps/registry-cleaner/engine/switches.h"
 #include "planting.h"
 #include "win/regional.h"
 #include "win/text.h"
@@ -38,6 +39,24 @@ TEST_F(SettingsTest, FirstRunStoresDefaultsOnceAndNoRunEntry) {
 
   SetUpFirstRun(kHivescrub);
   EXPECT_EQ(LoadMainSettings(kHivescrub), MainSettings{});
+}
+
+TEST_F(SettingsTest, CustomDeepScanNeedsARoot) {
+  CustomScanFlags flags = CustomScanFlags::All();
+  SaveCustomScanSettings(kHivemend, flags);
+  EXPECT_EQ(LoadCustomScanSettings(kHivemend).categories, flags.categories);
+  flags.roots = {};
+  SaveCustomScanSettings(kHivemend, flags);
+  flags.categories.back() = false;
+  EXPECT_EQ(LoadCustomScanSettings(kHivemend).categories, flags.categories);
+}
+
+TEST_F(SettingsTest, NoCommandLineReachesTheAutomaticSwitches) {
+  EXPECT_EQ(ParseSwitches(L"/custom /f/AUTO /hidesplash"),
+            (Switches{.scan_type = ScanType::kFull, .automatic = true, .no_splash = true}));
+  EXPECT_EQ(ParseSwitches(SwitchString(kHivescrub, {L"/Q", L"/Auto"})), Switches{});
+  EXPECT_EQ(ParseSwitches(SwitchString(kHivemend, {L"/Auto", L"/Shut"})),
+            (Switches{.scan_type = ScanType::kQuick, .hide_main = true}));
 }
 
 TEST_F(SettingsTest, StatisticsAddUpWithinSixteenBits) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "apps/registry-cleaner/engine/backup_writer.h"
 #include "common/list_file.h"
@@ -26,6 +27,13 @@ bool IsCommentLine(std::wstring_view line) {
 }
 
 bool IsItemLine(std::wstring_view line) { return win::StartsWithNoCase(line, L"HKEY"); }
+
+int ReadKeysCount(std::wstring_view line) {
+  if (!line.starts_with(L"//") || !win::ContainsNoCase(line, L"KeysCount")) return 0;
+  const std::vector<std::wstring> fields = win::Split(line, L"=");
+  const int64_t count = fields.size() < 2 ? 0 : win::ParseInt(win::Trim(fields[1])).value_or(0);
+  return std::in_range<int>(count) ? static_cast<int>(count) : 0;
+}
 
 std::optional<Backup::Format> DetectBackupFormat(const std::vector<std::wstring>& lines) {
   for (const std::wstring& line : lines) {
@@ -81,6 +89,9 @@ std::optional<Backup> LoadBackup(const std::wstring& reg_file) {
 
   Backup backup{path, *format};
   for (const std::wstring& line : lines) {
+    if (format == Backup::Format::kCurrent && backup.declared_count == 0) {
+      backup.declared_count = ReadKeysCount(line);
+    }
     if (!IsItemLine(line)) continue;
     ParsedLine parsed =
         format == Backup::Format::kOlder ? ParseOlderItemLine(line) : ParseCurrentItemLine(line);

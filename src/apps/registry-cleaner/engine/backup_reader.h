@@ -34,6 +34,7 @@ struct Backup {
   std::wstring path;  // Without extension.
   Format format;
   std::vector<BackupItem> items = {};
+  int declared_count = 0;  // Of the header; only sizes the progress bar.
   // For each field that a line lacks, how many separators that line has.
   std::vector<int> missing_fields = {};
 };

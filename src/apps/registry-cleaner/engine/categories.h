@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/language.h"
+#include "win/registry.h"
 
 namespace registry_cleaner {
 
@@ -43,15 +44,15 @@ enum class Rule {
   kOpenWithList,  // An extension's list of programs is empty.
 };
 
-// What is compared with the search text.
-enum Match { kNames = 1, kData = 2 };
+// What is compared with the search text, and whether all of it must be equal.
+enum Match { kNames = 1, kData = 2, kWholeText = 4 };
 
 // What moves the progress bar during a search.
 enum class Progress { kMainKeys, kValues, kAllKeys };
 
 struct Search {
   Category category;
-  HKEY root;
+  HKEY root;  // Null for every root in turn.
   std::wstring_view start_key;
   int match;
   std::wstring_view text;  // Empty matches everything.
@@ -59,6 +60,8 @@ struct Search {
   Rule rule;
   Risk risk;
   bool judge_subkeys;  // Otherwise only the start key's own values can be problems.
+
+  win::KeyPath StartKey() const { return {root, std::wstring(start_key)}; }
 };
 
 // All searches, grouped by category in running order.

@@ -5,6 +5,8 @@ namespace {
 
 constexpr size_t kLongestName = MAX_PATH - 1;
 constexpr size_t kLargestData = 4096;
+// The registry's own limit. Only a link key that leads back to its parent goes deeper.
+constexpr int kDeepest = 512;
 
 // Registry calls end a name at its first NUL, so such a name would address another entry.
 bool IsAddressable(const std::wstring& name) { return name.find(L'\0') == std::wstring::npos; }
@@ -18,7 +20,7 @@ bool IsExaminable(const win::RegValue& value) {
 bool Visit(const win::Key& key, std::wstring& path, int depth, const KeyVisitor& visitor) {
   // One call for both counts is cheaper than running each enumeration into its end.
   const auto counts = key.Count();
-  if (!counts) return true;
+  if (!counts || depth > kDeepest) return true;
 
   for (uint32_t i = 0; visitor.on_value && i < counts->values; ++i) {
     const auto value = key.ValueAt(i);

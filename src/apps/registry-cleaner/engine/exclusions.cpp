@@ -125,6 +125,16 @@ constexpr std::wstring_view kSettingsKeys[] = {
     LR"(HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Unimodem)",
 };
 
+// These name paths that are meant not to exist, or not yet: a policy that forbids a program, a
+// folder for Disk Cleanup to empty, what the suite keeps in order to undo a change.
+constexpr std::wstring_view kRuleKeys[] = {
+    LR"(HKEY_CURRENT_USER\Software\Policies)",
+    LR"(HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Group Policy)",
+    LR"(HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Group Policy Objects)",
+    LR"(HKEY_CURRENT_USER\Software\Quorvanex)",
+    LR"(HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Explorer\VolumeCaches)",
+};
+
 bool IsListed(std::span<const std::wstring_view> table, std::wstring_view key_path) {
   return std::ranges::any_of(table, [&](std::wstring_view row) {
     return row.size() == key_path.size() && win::EqualsNoCase(row, key_path);
@@ -135,7 +145,7 @@ bool IsListed(std::span<const std::wstring_view> table, std::wstring_view key_pa
 
 bool IsExcludedFromDeepScan(std::wstring_view key_path) {
   return IsListed(kCategoryKeys, key_path) || IsListed(kSystemKeys, key_path) ||
-         IsListed(kSettingsKeys, key_path);
+         IsListed(kSettingsKeys, key_path) || IsListed(kRuleKeys, key_path);
 }
 
 }  // namespace registry_cleaner

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "apps/registry-cleaner/engine/scan.h"
+#include "win/exists.h"
 
 namespace registry_cleaner {
 namespace {
@@ -11,43 +12,60 @@ using Outcome = Problem::Outcome;
 
 // A checked problem as the registry holds it now.
 struct Target {
-  Entry entry;
+  win::KeyPath key;
+  std::optional<win::RegValue> value;
   Outcome outcome;  // kOpen when it is to be deleted.
 };
 
-Target ReadWholeKey(const Problem& problem) {
-  Entry entry{problem.key.subkey};
-  const auto key = win::Key::Open(problem.key);
-  if (!key) return {entry, key.status().NotFound() ? Outcome::kFixed : Outcome::kFailed};
+// HKEY_CLASSES_ROOT lays the user's classes over the machine's, and a value written to it goes to
+// whichever has the key. Where the user's has, only the real place brings a value back as it was.
+win::KeyPath RealPlace(const Problem& problem) {
+  if (problem.key.root != HKEY_CLASSES_ROOT) return problem.key;
+  const std::wstring sub_key = L"Software\\Classes\\" + problem.key.subkey;
+  const auto users = win::Key::Open({HKEY_CURRENT_USER, sub_key});
+  if (!users) return problem.key;
+  return {users->HasValue(problem.value.name) ? HKEY_CURRENT_USER : HKEY_LOCAL_MACHINE, sub_key};
+}
+
+Outcome AfterFailure(win::Status status) {
+  return status.NotFound() ? Outcome::kFixed : Outcome::kFailed;
+}
+
+Target ReadWholeKey(const win::KeyPath& path) {
+  const auto key = win::Key::Open(path);
+  if (!key) return {path, std::nullopt, AfterFailure(key.status())};
   const auto default_value = key->Read(L"");
-  if (default_value) entry.value = *default_value;
   const bool complete =
-      (default_value || default_value.status().NotFound()) && HasNoNamedValue(problem.key);
-  return {entry, complete ? Outcome::kOpen : Outcome::kFailed};
+      (default_value || default_value.status().NotFound()) && HasNoNamedValue(path);
+  return {path, default_value ? std::optional(*default_value) : std::nullopt,
+          complete ? Outcome::kOpen : Outcome::kFailed};
 }
 
-Target ReadValue(const Problem& problem) {
-  const auto value = win::ReadRegValue(problem.key, problem.value.name);
-  if (!value) {
-    return {{problem.key.subkey, problem.value},
-            value.status().NotFound() ? Outcome::kFixed : Outcome::kFailed};
-  }
-  return {{problem.key.subkey, *value},
-          *value == problem.value ? Outcome::kOpen : Outcome::kFailed};
+Target Read(const Problem& problem, const win::KeyPath& key) {
+  if (problem.IsWholeKey()) return ReadWholeKey(key);
+  const auto value = win::ReadRegValue(key, problem.value.name);
+  if (!value) return {key, problem.value, AfterFailure(value.status())};
+  return {key, *value, *value == problem.value ? Outcome::kOpen : Outcome::kFailed};
 }
 
-BackupItem ItemFor(const Problem& problem, const Entry& entry) {
-  return BackupItem::For(win::RootKeyName(problem.key.root), entry,
+BackupItem ItemFor(const Problem& problem, const Target& target) {
+  return BackupItem::For(win::RootKeyName(target.key.root), {target.key.subkey, target.value},
                          common::TextOf(RiskText(problem.risk)),
                          problem.IsWholeKey() ? std::wstring(kWholeKeyDescription)
                                               : common::TextOf(CategoryTitle(problem.category)));
 }
 
-Outcome Delete(const Problem& problem) {
+// Writing the backup takes time, in which a program may be installed or an entry rewritten.
+Outcome DeleteIfStillDead(const Problem& problem, const Target& saved, win::PresenceTester& paths) {
+  const Target now = Read(problem, saved.key);
+  if (now.outcome != Outcome::kOpen) return now.outcome;
+  const bool revived =
+      !problem.dead_path.empty() && paths.Test(problem.dead_path) != win::Presence::kMissing;
+  if (revived || now.value != saved.value) return Outcome::kFailed;
   const win::Status status = problem.IsWholeKey()
-                                 ? win::DeleteRegKey(problem.key)
-                                 : win::DeleteRegValue(problem.key, problem.value.name);
-  return status || status.NotFound() ? Outcome::kFixed : Outcome::kFailed;
+                                 ? win::DeleteRegKey(saved.key)
+                                 : win::DeleteRegValue(saved.key, problem.value.name);
+  return status ? Outcome::kFixed : AfterFailure(status);
 }
 
 }  // namespace
@@ -55,25 +73,24 @@ Outcome Delete(const Problem& problem) {
 FixResult FixCheckedProblems(std::span<Problem> problems,
                              const std::function<bool(size_t index)>& is_checked,
                              const std::wstring& backup_path, const BackupOrigin& origin) {
+  std::vector<std::pair<Problem*, Target>> checked;
   std::vector<BackupItem> items;
   for (size_t i = 0; i < problems.size(); ++i) {
     Problem& problem = problems[i];
     problem.outcome = Outcome::kSkipped;
     if (!is_checked(i)) continue;
-    const Target target = problem.IsWholeKey() ? ReadWholeKey(problem) : ReadValue(problem);
-    problem.outcome = target.outcome;
-    items.push_back(ItemFor(problem, target.entry));
+    checked.emplace_back(&problem, Read(problem, RealPlace(problem)));
+    items.push_back(ItemFor(problem, checked.back().second));
   }
 
-  FixResult result{.backup = DoBackUP(backup_path, items, origin)};
-  for (Problem& problem : problems) {
-    if (problem.outcome == Outcome::kSkipped) {
-      ++result.skipped;
-      continue;
-    }
-    if (!result.backup) problem.outcome = Outcome::kFailed;
-    if (problem.outcome == Outcome::kOpen) problem.outcome = Delete(problem);
-    ++(problem.outcome == Outcome::kFixed ? result.fixed : result.failed);
+  FixResult result{.skipped = problems.size() - checked.size(),
+                   .backup = DoBackUP(backup_path, items, origin)};
+  win::PresenceTester paths;
+  for (const auto& [problem, target] : checked) {
+    Outcome outcome = result.backup ? target.outcome : Outcome::kFailed;
+    if (outcome == Outcome::kOpen) outcome = DeleteIfStillDead(*problem, target, paths);
+    problem->outcome = outcome;
+    ++(outcome == Outcome::kFixed ? result.fixed : result.failed);
   }
   return result;
 }

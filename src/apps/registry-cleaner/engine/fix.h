@@ -20,8 +20,8 @@ struct FixResult {
 };
 
 // Writes the pair at `backup_path`, deletes the checked problems and sets every outcome. When the
-// pair cannot be written, nothing is deleted. An entry that has changed since the scan stays, and
-// counts as failed.
+// pair cannot be written, nothing is deleted. An entry that has changed since the scan, or whose
+// file is back, stays and counts as failed.
 FixResult FixCheckedProblems(std::span<Problem> problems,
                              const std::function<bool(size_t index)>& is_checked,
                              const std::wstring& backup_path, const BackupOrigin& origin);

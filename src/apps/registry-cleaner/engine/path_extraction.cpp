@@ -1,5 +1,7 @@
 #include "apps/registry-cleaner/engine/path_extraction.h"
 
+#include <windows.h>
+
 #include <algorithm>
 
 #include "win/text.h"
@@ -37,9 +39,6 @@ constexpr Separator kSeparators[] = {
     {L"^", kLastDot},       {L"\\", kLastDot},
     {L";", kLastDot},       {L";", kLastBackslash, true},
 };
-
-// Explorer caches a program's names under the program's path with one of these endings.
-constexpr std::wstring_view kCacheEndings[] = {L".FriendlyAppName", L".ApplicationCompany"};
 
 // The first place at which the separator may stand in `text`, or kNone when it cannot at all.
 size_t FirstQualifying(std::wstring_view text, const Separator& separator) {
@@ -84,14 +83,22 @@ bool SeparatorCutExists(std::wstring_view text, const Separator& separator, Path
 }
 
 // Whether the text begins with a program that is there, as Windows reads an unquoted command.
-bool BeginsWithExistingFile(std::wstring_view text, PathTester& paths) {
-  for (const std::wstring_view ending : kCacheEndings) {
-    if (text.ends_with(ending)) text.remove_suffix(ending.size());
-  }
+bool BeginsWithProgram(std::wstring_view text, PathTester& paths) {
   for (size_t cut = 0; cut != kNone;) {
     cut = text.find_first_of(L" ,", cut + 1);
     const std::wstring head(text.substr(0, cut));
     if (paths.IsFile(head) || paths.IsFile(head + L".exe")) return true;
+  }
+  return false;
+}
+
+// Whether the text goes on behind a file that is there, to name something in or about it:
+// a.zip\b.txt, a.htm#part.1, or a.exe.FriendlyAppName in Explorer's cache.
+bool PointsIntoFile(std::wstring_view text, PathTester& paths) {
+  for (size_t dot = text.find(L'.'); dot != kNone; dot = text.find(L'.', dot + 1)) {
+    size_t end = dot + 1;
+    while (end < text.size() && IsCharAlphaNumericW(text[end])) ++end;
+    if (end > dot + 1 && paths.IsFile(text.substr(0, end))) return true;
   }
   return false;
 }
@@ -119,7 +126,9 @@ std::wstring ExtractFilePath(std::wstring_view text, PathTester& paths) {
   path.remove_prefix(mark - 1);
   if (paths.CheckPathExist(path)) return {};
   path = CutAtInvalidPathChar(path);
-  if (paths.CheckPathExist(path) || BeginsWithExistingFile(path, paths)) return {};
+  if (paths.CheckPathExist(path) || BeginsWithProgram(path, paths) || PointsIntoFile(path, paths)) {
+    return {};
+  }
 
   const std::wstring_view uncut = path;
   bool applies = false;
@@ -129,7 +138,9 @@ std::wstring ExtractFilePath(std::wstring_view text, PathTester& paths) {
     if (SeparatorCutExists(uncut, separator, paths)) return {};
     path = CutAtSeparator(path, separator);
   }
-  return std::wstring(path);
+  // The cuts must not hide a variable, as in C:\Logs\app-%DATE%.txt.
+  const std::wstring_view rest = uncut.substr(path.size());
+  return HasAnyVariable(rest.substr(0, rest.find(L' '))) ? std::wstring() : std::wstring(path);
 }
 
 }  // namespace registry_cleaner

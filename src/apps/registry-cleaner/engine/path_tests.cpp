@@ -13,6 +13,8 @@ constexpr size_t kNone = std::wstring_view::npos;
 constexpr size_t kRememberedAnswers = 4096;
 constexpr wchar_t k32BitSuffix[] = L" (x86)";
 
+constexpr const wchar_t* kProgramExtensions[] = {L".exe", L".dll", L".com", L".bat", L".cmd"};
+
 constexpr std::wstring_view kSafeWords[] = {
     L"svchost",      L"%CLRVERSION%",      L"hiberfil.sys", L"pagefile.sys",
     L"rundll32",     L"rundll.exe",        L"directdb.dll", L"Gemeinsame Dateien",
@@ -100,6 +102,7 @@ SystemFolders SystemFolders::For32Bit() const {
 SystemFolders LoadSystemFolders() {
   const std::wstring windows = win::WindowsFolder();
   const win::KeyPath key{HKEY_LOCAL_MACHINE, LR"(SOFTWARE\Microsoft\Windows\CurrentVersion)"};
+  const win::KeyPath office{HKEY_LOCAL_MACHINE, LR"(SOFTWARE\Microsoft\Office\ClickToRun)"};
   // A path made from a folder that is not recorded has no drive, so it is never judged.
   const auto recorded = [&](std::wstring_view name) {
     return win::ReplaceNoCase(win::Trim(win::ReadRegString(key, name).value_or(L"Error")),
@@ -117,7 +120,9 @@ SystemFolders LoadSystemFolders() {
           .system_drive = windows.substr(0, 2),
           .user_profile = win::Environment(L"USERPROFILE"),
           .all_users_profile = win::Environment(L"ALLUSERSPROFILE"),
-          .app_data = win::Environment(L"AppData")};
+          .app_data = win::Environment(L"AppData"),
+          .local_app_data = win::Environment(L"LOCALAPPDATA"),
+          .office = win::ReadRegString(office, L"InstallPath").value_or(L"")};
 }
 
 std::wstring ExpandPathVariables(std::wstring_view text, const SystemFolders& folders) {
@@ -134,8 +139,43 @@ std::wstring ExpandPathVariables(std::wstring_view text, const SystemFolders& fo
   return expanded;
 }
 
+PathTester::PathTester(SystemFolders folders) : folders_(std::move(folders)) {
+  const auto redirect = [this](const std::wstring& folder, std::wstring actual) {
+    if (IsFilePath(folder) && IsFilePath(actual) && win::IsFolder(actual)) {
+      redirections_.push_back({folder + L'\\', std::move(actual) + L'\\'});
+    }
+  };
+  const SystemFolders x86 = folders_.For32Bit();
+  const std::wstring system32 = folders_.windows + L"\\System32";
+  const std::wstring system_x86 = folders_.windows + L"\\SysWOW64";
+
+  // What a 32-bit program sees.
+  redirect(system32, system_x86);
+  redirect(folders_.windows + L"\\Sysnative", system32);
+
+  // Where Windows keeps what an old program writes to a protected folder.
+  for (const std::wstring& folder :
+       {folders_.windows, folders_.program_files, x86.program_files, folders_.all_users_profile}) {
+    if (!IsFilePath(folder)) continue;
+    redirect(folder, folders_.local_app_data + L"\\VirtualStore" + folder.substr(2));
+  }
+
+  // Office registers its shared files under their customary paths, but keeps them in its own tree.
+  const std::wstring office = folders_.office + L"\\root\\vfs\\";
+  redirect(folders_.common_files, office + L"ProgramFilesCommonX64");
+  redirect(x86.common_files, office + L"ProgramFilesCommonX86");
+  redirect(folders_.program_files, office + L"ProgramFilesX64");
+  redirect(x86.program_files, office + L"ProgramFilesX86");
+  redirect(folders_.all_users_profile, office + L"Common AppData");
+  redirect(folders_.windows, office + L"Windows");
+  redirect(system32, office + L"System");
+  redirect(system32, office + L"SystemX86");
+  redirect(system_x86, office + L"SystemX86");
+}
+
 bool PathTester::IsMissing(std::wstring_view path) {
-  return IsFilePath(path) && CanNameFile(path) && !HasAnyVariable(path) && !CheckPathExist(path);
+  return IsFilePath(path) && CanNameFile(path) && !win::Contains(path, L"%") &&
+         !CheckPathExist(path);
 }
 
 bool PathTester::CheckPathExist(std::wstring_view path) {
@@ -151,7 +191,9 @@ bool PathTester::IsFile(std::wstring_view path) {
 
 bool PathTester::ExistsWithProgramExtension(std::wstring_view path) {
   const std::wstring stem = win::Trim(path);
-  return CheckPathExist(stem + L".exe") || CheckPathExist(stem + L".dll");
+  return std::ranges::any_of(kProgramExtensions, [&](const wchar_t* extension) {
+    return CheckPathExist(stem + extension);
+  });
 }
 
 std::vector<std::wstring> PathTester::Places(std::wstring_view path) const {
@@ -160,10 +202,10 @@ std::vector<std::wstring> PathTester::Places(std::wstring_view path) const {
   if (win::Contains(path, folders_.program_files) && win::Contains(path, k32BitSuffix)) {
     places.push_back(win::Replace(places[0], k32BitSuffix, L""));
   }
-  // For a 32-bit program, System32 is SysWOW64.
-  const std::wstring system32 = folders_.windows + L"\\System32\\";
-  if (win::StartsWithNoCase(places[0], system32)) {
-    places.push_back(folders_.windows + L"\\SysWOW64\\" + places[0].substr(system32.size()));
+  for (const auto& [folder, actual] : redirections_) {
+    if (win::StartsWithNoCase(places[0] + L'\\', folder)) {
+      places.push_back(actual + places[0].substr(std::min(folder.size(), places[0].size())));
+    }
   }
   return places;
 }

@@ -37,6 +37,8 @@ struct SystemFolders {
   std::wstring user_profile;
   std::wstring all_users_profile;
   std::wstring app_data;
+  std::wstring local_app_data;
+  std::wstring office;  // Of a Click-to-Run installation.
 
   // The same variables as a 32-bit program sees them.
   SystemFolders For32Bit() const;
@@ -51,26 +53,34 @@ std::wstring ExpandPathVariables(std::wstring_view text, const SystemFolders& fo
 // and many values name the same file.
 class PathTester {
  public:
-  explicit PathTester(SystemFolders folders) : folders_(std::move(folders)) {}
+  explicit PathTester(SystemFolders folders);
 
   const SystemFolders& folders() const { return folders_; }
 
-  // True only for a well-formed drive path that is certainly not there.
+  // True only for a well-formed drive path that is certainly not there. A percent sign may stand
+  // for anything (a variable, a counter, an escaped blank), so a path with one is never missing.
   bool IsMissing(std::wstring_view path);
   // True for a well-formed drive path that is there, or about which nothing can be known. Text
   // that cannot name a file, such as a whole command line with quotes, is neither this nor missing.
   bool CheckPathExist(std::wstring_view path);
   // As CheckPathExist, but false for a folder.
   bool IsFile(std::wstring_view path);
-  // True when the path exists with ".exe" or ".dll" added.
+  // True when the path exists with the extension of a program or a library added.
   bool ExistsWithProgramExtension(std::wstring_view path);
 
  private:
+  // Some programs that ask for a file below `folder` are given the one below `actual`.
+  struct Redirection {
+    std::wstring folder;
+    std::wstring actual;
+  };
+
   // The places where a program may mean `path` to be.
   std::vector<std::wstring> Places(std::wstring_view path) const;
   bool IsGone(const std::wstring& place);
 
   SystemFolders folders_;
+  std::vector<Redirection> redirections_;
   win::PresenceTester presence_;
   std::unordered_map<std::wstring, bool> gone_;
 };

@@ -19,6 +19,7 @@ struct Problem {
   Risk risk;
   win::KeyPath key;
   win::RegValue value = {};  // As the scan saw it. Empty when the whole key is the problem.
+  std::wstring dead_path = {};
   Outcome outcome = Outcome::kOpen;
 
   bool IsWholeKey() const { return category == Category::kFileExtensions; }

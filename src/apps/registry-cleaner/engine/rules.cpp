@@ -1,6 +1,7 @@
 #include "apps/registry-cleaner/engine/rules.h"
 
 #include <algorithm>
+#include <span>
 
 #include "apps/registry-cleaner/engine/path_extraction.h"
 #include "apps/registry-cleaner/engine/problem.h"
@@ -12,9 +13,30 @@ namespace {
 constexpr size_t kNone = std::wstring_view::npos;
 constexpr std::wstring_view kDriveMark = L":\\";
 constexpr std::wstring_view kSystemFileEndings[] = {L"dll", L"sys", L"vxd", L"ocx"};
+// What a host program such as wscript or java is started in order to run.
+constexpr std::wstring_view kCodeEndings[] = {L".exe", L".dll", L".ocx", L".cpl", L".bat", L".cmd",
+                                              L".vbs", L".js",  L".wsf", L".ps1", L".hta", L".jar"};
 
 // The path that is gone; empty for a blank start-up command. Nothing for a value to keep.
 using DeadPath = std::optional<std::wstring>;
+
+bool EndsWithAny(std::wstring_view path, std::span<const std::wstring_view> endings) {
+  return std::ranges::any_of(
+      endings, [&](std::wstring_view ending) { return win::EndsWithNoCase(path, ending); });
+}
+
+// Whether the text around a drive path would be worth keeping even if that path were gone.
+bool HoldsMoreThanThePath(std::wstring_view before, std::wstring_view rest) {
+  // A network path or an unknown variable cannot be judged, and what follows is only its argument.
+  if (win::Contains(before, L"\\") || HasAnyVariable(before)) return true;
+  // JSON, XML and name=value pairs hold other settings too.
+  if (before.find_first_of(L"<=\r\n") != kNone || win::Contains(before, L"\":") ||
+      win::Contains(before, L"[\"")) {
+    return true;
+  }
+  // So does a list with a further path.
+  return rest.find_first_of(L"\\%", rest.find_first_of(L";|")) != kNone;
+}
 
 // One value under one reading of the path variables.
 class Reading {
@@ -53,16 +75,17 @@ class Reading {
     return paths_.IsMissing(path) ? DeadPath(path) : std::nullopt;
   }
 
-  // A command that begins with a network path or an unknown variable cannot be judged, and a
-  // drive path behind that is only its argument.
-  static bool FollowsOtherPath(std::wstring_view text) {
-    const std::wstring_view before = text.substr(0, text.find(kDriveMark));
-    return win::Contains(before, L"\\") || HasAnyVariable(before);
-  }
-
   DeadPath PathInText(std::wstring_view text) {
-    if (FollowsOtherPath(text)) return std::nullopt;
-    return IfMissing(ExtractFilePath(text, paths_));
+    const size_t mark = text.find(kDriveMark);
+    if (mark == kNone || mark == 0) return std::nullopt;
+    const std::wstring_view before = text.substr(0, mark - 1);
+    if (HoldsMoreThanThePath(before, text.substr(mark))) return std::nullopt;
+
+    const DeadPath path = IfMissing(win::TrimRight(ExtractFilePath(text, paths_)));
+    if (!path || paths_.ExistsWithProgramExtension(*path)) return std::nullopt;
+    // A program that is found on the search path still works without its log or output file.
+    const bool is_argument = win::Contains(win::TrimLeft(before), L" ");
+    return is_argument && !EndsWithAny(*path, kCodeEndings) ? std::nullopt : path;
   }
 
   DeadPath Startup() {
@@ -73,20 +96,19 @@ class Reading {
     }
     if (win::Trim(raw_data_).empty()) return std::wstring();
     if (!win::Contains(raw_data_, kDriveMark)) return std::nullopt;
-    const DeadPath path = PathInText(data_);
-    return path && paths_.ExistsWithProgramExtension(*path) ? std::nullopt : path;
+    return PathInText(data_);
   }
 
-  // Dead only when the last path is gone and the first, which is the program, is too.
+  // Dead only when every path in it is gone.
   DeadPath Command() {
     const std::wstring_view text = data_;
     const size_t first = text.find(kDriveMark);
-    if (first == kNone || FollowsOtherPath(text)) return std::nullopt;
-    // Windows Installer is always there, whatever its log file is called.
-    if (win::ContainsNoCase(text.substr(0, first), L"msiexec")) return std::nullopt;
-    const size_t second = text.find(kDriveMark, first + 1);
-    if (second != kNone && !PathInText(text.substr(0, second - 1))) return std::nullopt;
-    return PathInText(ExtractDrivePath(text));
+    if (first == kNone) return std::nullopt;
+    size_t start = 0;
+    for (size_t next = first; (next = text.find(kDriveMark, next + 1)) != kNone; start = next - 1) {
+      if (!PathInText(text.substr(start, next - 1 - start))) return std::nullopt;
+    }
+    return PathInText(start == 0 ? text : ExtractDrivePath(text));
   }
 
   DeadPath HelpFile() {
@@ -112,15 +134,10 @@ bool HasFurtherStrings(const win::RegValue& value) {
   return value.type == REG_MULTI_SZ && value.Texts().size() > (value.Text().empty() ? 0u : 1u);
 }
 
-bool IsSystemFile(std::wstring_view path) {
-  return std::ranges::any_of(kSystemFileEndings, [&](std::wstring_view ending) {
-    return win::EndsWithNoCase(path, ending);
-  });
-}
-
 }  // namespace
 
-std::optional<Risk> Rules::Judge(const Search& search, const win::RegValue& value, Match matched) {
+std::optional<Verdict> Rules::Judge(const Search& search, const win::RegValue& value,
+                                    Match matched) {
   const bool by_name =
       search.rule == Rule::kNameIsPath || (search.rule == Rule::kPathInText && matched == kNames);
   if (!by_name && HasFurtherStrings(value)) return std::nullopt;
@@ -138,7 +155,9 @@ std::optional<Risk> Rules::Judge(const Search& search, const win::RegValue& valu
   if ((HasPathVariable(name) || HasPathVariable(data)) && !dead_with(folders_32_)) {
     return std::nullopt;
   }
-  return search.category == Category::kDeepScan && IsSystemFile(*path) ? Risk::kHigh : search.risk;
+  const bool raised =
+      search.category == Category::kDeepScan && EndsWithAny(*path, kSystemFileEndings);
+  return Verdict{raised ? Risk::kHigh : search.risk, *path};
 }
 
 }  // namespace registry_cleaner

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "apps/registry-cleaner/engine/categories.h"
 #include "apps/registry-cleaner/engine/path_tests.h"
@@ -10,12 +11,17 @@
 
 namespace registry_cleaner {
 
+struct Verdict {
+  Risk risk;
+  std::wstring dead_path = {};  // Empty when the entry is useless for another reason.
+};
+
 class Rules {
  public:
   explicit Rules(SystemFolders folders) : folders_32_(folders.For32Bit()), paths_(folders) {}
 
-  // The risk of a dead value, or nothing. `matched` says whether its name or its data matched.
-  std::optional<Risk> Judge(const Search& search, const win::RegValue& value, Match matched);
+  // Nothing for a value to keep. `matched` says whether its name or its data matched.
+  std::optional<Verdict> Judge(const Search& search, const win::RegValue& value, Match matched);
 
  private:
   SystemFolders folders_32_;

@@ -1,9 +1,12 @@
 #include "apps/registry-cleaner/engine/scan.h"
 
 #include <cmath>
+#include <exception>
+#include <new>
 
 #include "apps/registry-cleaner/engine/enumerator.h"
 #include "apps/registry-cleaner/engine/exclusions.h"
+#include "apps/registry-cleaner/engine/key_counter.h"
 #include "win/text.h"
 
 namespace registry_cleaner {
@@ -11,16 +14,19 @@ namespace {
 
 using win::Step;
 
-win::KeyPath StartKey(const Search& search) {
-  return {search.root, std::wstring(search.start_key)};
-}
+const HKEY kAllRoots[] = {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER,     HKEY_LOCAL_MACHINE,
+                          HKEY_USERS,        HKEY_PERFORMANCE_DATA, HKEY_CURRENT_CONFIG,
+                          HKEY_DYN_DATA};
 
 win::KeyPath KeyAt(const Search& search, std::wstring_view key_path) {
-  return {search.root, std::wstring(key_path.substr(key_path.find(L'\\') + 1))};
+  const size_t slash = key_path.find(L'\\');
+  return {search.root, std::wstring(slash == key_path.npos ? L"" : key_path.substr(slash + 1))};
 }
 
 bool Matches(const Search& search, std::wstring_view text) {
-  return (win::Contains(text, search.text) || HasPathVariable(text)) && !IsKnownSafeData(text);
+  const bool found = search.match & kWholeText ? win::EqualsNoCase(text, search.text)
+                                               : win::ContainsNoCase(text, search.text);
+  return (found || HasPathVariable(text)) && !IsKnownSafeData(text);
 }
 
 }  // namespace
@@ -40,14 +46,20 @@ bool HasNoNamedValue(const win::KeyPath& path) {
   }
 }
 
-Scan::Scan(const IgnoreList& ignored, std::function<void()> between_items)
-    : ignored_(ignored), between_items_(std::move(between_items)), rules_(LoadSystemFolders()) {}
+Scan::Scan(const IgnoreList& ignored, std::function<void()> between_items,
+           std::span<const Search> searches)
+    : ignored_(ignored),
+      between_items_(std::move(between_items)),
+      searches_(searches),
+      rules_(LoadSystemFolders()) {}
 
+// Every type of scan runs the searches of the quick one.
 bool Scan::Count() {
-  for (const Search& search : Searches()) {
-    if (!GoOn()) break;
-    categories_[static_cast<size_t>(search.category)].steps.total += CountSteps(search);
-  }
+  Guarded([this] {
+    const ScanKeyCounts counts =
+        KeyCounter(ignored_, [this] { return GoOn(); }).QuickScanKeys(searches_);
+    for (size_t i = 0; i < kCategoryCount; ++i) categories_[i].steps.total = counts[i];
+  });
   return !stopped_;
 }
 
@@ -55,10 +67,8 @@ bool Scan::Run() {
   for (size_t index = 0; index < kCategoryCount && !stopped_; ++index) {
     category_ = static_cast<Category>(index);
     current().state = CategoryProgress::State::kRunning;
-    for (const Search& search : Searches()) {
-      if (search.category != category_ || !GoOn()) continue;
-      if (ignored_.IsIgnoredSubKey(StartKey(search).Text())) continue;
-      search.rule == Rule::kOpenWithList ? SearchOpenWithLists(search) : SearchValues(search);
+    for (const Search& search : searches_) {
+      if (search.category == category_) Guarded([&] { DoSearch(search); });
     }
     current().state = CategoryProgress::State::kEnded;
     // Keys come and go between the count and the search.
@@ -96,22 +106,32 @@ bool Scan::IsSkipped(const Search& search, std::wstring_view key_path) const {
          ignored_.IsIgnoredSubKey(key_path);
 }
 
-uint64_t Scan::CountSteps(const Search& search) {
-  if (search.progress == Progress::kAllKeys) {
-    uint64_t keys = 0;
-    EnumerateTree(StartKey(search), {.on_key = [&](std::wstring_view path, int) {
-                    ++keys;
-                    if (!GoOn()) return Step::kStop;
-                    return IsSkipped(search, path) ? Step::kSkip : Step::kContinue;
-                  }});
-    return keys;
+void Scan::Guarded(const std::function<void()>& work) {
+  try {
+    work();
+  } catch (const std::bad_alloc&) {
+    failure_ = win::Status(ERROR_OUTOFMEMORY);
+  } catch (const std::exception&) {
+    failure_ = win::Status(ERROR_INTERNAL_ERROR);
   }
-  const auto key = win::Key::Open(StartKey(search));
-  const win::Key::Counts counts = key ? key->Count().value_or({}) : win::Key::Counts{};
-  return search.progress == Progress::kValues ? counts.values : counts.subkeys;
+  if (!failure_) Stop();
 }
 
-void Scan::SearchValues(const Search& search) {
+void Scan::DoSearch(const Search& search) {
+  Search below_root = search;
+  for (const HKEY root :
+       search.root ? std::span(&search.root, 1) : std::span<const HKEY>(kAllRoots)) {
+    below_root.root = root;
+    if (!GoOn() || ignored_.IsIgnoredSubKey(below_root.StartKey().Text())) continue;
+    if (search.rule == Rule::kOpenWithList) {
+      SearchOpenWithLists(below_root);
+    } else {
+      SearchValues(below_root, /*own_values=*/search.root != nullptr);
+    }
+  }
+}
+
+void Scan::SearchValues(const Search& search, bool own_values) {
   const auto on_key = [&](std::wstring_view path, int depth) {
     if (search.progress == Progress::kAllKeys ||
         (search.progress == Progress::kMainKeys && depth == 1)) {
@@ -124,10 +144,10 @@ void Scan::SearchValues(const Search& search) {
   };
   const auto on_value = [&](std::wstring_view path, int depth, const win::RegValue* value) {
     if (search.progress == Progress::kValues) Advance();
-    if (value) Examine(search, path, depth, *value);
+    if (value && (own_values || depth > 0)) Examine(search, path, depth, *value);
     return GoOn();
   };
-  EnumerateTree(StartKey(search), {on_key, on_value});
+  EnumerateTree(search.StartKey(), {on_key, on_value});
 }
 
 void Scan::Examine(const Search& search, std::wstring_view key_path, int depth,
@@ -142,26 +162,30 @@ void Scan::Examine(const Search& search, std::wstring_view key_path, int depth,
 
   const auto judge = [&](Match matched, std::wstring_view text) {
     if (!(search.match & matched) || !Matches(search, text)) return;
-    if (const auto risk = rules_.Judge(search, value, matched)) Add(search, *risk, key_path, value);
+    if (auto verdict = rules_.Judge(search, value, matched)) {
+      Add(search, std::move(*verdict), key_path, value);
+    }
   };
   judge(kNames, value.name);
   if (search.rule == Rule::kStartup || !win::Trim(data).empty()) judge(kData, data);
 }
 
 void Scan::SearchOpenWithLists(const Search& search) {
-  EnumerateTree(StartKey(search), {.on_key = [&](std::wstring_view extension, int) {
+  EnumerateTree(search.StartKey(), {.on_key = [&](std::wstring_view extension, int) {
                   Advance();
                   Announce(extension, {});
                   const std::wstring list = std::wstring(extension) + L"\\OpenWithList";
                   if (!ignored_.IsIgnoredSubKey(list) && HasNoNamedValue(KeyAt(search, list))) {
-                    Add(search, search.risk, list, {});
+                    Add(search, {search.risk}, list, {});
                   }
                   return GoOn() ? Step::kSkip : Step::kStop;
                 }});
 }
 
-void Scan::Add(const Search& search, Risk risk, std::wstring_view key_path, win::RegValue value) {
-  problems_.push_back({search.category, risk, KeyAt(search, key_path), std::move(value)});
+void Scan::Add(const Search& search, Verdict verdict, std::wstring_view key_path,
+               win::RegValue value) {
+  problems_.push_back({search.category, verdict.risk, KeyAt(search, key_path), std::move(value),
+                       std::move(verdict.dead_path)});
   ++current().problems;
 }
 

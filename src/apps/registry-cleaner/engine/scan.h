@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,12 +34,15 @@ class Scan {
  public:
   // `between_items` is called after every key and value. It may call Stop and replace the content
   // of `ignored`, which must outlive the scan.
-  explicit Scan(const IgnoreList& ignored, std::function<void()> between_items = {});
+  explicit Scan(const IgnoreList& ignored, std::function<void()> between_items = {},
+                std::span<const Search> searches = Searches());
 
-  // Both return false when the scan was stopped.
+  // Both return false when the scan was stopped or has failed.
   bool Count();
   bool Run();
   void Stop() { stopped_ = true; }
+  // What ended the scan, if Stop did not.
+  win::Status failure() const { return failure_; }
 
   std::vector<Problem>& problems() { return problems_; }
   const std::vector<Problem>& problems() const { return problems_; }
@@ -59,16 +62,19 @@ class Scan {
   void Announce(std::wstring_view key_path, std::wstring_view value_name);
   bool IsSkipped(const Search& search, std::wstring_view key_path) const;
 
-  uint64_t CountSteps(const Search& search);
-  void SearchValues(const Search& search);
+  void Guarded(const std::function<void()>& work);
+  void DoSearch(const Search& search);
+  void SearchValues(const Search& search, bool own_values);
   void Examine(const Search& search, std::wstring_view key_path, int depth,
                const win::RegValue& value);
   void SearchOpenWithLists(const Search& search);
-  void Add(const Search& search, Risk risk, std::wstring_view key_path, win::RegValue value);
+  void Add(const Search& search, Verdict verdict, std::wstring_view key_path, win::RegValue value);
 
   const IgnoreList& ignored_;
   std::function<void()> between_items_;
+  std::span<const Search> searches_;
   Rules rules_;
+  win::Status failure_;
   bool stopped_ = false;
   Category category_ = Category::kSystemStartup;
   std::array<CategoryProgress, kCategoryCount> categories_;

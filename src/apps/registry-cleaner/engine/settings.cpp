@@ -32,15 +32,15 @@ constexpr struct {
     {L"powertimer", &MainSettings::shut_down},
 };
 
-// Stored for the custom scan, which like every scan runs all categories.
 constexpr wchar_t kCustomScanKey[] = L"Custom Scan Settings";
-constexpr const wchar_t* kCustomScanFlags[] = {
+constexpr const wchar_t* kCategoryFlags[kCategoryCount] = {
     L"Check System Startup", L"Check SharedDlls",   L"Check Installs",      L"Check Add/Remove",
     L"Check File Ext",       L"Check Fonts",        L"Check Help Files",    L"Check AppPath",
     L"Check AppEvents",      L"Check Shared Tools", L"Check Shell Folders", L"Check ActiveX",
-    L"Check Deep Scan",      L"Check HKCR",         L"Check HKCU",          L"Check HKLM",
-    L"Check HKCC",           L"Check HKU",
+    L"Check Deep Scan",
 };
+constexpr const wchar_t* kRootFlags[] = {L"Check HKCR", L"Check HKCU", L"Check HKLM", L"Check HKCC",
+                                         L"Check HKU"};
 
 constexpr wchar_t kFirstRunKey[] = L"{QX-SETTINGS-0001}";
 constexpr wchar_t kFirstRunDone[] = L"FRSTRUNF";
@@ -94,6 +94,31 @@ void ScanStatistics::SaveCounts() const {
   key.WriteText(kTotalErrors, std::to_wstring(total_errors_));
 }
 
+CustomScanFlags CustomScanFlags::All() {
+  CustomScanFlags flags;
+  flags.categories.fill(true);
+  flags.roots.fill(true);
+  return flags;
+}
+
+CustomScanFlags LoadCustomScanSettings(const Product& product) {
+  const ProgramKey key(product, kCustomScanKey);
+  CustomScanFlags flags;
+  for (size_t i = 0; i < kCategoryCount; ++i) key.ReadFlag(kCategoryFlags[i], flags.categories[i]);
+  for (size_t i = 0; i < flags.roots.size(); ++i) key.ReadFlag(kRootFlags[i], flags.roots[i]);
+  if (flags.roots == CustomScanFlags().roots) {
+    flags.categories[static_cast<size_t>(Category::kDeepScan)] = false;
+  }
+  return flags;
+}
+
+void SaveCustomScanSettings(const Product& product, const CustomScanFlags& flags) {
+  const ProgramKey key(product, kCustomScanKey);
+  const auto write = [&](const wchar_t* name, bool on) { key.WriteText(name, on ? L"1" : L"0"); };
+  for (size_t i = 0; i < kCategoryCount; ++i) write(kCategoryFlags[i], flags.categories[i]);
+  for (size_t i = 0; i < flags.roots.size(); ++i) write(kRootFlags[i], flags.roots[i]);
+}
+
 MainSettings LoadMainSettings(const Product& product) {
   const ProgramKey key(product, kMainSettingsKey);
   MainSettings settings;
@@ -120,8 +145,7 @@ void SetUpFirstRun(const Product& product) {
   const ProgramKey marker(product, kFirstRunKey);
   if (marker.ReadNumber(kFirstRunDone) == 1) return;
   ProgramKey(product, kStatisticsKey).Create();
-  const ProgramKey custom(product, kCustomScanKey);
-  for (const wchar_t* flag : kCustomScanFlags) custom.WriteText(flag, L"1");
+  SaveCustomScanSettings(product, CustomScanFlags::All());
   // No Run entry: a copy started at log-on would keep the one-click scan's copy from starting.
   if (product.unattended) SaveMainSettings(product, kDefaultMainSettings);
   marker.WriteText(kFirstRunDone, L"1");

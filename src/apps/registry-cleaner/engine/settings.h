@@ -1,9 +1,11 @@
 // What each build remembers between runs: its statistics, its main settings and its first run.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string>
 
+#include "apps/registry-cleaner/engine/categories.h"
 #include "apps/registry-cleaner/engine/product.h"
 
 namespace registry_cleaner {
@@ -31,6 +33,18 @@ class ScanStatistics {
   int last_errors_ = 0;
   int total_errors_ = 0;
 };
+
+// What the count of a custom scan takes in. The scan itself always runs every category.
+struct CustomScanFlags {
+  std::array<bool, kCategoryCount> categories = {};
+  std::array<bool, 5> roots = {};  // For the Deep Scan: HKCR, HKCU, HKLM, HKCC and HKU.
+
+  static CustomScanFlags All();
+};
+
+// Without any root, the Deep Scan is off.
+CustomScanFlags LoadCustomScanSettings(const Product& product);
+void SaveCustomScanSettings(const Product& product, const CustomScanFlags& flags);
 
 struct MainSettings {
   bool run_at_startup = false;

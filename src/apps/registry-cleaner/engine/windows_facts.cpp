@@ -1,5 +1,6 @@
 #include "apps/registry-cleaner/engine/windows_facts.h"
 
+#include <cwchar>
 #include <iterator>
 
 #include "win/format.h"
@@ -7,22 +8,33 @@
 namespace registry_cleaner {
 namespace {
 
-struct NamedVersion {
+constexpr DWORD k9x = VER_PLATFORM_WIN32_WINDOWS;
+constexpr DWORD kNt = VER_PLATFORM_WIN32_NT;
+
+constexpr struct {
+  DWORD platform;
   DWORD major;
   DWORD minor;
   const wchar_t* name;
-};
-constexpr NamedVersion kNames[] = {
-    {4, 0, L"NT 4.0"}, {5, 0, L"2000"}, {5, 1, L"XP"}, {5, 2, L"2003"}};
+} kNames[] = {{k9x, 4, 0, L"95"},     {k9x, 4, 10, L"98"},  {k9x, 4, 90, L"ME"},
+              {kNt, 4, 0, L"NT 4.0"}, {kNt, 5, 0, L"2000"}, {kNt, 5, 1, L"XP"},
+              {kNt, 5, 2, L"2003"}};
 
 const wchar_t* Name(const OSVERSIONINFOEXW& info) {
-  for (const NamedVersion& known : kNames) {
-    if (known.major == info.dwMajorVersion && known.minor == info.dwMinorVersion) return known.name;
+  for (const auto& [platform, major, minor, name] : kNames) {
+    if (platform == info.dwPlatformId && major == info.dwMajorVersion &&
+        minor == info.dwMinorVersion) {
+      return name;
+    }
   }
   return L"";
 }
 
 const wchar_t* Edition(const OSVERSIONINFOEXW& info) {
+  if (info.dwPlatformId == k9x) {
+    if (std::wcschr(info.szCSDVersion, L'C')) return L"OSR2";
+    return std::wcschr(info.szCSDVersion, L'A') ? L"Second Edition" : L"";
+  }
   if (info.wSuiteMask == VER_SUITE_PERSONAL) return L"Home Edition";
   return info.dwMinorVersion == 1 ? L"Professional" : L"";
 }

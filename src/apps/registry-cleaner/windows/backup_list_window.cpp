@@ -44,7 +44,7 @@ class BackupListWindow : public ui::Form {
       if (!rows_.empty()) ui::ShowMenu(*this, Commands(), at);
     };
     list_.SetRowCount(rows_.size());
-    list_.Select(0);
+    if (!rows_.empty()) list_.Select(0);
   }
 
  private:

@@ -3,6 +3,7 @@
 #include "apps/registry-cleaner/windows/backup_list_window.h"
 #include "apps/registry-cleaner/windows/ignore_window.h"
 #include "common/sounds.h"
+#include "win/launch.h"
 #include "win/path.h"
 
 namespace registry_cleaner {
@@ -78,6 +79,28 @@ MainWindow::MainWindow(Session& session)
   MouseDown = [this](const ui::Mouse& mouse) {
     if (mouse.button == ui::kLeftButton) BeginDrag();
   };
+  ConnectHiddenButtons();
+  if (session.switches.automatic && session.switches.scan_type == ScanType::kQuick) {
+    RegScan(ScanType::kQuick, ScanWindow::Trigger::kSwitch);
+  }
+}
+
+void MainWindow::ConnectHiddenButtons() {
+  using enum HiddenButtons::Id;
+  hidden_[kScan].Click = scan_.Click;
+  hidden_[kQuickScan].Click = scan_.Click;
+  hidden_[kBack].Click = [this] { ShowFirstPage(); };
+  hidden_[kAbout].Click = [] { Play(Sound::kFormLoad); };
+  hidden_[kLanguage].Click = hidden_[kAbout].Click;
+  hidden_[kHelp].Click = [] {
+    Play(Sound::kFormLoad);
+    win::ShellOpen(win::InProgramFolder(L"Help.chm")).Ignore();
+  };
+}
+
+void MainWindow::ShowFirstPage() {
+  Play(Sound::kClick);
+  hidden_.ShowFirstPage();
 }
 
 void MainWindow::RegScan(ScanType type, ScanWindow::Trigger trigger) {
@@ -121,6 +144,7 @@ void MainWindow::LangMainForm() {
   last_errors_.caption.SetText(Text::LastDetectedErrors);
   total_errors_.caption.SetText(Text::DetectedErrorsSoFar);
   version_.SetText(TextOf(Text::Version) + L" : " + session_.product.version);
+  hidden_.Relabel(session_.language_file);
 }
 
 void MainWindow::PutStatic() {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "apps/registry-cleaner/windows/hidden_buttons.h"
 #include "apps/registry-cleaner/windows/scan_window.h"
 #include "apps/registry-cleaner/windows/session.h"
 #include "ui/shape.h"
@@ -20,6 +21,8 @@ class MainWindow : public ui::Form {
   bool scanning() const { return starting_ || (scan_window_ && scan_window_->busy()); }
   // Takes the texts from the language table.
   void LangMainForm();
+  void ShowFirstPage();
+  HiddenButtons& hidden_buttons() { return hidden_; }
 
   ui::Event<> ScanProgressed;
 
@@ -35,6 +38,7 @@ class MainWindow : public ui::Form {
   };
 
   static Button::Args SideButton(int row, const wchar_t* picture_file);
+  void ConnectHiddenButtons();
   ScanWindow& scan_window();
   void PutStatic();
 
@@ -70,6 +74,7 @@ class MainWindow : public ui::Form {
   Statistic last_scan_{*this, 0, art::registry_cleaner::kClock};
   Statistic last_errors_{*this, 1, art::registry_cleaner::kItems};
   Statistic total_errors_{*this, 2, art::registry_cleaner::kSum};
+  HiddenButtons hidden_{*this};
 };
 
 }  // namespace registry_cleaner

@@ -51,8 +51,8 @@ ProblemLists::ProblemLists(ui::Form& form, const ui::Box& at)
     if (!browsable_) progress_.Select(-1);
   };
   progress_.ContextMenu = [this](POINT at) {
-    if (browsable_)
-      ui::ShowMenu(form_, {{Text::JumpToRegistryEditor, [this] { Jump(progress_); }}}, at);
+    if (!browsable_) return;
+    ui::ShowMenu(form_, {{Text::JumpToRegistryEditor, [this] { Jump(progress_); }}}, at);
   };
 
   results_.CellText = [this](int row, int column) { return ResultText(row, column); };

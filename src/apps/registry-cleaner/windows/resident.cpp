@@ -8,8 +8,6 @@
 #include "apps/registry-cleaner/windows/settings_window.h"
 #include "common/sounds.h"
 #include "win/format.h"
-#include "win/launch.h"
-#include "win/path.h"
 #include "win/regional.h"
 
 namespace registry_cleaner {
@@ -23,48 +21,40 @@ constexpr size_t kLongestTip = 63;
 }  // namespace
 
 Resident::Resident(Session& session, MainWindow& main) : session_(session), main_(main) {
-  AddButtons();
+  ConnectButtons();
   UpdateTrayTip();
   main_.ScanProgressed = [this] { UpdateTrayTip(); };
   main_.MouseUp = [this](const ui::Mouse& mouse) {
     if (mouse.button == ui::kRightButton) ShowMenu();
   };
   icon_.RightClick = [this] { ShowMenu(); };
-  // The main window, which this asks for, is never seen in this build.
-  icon_.DoubleClick = [] { Play(Sound::kClick); };
+  icon_.DoubleClick = [this] { main_.ShowFirstPage(); };
   schedule_timer_.Tick = [this] { FollowSchedule(); };
 }
 
-void Resident::AddButtons() {
-  AddButton(Text::Settings, [this] { ShowSettings(main_, session_); });
-  AddButton(Text::ScheduleScan, [this] {
+void Resident::ConnectButtons() {
+  using enum HiddenButtons::Id;
+  HiddenButtons& buttons = main_.hidden_buttons();
+  buttons[kSettings].Click = [this] { ShowSettings(main_, session_); };
+  buttons[kSchedule].Click = [this] {
     ShowSchedule(main_, session_);
     schedule_timer_.Start();
-  });
-  AddButton(Text::About, [this] {
+  };
+  buttons[kAbout].Click = [this] {
     Play(Sound::kFormLoad);
     ShowAbout(&main_, session_.product);
-  });
-  AddButton(Text::Language, [this] {
+  };
+  buttons[kLanguage].Click = [this] {
     Play(Sound::kFormLoad);
     ShowLanguages(main_, session_, [this] { main_.LangMainForm(); });
-  });
-  AddButton(Text::Help, [] {
-    Play(Sound::kFormLoad);
-    win::ShellOpen(win::InProgramFolder(L"Help.chm")).Ignore();
-  });
-  AddButton(Text::CloseButton, [this] {
+  };
+  buttons[kClose].Click = [this] {
     if (session_.settings.main_end_close) return ui::Quit();
     if (session_.settings.main_tray_close) SendToTray();
-  });
-  AddButton(Text::Minimize, [this] {
+  };
+  buttons[kMinimize].Click = [this] {
     if (session_.settings.main_tray_min) SendToTray();
-  });
-}
-
-void Resident::AddButton(Text caption, std::function<void()> action) {
-  buttons_.emplace_back(main_, controls::FacetButton::Args{.text = caption, .visible = false})
-      .Click = std::move(action);
+  };
 }
 
 void Resident::SendToTray() {
@@ -87,6 +77,8 @@ void Resident::ShowMenu() {
 
 void Resident::DoCommand(TrayCommand command) {
   switch (command) {
+    case TrayCommand::kMainWindow:
+      return main_.ShowFirstPage();
     case TrayCommand::kScan:
       return main_.RegScan();
     case TrayCommand::kRestoreManager:

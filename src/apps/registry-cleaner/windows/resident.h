@@ -1,9 +1,6 @@
 // What only the unattended build has: the schedule, the notification-area icon with its menu, and
-// the main window's buttons for its further pages, all of which stay hidden.
+// the pages behind the main window's hidden buttons.
 #pragma once
-
-#include <deque>
-#include <functional>
 
 #include "apps/registry-cleaner/windows/main_window.h"
 #include "apps/registry-cleaner/windows/tray_menu.h"
@@ -17,8 +14,7 @@ class Resident {
   Resident(Session& session, MainWindow& main);
 
  private:
-  void AddButtons();
-  void AddButton(Text caption, std::function<void()> action);
+  void ConnectButtons();
   void SendToTray();
   void UpdateTrayTip();
   void ShowMenu();
@@ -30,7 +26,6 @@ class Resident {
   int scans_due_ = 0;
   ui::Timer schedule_timer_{{.interval_ms = 900, .running = session_.schedule.enabled}};
   ui::TrayIcon icon_{{.visible = false}};
-  std::deque<controls::FacetButton> buttons_;
 };
 
 }  // namespace registry_cleaner

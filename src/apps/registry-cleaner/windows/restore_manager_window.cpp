@@ -51,6 +51,7 @@ class RestoreManagerWindow : public ui::Form {
         session_(session),
         path_(backup.path),
         older_(backup.format == Backup::Format::kOlder),
+        declared_count_(backup.declared_count),
         total_(backup.items.size()) {
     for (BackupItem& item : backup.items) {
       const int image = RiskImage(item);
@@ -58,6 +59,8 @@ class RestoreManagerWindow : public ui::Form {
     }
     ShowMenuBar();
     SetUpList();
+    progress_.SetMax(std::max(declared_count_, 1));
+    progress_.SetValue(static_cast<int>(total_));
     check_all_.Click = [this] { CheckAll(true); };
     uncheck_all_.Click = [this] { CheckAll(false); };
     restore_.Click = [this] { RestoreChecked(); };
@@ -206,8 +209,13 @@ class RestoreManagerWindow : public ui::Form {
     if (older_ || !RequireChecked(Text::NoItemsToDelete)) return;
     Apply(DeleteItem, {{L"Deleted", kGreen}, {L"Not Deleted", kBlue}, {L"Ignored", kBlue}});
     const win::Status status = rewrite ? RewriteBackupPair() : win::Status();
-    status ? ui::ShowInformation(this, Text::OperationFinished)
-           : ui::ShowError(this, status.Text());
+    if (status) {
+      ui::ShowInformation(this, Text::OperationFinished);
+    } else if (path_.empty()) {
+      ui::ShowError(this, Text::BackupPathEmpty, L"Registry Backup");
+    } else {
+      ui::ShowError(this, status.Text());
+    }
   }
 
   win::Status RewriteBackupPair() const {
@@ -220,6 +228,7 @@ class RestoreManagerWindow : public ui::Form {
     // A second restore counts its items again.
     report_.SetTotals({total_, ignored_, failed_, done_, total_ - std::min(done_, total_)});
     list_.SetVisible(false);
+    progress_.SetVisible(false);
     report_.SetVisible(true);
     finish_.SetVisible(false);
     exit_.SetVisible(true);
@@ -239,6 +248,7 @@ class RestoreManagerWindow : public ui::Form {
   Session& session_;
   const std::wstring path_;
   const bool older_;
+  const int declared_count_;
   const size_t total_;
   size_t done_ = 0;
   size_t failed_ = 0;
@@ -250,12 +260,13 @@ class RestoreManagerWindow : public ui::Form {
   ui::MenuBar bar_{*this};
   ui::ImageList images_ = RiskImages();
   ui::ListView list_{*this,
-                     {.at = Px(0, 0, 553, older_ ? 358 : 341),
+                     {.at = Px(0, 0, 553, declared_count_ > 0 ? 341 : 358),
                       .check_boxes = true,
                       .border = false,
                       .anchor = ui::kAllEdges}};
   ui::ProgressBar progress_{
-      *this, {.at = Px(0, 341, 553, 17), .visible = !older_, .anchor = ui::kAlongBottom}};
+      *this,
+      {.at = Px(0, 341, 553, 17), .visible = declared_count_ > 0, .anchor = ui::kAlongBottom}};
   ReportPanel report_{*this,
                       Px(124, 72, 305, 193),
                       {{Mark::kItems, Text::TotalBackupItems},

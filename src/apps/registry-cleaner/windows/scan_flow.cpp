@@ -29,7 +29,7 @@ std::wstring PrepareBackupPath() {
 void ScanWindow::RunScan(ScanType type, Trigger trigger) {
   if (std::exchange(busy_, true)) return;
   session_.scan_type = last_type_ = type;
-  const bool finished = CountAndScan();
+  const bool finished = CountAndScan(trigger);
   if (ui::Quitting()) return;
 
   session_.statistics.RecordEnd(scan_->problems().size());
@@ -46,7 +46,7 @@ void ScanWindow::RunScan(ScanType type, Trigger trigger) {
   if (std::exchange(leaving_, false)) Close();
 }
 
-bool ScanWindow::CountAndScan() {
+bool ScanWindow::CountAndScan(Trigger trigger) {
   auto scan = std::make_unique<Scan>(session_.ignored, [this] { BetweenItems(); });
   lists_.Attach(scan->problems());
   scan_ = std::move(scan);
@@ -54,7 +54,7 @@ bool ScanWindow::CountAndScan() {
   ShowProgress();
   SetTitle(TextOf(Text::Scanning) + L"...");
   Enter(Phase::kCounting);
-  if (!unattended_) Show();
+  if (!unattended_ && !(trigger == Trigger::kSwitch && session_.switches.hide_scan)) Show();
   if (!scan_->Count()) return false;
 
   session_.statistics.RecordStart();
@@ -73,8 +73,12 @@ void ScanWindow::StopScan() {
 }
 
 void ScanWindow::ShowScanStopped() {
-  const std::wstring& stopped = TextOf(Text::ScanStopped);
-  SetTitle(stopped);
+  const win::Status failure = scan_->failure();
+  const std::wstring stopped = failure.ok()
+                                   ? TextOf(Text::ScanStopped)
+                                   : win::Format(L"{} {} = {}", TextOf(Text::ScanEndedByError),
+                                                 TextOf(Text::ErrorNumber), failure.code());
+  if (failure.ok()) SetTitle(stopped);
   current_key_.SetText(stopped);
   ended_.SetPicture(pictures::kIgnored);
   Publish(stopped, scan_->Overall());
@@ -98,13 +102,12 @@ void ScanWindow::CompleteScan() {
 }
 
 void ScanWindow::ApplyAutomaticOptions(Trigger trigger) {
-  const bool by_settings = session_.settings.auto_repair;
   const bool by_schedule = trigger == Trigger::kSchedule && session_.schedule.auto_repair;
-  const bool shut_down = shut_down_.checked() || (by_settings && session_.settings.shut_down) ||
+  const bool shut_down = shut_down_.checked() || session_.AutoShutDown() ||
                          (by_schedule && session_.schedule.auto_turn_off);
   const bool found = !scan_->problems().empty();
 
-  if (found && (shut_down || by_settings || by_schedule)) {
+  if (found && (shut_down || session_.AutoRepair() || by_schedule)) {
     lists_.CheckAll(true);
     FixCheckedProblems(PrepareBackupPath());
     ShowFinalReport();
@@ -133,10 +136,13 @@ void ScanWindow::FixOnRequest() {
   if (!lists_.AnyProblemChecked()) return ui::ShowError(this, Text::NoItemChecked);
 
   const std::wstring path = PrepareBackupPath();
-  ui::ShowMessage(this, win::Format(L"{} {}\r\n<< {} >>", session_.product.application_name,
-                                    TextOf(Text::WillSaveBackupTo), path));
+  if (!shut_down_.checked() && !session_.AutoRepair()) {
+    ui::ShowMessage(this, win::Format(L"{} {}\r\n<< {} >>", session_.product.application_name,
+                                      TextOf(Text::WillSaveBackupTo), path));
+  }
   if (ui::Quitting()) return;
   FixCheckedProblems(path);
+  if (session_.AutoRepair()) ShowFinalReport();
   if (fix_.backup) {
     ui::ShowInformation(this, win::Format(L"{}  {}", fix_.fixed, TextOf(Text::ErrorsWereFixed)));
   } else {

@@ -1,5 +1,7 @@
 #include "apps/registry-cleaner/windows/scan_window.h"
 
+#include <algorithm>
+
 #include "apps/registry-cleaner/windows/games_window.h"
 #include "common/one_click.h"
 #include "win/format.h"
@@ -15,6 +17,13 @@ constexpr int kButtonWidth = 112;
 constexpr int kSpinnerSize = 48;
 // What the bars and the line below them take from the bottom of the lists.
 constexpr int kProgressHeight = 48;
+
+// For a text that was padded to break at another width.
+std::wstring WithSingleBlanks(std::wstring text) {
+  const auto both_blank = [](wchar_t a, wchar_t b) { return a == L' ' && b == L' '; };
+  text.erase(std::unique(text.begin(), text.end(), both_blank), text.end());
+  return text;
+}
 
 }  // namespace
 
@@ -34,6 +43,7 @@ ScanWindow::ScanWindow(Session& session)
   }
   play_game_.SetText(L"Play Game");
   play_game_.SetTooltip({});
+  not_fixed_note_.SetText(WithSingleBlanks(TextOf(Text::NotFixedNote)));
 
   const auto centre_notice = [this] {
     const SIZE area = empty_area_.client_size();

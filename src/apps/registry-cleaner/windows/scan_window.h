@@ -25,7 +25,7 @@ namespace registry_cleaner {
 class ScanWindow : public ui::Form {
  public:
   // Only a scheduled scan obeys the schedule's repair and shutdown options.
-  enum class Trigger { kUser, kSchedule };
+  enum class Trigger { kUser, kSchedule, kSwitch };
 
   explicit ScanWindow(Session& session);
 
@@ -45,7 +45,7 @@ class ScanWindow : public ui::Form {
   enum class Phase { kCounting, kScanning, kStopped, kFinished, kResults, kFixed, kReport };
 
   // The flow of a scan: scan_flow.cpp.
-  bool CountAndScan();
+  bool CountAndScan(Trigger trigger);
   void BetweenItems();
   void StopScan();
   void ShowScanStopped();
@@ -134,7 +134,6 @@ class ScanWindow : public ui::Form {
                        {Mark::kOpen, Text::TotalErrorsNotFixed}}};
   ui::Label not_fixed_note_{*this,
                             {.at = Px(400, 420, 400, 44),
-                             .text = Text::NotFixedNote,
                              .back = ui::Rgb(0xFFF4E0),
                              .align = ui::Align::kCenter,
                              .middle = true}};

@@ -8,11 +8,13 @@
 #include "apps/registry-cleaner/engine/product.h"
 #include "apps/registry-cleaner/engine/schedule.h"
 #include "apps/registry-cleaner/engine/settings.h"
+#include "apps/registry-cleaner/engine/switches.h"
 
 namespace registry_cleaner {
 
 struct Session {
   const Product& product;
+  Switches switches;
   ScanStatistics statistics{product};
   MainSettings settings = LoadMainSettings(product);
   Schedule schedule = LoadScanSchedule(product);
@@ -24,6 +26,13 @@ struct Session {
   // Of the running scan.
   ScanType scan_type = ScanType::kNone;
   int scan_percent = 0;
+
+  // Whether every scan is to be followed by a fix, and that by a shutdown.
+  bool AutoRepair() const { return settings.auto_repair || switches.automatic; }
+  bool AutoShutDown() const {
+    return (settings.auto_repair && settings.shut_down) ||
+           (switches.automatic && switches.shut_down);
+  }
 
   BackupOrigin Origin() const { return {product, scan_type, language_file}; }
 };

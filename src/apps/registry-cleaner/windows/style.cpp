@@ -38,8 +38,9 @@ std::vector<ui::ListView::Column> EntryColumns() {
 }
 
 void JumpToRegistryKey(const ui::Form& owner, std::wstring_view key_path) {
-  if (!win::JumpToRegistryKey(key_path))
+  if (!win::JumpToRegistryKey(key_path)) {
     ui::ShowError(&owner, Text::RegistryEditorUnavailable, L"Error");
+  }
 }
 
 LikeLink::LikeLink(ui::Form& form, bool visible)

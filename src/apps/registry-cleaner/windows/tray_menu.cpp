@@ -8,6 +8,7 @@
 #include "common/sounds.h"
 #include "controls/picture/luc_picture.h"
 #include "ui/shape.h"
+#include "ui/window_style.h"
 #include "win/format.h"
 
 namespace registry_cleaner {
@@ -90,8 +91,8 @@ class TrayMenu : public ui::Form {
   };
 
   void PlaceAtPointer() {
-    POINT pointer = {};
-    GetCursorPos(&pointer);
+    ui::MousePositionCM mouse;
+    const POINT pointer{mouse.x(), mouse.y()};
     MONITORINFO monitor{.cbSize = sizeof(monitor)};
     GetMonitorInfoW(MonitorFromPoint(pointer, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
