@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "win/exists.h"
 #include "win/launch.h"
 #include "win/path.h"
 #include "win/process.h"
@@ -31,6 +32,14 @@ void ClearCommandsAndResults() {
         &kJunkCurrent, &kJunkCount, &kJunkMegabytes, &kShortcutCurrent, &kShortcutCount,
         &kPrivacyCount, &kPrivacyMegabytes}) {
     result->Remove();
+  }
+}
+
+void EndCleaners() {
+  // Long enough that a dying cleaner writes nothing after the values are cleared.
+  constexpr DWORD kWaitMs = 2000;
+  for (const Channel* channel : kChannels) {
+    win::TerminateProcesses(channel->program, kWaitMs).Ignore();
   }
 }
 
@@ -100,21 +109,23 @@ void ResetValues() {
   ClearCommandsAndResults();
 }
 
-void StartRun() {
+std::vector<StartedCleaner> StartRun() {
+  // One that is left over would keep its successor from starting, and never report again.
+  EndCleaners();
   ResetValues();
   StartBooster(BoosterJob::kCount);
+  std::vector<StartedCleaner> started;
   for (const Channel* channel : kChannels) {
-    win::StartProgram(win::InProgramFolder(channel->program)).status().Ignore();
+    if (auto process = win::StartProgram(win::InProgramFolder(channel->program))) {
+      started.push_back({channel, std::move(*process)});
+    }
   }
+  return started;
 }
 
 void StopRun() {
-  // Long enough that a dying cleaner writes nothing after the values are cleared.
-  constexpr DWORD kWaitMs = 2000;
   for (const Channel* channel : kChannels) channel->command.Write(kExit);
-  for (const Channel* channel : kChannels) {
-    win::TerminateProcesses(channel->program, kWaitMs).Ignore();
-  }
+  EndCleaners();
   win::TerminateProcesses(kBooster).Ignore();
   ClearCommandsAndResults();
 }
@@ -124,5 +135,7 @@ void StartBooster(BoosterJob job) {
   const win::StartOptions options = {.arguments = {kArguments[static_cast<int>(job)]}};
   win::StartProgram(win::InProgramFolder(kBooster), options).status().Ignore();
 }
+
+bool HasBooster() { return win::IsFile(win::InProgramFolder(kBooster)); }
 
 }  // namespace common::one_click

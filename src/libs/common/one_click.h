@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/settings.h"
+#include "win/process.h"
 
 namespace common::one_click {
 
@@ -97,12 +99,19 @@ std::optional<int64_t> ReadBoosterCount();
 
 // Clears what an earlier run left.
 void ResetValues();
-// Resets, then starts the booster's count and the four cleaners. A missing program is passed over.
-void StartRun();
+struct StartedCleaner {
+  const Channel* channel;
+  win::Process process;
+};
+// Ends the cleaners of a run that was cut short and resets, then starts the booster's count and the
+// four cleaners. A missing program is passed over.
+std::vector<StartedCleaner> StartRun();
 // Asks the cleaners to exit, ends them and the booster by name, and clears the values.
 void StopRun();
 
 enum class BoosterJob { kCount, kDetails, kFix };
 void StartBooster(BoosterJob job);
+// The booster is not part of the suite.
+bool HasBooster();
 
 }  // namespace common::one_click
