@@ -197,7 +197,8 @@ void ScanWindow::PollCommands() {
 void ScanWindow::EndUnattended() {
   one_click::ReportWindowClosed();
   StopScan();
-  ui::Quit();
+  // The one-click scan counts nothing as fixed after a failure.
+  ui::Quit(fix_.backup ? 0 : 1);
 }
 
 // The current text goes last: whoever reads the done marker then finds the final numbers.

@@ -1,0 +1,212 @@
+#include "apps/one-click/engine/audit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "apps/one-click/engine/statistics.h"
+#include "win/regional.h"
+#include "win/text.h"
+
+namespace quickaudit {
+namespace {
+
+constexpr double kMegabytesPerGigabyte = 1024;
+
+// The least number of issues of each severity, rising.
+constexpr std::pair<int64_t, Severity> kBands[] = {
+    {50, Severity::kLow}, {300, Severity::kMedium}, {500, Severity::kHigh}};
+
+// In the order of `kScanned`.
+constexpr std::array kCounts = {&exchange::kJunkCount, &exchange::kRegistryCount,
+                                &exchange::kShortcutCount};
+
+// A cleaner may delete its size just before it writes the next one.
+void ReadSize(const common::Setting& value, Row& row) {
+  std::wstring text = value.Read();
+  if (text.empty()) return;
+  row.megabytes = win::LeadingNumber(text, win::DecimalSeparator());
+  row.size = std::move(text);
+}
+
+struct Removal {
+  int64_t handled;
+  int64_t total;
+};
+
+// Nothing until the junk cleaner has begun.
+std::optional<Removal> ReadRemoval() {
+  const std::optional<int64_t> total = win::ParseInt(exchange::kJunkToRemove.Read());
+  if (!total) return std::nullopt;
+  return Removal{exchange::ReadCount(exchange::kJunkHandled), *total};
+}
+
+}  // namespace
+
+Audit::Audit(std::function<Life(Category)> life_of) : life_of_(std::move(life_of)) {
+  rows_[kPrivacy].issues = 0;
+  rows_[kBooster] = {.stage = Stage::kScanned, .issues = 0};
+}
+
+int64_t Audit::Issues() const {
+  int64_t sum = 0;
+  for (const Category category : kCleaned) sum += row(category).issues.value_or(0);
+  return sum;
+}
+
+std::wstring Audit::TotalSizeText() const {
+  const double megabytes = row(kDisk).megabytes + row(kPrivacy).megabytes;
+  if (megabytes <= kMegabytesPerGigabyte) return win::NumberText(megabytes) + L" MB";
+  // Halves go to the even digit.
+  return win::NumberText(std::nearbyint(megabytes / kMegabytesPerGigabyte * 100) / 100) + L" GB";
+}
+
+bool Audit::Has(Stage stage) const {
+  return std::ranges::find(rows_, stage, &Row::stage) != rows_.end();
+}
+
+// The scan does not wait for the privacy cleaner, whose count may come while the results show.
+bool Audit::ExpectsReports() const {
+  return phase_ == Phase::kScanning || row(kPrivacy).stage == Stage::kScanning;
+}
+
+void Audit::Poll() {
+  if (row(kPrivacy).stage == Stage::kScanning || phase_ == Phase::kScanning) ReadPrivacyRow();
+  if (phase_ == Phase::kScanning) {
+    if (const auto count = exchange::ReadBoosterCount()) rows_[kBooster].issues = count;
+    for (const Category category : kScanned) ReadScanRow(category);
+    ReadSize(exchange::kJunkMegabytes, rows_[kDisk]);
+    if (const auto percent = exchange::ReadRegistryPercent()) percent_ = percent;
+    if (std::ranges::none_of(kScanned, [this](Category each) { return CanSkip(each); })) {
+      phase_ = Phase::kReady;
+    }
+  }
+  for (const auto& [least, severity] : kBands) {
+    if (Issues() >= least) severity_ = severity;
+  }
+}
+
+// The count is read second: it is final by the time that the done marker shows.
+void Audit::ReadScanRow(Category category) {
+  Row& row = rows_[category];
+  if (row.stage != Stage::kSkipped) {
+    row.current = ChannelOf(category).current->Read(L"");
+    row.stage = row.current == exchange::kDone ? Stage::kScanned : Stage::kScanning;
+  }
+  const std::wstring count = kCounts.at(category)->Read();
+  if (!count.empty()) row.issues = win::LeadingInt(count);
+}
+
+void Audit::ReadPrivacyRow() {
+  Row& row = rows_[kPrivacy];
+  const std::wstring count = exchange::kPrivacyCount.Read(exchange::kCollecting);
+  const bool collecting = count == exchange::kCollecting;
+  if (!collecting) row.issues = win::LeadingInt(count);
+  row.stage = collecting && IsRunning(kPrivacy) ? Stage::kScanning : Stage::kScanned;
+  ReadSize(exchange::kPrivacyMegabytes, row);
+}
+
+bool Audit::CanSkip(Category category) const {
+  return category != kPrivacy && row(category).stage == Stage::kScanning;
+}
+
+void Audit::Skip(Category category) {
+  if (!CanSkip(category)) return;
+  rows_[category].stage = Stage::kSkipped;
+  last_skipped_ = category;
+  ChannelOf(category).SendSkip();
+  const auto skipped = [this](Category each) { return row(each).stage == Stage::kSkipped; };
+  if (std::ranges::all_of(kScanned, skipped)) {
+    rows_[kPrivacy].stage = Stage::kSkipped;
+    phase_ = Phase::kAllSkipped;
+  }
+}
+
+bool Audit::HasDetails(Category category) const {
+  if (category == kBooster) return exchange::HasBooster();
+  return (category == kPrivacy || row(category).stage == Stage::kScanned) && IsRunning(category);
+}
+
+void Audit::ShowDetails(Category category) const {
+  if (category == kBooster) return exchange::StartBooster(exchange::BoosterJob::kDetails);
+  ChannelOf(category).SendShow();
+}
+
+bool Audit::CanFix(Category category) const {
+  if (phase_ != Phase::kReady && phase_ != Phase::kFixed) return false;
+  const Stage stage = row(category).stage;
+  if (stage != Stage::kScanned && stage != Stage::kScanning) return false;
+  // A cleaner that has ended in good order has done its fix from its own window.
+  return category == kBooster || life_of_(category) != Life::kEnded;
+}
+
+void Audit::BeginFix(const Selection& chosen) {
+  const auto wanted = [&](Category category) {
+    return std::ranges::count(chosen, category) > 0 && CanFix(category);
+  };
+  int64_t issues = 0;
+  for (const Category category : kCleaned) {
+    if (!wanted(category)) continue;
+    Row& row = rows_[category];
+    // An order that nobody takes would be found by the next program to use the line.
+    if (IsRunning(category)) {
+      ChannelOf(category).SendFix();
+      row.stage = Stage::kFixing;
+      issues += row.issues.value_or(0);
+    } else if (row.issues > 0) {
+      row.stage = Stage::kFailed;
+    }
+  }
+  if (wanted(kBooster)) {
+    rows_[kBooster].stage = Stage::kFixed;
+    booster_ordered_ = true;
+  }
+  RecordOrder(issues);
+  phase_ = Phase::kFixing;
+}
+
+int Audit::FixPercent() const {
+  if (row(kDisk).stage != Stage::kFixing) return 0;
+  const std::optional<Removal> removal = ReadRemoval();
+  if (!removal || removal->total <= 0) return 0;
+  return static_cast<int>(std::clamp(100.0 * removal->handled / removal->total, 0.0, 100.0));
+}
+
+bool Audit::IsAtWork(Category category, std::chrono::milliseconds since_order) const {
+  if (row(category).stage != Stage::kFixing || !IsRunning(category)) return false;
+  if (category == kDisk) {
+    const std::optional<Removal> removal = ReadRemoval();
+    return !removal || removal->handled < removal->total;
+  }
+  if (ChannelOf(category).IsFixUnread()) return since_order < kOrderPatience;
+  // The others end after their fix. The privacy cleaner stays, and does not say when it is through.
+  return category != kPrivacy;
+}
+
+bool Audit::IsFixOver(std::chrono::milliseconds since_order) const {
+  return std::ranges::none_of(kCleaned, [&](Category each) { return IsAtWork(each, since_order); });
+}
+
+void Audit::EndFix() {
+  int64_t issues = 0;
+  double megabytes = 0;
+  for (const Category category : kCleaned) {
+    Row& row = rows_[category];
+    if (row.stage != Stage::kFixing) continue;
+    row.stage = life_of_(category) == Life::kLost ? Stage::kFailed : Stage::kFixed;
+    if (row.stage == Stage::kFailed) continue;
+    issues += row.issues.value_or(0);
+    megabytes += row.megabytes;
+  }
+  const bool settled = std::ranges::any_of(kCleaned, [this](Category each) {
+    return row(each).stage == Stage::kFixed || row(each).stage == Stage::kFailed;
+  });
+  if (settled) RecordFix(issues, megabytes);
+  phase_ = settled ? Phase::kFixed : Phase::kReady;
+}
+
+void Audit::RunBoosterFix() {
+  if (std::exchange(booster_ordered_, false)) exchange::StartBooster(exchange::BoosterJob::kFix);
+}
+
+}  // namespace quickaudit

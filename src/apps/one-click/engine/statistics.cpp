@@ -1,0 +1,39 @@
+#include "apps/one-click/engine/statistics.h"
+
+#include "common/one_click.h"
+#include "common/shared_settings.h"
+#include "win/regional.h"
+
+namespace quickaudit {
+namespace {
+
+using namespace common::settings;
+using common::one_click::ReadCount;
+using common::one_click::ReadMegabytes;
+
+void Add(const common::Setting& total, int64_t count) {
+  total.Write(std::to_wstring(ReadCount(total) + count));
+}
+
+}  // namespace
+
+Statistics Statistics::Load() {
+  return {kFirstScan.Read(), kLastScan.Read(), kIssuesFixed.Read(), kMegabytesSaved.Read()};
+}
+
+void RecordOrder(int64_t issues) {
+  Add(kOrderedIssues, issues);
+  kLastOrder.Write(win::DateTimeText(win::Now()));
+}
+
+void RecordFix(int64_t issues, double megabytes) {
+  const SYSTEMTIME now = win::Now();
+  const std::wstring date =
+      win::DateText(now, L"dddd, MMMM dd, yyyy") + L"  " + win::TimeText(now, L"HH:mm");
+  if (kFirstScan.Read().empty()) kFirstScan.Write(date);
+  kLastScan.Write(date);
+  Add(kIssuesFixed, issues);
+  kMegabytesSaved.Write(win::NumberText(ReadMegabytes(kMegabytesSaved) + megabytes));
+}
+
+}  // namespace quickaudit

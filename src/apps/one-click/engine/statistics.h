@@ -1,0 +1,29 @@
+// The running totals over all one-click fixes, which the launcher's dashboard shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/settings.h"
+
+namespace quickaudit {
+
+inline constexpr common::Setting kOrderedIssues = {L"PC Vorlen 2014", L"quickaudit", L"Total"};
+inline constexpr common::Setting kLastOrder = {L"PC Vorlen 2014", L"quickaudit", L"Date"};
+
+// As they are stored.
+struct Statistics {
+  std::wstring first_scan;
+  std::wstring last_scan;
+  std::wstring issues;
+  std::wstring megabytes;
+
+  static Statistics Load();
+};
+
+// When a fix is ordered.
+void RecordOrder(int64_t issues);
+// When it has been carried out.
+void RecordFix(int64_t issues, double megabytes);
+
+}  // namespace quickaudit

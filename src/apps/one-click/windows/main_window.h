@@ -1,0 +1,79 @@
+// The one-click window: a row for each category, the summary, and the commands of the run.
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "apps/one-click/windows/banner.h"
+#include "apps/one-click/windows/row_view.h"
+#include "apps/one-click/windows/small_window.h"
+#include "apps/one-click/windows/statistics_panel.h"
+#include "apps/one-click/windows/summary_card.h"
+#include "ui/taskbar_progress.h"
+
+namespace quickaudit {
+
+class MainWindow : public ui::Form {
+ public:
+  explicit MainWindow(Audit& audit);
+
+  // Leaves only the taskbar button, and shows the small progress window.
+  void StepAside(ShowAs small_window);
+
+ protected:
+  std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  static constexpr int kWidth = 861;
+  static constexpr int kPageTop = 124;
+
+  std::deque<RowView> MakeRows();
+  void Poll();
+  void Update();
+  void AnnounceResults();
+  void UseRow(Category category);
+  void Fix(const Selection& chosen);
+  void ShowStatistics();
+  void BringBack();
+  void WatchWindowState();
+  bool aside() const { return small_window_ && !small_window_->closed(); }
+
+  Audit& audit_;
+  ui::ITaskBarList3 TaskBarList{hwnd()};
+  std::unique_ptr<scan_Process> small_window_;
+  bool came_back_by_itself_ = false;
+
+  ui::HeaderBand header_{*this,
+                         {.icon = art::tools::kQuickaudit,
+                          .title = kProductName,
+                          .subtitle = Text::OneClickTitle,
+                          .reserved = 48}};
+  ui::Label minimize_{*this,
+                      {.at = Px(kWidth - 52, 18, 36, 36),
+                       .text = L"-",
+                       .font = Trebuchet(24),
+                       .color = ui::kWhite,
+                       .align = ui::Align::kCenter,
+                       .middle = true,
+                       .cursor = IDC_HAND}};
+  ui::Footer footer_{*this};
+  Banner banner_{*this, Px(0, ui::kHeaderHeight, kWidth, 40), audit_};
+  std::deque<RowView> rows_ = MakeRows();
+  StatisticsPanel statistics_{*this,
+                              Px(ui::kMargin, kPageTop, RowView::kWidth, SummaryCard::kHeight)};
+  SummaryCard summary_{*this,
+                       Px(kWidth - ui::kMargin - SummaryCard::kWidth, kPageTop, SummaryCard::kWidth,
+                          SummaryCard::kHeight),
+                       audit_};
+  ui::CheckBox auto_repair_{*this,
+                            {.at = Px(ui::kMargin, 637, 320, 22),
+                             .text = Text::AutoRepairShutdown,
+                             .font = ui::kLeadFont,
+                             .tooltip = Text::AutoRepairShutdownTip}};
+  controls::PushButton stop_{*this, {.at = footer_.ButtonAt(0, 120)}};
+
+  ui::Timer poll_{*this, {.interval_ms = 50, .running = true}};
+  ui::Timer window_state_watch_{*this, {.interval_ms = 30, .running = true}};
+};
+
+}  // namespace quickaudit

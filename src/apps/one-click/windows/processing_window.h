@@ -1,0 +1,74 @@
+// Shows, modally, while the cleaners fix; afterwards it shuts Windows down if that was asked for.
+#pragma once
+
+#include <chrono>
+
+#include "apps/one-click/windows/style.h"
+#include "controls/ring/circle_progress_bar.h"
+#include "controls/styled_progress/styled_progress_bar.h"
+#include "ui/form.h"
+#include "ui/timer.h"
+
+namespace quickaudit {
+
+class RegVorlen_ProcessingForm : public ui::Form {
+ public:
+  // The fix has just been ordered.
+  RegVorlen_ProcessingForm(const Audit& audit, bool shut_down);
+
+  // Once, before the window closes or asks for the shutdown.
+  ui::Event<> FixOver;
+
+ protected:
+  std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+
+ private:
+  void WatchFix();
+  void WatchShutdown();
+  void MoveBusyBar();
+
+  const Audit& audit_;
+  bool shut_down_;
+  std::chrono::steady_clock::time_point ordered_ = std::chrono::steady_clock::now();
+  int busy_step_ = 1;
+
+  ui::HeaderBand header_{*this, {.icon = art::tools::kQuickaudit, .title = kProductName}};
+  ui::Picture back_{
+      *this, {.at = Px(0, ui::kHeaderHeight, 612, 355), .picture = pictures::kProcessingBack}};
+  ui::Label message_{*this,
+                     {.at = Px(16, 92, 580, 32),
+                      .text = Text::FixingIssues,
+                      .font = ui::kHeadingFont,
+                      .align = ui::Align::kCenter,
+                      .middle = true,
+                      .overflow = ui::Overflow::kShrink}};
+  controls::Ring ring_{*this,
+                       {.at = {3090, 2070, 3015, 3015},
+                        .font = Trebuchet(24),
+                        .color = ui::kAccentDark,
+                        .look = {.progress_color = ui::kAccent,
+                                 .inactive_color = ui::Rgb(0xC9E1EA),
+                                 .outer_color = ui::kWhite,
+                                 .inner_color = ui::kWhite,
+                                 .transparent = true,
+                                 .thickness = 13}}};
+  controls::StyledProgressBar busy_bar_{*this,
+                                        {.at = Px(106, 358, 400, 14),
+                                         .color = RGB(0, 192, 0),
+                                         .scrolling = controls::BarLook::kSmooth,
+                                         .value = 50}};
+  ui::Label please_wait_{*this,
+                         {.at = Px(16, 382, 580, 20),
+                          .text = Text::PleaseWaitDots,
+                          .font = ui::kLeadFont,
+                          .color = ui::kMutedInk,
+                          .align = ui::Align::kCenter}};
+
+  ui::Timer fix_watch_{*this, {.interval_ms = USER_TIMER_MINIMUM, .running = true}};
+  ui::Timer busy_timer_{*this, {.interval_ms = USER_TIMER_MINIMUM, .running = true}};
+  ui::Timer shutdown_watch_{*this, {.interval_ms = 200}};
+  // Another program can hold a shutdown up without this one ever being told.
+  ui::Timer give_up_{*this, {.interval_ms = 30'000}};
+};
+
+}  // namespace quickaudit

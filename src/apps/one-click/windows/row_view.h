@@ -1,0 +1,60 @@
+// One category's band in the one-click window.
+#pragma once
+
+#include "apps/one-click/windows/style.h"
+#include "controls/gif_player/gif_player.h"
+#include "controls/push_button.h"
+#include "ui/container.h"
+#include "ui/shape.h"
+
+namespace quickaudit {
+
+class RowView : public ui::Panel {
+ public:
+  static constexpr int kWidth = 513;
+  static constexpr int kHeight = 91;
+
+  RowView(ui::Container& parent, Category category, const ui::Box& at);
+
+  void Show(const Audit& audit);
+
+  // Skip while the row is busy, Details afterwards.
+  ui::Event<> ButtonClick;
+
+ private:
+  void ShowStage(Stage stage);
+
+  Category category_;
+  const CategoryLook& look_ = kCategoryLooks[category_];
+  std::optional<Stage> shown_stage_;
+
+  ui::Shape frame_{*this, {.at = Px(0, 0, kWidth, kHeight), .border = ui::kRuleGray, .radius = 8}};
+  ui::Picture icon_{*this, {.at = Px(16, 21, 48, 48), .picture = look_.icon}};
+  ui::Label title_{*this,
+                   {.at = Px(78, 12, 280, 24),
+                    .font = ui::kHeadingFont,
+                    .middle = true,
+                    .overflow = ui::Overflow::kShrink}};
+  ui::Label status_{*this,
+                    {.at = Px(78, 38, 280, 16),
+                     .color = ui::kMutedInk,
+                     .overflow = ui::Overflow::kPathEllipsis,
+                     .name = L"status"}};
+  ui::Label count_{*this,
+                   {.at = Px(78, 58, 136, 20),
+                    .font = Trebuchet(10),
+                    .middle = true,
+                    .overflow = ui::Overflow::kShrink,
+                    .name = L"count"}};
+  ui::Label size_{*this,
+                  {.at = Px(222, 58, 136, 20),
+                   .font = Trebuchet(10),
+                   .color = ui::kAccent,
+                   .middle = true,
+                   .name = L"size"}};
+  ui::Picture mark_{*this, {.at = Px(370, 31, 28, 28)}};
+  controls::GifPlayer busy_{*this, {.at = mark_.bounds()}};
+  controls::PushButton button_{*this, {.at = Px(413, 31, 84, ui::kButtonHeight)}};
+};
+
+}  // namespace quickaudit

@@ -1,0 +1,29 @@
+#include "apps/one-click/windows/style.h"
+
+#include "win/format.h"
+
+namespace quickaudit {
+
+std::wstring CountText(const Audit& audit, Category category) {
+  const Row& row = audit.row(category);
+  if (row.stage == Stage::kFixed && category != kBooster) return TextOf(Text::RowFixed);
+  if (row.stage == Stage::kFailed) return L"Not fixed";
+  if (audit.phase() == Phase::kAllSkipped && category == audit.last_skipped() &&
+      category != kRegistry) {
+    return TextOf(Text::NotScanned);
+  }
+  if (!row.issues) return TextOf(Text::IssuesLabel);
+  return win::Format(L"{} {}", TextOf(Text::IssuesLabel), *row.issues);
+}
+
+COLORREF CountColor(const Row& row) {
+  if (row.stage == Stage::kSkipped || !row.issues) return ui::kMutedInk;
+  return row.stage == Stage::kFixed || row.issues == 0 ? ui::kGoodGreen : ui::kErrorRed;
+}
+
+std::wstring TotalText(const Audit& audit, std::wstring_view separator) {
+  return win::Format(L"{} {}{}({} )", TextOf(Text::IssuesLabel), audit.TotalIssues(), separator,
+                     audit.TotalSizeText());
+}
+
+}  // namespace quickaudit

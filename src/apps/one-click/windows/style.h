@@ -1,0 +1,69 @@
+// The texts, pictures and colours that the one-click scan's windows share.
+#pragma once
+
+#include "apps/one-click/engine/audit.h"
+#include "art/one-click.h"
+#include "art/tools.h"
+#include "common/language.h"
+#include "ui/look.h"
+
+namespace quickaudit {
+
+namespace pictures = art::one_click;
+using common::Text;
+using common::TextOf;
+using ui::Px;
+
+inline constexpr wchar_t kProductName[] = L"PC Vorlen 2014";
+inline constexpr int kOpacity = 248;
+
+inline constexpr COLORREF kRed = RGB(255, 0, 0);
+inline constexpr COLORREF kGreen = RGB(33, 214, 18);
+inline constexpr COLORREF kOrange = RGB(255, 128, 0);
+
+inline ui::Font Trebuchet(float points, bool bold = true) {
+  return {.face = L"Trebuchet MS", .points = points, .bold = bold};
+}
+
+struct CategoryLook {
+  ui::Asset icon;
+  Text title;
+  Text skipped_title;
+  Text details;
+  Text choice;
+};
+
+inline constexpr PerCategory<CategoryLook> kCategoryLooks{{
+    {art::tools::kJunkwipe, Text::DiskRowTitle, Text::DiskScanSkipped, Text::RowDetails,
+     Text::DiskIssues},
+    {art::tools::kHivescrub, Text::RegistryRowTitle, Text::RegistryScanSkipped, Text::RowDetails,
+     Text::RegistryIssues},
+    {art::tools::kLinkmender, Text::ShortcutRowTitle, Text::ShortcutScanSkipped, Text::RowDetails,
+     Text::ShortcutIssues},
+    {art::tools::kTracewipe, Text::PrivacyRowTitle, Text::PrivacyScanSkipped, Text::RowDetails,
+     Text::PrivacyIssues},
+    {art::tools::kNetlift, Text::NetliftTitle, Text::NetliftTitle, Text::Details,
+     Text::TunerIssues},
+}};
+
+struct SeverityLook {
+  Text name;
+  ui::Asset gauge;
+  COLORREF color;
+};
+
+constexpr SeverityLook LookOf(Severity severity) {
+  constexpr SeverityLook kLooks[] = {{Text::IdealState, pictures::kGaugeIdeal, kGreen},
+                                     {Text::RiskLow, pictures::kGaugeLow, RGB(251, 235, 119)},
+                                     {Text::RiskMedium, pictures::kGaugeMedium, kOrange},
+                                     {Text::RiskHigh, pictures::kGaugeHigh, kRed}};
+  return kLooks[static_cast<int>(severity)];
+}
+
+// "Issues: 12", or what has become of them.
+std::wstring CountText(const Audit& audit, Category category);
+COLORREF CountColor(const Row& row);
+// "Issues: 120" and "(12.5 MB )", with `separator` between them.
+std::wstring TotalText(const Audit& audit, std::wstring_view separator);
+
+}  // namespace quickaudit

@@ -1,0 +1,118 @@
+// The dark card beside the rows: severity, progress, totals, and the ways to order the fix.
+#pragma once
+
+#include <deque>
+
+#include "apps/one-click/windows/style.h"
+#include "controls/gif_player/gif_player.h"
+#include "controls/push_button.h"
+#include "controls/ring/circle_progress_bar.h"
+#include "ui/buttons.h"
+#include "ui/container.h"
+#include "ui/shape.h"
+
+namespace quickaudit {
+
+// Drops down from Fix Now, to fix only some categories.
+class FixSelection : public ui::Panel {
+ public:
+  static constexpr int kWidth = 284;
+  static constexpr int kHeight = 212;
+
+  FixSelection(ui::Container& parent, const ui::Box& at);
+
+  void Open(const Audit& audit);
+
+  ui::Event<const Selection&> Fix;
+
+ private:
+  ui::Shape sheet_{*this, {.at = Px(0, 0, kWidth, kHeight), .fill = ui::kWhite, .radius = 6}};
+  ui::Label heading_{*this,
+                     {.at = Px(12, 10, kWidth - 24, 24),
+                      .text = Text::FixNow,
+                      .font = ui::kHeadingFont,
+                      .color = ui::kAccent,
+                      .overflow = ui::Overflow::kShrink}};
+  std::deque<ui::CheckBox> boxes_;  // By category.
+  std::optional<controls::PushButton> fix_;
+};
+
+class SummaryCard : public ui::Panel {
+ public:
+  static constexpr int kWidth = 300;
+  static constexpr int kHeight = 487;
+
+  SummaryCard(ui::Container& parent, const ui::Box& at, const Audit& audit);
+
+  void Update();
+  void FocusFixNow() { fix_now_.Focus(); }
+  // False when it was not open.
+  bool CloseSelection();
+
+  ui::Event<const Selection&> Fix;
+
+ private:
+  static constexpr COLORREF kNavy = ui::Rgb(0x0B2B3C);
+  static constexpr ui::Box kFixNowPlace = Px(16, 423, 238, 48);
+  static constexpr ui::Box kChoosePlace = Px(256, 423, 28, 48);
+
+  void UpdateButtons();
+
+  const Audit& audit_;
+  Severity shown_severity_ = Severity::kIdeal;
+
+  ui::Picture back_{*this, {.at = Px(0, 0, kWidth, kHeight), .picture = pictures::kSummaryCard}};
+  ui::Label heading_{*this,
+                     {.at = Px(16, 12, 268, 24),
+                      .text = Text::CleanupRequirement,
+                      .font = ui::kHeadingFont,
+                      .color = ui::kWhite,
+                      .align = ui::Align::kCenter,
+                      .middle = true,
+                      .overflow = ui::Overflow::kShrink}};
+  ui::Picture gauge_{*this, {.at = Px(40, 44, 220, 122), .picture = pictures::kGaugeIdeal}};
+  ui::Label severity_{*this,
+                      {.at = Px(16, 168, 268, 32),
+                       .text = Text::IdealState,
+                       .font = ui::kTitleFont,
+                       .color = kGreen,
+                       .align = ui::Align::kCenter,
+                       .middle = true,
+                       .overflow = ui::Overflow::kShrink,
+                       .name = L"severity"}};
+  ui::Picture clean_{*this, {.at = Px(90, 226, 120, 120), .picture = pictures::kAllClean}};
+  ui::Picture troubled_{*this, {.at = clean_.bounds(), .picture = pictures::kIssuesFound}};
+  ui::Label total_{*this,
+                   {.at = Px(60, 362, 180, 54),
+                    .font = Trebuchet(14.25f),
+                    .align = ui::Align::kCenter,
+                    .name = L"total"}};
+  FixSelection selection_{*this, Px(8, 203, FixSelection::kWidth, FixSelection::kHeight)};
+  controls::Ring ring_{*this,
+                       {.at = Px(78, 214, 144, 144),
+                        .font = Trebuchet(16),
+                        .color = ui::kWhite,
+                        .look = {.progress_color = RGB(30, 186, 238),
+                                 .inactive_color = ui::Rgb(0x1C4A60),
+                                 .outer_color = ui::Rgb(0x0F374B),
+                                 .inner_color = kNavy,
+                                 .back_color = kNavy,
+                                 .thickness = 9},
+                        .visible = false}};
+  controls::GifPlayer busy_{*this, {.at = Px(36, 373, 22, 22), .back = kNavy}};
+  controls::PushButton fix_now_{*this,
+                                {.at = kFixNowPlace,
+                                 .text = Text::FixNow,
+                                 .font = Trebuchet(14.25f),
+                                 .primary = true,
+                                 .cursor = IDC_HAND,
+                                 .visible = false}};
+  controls::PushButton choose_{*this,
+                               {.at = kChoosePlace,
+                                .font = Trebuchet(11.25f),
+                                .primary = true,
+                                .cursor = IDC_HAND,
+                                .visible = false}};
+};
+
+}  // namespace quickaudit

@@ -1,0 +1,182 @@
+#include "apps/one-click/engine/audit.h"
+
+#include <gtest/gtest.h>
+
+#include "apps/one-click/engine/statistics.h"
+#include "common/shared_settings.h"
+#include "support/registry.h"
+#include "support/seams.h"
+#include "win/text.h"
+
+namespace quickaudit {
+namespace {
+
+using namespace std::chrono_literals;
+
+const Selection kEverything(kCategories.begin(), kCategories.end());
+
+class AuditTest : public testing::Test {
+ protected:
+  AuditTest() {
+    support::ClearSettings();
+    exchange::ResetValues();
+  }
+
+  void FinishScan() {
+    exchange::kJunkCount.Write(L"40000");
+    exchange::kJunkMegabytes.Write(L"12.50");
+    exchange::kRegistryCount.Write(L"300");
+    exchange::kShortcutCount.Write(L"20");
+    exchange::kPrivacyCount.Write(L"1");
+    exchange::kPrivacyMegabytes.Write(L"0.25");
+    for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
+    audit_.Poll();
+  }
+
+  static Selection Ordered() {
+    Selection ordered;
+    for (const Category category : kCleaned) {
+      if (ChannelOf(category).IsFixUnread()) ordered.push_back(category);
+    }
+    return ordered;
+  }
+
+  PerCategory<Life> lives_{};
+  Audit audit_{[this](Category category) { return lives_[category]; }};
+};
+
+TEST_F(AuditTest, RatesTheIssuesWithoutTheBooster) {
+  exchange::kBoosterCount.Write(L"1000");
+  exchange::kRegistryCount.Write(L"9");
+  exchange::kShortcutCount.Write(L"none");
+  const std::pair<int, Severity> kCases[] = {{49, Severity::kIdeal},   {50, Severity::kLow},
+                                             {299, Severity::kLow},    {300, Severity::kMedium},
+                                             {499, Severity::kMedium}, {500, Severity::kHigh},
+                                             {70000, Severity::kHigh}, {10, Severity::kHigh}};
+  for (const auto& [issues, severity] : kCases) {
+    exchange::PublishCount(exchange::kJunkCount, issues - 9);
+    audit_.Poll();
+    EXPECT_EQ(audit_.severity(), severity) << issues;
+    EXPECT_EQ(audit_.TotalIssues(), issues + 1000);
+  }
+}
+
+TEST_F(AuditTest, AddsUpTheSizes) {
+  const struct {
+    const wchar_t *junk, *traces, *text;
+  } kCases[] = {{L"", L"", L"0 MB"},
+                {L"0.10", L"0.20", L"0.3 MB"},
+                {L"1000.00", L"24", L"1024 MB"},
+                {L"1000.01", L"24", L"1 GB"},
+                {L"12.50", L"1030", L"1.02 GB"},
+                {L"1152", L"0", L"1.12 GB"}};
+  for (const auto& [junk, traces, text] : kCases) {
+    exchange::kJunkMegabytes.Write(junk);
+    exchange::kPrivacyMegabytes.Write(traces);
+    audit_.Poll();
+    EXPECT_EQ(audit_.TotalSizeText(), text);
+  }
+}
+
+TEST_F(AuditTest, KeepsFractionsWithADecimalComma) {
+  SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L",");
+  common::settings::kMegabytesSaved.Write(L"1,5");
+  FinishScan();
+  audit_.BeginFix(kEverything);
+  audit_.EndFix();
+  EXPECT_EQ(Statistics::Load().megabytes, L"14,25");
+  SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L".");
+}
+
+TEST_F(AuditTest, FollowsThePrivacyCountAndTakesALateOne) {
+  for (const int count : {3, 8}) {
+    exchange::PublishCount(exchange::kPrivacyCount, count);
+    audit_.Poll();
+    EXPECT_EQ(audit_.Issues(), count);
+  }
+  exchange::kPrivacyCount.Write(exchange::kCollecting);
+  for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
+  audit_.Poll();
+  EXPECT_EQ(audit_.phase(), Phase::kReady);
+  EXPECT_EQ(audit_.Issues(), 8);
+  ASSERT_TRUE(audit_.ExpectsReports());
+  exchange::kPrivacyCount.Write(L"11");
+  audit_.Poll();
+  EXPECT_EQ(audit_.Issues(), 11);
+  EXPECT_FALSE(audit_.ExpectsReports());
+}
+
+TEST_F(AuditTest, NeverFixesASkippedRowAndCountsEachFixOnce) {
+  const support::Seams seams;
+  seams.SetClock({.wYear = 2014, .wMonth = 3, .wDay = 5, .wHour = 17, .wMinute = 4});
+  audit_.Skip(kRegistry);
+  FinishScan();
+  exchange::kRegistryCurrent.Write(L"HKEY_USERS");
+  audit_.Poll();
+  ASSERT_EQ(audit_.phase(), Phase::kReady);
+
+  audit_.BeginFix({});
+  audit_.EndFix();
+  EXPECT_EQ(audit_.phase(), Phase::kReady);
+  EXPECT_EQ(Statistics::Load().last_scan, L"");
+
+  audit_.BeginFix({kDisk, kRegistry});
+  EXPECT_EQ(Ordered(), Selection{kDisk});
+  EXPECT_EQ(ChannelOf(kRegistry).command.Read(), L"Exit");
+  audit_.EndFix();
+  EXPECT_EQ(Statistics::Load().issues, L"40000");
+  const std::wstring first = Statistics::Load().first_scan;
+  EXPECT_TRUE(first.starts_with(L"Wednesday, March 05, 2014  17:0"));
+
+  exchange::kJunk.TakeFix();
+  seams.SetClock({.wYear = 2014, .wMonth = 3, .wDay = 6});
+  audit_.BeginFix(kEverything);
+  EXPECT_EQ(Ordered(), (Selection{kShortcuts, kPrivacy}));
+  audit_.EndFix();
+  const Statistics statistics = Statistics::Load();
+  EXPECT_EQ(statistics.issues, L"40021");
+  EXPECT_EQ(kOrderedIssues.Read(), L"40021");
+  EXPECT_EQ(statistics.megabytes, L"12.75");
+  EXPECT_EQ(statistics.first_scan, first);
+  EXPECT_TRUE(statistics.last_scan.starts_with(L"Thursday"));
+}
+
+TEST_F(AuditTest, WaitsForTheWholeRemovalOrTheJunkCleanersEnd) {
+  FinishScan();
+  audit_.BeginFix({kDisk});
+  EXPECT_FALSE(audit_.IsFixOver(1h));
+  exchange::kJunkToRemove.Write(L"1000");
+  exchange::kJunkHandled.Write(L"999");
+  EXPECT_FALSE(audit_.IsFixOver(1h));
+  EXPECT_EQ(audit_.FixPercent(), 99);
+  exchange::kJunkHandled.Write(L"1000");
+  EXPECT_TRUE(audit_.IsFixOver(0s));
+  exchange::kJunkToRemove.Remove();
+  lives_[kDisk] = Life::kEnded;
+  EXPECT_TRUE(audit_.IsFixOver(0s));
+}
+
+TEST_F(AuditTest, WaitsForTheCleanersThatTookTheirOrderAndCountsNoneThatWasLost) {
+  FinishScan();
+  lives_[kDisk] = Life::kLost;
+  audit_.BeginFix(kEverything);
+  EXPECT_FALSE(exchange::kJunk.IsFixUnread());
+  EXPECT_FALSE(audit_.IsFixOver(1999ms));
+  EXPECT_TRUE(audit_.IsFixOver(2s));
+  ChannelOf(kPrivacy).TakeFix();
+  for (const auto& [category, end] :
+       {std::pair{kRegistry, Life::kLost}, std::pair{kShortcuts, Life::kEnded}}) {
+    ChannelOf(category).TakeFix();
+    EXPECT_FALSE(audit_.IsFixOver(1h));
+    lives_[category] = end;
+    EXPECT_TRUE(audit_.IsFixOver(1h));
+  }
+  audit_.EndFix();
+  EXPECT_EQ(audit_.row(kDisk).stage, Stage::kFailed);
+  EXPECT_EQ(audit_.row(kRegistry).stage, Stage::kFailed);
+  EXPECT_EQ(Statistics::Load().issues, L"21");
+  EXPECT_EQ(Statistics::Load().megabytes, L"0.25");
+}
+
+}  // namespace
+}  // namespace quickaudit

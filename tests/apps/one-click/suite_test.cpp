@@ -1,0 +1,137 @@
+// The one-click scan with its real cleaners.
+#include <algorithm>
+
+#include "fixture.h"
+#include "win/exists.h"
+#include "win/format.h"
+#include "win/path.h"
+#include "win/remove.h"
+
+namespace quickaudit {
+namespace {
+
+constexpr wchar_t kBackups[] = LR"(C:\Suite\RegBackups)";
+
+class SuiteTest : public ProgramTest {
+ protected:
+  SuiteTest() {
+    common::settings::kFirstRunDone.Write(L"1");
+    common::settings::kCheckForUpdates.Write(L"0");
+    // Only what is planted on the extra drive counts as junk or as a broken shortcut.
+    support::PlantFile(LR"(C:\Suite\exp.ini)", "C:\\\r\n");
+    support::Must(win::EmptyRecycleBin());
+  }
+
+  void PlantEverything() {
+    const std::string megabyte(1 << 20, 'x');
+    chrome_.Write(LR"(Application\chrome.exe)");
+    doomed_ = {support::PlantFile(drive_ / L"work\\draft.tmp", megabyte),
+               support::PlantFile(drive_ / L"work\\old\\letter.bak", megabyte),
+               support::PlantFile(drive_ / L"setup.log", megabyte),
+               support::PlantShortcut(drive_ / L"gone.lnk", LR"(C:\Gone\game.exe)"),
+               chrome_.Write(LR"(User Data\Default\Cache\data_1)", megabyte.substr(1 << 19))};
+    kept_ = {support::PlantFile(drive_ / L"work\\letter.doc"),
+             chrome_.Write(LR"(User Data\Default\Bookmarks)"),
+             support::PlantShortcut(drive_ / L"good.lnk", drive_ / L"work\\letter.doc")};
+    PlantDeadEntries(2);
+    software_.Write(L"", L"Alive", LR"(C:\Suite\hubdeck.exe)");
+  }
+
+  void PlantDeadEntries(int count) {
+    for (int i = 0; i < count; ++i) {
+      software_.Write(L"", win::Format(L"Dead {:04}", i), win::Format(LR"(C:\Gone\{}.exe)", i));
+    }
+  }
+
+  bool IsAllFixed() const {
+    return std::ranges::none_of(doomed_, win::IsFile) && !software_.Has(L"", L"Dead 0000") &&
+           !software_.Has(L"", L"Dead 0001");
+  }
+
+  void MergeBackups() const {
+    for (const std::wstring& file : backups_.Files()) {
+      if (file.ends_with(L".reg")) support::MergeRegFile(backups_ / file);
+    }
+  }
+
+  support::ExtraDrive drive_;
+  support::TempTree backups_{kBackups};
+  support::TempTree chrome_{win::Environment(L"LOCALAPPDATA") + LR"(\Google\Chrome)"};
+  support::ScratchKey software_{{HKEY_CURRENT_USER, L"Software\\Gone Software"}};
+  Names doomed_, kept_;
+};
+
+TEST_F(SuiteTest, FromTheLaunchersButtonToTheDashboardsTotals) {
+  PlantEverything();
+  const std::wstring registry_before = software_.Dump();
+  std::optional<App> launcher(L"hubdeck");
+  launcher->WaitWindow(L"PC Vorlen 2014").Find(L"one-click centre").Click();
+  const App app = App::Attach(L"quickaudit.exe");
+  launcher.reset();
+  const Window main = app.WaitWindow(Text::OneClickTitle);
+  main.Find(Text::ScanDonePressFixNow);
+  main.Find(L"total").WaitText(L"Issues: 7\r\n(3.5 MB )");
+  main.Screenshot(L"quickaudit-real-results");
+  EXPECT_TRUE(std::ranges::all_of(doomed_, win::IsFile));
+
+  std::vector<App> cleaners;
+  for (const Category category : kCleaned) {
+    RowOf(main, category).Find(Text::RowDetails).Click();
+    WaitMinimized(main, true);
+    cleaners.push_back(App::Attach(ChannelOf(category).program));
+    cleaners.back().WaitWindow().Close();
+    WaitMinimized(main, false);
+  }
+
+  main.Find(Text::FixNow).Click();
+  main.Find(Text::IssuesHaveBeenFixed);
+  WaitUntil([&] { return IsAllFixed(); }, "all is fixed");
+  main.Find(Text::Exit).Click();
+  EXPECT_EQ(app.WaitExit(), 0u);
+  EXPECT_EQ(RunningCleaners(), Names{});
+  EXPECT_TRUE(std::ranges::all_of(kept_, win::IsFile));
+  EXPECT_TRUE(software_.Has(L"", L"Alive"));
+  MergeBackups();
+  EXPECT_EQ(software_.Dump(), registry_before);
+
+  const Window dashboard = launcher.emplace(L"hubdeck").WaitWindow(L"PC Vorlen 2014");
+  dashboard.Find(L"7");
+  dashboard.Find(L"3.5 MB");
+  dashboard.Find(common::settings::kLastScan.Read());
+  dashboard.Screenshot(L"quickaudit-dashboard");
+}
+
+TEST_F(SuiteTest, TheWeeklyScanComesBackFixesNothingUnaskedAndShutsDownWhenAsked) {
+  PlantEverything();
+  const App app(L"quickaudit", {L"M"});
+  app.WaitWindowWith(Text::CurrentScanProcess).WaitGone();
+  const Window main = app.WaitWindow(Text::OneClickTitle);
+  WaitMinimized(main, false);
+  main.Find(Text::ScanDonePressFixNow);
+  EXPECT_TRUE(std::ranges::all_of(doomed_, win::IsFile));
+
+  main.Find(Text::AutoRepairShutdown).Click();
+  main.Find(Text::FixNow).Click();
+  WaitUntil([&] { return seams_.SessionEnds() == Names{L"shut down"}; }, "the shutdown");
+  WaitUntil([&] { return IsAllFixed(); }, "all is fixed");
+}
+
+TEST_F(SuiteTest, ARegistryCleanerKilledInMidFixHasWrittenItsBackup) {
+  PlantDeadEntries(3000);
+  const std::wstring before = software_.Dump();
+  const App app(L"quickaudit");
+  const Window main = app.WaitWindow(Text::OneClickTitle);
+  main.Find(Text::ScanDonePressFixNow);
+  App hivemend = App::Attach(exchange::kRegistry.program);
+  main.Find(Text::FixNow).Click();
+  WaitUntil([&] { return !software_.Has(L"", L"Dead 0000"); }, "the deleting has begun");
+  hivemend.Kill();
+  main.Find(Text::Exit).Click();
+  app.WaitExit();
+  EXPECT_EQ(RunningCleaners(), Names{});
+  MergeBackups();
+  EXPECT_TRUE(software_.Dump() == before);
+}
+
+}  // namespace
+}  // namespace quickaudit

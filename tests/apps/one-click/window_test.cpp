@@ -1,0 +1,238 @@
+// The real coordinator in a folder of its own, where the cleaners are stand-ins and the test speaks
+// for them.
+#include "fixture.h"
+
+namespace quickaudit {
+namespace {
+
+class WindowTest : public ProgramTest {
+ protected:
+  WindowTest() {
+    folder_.Folder(L"Lang");
+    for (const std::wstring file : {L"quickaudit.exe", L"imgctl.ocx", L"zlib1.dll", L"wait.gif",
+                                    L"r.gif", L"Lang\\English.lng"}) {
+      support::Must(win::CopyFileTo(L"C:\\Suite\\" + file, folder_ / file));
+    }
+  }
+
+  std::wstring Provide(std::wstring_view program) {
+    support::Must(win::CopyFileTo(L"C:\\Tests\\cleaner_stand_in.exe", folder_ / program));
+    return folder_ / program;
+  }
+  App& Start(Names arguments = {}) {
+    for (const Category category : kCleaned) Provide(ChannelOf(category).program);
+    return app_.emplace(folder_ / L"quickaudit.exe", std::move(arguments));
+  }
+  Window Open() { return Start().WaitWindow(Text::OneClickTitle); }
+
+  static void ReportProgress() {
+    exchange::kJunkCurrent.Write(
+        LR"(C:\Users\Alex\AppData\Local\Temp\Setup Files\Languages\de-DE)");
+    exchange::kJunkCount.Write(L"212");
+    exchange::kJunkMegabytes.Write(L"480.25");
+    exchange::kRegistryCurrent.Write(LR"(HKEY_LOCAL_MACHINE\SOFTWARE\Classes\CLSID)");
+    exchange::kRegistryCount.Write(L"87");
+    exchange::kShortcutCurrent.Write(exchange::kDone);
+    exchange::kShortcutCount.Write(L"4");
+    exchange::kPrivacyMegabytes.Write(L"31.5");
+    exchange::kPrivacyCount.Write(L"56");
+    exchange::PublishRegistryProgress(640, 1000);
+  }
+  static void ReportDone() {
+    ReportProgress();
+    exchange::PublishRegistryProgress(1000, 1000);
+    for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
+  }
+  static void TakeFix(Category category) {
+    WaitUntil([&] { return ChannelOf(category).TakeFix(); }, "the fix is ordered");
+  }
+  void End(Category category) {
+    folder_.Write(std::wstring(ChannelOf(category).program) + L".end");
+  }
+  void FixAndEnd() {
+    for (const Category category : kCleaned) TakeFix(category);
+    for (const Category category : kScanned) End(category);
+  }
+
+  support::TempTree folder_;
+  std::optional<App> app_;
+};
+
+TEST_F(WindowTest, ShowsProgressHandsOverToDetailsAndFixesInTwoGoes) {
+  Provide(L"playlift-quiet.exe");
+  const Window main = Open();
+  main.Screenshot(L"quickaudit-start");
+  EXPECT_EQ(App(folder_ / L"quickaudit.exe").WaitExit(), 0u);
+  exchange::kBoosterCount.Write(L"3");
+  ReportProgress();
+  main.Find(L"total").WaitText(L"Issues: 362\r\n(511.75 MB )");
+  main.Find(L"severity").WaitText(Text::RiskMedium);
+  main.Find(L"64%");
+  EXPECT_FALSE(main.Has(Text::FixNow));
+  main.Screenshot(L"quickaudit-scanning");
+
+  for (const auto& [category, word] : {std::pair{kShortcuts, L"SHOW"}, {kPrivacy, L"show"}}) {
+    RowOf(main, category).Find(Text::RowDetails).Click();
+    WaitMinimized(main, true);
+    EXPECT_EQ(ChannelOf(category).command.Read(), word);
+    EXPECT_EQ(exchange::kWindowState.Read(), L"MINI");
+    exchange::ReportWindowClosed();
+    WaitMinimized(main, false);
+  }
+
+  ReportDone();
+  main.Find(Text::ScanDonePressFixNow);
+  main.Screenshot(L"quickaudit-ready");
+  const Window summary = main.Find(L"Summary");
+  summary.Find(Text::FixNow).Press(VK_TAB);
+  main.Press(VK_RETURN);
+  const Window selection = main.Find(L"Fix selection");
+  selection.Find(L"Registry - Issues ( Issues: 87 )").SetChecked(false);
+  selection.FindContaining(Text::TunerIssues).SetChecked(false);
+  main.Screenshot(L"quickaudit-selection");
+  selection.Find(Text::FixNow).Click();
+
+  const Window processing = app_->WaitWindow(Text::FixNow);
+  EXPECT_FALSE(exchange::kRegistry.IsFixUnread());
+  for (const Category category : {kDisk, kShortcuts, kPrivacy}) TakeFix(category);
+  exchange::kJunkToRemove.Write(L"212");
+  exchange::kJunkHandled.Write(L"90");
+  processing.Find(L"42%");
+  EXPECT_EQ(OpacityOf(main), 140);
+  processing.Screenshot(L"quickaudit-processing");
+  End(kDisk);
+  End(kShortcuts);
+  processing.WaitGone();
+  EXPECT_EQ(Outcomes(main), (Names{L"Fixed", L"Issues: 87", L"Fixed", L"Fixed"}));
+  EXPECT_EQ(OpacityOf(main), 248);
+  main.Screenshot(L"quickaudit-partly-fixed");
+  EXPECT_FALSE(seams_.Launched(L" fix"));
+
+  summary.FindContaining(Text::FixNow).Click();
+  selection.FindContaining(Text::RegistryIssues).SetChecked(true);
+  selection.FindContaining(Text::TunerIssues).SetChecked(true);
+  EXPECT_FALSE(selection.FindContaining(Text::DiskIssues).IsEnabled());
+  selection.Find(Text::FixNow).Click();
+  TakeFix(kRegistry);
+  End(kRegistry);
+  main.Find(L"359");
+  WaitUntil([&] { return seams_.Launched(L" fix"); }, "the booster has its turn");
+  main.Screenshot(L"quickaudit-fixed");
+  main.Find(Text::Exit).Click();
+  app_->WaitExit();
+  EXPECT_EQ(RunningCleaners(), Names{});
+  EXPECT_FALSE(win::IsProcessRunning(L"playlift-quiet.exe"));
+  EXPECT_EQ(seams_.SessionEnds(), Names{});
+}
+
+TEST_F(WindowTest, AlternatesTheBannerAndSurvivesCleanersKilledInMidScanAndMidFix) {
+  const Window main = Open();
+  ReportProgress();
+  exchange::kJunkCount.Write(L"40000");
+  main.Find(L"Your PC has 40147 issues so far");
+  main.Screenshot(L"quickaudit-high");
+  support::Must(win::TerminateProcesses(exchange::kRegistry.program, INFINITE));
+  RowOf(main, kRegistry).Find(Text::Skip).Click();
+  exchange::kJunkCurrent.Write(exchange::kDone);
+  main.Find(Text::FixNow).Click();
+  const Window processing = app_->WaitWindow(Text::FixNow);
+  for (const Category category : {kDisk, kShortcuts, kPrivacy}) TakeFix(category);
+  End(kShortcuts);
+  support::Must(win::TerminateProcesses(exchange::kJunk.program));
+  processing.WaitGone();
+  EXPECT_EQ(Outcomes(main), (Names{L"Not fixed", L"Skipped", L"Fixed", L"Fixed"}));
+  EXPECT_FALSE(main.Has(Text::IssuesHaveBeenFixed));
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"60");
+  main.Screenshot(L"quickaudit-failed");
+  main.Close();
+  app_->WaitExit();
+}
+
+TEST_F(WindowTest, WithoutItsCleanersEveryRowCanBeSkipped) {
+  exchange::kShortcuts.SendFix();
+  const App app(folder_ / L"quickaudit.exe", {L"m"});
+  const Window main = app.WaitWindow(Text::OneClickTitle);
+  EXPECT_FALSE(exchange::kShortcuts.IsFixUnread());
+  for (const Category category : kScanned) RowOf(main, category).Find(Text::Skip).Click();
+  main.Find(Text::AllScansSkipped);
+  EXPECT_EQ(RowOf(main, kShortcuts).Find(L"count").Text(), TextOf(Text::NotScanned));
+  EXPECT_EQ(RowOf(main, kBooster).Find(L"count").Text(), L"Issues: 0");
+  EXPECT_TRUE(main.Has(Text::PrivacyScanSkipped));
+  EXPECT_FALSE(main.Has(Text::FixNow));
+  main.Screenshot(L"quickaudit-skipped");
+  main.Find(Text::Exit).Click();
+  app.WaitExit();
+  EXPECT_EQ(exchange::kRegistry.command.Read(), L"");
+}
+
+TEST_F(WindowTest, AutomaticModeAsksAboutBrowsersAndComesBackOnce) {
+  const App firefox(Provide(L"firefox.exe")), chrome(Provide(L"Chrome.exe"));
+  const App& app = Start({L"M"});
+  app.WaitWindow(Text::FirefoxTitle).Find(L"Ignore").Click();
+  const Window prompt = app.WaitWindow(Text::ChromeTitle);
+  EXPECT_EQ(RunningCleaners(), Names{});
+  prompt.Find(Text::CloseAndContinue).Click();
+  chrome.WaitExit();
+  EXPECT_TRUE(firefox.IsRunning());
+
+  Window small = app.WaitWindowWith(Text::CurrentScanProcess);
+  const Window main = app.WaitWindow(Text::OneClickTitle);
+  EXPECT_TRUE(IsIconic(main.hwnd()));
+  EXPECT_EQ(OpacityOf(main), 0);
+  ReportProgress();
+  small.Find(L"total").WaitText(L"Issues: 359 (511.75 MB )");
+  small.Find(Text::ScanInProgress);
+  small.Screenshot(L"quickaudit-small");
+  exchange::PublishRegistryProgress(99, 100);
+  small.WaitGone();
+  WaitMinimized(main, false);
+  EXPECT_EQ(OpacityOf(main), 248);
+
+  main.Find(L"-").Click();
+  small = app.WaitWindowWith(Text::CurrentScanProcess);
+  ReportDone();
+  small.Find(Text::ScanDonePressFixNow);
+  EXPECT_EQ(OpacityOf(main), 0);
+  small.Find(Text::Details).Click();
+  WaitMinimized(main, false);
+
+  // As its taskbar button does.
+  main.Find(L"-").Click();
+  small = app.WaitWindowWith(Text::CurrentScanProcess);
+  PostMessageW(main.hwnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  small.WaitGone();
+  WaitUntil([&] { return OpacityOf(main) == 248; }, "the window can be seen");
+  EXPECT_FALSE(exchange::kJunk.IsFixUnread());
+}
+
+TEST_F(WindowTest, AShutdownThatIsRefusedLaterClosesTheProcessingWindow) {
+  const Window main = Open();
+  main.Find(Text::AutoRepairShutdown).Click();
+  EXPECT_EQ(exchange::kAutoFix.Read(), L"1");
+  ReportDone();
+  const Window processing = app_->WaitWindow(Text::FixNow);
+  FixAndEnd();
+  WaitUntil([&] { return seams_.SessionEnds() == Names{L"shut down"}; }, "the shutdown");
+  EXPECT_EQ(exchange::kAutoFixFinished.Read(), L"yes");
+  EXPECT_TRUE(main.Send(WM_QUERYENDSESSION));
+  EXPECT_TRUE(processing.Send(WM_QUERYENDSESSION));
+  processing.Send(WM_ENDSESSION, FALSE);
+  EXPECT_FALSE(processing.IsVisible());
+  main.Find(Text::Exit).Click();
+  app_->WaitExit();
+}
+
+TEST_F(WindowTest, EndsWithoutALanguageFileAndAfterAFailedShutdown) {
+  DeleteFileW((folder_ / L"Lang\\English.lng").c_str());
+  seams_.RefuseSessionEnd();
+  const Window main = Start().WaitWindow(L"PC Vorlen 2014");
+  main.FindClass(L"Button").Click();
+  ReportDone();
+  FixAndEnd();
+  WaitUntil([&] { return !seams_.SessionEnds().empty() && main.IsEnabled(); }, "it is usable");
+  main.Close();
+  app_->WaitExit();
+}
+
+}  // namespace
+}  // namespace quickaudit
