@@ -5,22 +5,28 @@ find_program(WIDL x86_64-w64-mingw32-widl REQUIRED)
 find_path(STDOLE_DIR stdole2.tlb PATHS /usr/lib/x86_64-linux-gnu/wine/x86_64-windows
   REQUIRED NO_CMAKE_FIND_ROOT_PATH)
 
-# vorlen_ocx(NAME DESCRIPTION text [TOOLBOX_BITMAP file] [LINK ...])
+# vorlen_ocx(NAME DESCRIPTION text [TOOLBOX_BITMAP file] [TYPE_ORDER type...] [LINK ...])
 # NAME.ocx in the program folder, with the type library of NAME.idl, whose C++ declarations are
 # "idl/NAME.h". The code of the folder is also the library NAME_lib, for tests; it defines
 # ocx::ServedClass().
 function(vorlen_ocx name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DESCRIPTION;TOOLBOX_BITMAP" "LINK")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DESCRIPTION;TOOLBOX_BITMAP" "TYPE_ORDER;LINK")
   set(server ${PROJECT_SOURCE_DIR}/src/ocx/server)
   set(idl ${CMAKE_CURRENT_SOURCE_DIR}/${name}.idl)
   set(out ${GENERATED_DIR}/idl/${name})
   set(widl ${WIDL} --win64 -I ${server}/idl -L ${STDOLE_DIR})
   file(MAKE_DIRECTORY ${GENERATED_DIR}/idl)
+  set(arranger ${PROJECT_SOURCE_DIR}/cmake/arrange_typelib.py)
+  set(arrange)
+  if(arg_TYPE_ORDER)
+    set(arrange COMMAND Python3::Interpreter ${arranger} ${out}.tlb ${arg_TYPE_ORDER})
+  endif()
   add_custom_command(OUTPUT ${out}.h ${out}.tlb ${out}_ids.c
     COMMAND ${widl} -h -o ${out}.h ${idl}
     COMMAND ${widl} -t -o ${out}.tlb ${idl}
+    ${arrange}
     COMMAND ${widl} -u -o ${out}_ids.c ${idl}
-    DEPENDS ${idl} ${server}/idl/ocidl.idl VERBATIM)
+    DEPENDS ${idl} ${server}/idl/ocidl.idl ${arranger} VERBATIM)
   vorlen_library(${name}_lib LINK ocx_server ${arg_LINK})
   target_sources(${name}_lib PRIVATE ${out}.h ${out}_ids.c)
 

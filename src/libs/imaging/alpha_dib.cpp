@@ -60,9 +60,13 @@ void AlphaDib::EraseDIB() {
   store_.format = eImageFormatUC::img_None;
 }
 
-PixelView AlphaDib::View() {
+Pixel* AlphaDib::BitsPointer() {
   GdiFlush();
-  return PixelView{store_.bits, Width(), Width(), Height()}.UpsideDown();
+  return store_.bits;
+}
+
+PixelView AlphaDib::View() {
+  return PixelView{BitsPointer(), Width(), Width(), Height()}.UpsideDown();
 }
 
 ConstPixelView AlphaDib::View() const { return const_cast<AlphaDib*>(this)->View(); }

@@ -92,7 +92,8 @@ class AlphaDib {
   int Height() const { return store_.height; }
   int scanWidth() const { return store_.width * 4; }
   HBITMAP Handle() const { return store_.bitmap.get(); }
-  // The pixels in place, with GDI's pending drawing done.
+  // The pixels in place, with GDI's pending drawing done. The bottom row comes first in memory.
+  Pixel* BitsPointer();
   PixelView View();
   ConstPixelView View() const;
 
@@ -128,9 +129,10 @@ class AlphaDib {
   [[nodiscard]] bool LoadPicture_Stream(ByteSpan bytes, std::int64_t start, std::int64_t length,
                                         const LoadOptions& options = {});
   [[nodiscard]] bool LoadPicture_File(const std::wstring& path, const LoadOptions& options = {});
-  // A null `module` is the one that holds this code.
+  // A null `module` is the one that holds this code. The range is as for a stream.
   [[nodiscard]] bool LoadPicture_Resource(HMODULE module, const wchar_t* name, const wchar_t* type,
-                                          const LoadOptions& options = {});
+                                          const LoadOptions& options = {}, std::int64_t start = 0,
+                                          std::int64_t length = 0);
   [[nodiscard]] bool LoadPicture_Resource(HMODULE module, const wchar_t* name,
                                           PictureResource kind);
   [[nodiscard]] bool LoadPicture_StdPicture(IPicture* picture);

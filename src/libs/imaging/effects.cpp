@@ -12,6 +12,7 @@ namespace {
 using enum eImageFormatUC;
 
 constexpr int kDeepestBlur = 10;
+constexpr std::size_t kRunsPerBlock = 2000;
 
 Pixel OpaquePixel(COLORREF color) {
   return MakePixel(GetRValue(color), GetGValue(color), GetBValue(color));
@@ -75,23 +76,44 @@ std::vector<RECT> SolidRuns(ConstPixelView pixels, bool enclosed) {
   return runs;
 }
 
-win::UniqueRegion RegionFromAlpha(ConstPixelView pixels, RegionStyle style) {
-  const std::vector<RECT> runs = SolidRuns(pixels, style != RegionStyle::kShaped);
-  if (runs.empty()) return {};
+RECT BoundsOf(std::span<const RECT> runs) {
   RECT bounds{};
   for (const RECT& run : runs) UnionRect(&bounds, &bounds, &run);
-  if (style == RegionStyle::kBounds) return win::UniqueRegion(CreateRectRgnIndirect(&bounds));
+  return bounds;
+}
 
+win::UniqueRegion RegionOf(std::span<const RECT> runs) {
   const RGNDATAHEADER header{.dwSize = sizeof header,
                              .iType = RDH_RECTANGLES,
                              .nCount = static_cast<DWORD>(runs.size()),
-                             .nRgnSize = static_cast<DWORD>(runs.size() * sizeof(RECT)),
-                             .rcBound = bounds};
+                             .nRgnSize = static_cast<DWORD>(runs.size_bytes()),
+                             .rcBound = BoundsOf(runs)};
   Bytes data(sizeof header + header.nRgnSize);
   std::memcpy(data.data(), &header, sizeof header);
   std::memcpy(data.data() + sizeof header, runs.data(), header.nRgnSize);
   return win::UniqueRegion(ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()),
                                            reinterpret_cast<const RGNDATA*>(data.data())));
+}
+
+// For a list that the system refuses to take at once.
+win::UniqueRegion RegionByBlocks(std::span<const RECT> runs) {
+  win::UniqueRegion whole(CreateRectRgn(0, 0, 0, 0));
+  for (std::size_t at = 0; at < runs.size(); at += kRunsPerBlock) {
+    const auto block = RegionOf(runs.subspan(at, std::min(kRunsPerBlock, runs.size() - at)));
+    if (!block || CombineRgn(whole.get(), whole.get(), block.get(), RGN_OR) == ERROR) return {};
+  }
+  return whole;
+}
+
+win::UniqueRegion RegionFromAlpha(ConstPixelView pixels, RegionStyle style) {
+  const std::vector<RECT> runs = SolidRuns(pixels, style != RegionStyle::kShaped);
+  if (runs.empty()) return {};
+  if (style == RegionStyle::kBounds) {
+    const RECT bounds = BoundsOf(runs);
+    return win::UniqueRegion(CreateRectRgnIndirect(&bounds));
+  }
+  if (auto region = RegionOf(runs)) return region;
+  return RegionByBlocks(runs);
 }
 
 }  // namespace
@@ -111,8 +133,9 @@ std::optional<Bytes> AlphaDib::GetDIBbits(const BitsLayout& layout) const {
     std::optional bytes = Bytes(shape->Size());
     shape->ForEach(View(), [&](Pixel pixel, std::size_t at) {
       if (!layout.premultiplied) pixel = Unpremultiplied(pixel);
-      if (!layout.bgr)
+      if (!layout.bgr) {
         pixel = MakePixel(BlueOf(pixel), GreenOf(pixel), RedOf(pixel), AlphaOf(pixel));
+      }
       std::memcpy(&(*bytes)[at], &pixel, layout.with_alpha ? 4 : 3);
     });
     return bytes;

@@ -12,6 +12,7 @@
 #include "imaging/modules.h"
 #include "imaging/raster.h"
 #include "imaging/system_pictures.h"
+#include "win/file.h"
 #include "win/handle.h"
 
 namespace imaging {
@@ -216,6 +217,11 @@ std::optional<Bytes> GdiPlusSession::SaveToPNG(ConstPixelView pixels) const {
     return {};
   }
   return StreamToArray(*stream.get());
+}
+
+bool GdiPlusSession::SaveToPNG(ConstPixelView pixels, std::wstring_view path) const {
+  const auto png = SaveToPNG(pixels);
+  return png && win::RewriteFile(path, *png);
 }
 
 bool GdiPlusSession::RenderWithGDIplus(ConstPixelView picture, HDC dc, const DrawJob& job,

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "imaging/draw_job.h"
 #include "imaging/pixels.h"
@@ -26,6 +27,8 @@ class GdiPlusSession {
   // Whatever the format, the picture is marked img_PNG.
   [[nodiscard]] std::optional<Pixels> LoadPictureGDIplus(ByteSpan bytes) const;
   [[nodiscard]] std::optional<Bytes> SaveToPNG(ConstPixelView pixels) const;
+  // After a failure a file of that name is as it was.
+  [[nodiscard]] bool SaveToPNG(ConstPixelView pixels, std::wstring_view path) const;
   [[nodiscard]] bool RenderWithGDIplus(ConstPixelView picture, HDC dc, const DrawJob& job,
                                        bool high_quality) const;
 

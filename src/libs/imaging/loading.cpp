@@ -4,12 +4,14 @@
 #include "imaging/codecs/gif_decoder.h"
 #include "imaging/codecs/icon_decoder.h"
 #include "imaging/codecs/jpeg_check.h"
+#include "imaging/codecs/metafile_check.h"
 #include "imaging/codecs/png_decoder.h"
 #include "imaging/gdiplus_bridge.h"
 #include "imaging/modules.h"
 #include "imaging/out_of_memory.h"
 #include "imaging/system_pictures.h"
 #include "win/file.h"
+#include "win/module.h"
 
 namespace imaging {
 namespace {
@@ -18,13 +20,6 @@ constexpr std::size_t kSmallestSource = 57;
 constexpr std::uint64_t kLargestFile = 1 << 30;
 // Up to here, setting up a decoder of GDI+ takes longer than decoding.
 constexpr int kSmallPicturePixels = 1024 * 1024;
-
-bool IsPlaceableMetafile(ByteSpan bytes) { return HasText(bytes, 0, "\xD7\xCD\xC6\x9A"); }
-
-bool IsEnhancedMetafile(ByteSpan bytes) {
-  return HasText(bytes, offsetof(ENHMETAHEADER, dSignature), " EMF") &&
-         Little32(bytes, 0) == EMR_HEADER;
-}
 
 std::optional<Bytes> ReadPictureFile(const std::wstring& path) {
   auto file = win::File::Open(path);
@@ -55,12 +50,8 @@ class AlphaDib::Decoder {
       return file->plain ? DecodeBitmap(*file) : BySystem(bytes);
     }
     if (IsJpeg(bytes)) return IsWholeJpeg(bytes) ? BySystem(bytes) : std::nullopt;
-    if (IsEnhancedMetafile(bytes)) {
-      const bool whole = Little32(bytes, offsetof(ENHMETAHEADER, nBytes)) <= bytes.size();
-      if (!whole) return {};
-      return PixelsOfMetafile(SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), bytes.data()));
-    }
-    return IsPlaceableMetafile(bytes) ? BySystem(bytes) : LastResort(bytes);
+    if (IsEnhancedMetafile(bytes) || IsStandardMetafile(bytes)) return Metafile(bytes);
+    return LastResort(bytes);
   }
 
   bool TookLastResort() const { return took_last_resort_; }
@@ -90,6 +81,14 @@ class AlphaDib::Decoder {
     auto pixels = Png(entry.data);
     if (pixels) pixels->format = eImageFormatUC::img_PNGicon;
     return pixels;
+  }
+
+  std::optional<Pixels> Metafile(ByteSpan bytes) {
+    if (!IsWholeMetafile(bytes)) return {};
+    if (IsEnhancedMetafile(bytes)) {
+      return PixelsOfMetafile(SetEnhMetaFileBits(static_cast<UINT>(bytes.size()), bytes.data()));
+    }
+    return IsPlaceableMetafile(bytes) ? BySystem(bytes) : LastResort(bytes);
   }
 
   std::optional<Pixels> BySystem(ByteSpan bytes) {
@@ -133,8 +132,9 @@ bool AlphaDib::LoadPicture_Stream(ByteSpan bytes, const LoadOptions& options) {
   });
   if (!loaded || !options.save_format) return loaded;
   // What only GDI+ reads is kept in a form that can be loaded anywhere.
-  if (auto png = decoder.TookLastResort() ? SaveToStream_PNG() : std::nullopt)
+  if (auto png = decoder.TookLastResort() ? SaveToStream_PNG() : std::nullopt) {
     kept = std::move(*png);
+  }
   StoreSourceBytes(std::move(kept));
   return true;
 }
@@ -152,17 +152,18 @@ bool AlphaDib::LoadPicture_File(const std::wstring& path, const LoadOptions& opt
 }
 
 bool AlphaDib::LoadPicture_Resource(HMODULE module, const wchar_t* name, const wchar_t* type,
-                                    const LoadOptions& options) {
-  if (!module) module = ThisModule();
+                                    const LoadOptions& options, std::int64_t start,
+                                    std::int64_t length) {
+  if (!module) module = win::ThisModule();
   const HRSRC resource = FindResourceW(module, name, type);
   const HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
   if (!loaded) return false;
   const auto* data = static_cast<const std::uint8_t*>(LockResource(loaded));
-  return LoadPicture_Stream({data, SizeofResource(module, resource)}, options);
+  return LoadPicture_Stream({data, SizeofResource(module, resource)}, start, length, options);
 }
 
 bool AlphaDib::LoadPicture_Resource(HMODULE module, const wchar_t* name, PictureResource kind) {
-  if (!module) module = ThisModule();
+  if (!module) module = win::ThisModule();
   const auto load = [&](UINT type, UINT flags) {
     return LoadImageW(module, name, type, 0, 0, flags);
   };

@@ -5,19 +5,11 @@
 
 #include "imaging/facilities.h"
 #include "win/handle.h"
-
-extern "C" IMAGE_DOS_HEADER __ImageBase;
+#include "win/module.h"
+#include "win/path.h"
 
 namespace imaging {
 namespace {
-
-constexpr DWORD kLongestPath = 32768;
-
-std::wstring ModuleFolder() {
-  std::wstring path(kLongestPath, L'\0');
-  path.resize(GetModuleFileNameW(ThisModule(), path.data(), kLongestPath));
-  return path.substr(0, path.rfind(L'\\'));
-}
 
 std::optional<Zlib> BindZlib(const std::wstring& name) {
   win::UniqueModule module(LoadLibraryExW(name.c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
@@ -32,17 +24,16 @@ std::optional<Zlib> BindZlib(const std::wstring& name) {
 }
 
 std::optional<Zlib> SearchZlib() {
-  const std::wstring folder = ModuleFolder();
+  const std::wstring folder = win::ParentFolder(win::ThisModulePath());
   for (const wchar_t* name : {L"zlib1.dll", L"zlib.dll"}) {
-    if (auto zlib = folder.empty() ? std::nullopt : BindZlib(folder + L'\\' + name)) return zlib;
+    if (auto zlib = folder.empty() ? std::nullopt : BindZlib(win::JoinPath(folder, name)))
+      return zlib;
     if (auto zlib = BindZlib(name)) return zlib;
   }
   return {};
 }
 
 }  // namespace
-
-HMODULE ThisModule() { return reinterpret_cast<HMODULE>(&__ImageBase); }
 
 const Zlib* FindZlib() {
   if (!AllowedFacilities().zlib) return nullptr;

@@ -7,9 +7,6 @@
 
 namespace imaging {
 
-// The program or library that this code is linked into.
-HMODULE ThisModule();
-
 // Null when `module` does not export `name`.
 template <class Function>
 Function FindExport(HMODULE module, const char* name) {

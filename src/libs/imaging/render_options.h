@@ -28,6 +28,7 @@ struct RenderOptions {
   int src_width = 0;
   int src_height = 0;
   int opacity = 100;      // Percent, modulo 100 (150 is 50). Below 1 nothing is drawn.
+  bool blend = true;      // Without effect: a picture is always blended.
   bool half_tone = true;  // The stretch mode to use when the system stretches.
   GrayScale gray_scale = GrayScale::kNone;
   float light = 0;      // Added lightness, -100 to 100 percent; other values are ignored.

@@ -8,14 +8,10 @@
 #include "ui/form.h"
 #include "ui/paint.h"
 #include "ui/tooltip.h"
-
-extern "C" IMAGE_DOS_HEADER __ImageBase;
+#include "win/module.h"
 
 namespace ui {
 namespace {
-
-// The program, or the control library, that this code is linked into.
-HINSTANCE ThisModule() { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
 
 // Never destroyed, since a control may outlive any static object.
 std::map<HWND, Control*>& Owners() {
@@ -29,7 +25,7 @@ const wchar_t* RegisterClasses() {
   InitCommonControlsEx(&controls);
   const WNDCLASSW own{.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW,
                       .lpfnWndProc = DefWindowProcW,
-                      .hInstance = ThisModule(),
+                      .hInstance = win::ThisModule(),
                       .hCursor = LoadCursorW(nullptr, IDC_ARROW),
                       .lpszClassName = L"VorlenWindow"};
   RegisterClassW(&own);
@@ -48,7 +44,7 @@ Control::Control(Container* parent, const Basics& basics, const WindowClass& win
   hwnd_ = CreateWindowExW(window.extended_style, own_class_ ? own_class : window.name,
                           basics.text.c_str(), style, place.left, place.top,
                           place.right - place.left, place.bottom - place.top,
-                          parent ? parent->hwnd() : nullptr, nullptr, ThisModule(), nullptr);
+                          parent ? parent->hwnd() : nullptr, nullptr, win::ThisModule(), nullptr);
   if (!own_class_) Send(WM_SETFONT, font().handle());
   if (hwnd_) Owners()[hwnd_] = this;
   SetWindowSubclass(hwnd_, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));

@@ -251,7 +251,7 @@ std::optional<LRESULT> PictureControl::OnMessage(UINT message, WPARAM wparam, LP
 }
 
 STDMETHODIMP PictureControl::GetDropTarget(IDropTarget** target) {
-  if (pointer_.drop_mode != lcDropManual) return E_NOTIMPL;
+  if (pointer_.drop_mode != lcDropManual) return OleControl::GetDropTarget(target);
   return Run([&] { return win::ComReturn(target, win::MakeCom<DropTarget>(*this)); });
 }
 

@@ -3,13 +3,10 @@
 #include <atomic>
 
 #include "win/com_object.h"
-
-extern "C" IMAGE_DOS_HEADER __ImageBase;
+#include "win/module.h"
 
 namespace ocx {
 namespace {
-
-constexpr DWORD kLongestPath = 32768;
 
 std::atomic<long> locks = 0;
 
@@ -39,14 +36,6 @@ class ClassFactory final : public win::ComObject<IClassFactory> {
 ModuleLock::ModuleLock() { ++locks; }
 ModuleLock::~ModuleLock() { --locks; }
 
-HMODULE ThisModule() { return reinterpret_cast<HMODULE>(&__ImageBase); }
-
-std::wstring ModulePath() {
-  std::wstring path(kLongestPath, L'\0');
-  path.resize(GetModuleFileNameW(ThisModule(), path.data(), kLongestPath));
-  return path;
-}
-
 bool CanUnload(const ControlClass& served) {
   return locks == 0 && !(served.still_busy && served.still_busy());
 }
@@ -62,7 +51,7 @@ win::ComPtr<ITypeLib> TypeLibrary() {
   // Loaded once, as every control needs it. Never released: that may not be done while unloading.
   static ITypeLib* const library = [] {
     ITypeLib* loaded = nullptr;
-    LoadTypeLibEx(ModulePath().c_str(), REGKIND_NONE, &loaded);
+    LoadTypeLibEx(win::ThisModulePath().c_str(), REGKIND_NONE, &loaded);
     return loaded;
   }();
   return win::ComPtr(library);

@@ -5,8 +5,6 @@
 
 #include <oleidl.h>
 
-#include <string>
-
 #include "win/com.h"
 
 namespace ocx {
@@ -38,8 +36,6 @@ class ModuleLock {
   ~ModuleLock();
 };
 
-HMODULE ThisModule();
-std::wstring ModulePath();
 bool CanUnload(const ControlClass& served);
 HRESULT GetClassObject(const ControlClass& served, REFCLSID class_id, REFIID id, void** object);
 

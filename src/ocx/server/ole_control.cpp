@@ -3,10 +3,15 @@
 
 #include <shlwapi.h>
 
+#include <algorithm>
+
 namespace ocx {
 
 OleControl::OleControl(const ControlClass& control_class, SIZE size)
-    : class_(control_class), events_(*this, control_class.events_id), size_(size) {}
+    : class_(control_class),
+      events_(*this, control_class.events_id, __uuidof(IDispatch)),
+      changes_(*this, __uuidof(IPropertyNotifySink), __uuidof(IPropertyNotifySink)),
+      size_(size) {}
 
 OleControl::~OleControl() { DestroyOwnWindow(); }
 
@@ -73,7 +78,7 @@ STDMETHODIMP OleControl::OnAmbientPropertyChange(DISPID) {
 }
 
 STDMETHODIMP OleControl::FreezeEvents(BOOL freeze) {
-  events_.Freeze(freeze);
+  freezes_ = std::max(0, freezes_ + (freeze ? 1 : -1));
   return S_OK;
 }
 
@@ -96,11 +101,16 @@ STDMETHODIMP OleControl::Save(IPropertyBag* bag, BOOL, BOOL) {
 }
 
 STDMETHODIMP OleControl::EnumConnectionPoints(IEnumConnectionPoints** points) {
-  return events_.Enumerate(points);
+  return win::ComGuard([&] { return win::ComReturn(points, EnumeratorOf({&events_, &changes_})); });
 }
 
 STDMETHODIMP OleControl::FindConnectionPoint(REFIID id, IConnectionPoint** point) {
-  return events_.Find(id, point);
+  if (!point) return E_POINTER;
+  *point = nullptr;
+  for (ConnectionPoint* ours : {&events_, &changes_}) {
+    if (id == ours->id()) return win::ComReturn(point, win::ComPtr(ours));
+  }
+  return CONNECT_E_NOCONNECTION;
 }
 
 STDMETHODIMP OleControl::GetClassInfo(ITypeInfo** info) {
@@ -124,7 +134,13 @@ win::ComPtr<IFontDisp> OleControl::AmbientFont() const {
 }
 
 void OleControl::NotifyChanged() {
-  if (const auto sink = client_site_.As<IPropertyNotifySink>()) sink->OnChanged(DISPID_UNKNOWN);
+  changes_.ForEachSink<IPropertyNotifySink>([](auto* sink) { sink->OnChanged(DISPID_UNKNOWN); });
+}
+
+void OleControl::Raise(DISPID event, std::initializer_list<VARIANT> arguments) {
+  if (freezes_ > 0) return;
+  events_.ForEachSink<IDispatch>(
+      [&](IDispatch* sink) { win::Invoke(sink, event, DISPATCH_METHOD, arguments); });
 }
 
 void OleControl::RaiseMouse(DISPID event, short button, short shift, POINTF at) {

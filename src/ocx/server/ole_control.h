@@ -7,10 +7,11 @@
 #include <ocidl.h>
 #include <olectl.h>
 
+#include <initializer_list>
 #include <optional>
 
+#include "ocx/server/connection_point.h"
 #include "ocx/server/dual.h"
-#include "ocx/server/event_source.h"
 #include "ocx/server/module.h"
 #include "ocx/server/mouse_input.h"
 #include "ocx/server/properties.h"
@@ -57,7 +58,7 @@ class OleControl
   STDMETHODIMP SetObjectRects(const RECT* position, const RECT* clip) override;
   STDMETHODIMP OnWindowMessage(UINT message, WPARAM wparam, LPARAM lparam,
                                LRESULT* result) override;
-  STDMETHODIMP GetDropTarget(IDropTarget**) override { return E_NOTIMPL; }
+  STDMETHODIMP GetDropTarget(IDropTarget** target) override;
   STDMETHODIMP UIDeactivate() override { return S_OK; }
   STDMETHODIMP ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
   STDMETHODIMP ReactivateAndUndo() override { return INPLACE_E_NOTUNDOABLE; }
@@ -146,9 +147,8 @@ class OleControl
   bool user_mode() const { return user_mode_; }
   win::ComPtr<IFontDisp> AmbientFont() const;
 
-  void Raise(DISPID event, std::initializer_list<VARIANT> arguments = {}) {
-    events_.Raise(event, arguments);
-  }
+  // Arguments are in their natural order. While the container has events frozen, they are dropped.
+  void Raise(DISPID event, std::initializer_list<VARIANT> arguments = {});
   void RaiseMouse(DISPID event, short button, short shift, POINTF at);
 
  private:
@@ -166,7 +166,9 @@ class OleControl
 
   ModuleLock lock_;
   const ControlClass& class_;
-  EventSource events_;
+  ConnectionPoint events_;
+  ConnectionPoint changes_;
+  int freezes_ = 0;
   SIZE size_;
   POINT position_{};  // In the container's window.
   bool user_mode_ = true;

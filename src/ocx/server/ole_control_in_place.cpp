@@ -3,6 +3,7 @@
 
 #include "ocx/server/ole_control.h"
 #include "win/handle.h"
+#include "win/module.h"
 
 namespace ocx {
 namespace {
@@ -192,6 +193,11 @@ STDMETHODIMP OleControl::OnWindowMessage(UINT message, WPARAM wparam, LPARAM lpa
   });
 }
 
+STDMETHODIMP OleControl::GetDropTarget(IDropTarget** target) {
+  if (target) *target = nullptr;
+  return E_NOTIMPL;
+}
+
 std::optional<LRESULT> OleControl::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
   std::optional<MouseInput> input = ReadMouseMessage(message, wparam, lparam);
   if (!input) return OnMessage(message, wparam, lparam);
@@ -213,13 +219,13 @@ void OleControl::CaptureMouse(bool capture) {
 bool OleControl::CreateOwnWindow() {
   const WNDCLASSW window_class{.style = CS_DBLCLKS,
                                .lpfnWndProc = WindowProcedure,
-                               .hInstance = ThisModule(),
+                               .hInstance = win::ThisModule(),
                                .hCursor = LoadCursorW(nullptr, IDC_ARROW),
                                .lpszClassName = class_.prog_id};
   RegisterClassW(&window_class);  // Fails, harmlessly, from the second control on.
   window_ = CreateWindowExW(0, class_.prog_id, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
                             position_.x, position_.y, size_.cx, size_.cy, ContainerWindow(),
-                            nullptr, ThisModule(), nullptr);
+                            nullptr, win::ThisModule(), nullptr);
   if (window_) SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   return window_ != nullptr;
 }
@@ -230,7 +236,7 @@ void OleControl::DestroyOwnWindow() {
     DestroyWindow(window);
   }
   // Windows keeps a class when its library is unloaded. This fails while other windows use it.
-  if (!windowless_site_) UnregisterClassW(class_.prog_id, ThisModule());
+  if (!windowless_site_) UnregisterClassW(class_.prog_id, win::ThisModule());
 }
 
 void OleControl::PlaceWindow() {

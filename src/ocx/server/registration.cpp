@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "win/module.h"
 #include "win/registry.h"
 
 namespace ocx {
@@ -40,7 +41,7 @@ TLIBATTR AttributesOf(ITypeLib* library) {
 
 std::vector<Entry> Entries(const ControlClass& served, const TLIBATTR& library) {
   const win::KeyPath key = ClassKey(served);
-  const std::wstring path = ModulePath();
+  const std::wstring path = win::ThisModulePath();
   std::vector<Entry> entries = {
       {ProgIdKey(served), served.prog_id},
       {ProgIdKey(served).Child(L"CLSID"), GuidText(served.class_id)},
@@ -64,7 +65,7 @@ std::vector<Entry> Entries(const ControlClass& served, const TLIBATTR& library) 
 
 HRESULT WriteAll(const ControlClass& served) {
   const auto library = TypeLibrary();
-  if (!library || FAILED(RegisterTypeLib(library.get(), ModulePath().data(), nullptr))) {
+  if (!library || FAILED(RegisterTypeLib(library.get(), win::ThisModulePath().data(), nullptr))) {
     return SELFREG_E_TYPELIB;
   }
   for (const Entry& entry : Entries(served, AttributesOf(library.get()))) {

@@ -38,7 +38,7 @@ TEST(Formats, MatchImageMagick) {
 
 TEST(Formats, NoCutOffFileLoads) {
   for (const char* name : {"type3-4it.png", "keyed.gif", "indexed-4.bmp", "run-length.bmp",
-                           "sixteen.ico", "plain.jpg"}) {
+                           "sixteen.ico", "plain.jpg", "quarter.wmf"}) {
     const Bytes file = Sample(name);
     // A GIF is whole without its last byte, the trailer.
     for (std::size_t size = 0; size < file.size() - 1; ++size) {
@@ -60,6 +60,13 @@ TEST(Formats, OffsetsAndSizesOutsideTheFileAreRefused) {
   for (const auto& [name, at, value] : cases) {
     EXPECT_FALSE(Loaded(Patched(Sample(name), at, value))) << name << " at " << at;
   }
+}
+
+TEST(Formats, PlaceableMetafileIsClearWhereItDoesNotPaint) {
+  const AlphaDib picture = Loaded(Sample("quarter.wmf"));
+  ASSERT_EQ(std::pair(picture.Width(), picture.Height()), std::pair(96, 96));
+  EXPECT_EQ(picture.View().Row(10)[10], kRed);
+  EXPECT_EQ(picture.View().Row(80)[10], 0u);
 }
 
 TEST(Bitmap, ThirtyTwoBitsHaveTheirAlphaExamined) {

@@ -89,6 +89,22 @@ def derive(name, *arguments, coder=""):
     add_reference(name)
 
 
+def metafile():
+    """A placeable metafile of one inch square, whose top left quarter is red."""
+    def record(function, *words):
+        return struct.pack(f"<IH{len(words)}H", 3 + len(words), function, *words)
+
+    records = (record(0x020B, 0, 0) + record(0x020C, 100, 100)  # Window origin and extent.
+               + record(0x02FC, 0, 0x00FF, 0, 0) + record(0x012D, 0)  # A red brush, selected.
+               + record(0x061D, 0x0021, 0x00F0, 50, 50, 0, 0) + record(0))  # PatBlt; the end.
+    placeable = (0xCDD7, 0x9AC6, 0, 0, 0, 100, 100, 100, 0, 0)
+    checksum = 0
+    for word in placeable:
+        checksum ^= word
+    header = struct.pack("<3HIHIH", 1, 9, 0x300, 9 + len(records) // 2, 1, 9, 0)
+    return struct.pack("<11H", *placeable, checksum) + header + records
+
+
 def main():
     os.makedirs(sys.argv[1], exist_ok=True)
     os.chdir(sys.argv[1])
@@ -119,6 +135,8 @@ def main():
     derive("core-header.bmp", opaque, "-type", "TrueColor", coder="bmp2:")
     derive("translucent.tif", translucent, "-compress", "none", "-define", "tiff:alpha=unassociated")
     convert("-size", "40x24", "xc:#204080", "plain.jpg")
+    with open("quarter.wmf", "wb") as file:
+        file.write(metafile())
 
     square = ("-sample", "32x32!")
     convert(translucent, *square, "icon-32.png")

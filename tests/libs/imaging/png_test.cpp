@@ -5,6 +5,7 @@
 #include "imaging/gdiplus_bridge.h"
 #include "imaging/modules.h"
 #include "pictures.h"
+#include "win/file.h"
 
 namespace imaging {
 namespace {
@@ -199,6 +200,11 @@ TEST(PngEncoder, GdiPlusWritesUprightAndNothingBehindTheEnd) {
   EXPECT_EQ(std::string(png.end() - 8, png.end() - 4), "IEND");
   EXPECT_EQ(ValuesOf(AlphaDib::FromPng(png)), values);
   EXPECT_EQ(ValuesOf(picture), values);
+
+  const auto gdi_plus = GdiPlusSession::Share();
+  ASSERT_TRUE(gdi_plus->SaveToPNG(picture.View(), L"C:\\画像.png"));
+  EXPECT_EQ(win::ReadFileBytes(L"C:\\画像.png").value_or({}), png);
+  EXPECT_FALSE(gdi_plus->SaveToPNG(picture.View(), L"C:\\no such folder\\picture.png"));
 
   const ScopedFacilities facilities({.gdi_plus = false, .zlib = false});
   EXPECT_FALSE(picture.SaveToStream_PNG());

@@ -100,6 +100,25 @@ TEST(Resources, IconLoadsFromAnotherModule) {
   EXPECT_EQ(picture.Width(), 32);
 }
 
+TEST(Resources, ARangeOfOneLoadsLikeAStream) {
+  const std::wstring library = L"C:\\resources.dll";
+  ASSERT_TRUE(CopyFileW(L"C:\\windows\\system32\\msimg32.dll", library.c_str(), FALSE));
+  Bytes data = Picture(2, {kRed, kBlue}, false).SaveToStream().value();
+  const auto size = std::ssize(data);
+  data.insert(data.begin(), 5, 0);
+  const HANDLE update = BeginUpdateResourceW(library.c_str(), TRUE);
+  UpdateResourceW(update, L"PICTURE", L"LOGO", 0, data.data(), data.size());
+  ASSERT_TRUE(EndUpdateResourceW(update, FALSE));
+
+  const win::UniqueModule module(
+      LoadLibraryExW(library.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+  AlphaDib picture;
+  ASSERT_TRUE(picture.LoadPicture_Resource(module.get(), L"LOGO", L"PICTURE", {}, 5, size));
+  EXPECT_FALSE(picture.LoadPicture_Resource(module.get(), L"LOGO", L"PICTURE", {}, 6, size));
+  EXPECT_FALSE(picture.LoadPicture_Resource(module.get(), L"LOGO", L"PICTURE", {}, 5, 56));
+  EXPECT_EQ(ValuesOf(picture), (Values{kRed, kBlue})) << "a refused range leaves the picture";
+}
+
 TEST(Clipboard, GivesPicturesAndWideFileNames) {
   const win::ComScope com;
   const UniqueWindow owner = MakeWindow();

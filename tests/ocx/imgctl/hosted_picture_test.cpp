@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <olectl.h>
 
 #include <memory>
 #include <string>
@@ -121,6 +122,7 @@ TEST_F(HostedPictureTest, EachLeaveRaisesOneExit) {
 TEST_F(HostedPictureTest, ClicksWithAnyButton) {
   SendMouse(form_, {27, 20}, {WM_MOUSEMOVE, WM_RBUTTONDOWN, WM_RBUTTONUP});
   EXPECT_EQ(Events(), "a.enter a.down2@17 a.up a.click ");
+  EXPECT_EQ(a_.clicked_button(), ui::kRightButton);
   SendMouse(form_, {27, 20}, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP});
   EXPECT_EQ(Events(), "a.down1@17 a.up a.click a.double a.up ");
   SendMouse(form_, {27, 20}, {WM_LBUTTONDOWN});
@@ -226,6 +228,49 @@ TEST_F(HostedPictureTest, WritesAreFoldedOrIgnoredWhenOutOfRange) {
     EXPECT_EQ(Put(a_, name, Variant(written)), S_OK);
     EXPECT_EQ(Get(a_, name), read);
   }
+}
+
+TEST_F(HostedPictureTest, TellsAListeningContainerOfAcceptedWrites) {
+  struct Listener : win::ComObject<IPropertyNotifySink> {
+    STDMETHODIMP OnChanged(DISPID) override {
+      ++changes;
+      return S_OK;
+    }
+    STDMETHODIMP OnRequestEdit(DISPID) override { return S_OK; }
+    int changes = 0;
+  };
+  const auto listener = win::MakeCom<Listener>();
+  win::ComPtr<IConnectionPoint> point;
+  ASSERT_EQ(Bound(a_).As<IConnectionPointContainer>()->FindConnectionPoint(IID_IPropertyNotifySink,
+                                                                           point.put()),
+            S_OK);
+  DWORD cookie = 0;
+  ASSERT_EQ(point->Advise(listener.get(), &cookie), S_OK);
+  for (const int depth : {5, 5, 11}) Put(a_, L"ShadowDepth", Variant(depth));
+  point->Unadvise(cookie);
+  Put(a_, L"ShadowDepth", Variant(6));
+  EXPECT_EQ(listener->changes, 1);
+}
+
+TEST_F(HostedPictureTest, TakesAPictureObjectAndLoadsItsKeptBytesAgain) {
+  imaging::AlphaDib blue;
+  ASSERT_TRUE(blue.LoadPicture_Stream(PictureFile(4, 4, [](int, int) { return kBluePixel; })));
+  PICTDESC description{sizeof description, PICTYPE_BITMAP, {.bmp = {blue.Handle()}}};
+  win::ComPtr<IPictureDisp> object;
+  OleCreatePictureIndirect(&description, IID_IPictureDisp, FALSE, object.put_void());
+  const auto call = [&](const wchar_t* name, std::initializer_list<VARIANT> arguments) {
+    Variant result;
+    win::Invoke(a_.dispatch(), win::MemberId(a_.dispatch(), name), DISPATCH_METHOD, arguments,
+                result.put());
+    return result.Bool();
+  };
+  EXPECT_FALSE(call(L"LoadImage_FromOrignalBytes", {}));
+  Put(a_, L"KeepOriginalFormat", Variant(true));
+  EXPECT_TRUE(call(L"LoadImage_FromStdPicture", {Variant(object.get())}));
+  EXPECT_EQ(PixelOf(form_, 30, 30), kBlue);
+  Put(a_, L"InversedImage", Variant(true));
+  EXPECT_TRUE(call(L"LoadImage_FromOrignalBytes", {}));
+  EXPECT_EQ(PixelOf(form_, 30, 30), RGB(255, 255, 0)) << "inverted once, not twice";
 }
 
 TEST_F(HostedPictureTest, SurvivesItsPropertyBag) {

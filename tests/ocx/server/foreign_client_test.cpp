@@ -119,4 +119,34 @@ TEST_F(RegisteredTest, KeepsItsNumbersAndDefaultsAndUnloads) {
   EXPECT_EQ(can_unload(), S_OK);
 }
 
+TEST(TypeLibrary, ListsItsTypesInOrderWithTheirReferencesIntact) {
+  win::ComPtr<ITypeLib> library;
+  ASSERT_EQ(LoadTypeLibEx(L"C:\\Suite\\imgctl.ocx", REGKIND_NONE, library.put()), S_OK);
+  const auto name_of = [](const win::ComPtr<ITypeInfo>& type) {
+    win::Bstr name;
+    if (type) type->GetDocumentation(MEMBERID_NIL, name.put(), nullptr, nullptr, nullptr);
+    return name.Text();
+  };
+  std::wstring listing;
+  for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
+    win::ComPtr<ITypeInfo> type;
+    TYPEATTR* about = nullptr;
+    library->GetTypeInfo(index, type.put());
+    ASSERT_EQ(type->GetTypeAttr(&about), S_OK);
+    listing += name_of(type) + (about->wTypeFlags & TYPEFLAG_FNONEXTENSIBLE ? L"! " : L" ");
+    for (UINT i = 0; about->typekind == TKIND_COCLASS && i < about->cImplTypes; ++i) {
+      HREFTYPE reference = 0;
+      win::ComPtr<ITypeInfo> implemented;
+      type->GetRefTypeOfImplType(i, &reference);
+      type->GetRefTypeInfo(reference, implemented.put());
+      listing += L"(" + name_of(implemented) + L") ";
+    }
+    type->ReleaseTypeAttr(about);
+  }
+  EXPECT_EQ(listing,
+            L"_lucPicture! lucPicture (_lucPicture) (_ISharedState) (__lucPicture) _ISharedState! "
+            L"ISharedState (_ISharedState) __lucPicture! lcMaskSource lcMirrorEnum lcScaleMethod "
+            L"lcGrayScales lcHitTestStyle lcOLEDropMode eImageFormatUC ");
+}
+
 }  // namespace

@@ -118,9 +118,9 @@ void lucPicture::OnEnabledChanged() { Put(kEnabled, Variant(enabled())); }
 void lucPicture::OnEvent(DISPID event, const ui::ActiveXArguments& arguments) {
   switch (event) {
     case kClick:
-      return Click();
     case kDblClick:
-      return DoubleClick();
+      clicked_button_ = arguments.Int(0);
+      return event == kClick ? Click() : DoubleClick();
     case kMouseExit:
       return MouseExit();
     case kMouseEnter:

@@ -72,6 +72,8 @@ class lucPicture : public ui::ActiveXItem {
   // Draws the picture this many pixels from its place, as a pressed button is.
   void OffsetImage(int x, int y);
   bool isMouseOver() const;
+  // For a handler of Click or DoubleClick: ui::kLeftButton or one of the others.
+  int clicked_button() const { return clicked_button_; }
 
   ui::Event<>& MouseExit = MouseLeave;
   ui::Event<int> FadeTerminated;  // With the opacity reached.
@@ -82,6 +84,8 @@ class lucPicture : public ui::ActiveXItem {
 
  private:
   bool ClearUnless(bool loaded);
+
+  int clicked_button_ = ui::kNoButton;
 };
 
 }  // namespace controls
