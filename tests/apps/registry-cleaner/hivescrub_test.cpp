@@ -113,7 +113,8 @@ TEST_F(HivescrubTest, RandomValuesComeBackThroughTheRestoreManager) {
   Plant(dead);
   const App app(L"hivescrub");
   const Window scan = StartScan(app);
-  scan.Find(Text::Next).Click();
+  scan.Find(Text::Next);
+  scan.Press(VK_RETURN);
   scan.Find(Text::CheckAll).Click();
   Fix(app, scan);
   EXPECT_EQ(CountThere(dead), 0u);

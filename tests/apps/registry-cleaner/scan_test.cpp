@@ -186,6 +186,7 @@ TEST_F(ScanTest, SparesWorkingLookAlikes) {
       {User(L"App"), L"Safe word", LR"(rundll32 C:\Gone\a.dll)"},
       {User(L"App"), RegValue::String(LR"(C:\Gone\binary)", LR"(C:\Gone)", REG_BINARY)},
       {UserWindows(L"Policies\\Explorer"), L"Policy", LR"(C:\Gone\a.exe)"},
+      {MachineWindows(L"App Paths\\mine.exe"), L"", LR"(%APPDATA%\Mine\mine.exe)"},
       {User(L"Policies\\Safer"), L"Forbidden", LR"(C:\Gone\a.exe)"},
       {MachineWindows(L"Explorer\\VolumeCaches\\Old"), L"Folder", LR"(%SystemDrive%\Gone)"},
       {UserWindows(L"Explorer\\Shell Folders"), L"Mine", LR"(C:\Gone)"},

@@ -17,6 +17,9 @@ constexpr std::wstring_view kSystemFileEndings[] = {L"dll", L"sys", L"vxd", L"oc
 constexpr std::wstring_view kCodeEndings[] = {L".exe", L".dll", L".ocx", L".cpl", L".bat", L".cmd",
                                               L".vbs", L".js",  L".wsf", L".ps1", L".hta", L".jar"};
 
+constexpr std::wstring_view kUserVariables[] = {L"%USERPROFILE%", L"%APPDATA%", L"%TEMP%",
+                                                L"%TMP%"};
+
 // The path that is gone; empty for a blank start-up command. Nothing for a value to keep.
 using DeadPath = std::optional<std::wstring>;
 
@@ -134,6 +137,11 @@ bool HasFurtherStrings(const win::RegValue& value) {
   return value.type == REG_MULTI_SZ && value.Texts().size() > (value.Text().empty() ? 0u : 1u);
 }
 
+bool HasUserVariable(std::wstring_view text) {
+  return std::ranges::any_of(
+      kUserVariables, [&](std::wstring_view name) { return win::ContainsNoCase(text, name); });
+}
+
 }  // namespace
 
 std::optional<Verdict> Rules::Judge(const Search& search, const win::RegValue& value,
@@ -145,6 +153,9 @@ std::optional<Verdict> Rules::Judge(const Search& search, const win::RegValue& v
   std::wstring_view name = value.name;
   if (name.starts_with(L'\\')) name.remove_prefix(1);
   const std::wstring data = DataText(value);
+  // An entry that all users share may work for another one.
+  if (search.root != HKEY_CURRENT_USER && HasUserVariable(by_name ? name : data))
+    return std::nullopt;
   const auto dead_with = [&](const SystemFolders& folders) {
     return Reading(name, data, folders, paths_).Apply(search.rule, matched);
   };

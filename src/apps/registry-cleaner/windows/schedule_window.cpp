@@ -124,6 +124,7 @@ class ScheduleWindow : public ui::Form {
       if (!auto_repair_.checked()) shut_down_.SetChecked(false);
       EnableControls();
     };
+    SetDefault(ok_);
     reset_.Click = [this] { ShowScheduleSettings({.enabled = enable_.checked()}); };
     cancel_.Click = [this] { Close(IDCANCEL); };
     ok_.Click = [this, &session] {

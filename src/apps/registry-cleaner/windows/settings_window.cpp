@@ -31,6 +31,7 @@ class SettingsWindow : public ui::Form {
       if (!auto_repair_.checked()) shut_down_.SetChecked(false);
       shut_down_.SetEnabled(auto_repair_.checked());
     };
+    SetDefault(ok_);
     reset_.Click = [this] { ShowSettings(kDefaultMainSettings); };
     cancel_.Click = [this] { Close(IDCANCEL); };
     ok_.Click = [this, &session] {

@@ -23,8 +23,9 @@ ui::Asset RiskPicture(Risk risk) {
 }
 
 ui::ImageList RiskImages() {
-  return ui::ImageList(
-      16, {RiskPicture(Risk::kLow), RiskPicture(Risk::kMedium), RiskPicture(Risk::kHigh)});
+  // These have a margin, which keeps the rows of a list apart.
+  return ui::ImageList(20,
+                       {pictures::kRowRiskLow, pictures::kRowRiskMedium, pictures::kRowRiskHigh});
 }
 
 std::vector<ui::ListView::Column> EntryColumns() {

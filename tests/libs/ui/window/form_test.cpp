@@ -11,6 +11,7 @@
 #include "ui/picture.h"
 #include "ui/shape.h"
 #include "ui/timer.h"
+#include "ui/window_style.h"
 
 namespace {
 
@@ -142,6 +143,17 @@ TEST(Form, ClosingTheMainOneEndsWorkThatIsPaused) {
   };
   EXPECT_EQ(ui::Run(form), 0);
   EXPECT_FALSE(resumed);
+}
+
+TEST(WindowStyle, ReplacesTheFrameAndKeepsTheButtonsAskedFor) {
+  const ui::Form form({.size = Px(200, 100)});
+  const auto bits = [&](int index, LONG mask) { return GetWindowLongW(form.hwnd(), index) & mask; };
+  ui::SetFormWindowStyle(form.hwnd(),
+                         {.frame = ui::WindowStyle::Frame::kNone, .maximize_button = false});
+  EXPECT_EQ(bits(GWL_STYLE, WS_CAPTION | WS_MAXIMIZEBOX | WS_MINIMIZEBOX), WS_MINIMIZEBOX);
+  EXPECT_EQ(bits(GWL_EXSTYLE, WS_EX_APPWINDOW), WS_EX_APPWINDOW);
+  EXPECT_TRUE(ui::SetFormAlpha(form.hwnd(), 240));
+  EXPECT_EQ(bits(GWL_EXSTYLE, WS_EX_APPWINDOW | WS_EX_LAYERED), WS_EX_LAYERED);
 }
 
 TEST(Timer, IsNotReenteredWhileItsHandlerPumps) {
