@@ -18,6 +18,7 @@ constexpr int kFolders = 2000;
 constexpr int kFilesInFolder = 100;
 constexpr int kJunkEvery = 20;
 constexpr int kRuns = 3;
+constexpr DWORD kWellUnderWayMs = 300;
 
 // Calls `act` for all files of these folders, or only for their junk.
 void ForFiles(int first, int end, bool junk_only, void (*act)(const wchar_t*)) {
@@ -44,12 +45,36 @@ void BareWalk(const std::wstring& folder) {
   } while (FindNextFileW(search.get(), &data));
 }
 
-// Past the drive panel, with only D: ticked.
+// A program at its drive panel, with only D: ticked. Each of the driver's own steps would wait for
+// a turn of the scan's message pump, so buttons are read and pressed without it.
 struct Cleaner {
   explicit Cleaner(const wchar_t* program) : app(program), window(app.WaitWindow()) {
     window.ListView().SetRowChecked(0, false);
     window.ListView().SetRowChecked(1, true);
-    window.Find(Text::CleanerNext).Click();
+  }
+
+  HWND WaitButton(Text caption) const {
+    HWND button = nullptr;
+    support::WaitUntil([&] { return (button = ButtonIn(window.hwnd(), caption)); }, "a button");
+    return button;
+  }
+  void Press(Text caption) const { PostMessageW(WaitButton(caption), BM_CLICK, 0, 0); }
+  // From pressing one button until the other shows.
+  double Seconds(Text pressed, Text answer) const {
+    WaitButton(pressed);
+    return bench::Seconds([&] {
+      Press(pressed);
+      WaitButton(answer);
+    });
+  }
+
+  static HWND ButtonIn(HWND parent, Text caption) {
+    for (HWND page = GetWindow(parent, GW_CHILD); page; page = GetWindow(page, GW_HWNDNEXT)) {
+      const HWND button = FindWindowExW(page, nullptr, nullptr, TextOf(caption).c_str());
+      // "Next" hides the scan page before its button says that the scan has stopped.
+      if (button && (IsWindowVisible(button) || caption == Text::NewScan)) return button;
+    }
+    return nullptr;
   }
 
   support::App app;
@@ -67,13 +92,9 @@ ScanCost MeasureScan() {
   for (int run = 0; run < kRuns; ++run) {
     cost.bare_seconds = std::min(cost.bare_seconds, bench::Seconds([] { BareWalk(L"D:"); }));
     const Cleaner cleaner(L"junkwipe");
-    const support::Window start = cleaner.window.Find(Text::StartScan);
-    const auto scan = [&] {
-      start.Click();
-      support::WaitUntil([&] { return !start.IsEnabled(); }, "the scan has begun");
-      support::WaitUntil([&] { return start.IsEnabled(); }, "the scan has ended");
-    };
-    cost.seconds = std::min(cost.seconds, bench::Seconds(scan));
+    cleaner.window.Find(Text::CleanerNext).Click();
+    cleaner.window.Find(Text::LogFile);
+    cost.seconds = std::min(cost.seconds, cleaner.Seconds(Text::StartScan, Text::NewScan));
     cost.megabytes = static_cast<double>(cleaner.app.WorkingSetBytes()) / (1 << 20);
   }
   return cost;
@@ -81,31 +102,23 @@ ScanCost MeasureScan() {
 
 void MeasureStop() {
   const Cleaner cleaner(L"junkwipe");
-  cleaner.window.Find(Text::StartScan).Click();
-  const support::Window pause = cleaner.window.Find(Text::Pause);
-  const support::Window next = cleaner.window.Find(Text::CleanerNext);
-  cleaner.window.Screenshot(L"junkwipe-scanning");
-  const double held = bench::Seconds([&] {
-    pause.Click();
-    support::WaitUntil([&] { return next.IsEnabled(); }, "the scan is held");
-  });
-  const double stopped = bench::Seconds([&] {
-    next.Click();
-    pause.WaitText(Text::NewScan);
-  });
-  bench::ReportLimit("junkwipe: Pause acts", held * 1000, 200, "ms");
-  bench::ReportLimit("junkwipe: a held scan stops", stopped * 1000, 200, "ms");
+  cleaner.Press(Text::CleanerNext);
+  cleaner.Press(Text::StartScan);
+  cleaner.WaitButton(Text::Pause);
+  Sleep(kWellUnderWayMs);
+  bench::ReportLimit("junkwipe: Pause acts", cleaner.Seconds(Text::Pause, Text::Resume) * 1000, 200,
+                     "ms");
+  bench::ReportLimit("junkwipe: a held scan stops",
+                     cleaner.Seconds(Text::CleanerNext, Text::NewScan) * 1000, 200, "ms");
 }
 
 void MeasureShortcutPause() {
   const Cleaner cleaner(L"linkmender");
-  const support::Window pause = cleaner.window.Find(Text::Pause);
-  const double held = bench::Seconds([&] {
-    pause.Click();
-    pause.WaitText(Text::Resume);
-  });
-  cleaner.window.Screenshot(L"linkmender-paused");
-  bench::ReportLimit("linkmender: Pause acts", held * 1000, 200, "ms");
+  cleaner.Press(Text::CleanerNext);
+  cleaner.WaitButton(Text::Pause);
+  Sleep(kWellUnderWayMs);
+  bench::ReportLimit("linkmender: Pause acts", cleaner.Seconds(Text::Pause, Text::Resume) * 1000,
+                     200, "ms");
 }
 
 void MeasureRemoval() {
@@ -134,7 +147,7 @@ void RunBenchmarks() {
   bench::ReportRatio("junkwipe: scan 200,000 files", whole.seconds, whole.bare_seconds, 1.3);
   bench::ReportRatio("junkwipe: twice the files", whole.seconds, half.seconds, 2.2);
   bench::ReportLimit("junkwipe: working set", whole.megabytes, 100, "MB");
-  MeasureStop();
   MeasureShortcutPause();
+  MeasureStop();
   MeasureRemoval();
 }

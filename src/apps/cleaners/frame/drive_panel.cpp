@@ -13,7 +13,7 @@ using ui::kGap;
 using ui::kMargin;
 using ui::Px;
 
-constexpr int kIconSize = 24;
+constexpr int kIconSize = 16;
 constexpr int kListTop = 56;
 constexpr int kButtonWidth = 96;
 

@@ -84,6 +84,11 @@ void FindingList::Update() {
   SetRowCount(findings_.size());
   if (row_count() > before) Select(row_count() - 1);
   if (findings_.empty()) sort_.Reset();
+  Refresh();
+}
+
+void FindingList::UpdateNowAndThen() {
+  updates_.Run([this] { Update(); });
 }
 
 void FindingList::TickAll(bool ticked) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "apps/cleaners/frame/finding.h"
+#include "apps/cleaners/frame/throttle.h"
 #include "ui/column_sort.h"
 #include "ui/image_list.h"
 #include "ui/list_view.h"
@@ -34,6 +35,8 @@ class FindingList : public ui::ListView {
 
   // Catches up with the findings, and follows new rows.
   void Update();
+  // The same for a list that is still growing: it may wait for a later call.
+  void UpdateNowAndThen();
   void TickAll(bool ticked);
   // A removal needs the rows to keep their order.
   void AllowSorting(bool allow) { sorting_allowed_ = allow; }
@@ -49,6 +52,7 @@ class FindingList : public ui::ListView {
   std::vector<FieldColumn> fields_;
   ui::ImageList images_;
   ui::ColumnSort sort_{*this};
+  Throttle updates_;
   bool sorting_allowed_ = true;
 };
 

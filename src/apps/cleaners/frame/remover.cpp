@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "apps/cleaners/frame/throttle.h"
 #include "ui/app.h"
 #include "win/path.h"
 #include "win/regional.h"
@@ -35,11 +36,15 @@ Remover::Remover(const win::RemoveOptions& options, const std::wstring& log)
 void Remover::Run(Findings& findings) {
   size_t next = 0;
   std::vector<size_t> handled_rows;
+  const auto catch_up = [&] {
+    next = DropHandled(findings, handled_rows, next);
+    Progress();
+  };
+  Throttle throttle;
   ui::Pump pump;
   pump.Tick = [&] {
     FlushLog();
-    next = DropHandled(findings, handled_rows, next);
-    Progress();
+    throttle.Run(catch_up);
   };
   while (next < findings.size() && !ui::Quitting()) {
     const size_t row = next++;
@@ -51,7 +56,8 @@ void Remover::Run(Findings& findings) {
     handled_rows.push_back(row);
     pump.Poll();
   }
-  pump.Tick();
+  FlushLog();
+  catch_up();
 }
 
 void Remover::Remove(const Finding& finding) {

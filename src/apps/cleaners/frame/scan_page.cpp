@@ -70,7 +70,7 @@ ui::Box ScanPage::ButtonAt(int place) const {
 void ScanPage::Update() {
   folders_.Show(scan_.folders());
   found_.Show(scan_.found());
-  list_.Update();
+  scan_.state() == Scan::State::kWalking ? list_.UpdateNowAndThen() : list_.Update();
   status_.SetText(ScanStatusText(scan_));
   status_.SetTooltip(status_.text());
   const std::wstring& action = TextOf(kMainButtonTexts[static_cast<int>(scan_.state())]);

@@ -89,7 +89,7 @@ void HiddenJunkWindow::RunScan() {
 
 void HiddenJunkWindow::ShowProgress() {
   summary_.Show(scan_);
-  result_page_.list().Update();
+  scan_.running() ? result_page_.list().UpdateNowAndThen() : result_page_.list().Update();
   status_.SetText(ScanStatusText(scan_));
   if (scan_.found() != published_count_) PublishTotals();
   if (scan_.running() && scan_.current_folder() != published_folder_) {

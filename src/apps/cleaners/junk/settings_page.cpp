@@ -13,6 +13,7 @@ using ui::kGap;
 using ui::Px;
 
 constexpr int kTabsHeight = 26;
+constexpr int kInset = 12;
 constexpr int kBroomSize = 32;
 constexpr int kButtonWidth = 96;
 constexpr int kTitleHeight = 24;
@@ -71,7 +72,7 @@ SettingsPage::SettingsPage(ui::Container& parent, ui::Box at, JunkOptions& optio
       options_(options),
       images_(kBroomSize, {art::cleaners::kBroom}),
       tabs_(*this,
-            {.at = Px(0, 0, WidthOf(*this), kTabsHeight),
+            {.at = Px(0, 0, WidthOf(*this), HeightOf(*this) - kGap - kButtonHeight),
              .tabs = {Text::FileType, Text::CustomTypes, Text::Exceptions, Text::OtherOptions}}),
       types_tab_(*this, {.at = TabArea(), .back = ui::kWhite}),
       types_title_(types_tab_, Title(types_tab_, Text::FileTypeInstruction)),
@@ -99,6 +100,9 @@ SettingsPage::SettingsPage(ui::Container& parent, ui::Box at, JunkOptions& optio
                   .text = Text::CleanerOk,
                   .primary = true}) {
   SetUpCatalogue();
+  // The tabs' own frame lies behind their content.
+  SetWindowPos(tabs_.hwnd(), other_tab_.hwnd(), 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   zero_size_.Click = [this] { kAddZeroSizeFiles.Write(zero_size_.checked() ? L"1" : L"0"); };
   tabs_.SelectionChanged = [this] { ShowTab(); };
   ShowTab();
@@ -112,7 +116,7 @@ void SettingsPage::Update() {
 
 ui::Box SettingsPage::TabArea() const {
   constexpr int kTop = kTabsHeight + kGap;
-  return Px(0, kTop, WidthOf(*this), HeightOf(*this) - kTop - kGap - kButtonHeight);
+  return Px(kInset, kTop, WidthOf(*this) - 2 * kInset, tabs_.pixel_bounds().bottom - kTop - kInset);
 }
 
 void SettingsPage::SetUpCatalogue() {

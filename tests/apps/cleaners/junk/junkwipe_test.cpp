@@ -155,6 +155,8 @@ TEST_F(JunkwipeTest, ACustomScanTakesOnlyItsFolder) {
   for (int i = 0; i < 260; ++i) support::PlantFile(drive_ / win::Format(L"Chosen\\cache{}.tmp", i));
   support::PlantFile(drive_ / L"Other\\b.tmp");
   const Window window = Start();
+  window.Find(Text::LikeIt).Click();
+  app_->WaitWindow(L"PC Vorlen 2014").Close();
   window.Find(L"About").Click();
   window.Screenshot(L"junkwipe-about");
   window.Find(L"Choose a scan").Click();
