@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "apps/cleaners/frame/finding.h"
-#include "apps/cleaners/frame/throttle.h"
 #include "ui/column_sort.h"
 #include "ui/image_list.h"
 #include "ui/list_view.h"
+#include "ui/throttle.h"
 
 namespace cleaners {
 
@@ -52,7 +52,7 @@ class FindingList : public ui::ListView {
   std::vector<FieldColumn> fields_;
   ui::ImageList images_;
   ui::ColumnSort sort_{*this};
-  Throttle updates_;
+  ui::Throttle updates_;
   bool sorting_allowed_ = true;
 };
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "apps/cleaners/frame/throttle.h"
 #include "ui/app.h"
+#include "ui/throttle.h"
 #include "win/path.h"
 #include "win/regional.h"
 #include "win/text.h"
@@ -40,7 +40,7 @@ void Remover::Run(Findings& findings) {
     next = DropHandled(findings, handled_rows, next);
     Progress();
   };
-  Throttle throttle;
+  ui::Throttle throttle;
   ui::Pump pump;
   pump.Tick = [&] {
     FlushLog();

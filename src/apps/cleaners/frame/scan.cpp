@@ -1,6 +1,6 @@
 #include "apps/cleaners/frame/scan.h"
 
-#include "apps/cleaners/frame/throttle.h"
+#include "ui/throttle.h"
 #include "win/path.h"
 
 namespace cleaners {
@@ -12,7 +12,7 @@ bool IsUnderRootFolder(const std::wstring& folder, std::wstring_view name) {
 bool Scan::Run(Rules& rules, const std::vector<std::wstring>& roots) {
   if (running()) return false;
   rules.SetUp(walker_);
-  Throttle throttle(Throttle::kShortestRestMs);
+  ui::Throttle throttle(ui::Throttle::kShortestRestMs);
   walker_.Progress = [&] { throttle.Run([this] { Progress(); }); };
   walker_.CurrentFolder = [&](const std::wstring& folder, cScanDirectories::FolderReply& reply) {
     reply.Skip = rules.IsOffLimits(folder);

@@ -1,11 +1,11 @@
-// Keeps the showing of progress from slowing the work down.
+// Keeps the showing of progress, such as a list that grows, from slowing the work down.
 #pragma once
 
 #include <windows.h>
 
 #include <algorithm>
 
-namespace cleaners {
+namespace ui {
 
 class Throttle {
  public:
@@ -30,4 +30,4 @@ class Throttle {
   ULONGLONG next_ = 0;
 };
 
-}  // namespace cleaners
+}  // namespace ui
