@@ -1,6 +1,7 @@
 #include "ui/picture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "imaging/alpha_dib.h"
 
@@ -44,7 +45,7 @@ RECT Picture::Placed(SIZE own, const RECT& area) const {
   const double width = area.right - area.left;
   const double height = area.bottom - area.top;
   const double scale = std::min({1.0, width / own.cx, height / own.cy});
-  const SIZE size{static_cast<LONG>(own.cx * scale + 0.5), static_cast<LONG>(own.cy * scale + 0.5)};
+  const SIZE size{std::lround(own.cx * scale), std::lround(own.cy * scale)};
   const LONG left = (area.left + area.right - size.cx) / 2;
   const LONG top = (area.top + area.bottom - size.cy) / 2;
   return {left, top, left + size.cx, top + size.cy};

@@ -27,7 +27,7 @@ Tooltip::Tooltip(HWND window, const Args& args)
 }
 
 void Tooltip::SetText(const std::wstring& text, const RECT* area) {
-  TOOLINFOW tool{.cbSize = TTTOOLINFOW_V2_SIZE, .hwnd = window_, .uId = tool_};
+  TOOLINFOW tool{.cbSize = static_cast<UINT>(TTTOOLINFOW_V2_SIZE), .hwnd = window_, .uId = tool_};
   if (tool_) SendMessageW(hwnd(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   tool_ = 0;
   if (text.empty()) return;

@@ -29,7 +29,7 @@ std::wstring PlainFixed(double value, int decimals) {
   return Format(L"{:.{}f}", value == 0 ? 0.0 : value, decimals);
 }
 
-std::wstring WithoutTrailingZeros(std::wstring plain) {
+std::wstring WithoutTrailingZeros(const std::wstring& plain) {
   return Contains(plain, L".") ? TrimRight(TrimRight(plain, L"0"), L".") : plain;
 }
 

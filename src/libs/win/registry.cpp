@@ -158,7 +158,11 @@ RegValue RegValue::Dword(std::wstring_view name, uint32_t number) {
   return value;
 }
 
-std::wstring RegValue::Text() const { return DataAsText(data).c_str(); }
+std::wstring RegValue::Text() const {
+  std::wstring text = DataAsText(data);
+  text.resize(std::min(text.find(L'\0'), text.size()));
+  return text;
+}
 
 std::vector<std::wstring> RegValue::Texts() const {
   std::vector<std::wstring> texts = Split(DataAsText(data), {L"\0", 1});

@@ -14,8 +14,8 @@ class Walker {
  public:
   explicit Walker(const WalkOptions& options) : options_(options) {}
 
-  Status Run(std::wstring start) {
-    const Status entered = Enter(std::move(start));
+  Status Run(const std::wstring& start) {
+    const Status entered = Enter(start);
     while (!stack_.empty() && !stopped_) {
       Folder& folder = stack_.back();
       if (folder.listing) {
@@ -46,7 +46,7 @@ class Walker {
     return step == Step::kContinue;
   }
 
-  Status Enter(std::wstring path) {
+  Status Enter(const std::wstring& path) {
     if (options_.on_enter && !Obey(options_.on_enter(path))) return {};
     Folder folder = {path, JoinPath(path, {})};
     folder.listing.reset(FindFirstFileExW((ExtendedPath(folder.prefix) + L'*').c_str(),

@@ -71,12 +71,10 @@ bool Wildcard::Matches(std::wstring_view name) const {
     if (tokens_[token].kind == Token::Kind::kRun) {
       retry_token = ++token;
       retry_at = at;
-    } else if (at == name.size()) {
-      return false;
-    } else if (tokens_[token].Accepts(ToUpper(name[at]))) {
+    } else if (at < name.size() && tokens_[token].Accepts(ToUpper(name[at]))) {
       ++token;
       ++at;
-    } else if (retry_token == 0) {
+    } else if (at == name.size() || retry_token == 0) {
       return false;
     } else {
       token = retry_token;
