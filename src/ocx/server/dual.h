@@ -4,8 +4,10 @@
 #include <windows.h>
 
 #include <string_view>
+#include <vector>
 
 #include "ocx/server/module.h"
+#include "ocx/server/script_arguments.h"
 #include "win/com_object.h"
 
 namespace ocx {
@@ -26,10 +28,16 @@ class Dual : public Interface {
 
   STDMETHODIMP Invoke(DISPID member, REFIID, LCID, WORD flags, DISPPARAMS* arguments,
                       VARIANT* result, EXCEPINFO* exception, UINT* bad_argument) override {
+    if (!arguments) return E_INVALIDARG;
     if (!Described()) return TYPE_E_CANTLOADLIBRARY;
     // An event handler may drop the host's last reference in the middle of the call.
     const win::ComPtr<Interface> self(this);
-    return info_->Invoke(self.get(), member, flags, arguments, result, exception, bad_argument);
+    return win::ComGuard([&] {
+      std::vector<VARIANT> fitted = FitScriptArguments(*info_.get(), member, *arguments);
+      DISPPARAMS call = *arguments;
+      call.rgvarg = fitted.data();
+      return info_->Invoke(self.get(), member, flags, &call, result, exception, bad_argument);
+    });
   }
 
  private:

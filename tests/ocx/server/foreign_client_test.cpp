@@ -77,6 +77,13 @@ TEST_F(RegisteredTest, AScriptCallsWithoutOptionalArguments) {
     picture.ShadowDepth = 7
     picture.OffsetImage True, 2, 2
     If picture.ShadowDepth <> 7 Or picture.ShadowOffsetX <> 2 Then WScript.Quit 6
+    Dim wide, high, bytes, row, depth
+    depth = 3
+    picture.ShadowDepth = depth
+    picture.GetImageScales wide, high, 3
+    If picture.ShadowDepth <> 3 Or wide <> 20 Or high <> 10 Then WScript.Quit 8
+    If Not picture.GetImageBytes(bytes, row) Or row <> 80 Then WScript.Quit 9
+    If Not picture.SetImageBytes(bytes) Then WScript.Quit 10
     Set box = CreateObject("KQ_Adv_CheckBox.kq_checkbox")
     box.Checked = True
     If box.Checked <> True Or box.Small Or box.Font.Name <> "Tahoma" Then WScript.Quit 7
