@@ -33,6 +33,7 @@ struct Api {
     return function;
   }
 
+// NOLINTBEGIN(bugprone-macro-parentheses): `name` is the name of a member.
 #define BIND(prefix, name) \
   decltype(&prefix##name) name = Bind<decltype(&prefix##name)>(#prefix #name)
   BIND(Gdiplus, Startup);
@@ -63,6 +64,7 @@ struct Api {
   BIND(Gdip, SetPixelOffsetMode);
   BIND(Gdip, TranslateWorldTransform);
 #undef BIND
+  // NOLINTEND(bugprone-macro-parentheses)
 };
 
 const Api& Gdip() {

@@ -78,6 +78,7 @@ GdiToken ManageGDIToken(HWND container) {
   SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(keeper));
   keeper->previous_procedure = reinterpret_cast<WNDPROC>(
       SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(KeeperProcedure)));
+  // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): the window owns the keeper.
   return session->Token();
 }
 

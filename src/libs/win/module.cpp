@@ -3,6 +3,7 @@
 #include "win/path.h"
 #include "win/sized_text.h"
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the linker defines it.
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace win {
