@@ -75,6 +75,7 @@ class MailWindow : public ui::Form {
         look_(look) {
     close_mark_.Click = [this] { Close(); };
     cancel_.Click = [this] { Close(); };
+    SetCancel(cancel_);
     send_.Click = [this] {
       Visit(MailAddress({.to = to_.text(), .subject = kSubject, .body = body_.text()}));
       Close();

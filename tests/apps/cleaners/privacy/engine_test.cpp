@@ -101,7 +101,8 @@ TEST_F(Engine, AFileInUseStaysAndADatabaseKeepsItsJournal) {
   const std::wstring chrome = folders_[Base::kChromeProfile];
   const std::wstring needed = support::PlantFile(chrome + L"\\History-journal");
   const std::wstring empty = support::PlantFile(chrome + L"\\Cookies-journal", "");
-  const support::HeldOpen held(chrome + L"\\Top Sites");
+  const support::HeldOpen held(chrome + L"\\Top Sites",
+                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
   Clean();
   EXPECT_EQ(Present(profiles.AllTraces()),
             (Names{chrome + L"\\Top Sites", chrome + L"\\Top Sites-journal"}));

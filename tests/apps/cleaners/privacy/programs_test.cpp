@@ -11,6 +11,7 @@
 #include "support/registry.h"
 #include "support/seams.h"
 #include "win/exists.h"
+#include "win/format.h"
 #include "win/launch.h"
 #include "win/path.h"
 #include "win/remove.h"
@@ -74,11 +75,13 @@ TEST_F(Programs, ShowsThePagesAndCleansWhatIsStillTicked) {
     Names shown = main.ListView().Column();
     std::ranges::sort(shown);
     EXPECT_EQ(shown, profiles_.traces(source));
+    main.Screenshot(std::wstring(L"tracewipe-page-") + title);
   }
-  main.Screenshot(L"tracewipe-firefox");
   main.Find(L"Windows").Click();
   EXPECT_EQ(main.ListView().RowCount(), 3);
-  main.Find(Text::RecycleBin).Click();
+  main.Screenshot(L"tracewipe-page-Windows");
+  main.Find(Text::RecycleBin).Focus();
+  main.Press(VK_SPACE);
   EXPECT_EQ(main.Find(L"bin items").Text(), L"1");
   EXPECT_EQ(main.Find(L"bin size").Text(), L"1.50");
   main.Screenshot(L"tracewipe-recycle-bin");
@@ -105,13 +108,15 @@ TEST_F(Programs, ShowsThePagesAndCleansWhatIsStillTicked) {
   opera.Kill();
   main.Find(Text::CleanAllNow).Click();
   app.WaitWindowWith(Text::ProcessingPleaseWait).Screenshot(L"tracewipe-processing");
-  main.WaitText(count_);
   Names spared = profiles_.traces(Source::kChrome);
   spared.push_back(profiles_.Trace(L"cookies.sqlite"));
+  main.WaitText(win::Format(L"Privacy Cleaner - {} file(s) deleted",
+                            profiles_.AllTraces().size() - spared.size()));
+  main.Screenshot(L"tracewipe-cleaned");
   EXPECT_EQ(Present(profiles_.AllTraces()), spared);
   EXPECT_EQ(Present(profiles_.treasures()), profiles_.treasures());
   EXPECT_EQ(BinItems(), 1u);
-  EXPECT_TRUE(seams_.Launched(L"InetCpl.cpl,ClearMyTracksByProcess 4351"));
+  EXPECT_TRUE(seams_.Launched(L"InetCpl.cpl,ClearMyTracksByProcess 4319")) << "spares passwords";
 
   main.Find(Text::Ok).Click();
   EXPECT_EQ(app.WaitExit(), 0u);
@@ -141,6 +146,10 @@ TEST_F(Programs, QuietBuildIgnoresAStaleFixAndShowsItselfOnCommand) {
   mail.Find(Text::Send).Click();
   mail.WaitGone();
   EXPECT_TRUE(seams_.Launched(L"mailto:a@b.example%3Fbcc=c?Subject=Please Try"));
+  share.Find(Text::ShareByMailTip, 1).Click();
+  const Window abandoned = app.WaitWindowWith(Text::Send);
+  abandoned.Press(VK_ESCAPE);
+  abandoned.WaitGone();
   share.Find(Text::Ok).Click();
 
   main.Find(Text::Ok).Click();

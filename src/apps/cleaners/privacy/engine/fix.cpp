@@ -13,6 +13,9 @@ namespace {
 
 constexpr std::wstring_view kJournalSuffix = L"-journal";
 
+// 4319 is every kind of Internet Explorer's data (4351) less its saved passwords (32).
+constexpr wchar_t kClearTracks[] = L"InetCpl.cpl,ClearMyTracksByProcess 4319";
+
 // In the order of `common::Browser`.
 constexpr Option kBrowserCategories[] = {Option::kFirefox, Option::kInternetExplorer,
                                          Option::kChrome, Option::kOpera};
@@ -25,21 +28,23 @@ bool IsJournalNeeded(std::wstring_view journal) {
   return !file || file->size > 0;
 }
 
-// False when it was stopped.
-bool DeleteFiles(const Findings& findings, const Options& options,
-                 const std::function<bool()>& keep_going) {
+// Gives the number of files that went.
+size_t DeleteFiles(const Findings& findings, const Options& options,
+                   const std::function<bool()>& keep_going) {
+  size_t deleted = 0;
   // Journals come last, when it is known which databases have stayed.
   for (const bool journals : {false, true}) {
     for (const Collector& collector : Collectors()) {
       for (const Trace& trace : findings[collector.source].traces) {
         if (win::EndsWithNoCase(trace.path, kJournalSuffix) != journals) continue;
-        if (!keep_going()) return false;
+        if (!keep_going()) return deleted;
         if (!options[collector.category] || !options[trace.sub_option]) continue;
-        if (!journals || !IsJournalNeeded(trace.path)) win::Remove(trace.path).Ignore();
+        if (journals && IsJournalNeeded(trace.path)) continue;
+        if (win::Remove(trace.path, {.spare_open_file = true}).removed()) ++deleted;
       }
     }
   }
-  return true;
+  return deleted;
 }
 
 }  // namespace
@@ -51,7 +56,7 @@ bool IsInTheWay(common::Browser browser, const Options& options) {
 
 void StartClearingTracks() {
   const std::wstring program = win::WindowsProgram(L"RunDll32.exe");
-  const win::StartOptions options = {.raw_arguments = L"InetCpl.cpl,ClearMyTracksByProcess 4351"};
+  const win::StartOptions options = {.raw_arguments = kClearTracks};
   if (win::seam::UnderWine()) {
     // There the entry point is a stub that crashes.
     win::seam::Record(win::seam::kLaunchLog, program + L' ' + options.raw_arguments);
@@ -60,12 +65,14 @@ void StartClearingTracks() {
   win::StartProgram(program, options).status().Ignore();
 }
 
-void fixall(const Findings& findings, const Options& options, HWND owner,
-            const std::function<bool()>& keep_going) {
-  if (!DeleteFiles(findings, options, keep_going)) return;
+size_t fixall(const Findings& findings, const Options& options, HWND owner,
+              const std::function<bool()>& keep_going) {
+  const size_t deleted = DeleteFiles(findings, options, keep_going);
+  if (!keep_going()) return deleted;
   if (options[Option::kCommonDialogs]) DeleteDialogMRU(options);
   if (options[Option::kPaint]) DeletePaintMRU();
   if (options[Option::kRecycleBin]) win::EmptyRecycleBinWithProgress(owner).Ignore();
+  return deleted;
 }
 
 }  // namespace privacy

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "apps/cleaners/privacy/toolbox/registry_class.h"
+#include "common/kstring.h"
 #include "win/exists.h"
 #include "win/path.h"
 #include "win/text.h"
@@ -26,7 +27,7 @@ std::wstring ExplorerFolder(const wchar_t* list, std::wstring_view name) {
           .ValueKey = std::wstring(name)}
           .Value();
   const auto* text = std::get_if<std::wstring>(&value);
-  return text ? text->substr(0, text->find(L'\0')) : L"";
+  return text ? common::KTrimNull(*text) : L"";
 }
 
 // A relative path would depend on the folder that the program was started in.

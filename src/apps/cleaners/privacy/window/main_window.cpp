@@ -6,7 +6,9 @@
 #include "common/processing_window.h"
 #include "common/share_window.h"
 #include "ui/app.h"
+#include "ui/background_drag.h"
 #include "ui/dialogs.h"
+#include "win/format.h"
 
 namespace privacy {
 namespace {
@@ -62,7 +64,6 @@ frmPrincipal::frmPrincipal(Mode mode)
                         .color = kSubtitleOrange,
                         .middle = true,
                         .overflow = ui::Overflow::kShrink}),
-      drag_area_(*this, {.at = {0, 0, kWindowWidth, kBannerHeight}}),
       settings_button_(*this, {.at = {11415, 330, 1440, 420}, .text = Text::Settings}) {
   // A "FIX" left by an earlier run was not meant for this one.
   one_click::kPrivacy.command.Remove();
@@ -70,9 +71,6 @@ frmPrincipal::frmPrincipal(Mode mode)
   command_poll_.Tick = [this] { ObeyCommand(); };
   command_poll_.Start();
 
-  drag_area_.MouseMove = [this](const ui::Mouse& mouse) {
-    if (mouse.button & ui::kLeftButton) BeginDrag();
-  };
   settings_button_.Click = [this] { ShowSettings(true); };
   settings_.Done = [this] { ShowSettings(false); };
   results_.CleanClick = [this] { runfix(); };
@@ -87,6 +85,7 @@ frmPrincipal::frmPrincipal(Mode mode)
     Hide();
     one_click::ReportWindowClosed();
   };
+  ui::DragByBackground(*this);
 }
 
 void frmPrincipal::Load(const Progress& progress) {
@@ -159,11 +158,13 @@ void frmPrincipal::runfix() {
   if (!Alive()) return;
 
   ui::Pump pump;
-  fixall(findings_, options_, hwnd(), [&] {
+  const size_t deleted = fixall(findings_, options_, hwnd(), [&] {
     pump.Poll();
     return Alive();
   });
-  if (findings_.FileCount() > 0) SetText(std::to_wstring(findings_.FileCount()));
+  if (!Alive()) return;
+  // The pages go on showing what the scan found, so this is the one sign of the outcome.
+  SetText(win::Format(L"{} - {} file(s) deleted", TextOf(Text::TracewipeTitle), deleted));
   if (quiet() && one_click::kAutoFix.Is(L"1")) one_click::kAutoFixFinished.Write(L"yes");
 }
 

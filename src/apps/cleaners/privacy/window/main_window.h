@@ -38,7 +38,6 @@ class frmPrincipal : public ui::Form {
   ui::HeaderBand banner_;
   ui::Label title_;
   ui::Label subtitle_;
-  ui::Drawing drag_area_;
   ResultsView results_{*this, mode_, findings_};
   SettingsView settings_{*this, options_};
   controls::PushButton settings_button_;
