@@ -55,19 +55,21 @@ void RunBenchmarks() {
   const shred::SineCipher cipher;
   const double before = WorkingSetMegabytes();
   double most = before;
+  const auto note_memory = [&](const shred::Progress& progress) {
+    if (progress.done == progress.total) most = std::max(most, WorkingSetMegabytes());
+    return true;
+  };
   const double encrypt = time_into_new_target([&] {
     Must(CipherFile(source, target, cipher.KeyFor(L"secret", shred::Direction::kEncrypt),
-                    [&](const shred::Progress& progress) {
-                      if (progress.done == progress.total) most = WorkingSetMegabytes();
-                      return true;
-                    }));
+                    note_memory));
   });
   // The result is flushed before it takes the target's place, so both kinds of copy are shown.
   bench::ReportRatio("encrypt 512 MiB, against a flushed copy", encrypt,
                      time_into_new_target([&] { Copy(source, target, true); }), 1.5);
   bench::ReportRatio("encrypt 512 MiB, against a copy left in the cache", encrypt,
                      time_into_new_target([&] { Copy(source, target, false); }), 1.5);
-  bench::ReportLimit("memory growth while encrypting 512 MiB", most - before, 4, "MB");
+  Must(shred::Overwrite(source, 1, note_memory));
+  bench::ReportLimit("memory growth while encrypting or wiping", most - before, 4, "MB");
   bench::ReportRatio("one wiping pass over 512 MiB",
                      bench::Seconds([&] { Must(shred::Overwrite(source, 1)); }, kRuns),
                      bench::Seconds([&] { WriteRandom(source, Mode::kReadWrite); }, kRuns), 1.5);

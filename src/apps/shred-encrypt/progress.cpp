@@ -34,7 +34,7 @@ std::wstring SizeNote(std::uint64_t bytes) {
   const std::wstring size = unit == std::end(kUnits)
                                 ? std::to_wstring(bytes) + L" byte"
                                 : TwoDecimals(bytes / unit->first) + unit->second;
-  return L"(" + TextOf(common::Text::SizeLabel) + L" " + size + L")";
+  return L"(" + TextOf(common::Text::SizeLabel) + size + L")";
 }
 
 }  // namespace shred

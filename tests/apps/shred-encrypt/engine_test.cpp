@@ -4,6 +4,7 @@
 
 #include "apps/shred-encrypt/cloak/file_cipher.h"
 #include "apps/shred-encrypt/grinder/wipe.h"
+#include "apps/shred-encrypt/grinder/wipe_options.h"
 #include "apps/shred-encrypt/large_file_handler.h"
 #include "support/files.h"
 #include "win/file.h"
@@ -55,6 +56,9 @@ TEST(Cipher, FailedOrAbandonedRunChangesNothing) {
     EXPECT_FALSE(CipherFile(source, target, key));
     EXPECT_FALSE(CipherFile(target, source, key));
   }
+  support::Must(win::SetAttributes(target, FILE_ATTRIBUTE_READONLY));
+  EXPECT_FALSE(CipherFile(source, target, key));
+  EXPECT_FALSE(CipherFile(target, target, key));
   EXPECT_EQ(tree.Files(), (Names{L"a.txt", L"b.txt"}));
   EXPECT_EQ(tree.Read(L"a.txt") + tree.Read(L"b.txt"), "plainolder");
 }
@@ -97,6 +101,21 @@ TEST(Wipe, RenamingReplacesNoNeighbour) {
     EXPECT_EQ(support::Content(path), std::to_string(i));
   }
   EXPECT_EQ(std::ssize(tree.Files()), kFiles);
+}
+
+TEST(Wipe, OptionsAreKeptValidAndOnlyAMalformedKeyPathIsReported) {
+  std::wstring told;
+  const modRegistryl registry([&](const std::wstring& text, const auto&) { told += text; });
+  const wchar_t* key = L"HKEY_Local_Machine\\Software\\Travenor\\Purgeon";
+  LoadWipeOptions(registry);
+  EXPECT_EQ(registry.GetStringValue(key, L"Rename"), L"1");
+  EXPECT_TRUE(registry.SetStringValue(key, L"Rename", L"0"));
+  EXPECT_TRUE(registry.SetStringValue(key, L"Pattern", L"4"));
+  LoadWipeOptions(registry);
+  EXPECT_EQ(registry.GetStringValue(key, L"Pattern") + registry.GetStringValue(key, L"Rename"),
+            L"00");
+  EXPECT_EQ(registry.GetStringValue(L"Software", L"Pattern"), L"ERROR");
+  EXPECT_EQ(told, L"Incorrect Format: Software");
 }
 
 TEST(LargeFileHandler, WorksPastFourGigabytesAndClosesOnEveryError) {

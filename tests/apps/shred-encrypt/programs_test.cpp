@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include "apps/shred-encrypt/cipher/sine_cipher.h"
 #include "apps/shred-encrypt/grinder/grinder_window.h"
 #include "support/driver.h"
 #include "support/files.h"
@@ -67,7 +68,7 @@ TEST(Filecloak, EncryptsAndDecryptsBackToTheSameBytes) {
   }
 }
 
-TEST(Filecloak, RefusedSourceLeavesNoTargetAndAGeneratedPasswordIsAccepted) {
+TEST(Filecloak, RefusesBadInputAndAcceptsAGeneratedPassword) {
   const support::TempTree tree;
   const std::wstring good = tree.Write(L"good.txt");
   const App app(L"filecloak", {good});
@@ -91,8 +92,43 @@ TEST(Filecloak, RefusedSourceLeavesNoTargetAndAGeneratedPasswordIsAccepted) {
   EXPECT_EQ(window.Edit(1).Text().size(), 8u);
   window.Screenshot(L"filecloak-generator");
   window.Find(Text::Apply).Click();
+  support::HeldOpen busy(good);
+  window.Find(Text::Encrypt).Click();
+  EXPECT_NE(app.AnswerMessage().find(L"could not be written"), std::wstring::npos);
+  EXPECT_EQ(tree.Files(), (Names{L"good.txt", L"huge"}));
+  busy.Release();
   window.Find(Text::Encrypt).Click();
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::FileEncrypted));
+}
+
+TEST(Filecloak, ARunOntoTheSourceItselfFinishesBeforeTheProgramEnds) {
+  const support::TempTree tree;
+  constexpr size_t kSize = 256 << 20;
+  const std::wstring path = support::PlantSparseFile(tree / L"film.avi", kSize);
+  const App app(L"filecloak", {path});
+  const Window window = OpenCloak(app, path + L".ecp");
+  window.Find(L"..", 1).Click();
+  app.AnswerFileDialog(path);
+  window.Edit(1).WaitText(path);
+  window.Find(Text::Encrypt).Click();
+  app.AnswerMessage(IDYES);
+  window.FindContaining(Text::PercentDone);
+  window.Screenshot(L"filecloak-progress");
+  window.Close();
+  support::WaitUntil([&] { return !app.IsRunning() || app.HasMessage(); }, "the run has ended");
+  if (app.IsRunning()) {  // The run was quicker than the click.
+    EXPECT_EQ(app.AnswerMessage(), TextOf(Text::FileEncrypted));
+    window.Close();
+  }
+  EXPECT_EQ(app.WaitExit(), 0u);
+
+  EXPECT_EQ(tree.Files(), Names{L"film.avi"});
+  win::Bytes expected(shred::kChunkSize), last_chunk(shred::kChunkSize);
+  shred::SineCipher().KeyFor(L"secret", shred::Direction::kEncrypt).Apply(expected);
+  win::File file = *win::File::Open(path);
+  support::Must(file.Seek(kSize - shred::kChunkSize));
+  support::Must(file.Read(last_chunk).status());
+  EXPECT_TRUE(last_chunk == expected);
 }
 
 TEST(Filegrinder, ErasesAFolderButNothingBehindALinkAndNamesWhatStays) {
@@ -106,7 +142,8 @@ TEST(Filegrinder, ErasesAFolderButNothingBehindALinkAndNamesWhatStays) {
   tree.Link(L"doomed\\link", tree / L"outside");
   support::Must(
       win::SetAttributes(tree.Write(L"doomed\\locked", "locked"), FILE_ATTRIBUTE_READONLY));
-  const std::wstring busy = tree.Write(L"doomed\\busy", "busy");
+  const std::wstring busy_name = L"doomed\\busy" + std::wstring(120, L'y');
+  const std::wstring busy = tree.Write(busy_name, "busy");
 
   const App app(L"filegrinder");
   const Window window = app.WaitWindow(Text::FilegrinderTitle);
@@ -118,6 +155,16 @@ TEST(Filegrinder, ErasesAFolderButNothingBehindALinkAndNamesWhatStays) {
   picker.Screenshot(L"filegrinder-folder");
   picker.Find(Text::Ok).Click();
   window.ListView().WaitRowCount(4);
+  // A file that is listed twice is no failure the second time.
+  window.Find(Text::AddFiles).Click();
+  app.AnswerFileDialog(tree / L"doomed\\secret");
+  window.ListView().WaitRowCount(5);
+  window.Find(Text::AddFiles).Click();
+  app.AnswerFileDialog(tree / L"outside\\keep");
+  window.ListView().WaitRowCount(6);
+  window.ListView().SelectRow(5);
+  window.ListView().Press(VK_DELETE);
+  window.ListView().WaitRowCount(5);
 
   window.Find(Text::EraseNow).Click();
   const Window question = app.WaitWindow(Text::EraseAllTitle);
@@ -130,15 +177,15 @@ TEST(Filegrinder, ErasesAFolderButNothingBehindALinkAndNamesWhatStays) {
   Erase(app, window);
   const Window report = app.WaitWindowWith(Text::DialogCancel);
   report.FindContaining(busy);
+  EXPECT_FALSE(report.HasContaining(L"doomed\\secret"));
   report.Screenshot(L"filegrinder-failures");
   held.Release();
   // OK on a mere message must not start another run.
   report.Find(Text::Ok).Click();
   window.Screenshot(L"filegrinder");
 
-  EXPECT_EQ(tree.Files(),
-            (Names{L"doomed\\busy", L"doomed\\locked", L"hard link", L"outside\\keep"}));
-  EXPECT_EQ(tree.Read(L"doomed\\busy") + tree.Read(L"doomed\\locked") + tree.Read(L"outside\\keep"),
+  EXPECT_EQ(tree.Files(), (Names{busy_name, L"doomed\\locked", L"hard link", L"outside\\keep"}));
+  EXPECT_EQ(tree.Read(busy_name) + tree.Read(L"doomed\\locked") + tree.Read(L"outside\\keep"),
             "busylockedkeep");
   EXPECT_EQ(support::Content(hard_link).size(), secret.size());
   EXPECT_EQ(support::Content(hard_link).find("ssssss"), std::string::npos);

@@ -56,8 +56,9 @@ void CloakWindow::SetSource(const std::wstring& path) {
   source_label_.SetText(Text::OriginalFileLabel);
 
   const win::Result<std::uint64_t> size = SourceSize(path);
-  if (!size)
+  if (!size) {
     return ui::ShowError(this, path + L"\n\n" + size.status().Text(), Text::FilecloakTitle);
+  }
   if (*size >= kRefusedSize) {
     return ui::ShowError(this, Text::FileTooLargeToEncrypt, Text::FileTooLargeTitle);
   }

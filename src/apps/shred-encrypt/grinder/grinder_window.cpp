@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "apps/shred-encrypt/grinder/wipe.h"
+#include "apps/shred-encrypt/grinder/wipe_options.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/menu.h"
+#include "win/exists.h"
 #include "win/format.h"
 #include "win/regional.h"
 #include "win/text.h"
@@ -22,7 +24,8 @@ std::wstring DateOf(FILETIME time) { return win::ShortDateText(win::ToLocalTime(
 
 std::wstring ReasonText(win::Status why) {
   if (why.code() == ERROR_FILE_TOO_LARGE) return TextOf(common::Text::FileTooLargeToEncrypt);
-  if (why.code() == ERROR_CANCELLED) return L"Stopped, and left partly overwritten.";
+  if (why.code() == ERROR_CANCELLED) return L"Stopped. It may be partly overwritten.";
+  if (why.code() == kLinkRefused) return L"This is a link. What lies behind one is never erased.";
   return why.Text();
 }
 
@@ -31,6 +34,25 @@ std::wstring RenameFailureText(const Failure& failure) {
     return L"Can not rename " + failure.path + L"\r\nMake sure the file is not in use.";
   }
   return win::Format(L"{} -- {}", failure.why.code(), failure.why.Text());
+}
+
+void ShowMessage(const ui::Caption& text, const ui::Caption& title) {
+  if (!ui::Quitting()) ui::Open<MessageWindow>(text, title);
+}
+
+// Names no more files than a small screen has room for.
+void ShowFailures(const std::wstring& heading, const std::vector<Failure>& failures) {
+  constexpr size_t kMostNamed = 8;
+  constexpr size_t kLongestText = 1000;
+  if (failures.empty()) return;
+  std::wstring text = heading;
+  size_t named = 0;
+  for (; named < std::min(failures.size(), kMostNamed) && text.size() < kLongestText; ++named) {
+    text += L"\n\n" + failures[named].path + L"\n" + ReasonText(failures[named].why);
+  }
+  if (named < failures.size())
+    text += win::Format(L"\n\n... and {} more.", failures.size() - named);
+  ShowMessage(text, common::Text::FilegrinderTitle);
 }
 
 }  // namespace
@@ -59,7 +81,7 @@ GrinderWindow::GrinderWindow(const std::wstring& file)
   FilesDropped = [this](const std::vector<std::wstring>& paths) { TakeDrop(paths); };
   AcceptDroppedFiles();
 
-  LoadWipeOptions();
+  LoadWipeOptions(modRegistryl(ShowMessage));
   if (!file.empty()) Shown = [this, file] { AddChosenFiles({file}); };
 }
 
@@ -153,7 +175,7 @@ void GrinderWindow::TakeDrop(const std::vector<std::wstring>& paths) {
   }
   ShowFiles();
   if (!paths.empty() && files_.empty() && failures.empty()) {
-    ShowMessage(L"Directory contains no files");
+    ShowMessage(L"Directory contains no files", {});
   }
   ShowFailures(kNotListed, failures);
 }
@@ -194,39 +216,30 @@ std::vector<Failure> GrinderWindow::Go_Delete(WipeWindow& window, std::vector<Fa
   rows_done_.SetMax(std::ssize(files_));
   for (int row = 0; row < std::ssize(files_) && !ui::Quitting(); ++row) {
     ListedFile& file = files_[row];
-    if (!file.wiped && !erased.contains(file.info.path)) {
-      window.Begin(file.info.path, file.info.size);
-      pump.Poll();
-      give_up = false;
-      const WipeResult result = WipeFile(file.info.path, passes_.value(), on_progress);
-      if (!result.rename) renames.push_back({result.path, result.rename});
-      if (!result.status) failures.push_back({result.path, result.status});
-      if (result.status) erased.insert(file.info.path);
-      if (!result.status) file.info.path = result.path;
+    std::wstring& path = file.info.path;
+    // Some folders tell "a" from "A", so a matching name alone does not prove that it is gone.
+    if (erased.contains(path) && win::TestPresence(path) == win::Presence::kMissing) {
+      file.wiped = true;
     }
-    file.wiped = file.wiped || erased.contains(file.info.path);
+    if (!file.wiped) {
+      give_up = false;
+      window.Begin(path, file.info.size);
+      pump.Poll();
+      const WipeResult result = give_up ? WipeResult{path, win::Status(ERROR_CANCELLED)}
+                                        : WipeFile(path, passes_.value(), on_progress);
+      if (!result.rename) renames.push_back({result.path, result.rename});
+      file.wiped = result.status.ok();
+      if (file.wiped) {
+        erased.insert(path);
+      } else {
+        path = result.path;
+        failures.push_back({path, result.status});
+      }
+    }
     list_.InvalidateRow(row);
     rows_done_.SetValue(row + 1);
   }
   return failures;
-}
-
-void GrinderWindow::ShowMessage(const ui::Caption& text, const ui::Caption& title) {
-  if (!ui::Quitting()) ui::Open<MessageWindow>(text, title);
-}
-
-void GrinderWindow::ShowFailures(const std::wstring& heading,
-                                 const std::vector<Failure>& failures) {
-  constexpr size_t kMostNamed = 8;
-  if (failures.empty()) return;
-  std::wstring text = heading;
-  for (size_t i = 0; i < std::min(failures.size(), kMostNamed); ++i) {
-    text += L"\n\n" + failures[i].path + L"\n" + ReasonText(failures[i].why);
-  }
-  if (failures.size() > kMostNamed) {
-    text += win::Format(L"\n\n... and {} more.", failures.size() - kMostNamed);
-  }
-  ShowMessage(text, Text::FilegrinderTitle);
 }
 
 }  // namespace shred

@@ -35,8 +35,6 @@ class GrinderWindow : public ui::Form {
 
   void AskToErase();
   std::vector<Failure> Go_Delete(WipeWindow& window, std::vector<Failure>& renames);
-  void ShowMessage(const ui::Caption& text, const ui::Caption& title = {});
-  void ShowFailures(const std::wstring& heading, const std::vector<Failure>& failures);
 
   std::vector<ListedFile> files_;
   bool busy_ = false;  // Listing or erasing: the list must not change under it.

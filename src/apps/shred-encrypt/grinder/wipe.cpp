@@ -4,7 +4,6 @@
 
 #include "win/file.h"
 #include "win/path.h"
-#include "win/registry.h"
 #include "win/remove.h"
 #include "win/text.h"
 
@@ -89,7 +88,7 @@ std::wstring RenameRandomly(const std::wstring& path, int count, win::Status& st
 win::Status Overwrite(const std::wstring& path, int passes, const OnProgress& on_progress) {
   const win::Result<win::FileInfo> info = win::QueryFile(path);
   if (!info) return info.status();
-  if (info->is_link) return win::Status(ERROR_CANT_ACCESS_FILE);
+  if (info->is_link) return win::Status(kLinkRefused);
 
   win::Result<win::File> file = win::File::Open(path, win::File::Mode::kReadWrite);
   if (!file) return file.status();
@@ -111,19 +110,6 @@ WipeResult WipeFile(const std::wstring& path, int passes, const OnProgress& on_p
   const win::Removal removal = win::Remove(result.path);
   if (!removal.gone()) result.status = removal.status;
   return result;
-}
-
-void LoadWipeOptions() {
-  const auto key = win::Key::Create({HKEY_LOCAL_MACHINE, L"Software\\Travenor\\Purgeon"});
-  if (!key) return;
-  const auto read = [&](const wchar_t* name) {
-    return win::Trim(key->ReadString(name).value_or(L""));
-  };
-  const std::wstring pattern = read(L"Pattern");
-  if (pattern.size() != 1 || pattern[0] < L'0' || pattern[0] > L'3') {
-    key->WriteString(L"Pattern", L"0").Ignore();
-  }
-  if (read(L"Rename").empty()) key->WriteString(L"Rename", L"1").Ignore();
 }
 
 }  // namespace shred

@@ -9,6 +9,9 @@
 
 namespace shred {
 
+// What listing and wiping answer for a link, whose target is not theirs to destroy.
+inline constexpr DWORD kLinkRefused = ERROR_SYMLINK_NOT_SUPPORTED;
+
 struct WipeResult {
   std::wstring path;   // Where the file is now, or was last.
   win::Status status;  // Success only when every pass was written and the file is gone.
@@ -27,8 +30,5 @@ std::wstring RenameRandomly(const std::wstring& path, int count, win::Status& st
 
 // In the mask, "#" stands for a digit, "$" for a letter and "?" for either.
 std::wstring MakeRandomName(std::wstring_view seed, std::wstring_view mask);
-
-// Keeps the shredder's options key valid. Failures are silent.
-void LoadWipeOptions();
 
 }  // namespace shred

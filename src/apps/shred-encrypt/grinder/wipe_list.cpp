@@ -1,5 +1,6 @@
 #include "apps/shred-encrypt/grinder/wipe_list.h"
 
+#include "apps/shred-encrypt/grinder/wipe.h"
 #include "apps/shred-encrypt/progress.h"
 #include "win/walk.h"
 
@@ -17,7 +18,7 @@ std::wstring ListedFile::SizeText() const {
 win::Result<ListedFile> ReadFileDetails(const std::wstring& path) {
   const win::Result<win::FileInfo> info = win::QueryFile(path);
   if (!info) return info.status();
-  if (info->is_link) return win::Status(ERROR_CANT_ACCESS_FILE);
+  if (info->is_link) return win::Status(kLinkRefused);
   if (const auto file = win::File::Open(path); !file) return file.status();
   return ListedFile{*info};
 }
