@@ -22,6 +22,14 @@ bool AskForLeave(HWND window) {
          (current.dwFlags & TME_LEAVE);
 }
 
+// Whether this move came from the mouse, which has gone on while the message was waiting.
+bool IsOvertaken(HWND window, POINT at) {
+  POINT now{};
+  const DWORD then = GetMessagePos();
+  return ClientToScreen(window, &at) && at.x == GET_X_LPARAM(then) && at.y == GET_Y_LPARAM(then) &&
+         GetCursorPos(&now) && (now.x != at.x || now.y != at.y);
+}
+
 }  // namespace
 
 int HeldModifiers() {
@@ -87,6 +95,11 @@ bool Pointer::Hover(Element* target) {
 
 void Pointer::Moved(POINT at, WPARAM keys) {
   if (!tracking_) tracking_ = AskForLeave(window_.hwnd());
+  // Nothing would ever end this hover.
+  if (!tracking_ && !pressed_ && IsOvertaken(window_.hwnd(), at)) {
+    Hover(nullptr);
+    return;
+  }
   Element* under = window_.ElementAt(at);
   if (!Hover(!pressed_ || under == pressed_ ? under : nullptr)) return;
   if (Element* target = pressed_ ? pressed_ : hovered_) {
