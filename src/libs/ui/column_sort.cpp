@@ -41,7 +41,8 @@ void ColumnSort::Reset() {
   list_.ShowSortOrder(column_, true);
 }
 
-bool SortListView(std::vector<Cells>& rows, size_t column, SortOrder order, SortType type) {
+bool SortListView(std::vector<Cells>& rows, size_t column, SortOrder order, SortType type,
+                  const SortOptions& options) {
   if (type == SortType::kText) {
     SortRows(rows, order, [&](const Cells& row) { return std::wstring_view(row.at(column)); });
     return true;
@@ -54,7 +55,7 @@ bool SortListView(std::vector<Cells>& rows, size_t column, SortOrder order, Sort
   for (Cells& row : rows) {
     const std::optional<double> value = ValueOf(row.at(column), type);
     if (!value) {
-      ShowMessage(nullptr, L"ERROR IN SORT ROUTINE:\r\n13\tType mismatch");
+      if (!options.quiet) ShowMessage(nullptr, L"ERROR IN SORT ROUTINE:\r\n13\tType mismatch");
       return false;
     }
     keyed.push_back({*value, &row});
@@ -63,7 +64,14 @@ bool SortListView(std::vector<Cells>& rows, size_t column, SortOrder order, Sort
 
   std::vector<Cells> sorted;
   for (const auto& [value, cells] : keyed) {
-    if (type == SortType::kNumber) (*cells)[column] = NumberCell(value, column);
+    std::wstring& cell = (*cells)[column];
+    if (type == SortType::kNumber) {
+      cell = NumberCell(value, column);
+    } else if (!options.date_picture.empty()) {
+      if (const auto time = win::ParseDateTime(cell)) {
+        cell = win::DateText(*time, options.date_picture);
+      }
+    }
     sorted.push_back(std::move(*cells));
   }
   rows = std::move(sorted);

@@ -57,9 +57,15 @@ void SortRows(std::vector<Row>& rows, SortOrder order, Key key) {
 enum class SortType { kText, kNumber, kDate };
 using Cells = std::vector<std::wstring>;
 
+struct SortOptions {
+  bool quiet = false;              // No error box.
+  std::wstring_view date_picture;  // A date sort writes its cells back in this form: "MM/dd/yyyy".
+};
+
 // For rows that exist only as texts. An empty cell comes first. A number sort writes its cells
 // back: grouped in the first column, plain in the others, where 0 becomes empty. A cell that is
 // no number or date brings an error box and false, and nothing changes.
-bool SortListView(std::vector<Cells>& rows, size_t column, SortOrder order, SortType type);
+bool SortListView(std::vector<Cells>& rows, size_t column, SortOrder order, SortType type,
+                  const SortOptions& options = {});
 
 }  // namespace ui

@@ -21,5 +21,13 @@ TEST(ColumnSortTest, DatesKeepTheirText) {
   EXPECT_EQ(rows, (Rows{{L"12/16/2013 9:00"}, {L"12/16/2013 16:33"}, {L"1/2/2014 8:00"}}));
 }
 
+TEST(ColumnSortTest, DatesCanBeRewrittenAndAFailureKeptQuiet) {
+  const SortOptions options{.quiet = true, .date_picture = L"MM/dd/yyyy"};
+  Rows rows = {{L"1/2/2014 8:00", L"soon"}, {L"12/16/2013 9:00", L""}};
+  EXPECT_FALSE(SortListView(rows, 1, SortOrder::kAscending, SortType::kDate, options));
+  EXPECT_TRUE(SortListView(rows, 0, SortOrder::kAscending, SortType::kDate, options));
+  EXPECT_EQ(rows, (Rows{{L"12/16/2013", L""}, {L"01/02/2014", L"soon"}}));
+}
+
 }  // namespace
 }  // namespace ui
