@@ -45,6 +45,7 @@ TEST_F(Games, AreAddedRemovedAndOptimizedByHand) {
   app.AnswerFileDialog(kGame);
   main.Find(L"Skyrider~").Click();
   main.Screenshot(L"playlift-games");
+  EXPECT_EQ(main.Find(L"Skyrider~").Bounds().top, main.Find(L"Gone").Bounds().top);
   main.Find(L"playlift").Click();
   main.Press(VK_UP);
   main.Find(Text::Remove).Click();
@@ -61,6 +62,22 @@ TEST_F(Games, AreAddedRemovedAndOptimizedByHand) {
   app.WaitWindow(L"servicetamer").Find(Text::UnnecessaryServices);
   EXPECT_TRUE(IsIconic(main.hwnd()));
   EXPECT_FALSE(win::IsProcessRunning(L"Skyriders.exe"));
+}
+
+TEST_F(Games, ALongListTakesMoreRowsAndStaysInView) {
+  std::string lines;
+  for (const char* title : {"Warlords", "Mazeworks", "Racer", "Golf", "WorldOfMoss", "MegaWorms",
+                            "Tactics", "Pinball", "Chess"}) {
+    lines += title + std::string("#wa#C:\\Suite\\playlift.exe#SA#playlift.exe\r\n");
+  }
+  support::PlantFile(kGamesFile, lines);
+  const App app(L"playlift");
+  const Window main = app.WaitWindow(Text::PlayliftTitle);
+  const Window last = main.Find(L"Chess");
+  last.Click();
+  main.Screenshot(L"playlift-many-games");
+  EXPECT_LT(last.Bounds().right, Window(last.hwnd()).Bounds().right);
+  EXPECT_GT(main.Find(L"Mazework~").Bounds().top, main.Find(L"Warlords").Bounds().top);
 }
 
 TEST_F(Games, AutomaticModeStopsServicesEndsHogsAndStartsTheGame) {

@@ -37,6 +37,8 @@ TEST(ProcessList, EndsTheProgramItAskedAboutAndNoSystemProcess) {
   EXPECT_TRUE(seams.Launched(L"/search?q=What%20is%20R%26D%20%231.exe%3F"));
   window.Screenshot(L"playlift-processes");
   list.RightClickRow(1);
+  app.MenuItems();
+  support::ScreenshotOfDesktop(L"playlift-row-menu");
   app.PickMenu(Text::BrowseProcessDirectory);
   support::WaitUntil([&] { return seams.Launched(L"/select,\"C:\\Apps\\x,y\\R&D #1.exe\""); },
                      "the folder is shown");

@@ -2,16 +2,18 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 namespace booster {
 namespace {
 
 // Twips.
-constexpr ui::Box kFirstIcon{360, 120, 480, 480};
-constexpr int kRowPitch = 795;
-constexpr int kColumnPitch = 840;
+constexpr ui::Box kFirstIcon{360, 0, 480, 480};
 constexpr int kCaptionWidth = 1215;
 constexpr int kCaptionHeight = 225;
+
+constexpr int kIndexTooHigh = 100;
+constexpr int kIndexTooLow = 101;
 
 constexpr ui::Box CaptionBox(const ui::Box& icon) {
   return {icon.left - kFirstIcon.left, icon.bottom(), kCaptionWidth, kCaptionHeight};
@@ -27,19 +29,21 @@ Lv::Place::Place(Lv& list, const ui::Box& at)
     : picture(list, {.at = at, .fit = ui::Picture::Fit::kStretch}),
       caption(list, {.at = CaptionBox(at),
                      .font = {.face = L"Trebuchet MS"},
-                     .color = list.args_.color,
+                     .color = list.color_,
                      .align = ui::Align::kCenter,
                      .overflow = ui::Overflow::kEllipsis}) {}
 
-void Lv::Place::Show(win::UniqueIcon new_icon, const std::wstring& text) {
-  icon = std::move(new_icon);
+void Lv::Place::SetIcon(HICON source) {
+  icon.reset(CopyIcon(source));
   picture.SetIcon(icon.get());
-  caption.SetText(text);
 }
 
 Lv::Lv(ui::Container& parent, const Args& args)
-    : Panel(parent, {.at = args.at, .text = args.text, .back = args.back, .border = args.border}),
-      args_(args),
+    : Panel(parent, {.at = args.at, .text = args.text, .back = args.back}),
+      color_(args.color),
+      picture_(args.picture),
+      open_space_(args.open_space),
+      backdrop_(*this, {.at = {0, 0, args.at.width, args.at.height}, .picture = args.picture}),
       focus_(*this, {.fill = 0xFCAB3D, .border = 0xFECC81, .visible = false}) {
   // A stop of its own for the Tab key, not a group of controls.
   SetWindowLongW(hwnd(), GWL_EXSTYLE, GetWindowLongW(hwnd(), GWL_EXSTYLE) & ~WS_EX_CONTROLPARENT);
@@ -50,17 +54,19 @@ ui::Box Lv::NextIconBox() const {
   if (places_.empty()) return kFirstIcon;
   ui::Box box = places_.back().picture.bounds();
   box.top += kRowPitch;
-  if (CaptionBox(box).bottom() > bounds().height - args_.open_space) {
+  if (CaptionBox(box).bottom() > bounds().height - open_space_) {
     box.left += kColumnPitch;
     box.top = kFirstIcon.top;
   }
   return box;
 }
 
-void Lv::AddItem(HICON icon, const std::wstring& text) {
+void Lv::AddItem(HICON icon, const std::wstring& text, std::wstring tag) {
   const int index = count();
   Place& place = places_.emplace_back(*this, NextIconBox());
-  place.Show(win::UniqueIcon(CopyIcon(icon)), text);
+  place.SetIcon(icon);
+  place.caption.SetText(text);
+  place.tag = std::move(tag);
   const auto pick = [this, index](ui::Event<bool>& event, bool caption_hit) {
     return [this, index, &event, caption_hit] {
       Focus();
@@ -75,15 +81,19 @@ void Lv::AddItem(HICON icon, const std::wstring& text) {
 }
 
 void Lv::Check(int index) const {
-  if (index < 0) throw std::out_of_range("Index too low");
-  if (index >= count()) throw std::out_of_range("Index too high");
+  if (Holds(index)) return;
+  const bool low = index < 0;
+  Error(low ? kIndexTooLow : kIndexTooHigh, low ? L"Index too low" : L"Index too high");
+  throw std::out_of_range(low ? "Index too low" : "Index too high");
 }
 
 void Lv::RemoveItem(int index) {
   Check(index);
   if (index == list_index_) HideFocus();
   for (int i = index + 1; i < count(); ++i) {
-    places_[i - 1].Show(std::move(places_[i].icon), places_[i].caption.text());
+    places_[i - 1].SetIcon(places_[i].icon.get());
+    places_[i - 1].caption.SetText(places_[i].caption.text());
+    places_[i - 1].tag = places_[i].tag;
   }
   places_.pop_back();
 }
@@ -100,14 +110,43 @@ void Lv::Clear() {
 }
 
 void Lv::SetListIndex(int index) {
-  if (index < 0 || index >= count()) return;
+  if (!Holds(index)) return;
+  const Place& place = places_[index];
   list_index_ = index;
+  selected_text_ = place.caption.text();
+  selected_tag_ = place.tag;
+  selected_icon_.reset(CopyIcon(place.icon.get()));
   // As wide as a column, so that it stays clear of the neighbours' captions.
-  ui::Box bar = places_[index].caption.bounds();
+  ui::Box bar = place.caption.bounds();
   bar.left += (kCaptionWidth - kColumnPitch) / 2;
   bar.width = kColumnPitch;
   focus_.SetBounds(bar);
   ShowFocus();
+}
+
+void Lv::SetItemText(const std::wstring& text) {
+  if (Holds(list_index_)) places_[list_index_].caption.SetText(text);
+  SetListIndex(list_index_);
+}
+
+void Lv::SetItemTag(const std::wstring& tag) {
+  if (Holds(list_index_)) places_[list_index_].tag = tag;
+  SetListIndex(list_index_);
+}
+
+void Lv::SetItemIcon(HICON icon) {
+  if (Holds(list_index_)) places_[list_index_].SetIcon(icon);
+  SetListIndex(list_index_);
+}
+
+void Lv::SetForeColor(COLORREF color) {
+  color_ = color;
+  for (Place& place : places_) place.caption.SetColor(color);
+}
+
+void Lv::SetPicture(ui::Asset picture) {
+  picture_ = picture;
+  backdrop_.SetPicture(picture);
 }
 
 std::optional<LRESULT> Lv::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -6,6 +6,7 @@
 #include "art/tools.h"
 #include "common/one_click.h"
 #include "ui/app.h"
+#include "ui/background_drag.h"
 #include "win/text.h"
 
 namespace booster {
@@ -66,17 +67,13 @@ MainWindow::MainWindow()
                                   .font = ui::kLeadFont,
                                   .align = ui::Align::kCenter}),
       games_panel_(*this, {.at = kPanelArea, .back = ui::kWhite, .visible = false}),
-      games_(games_panel_, Px(kMargin, 12, 400, 220)),
-      games_counters_(games_panel_, Px(kMargin, 244, 400, CountersPanel::kHeight), false),
+      games_(games_panel_, Px(kMargin, 12, 406, 220)),
+      games_counters_(games_panel_, Px(kMargin, 244, 406, CountersPanel::kHeight), false),
       hardware_(games_panel_, Px(432, 12, 352, 329)),
       optimize_all_(games_panel_, {.at = Px(432, 353, 352, 51),
                                    .text = Text::AutoOptimizeAll,
                                    .font = ui::kHeadingFont,
                                    .primary = true}) {
-  for (ui::Container* area :
-       std::initializer_list<ui::Container*>{this, &turbo_panel_, &loading_, &games_panel_}) {
-    DragByBackground(*this, *area);
-  }
   work_.Protect(*this);
   DarkenUnderPointer(optimize_all_);
   DarkenUnderPointer(normal_mode_);
@@ -92,6 +89,7 @@ MainWindow::MainWindow()
   ok_.Click = [this] { RequestClose(); };
   loading_timer_.Tick = [this] { AdvanceLoading(); };
   Shown = [this] { work_.Run([this] { Load(); }); };
+  ui::DragByBackground(*this);
 
   StartScreenProbe();
   StartQuietBooster(kCountIssues);

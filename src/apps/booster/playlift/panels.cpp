@@ -116,11 +116,13 @@ GamesBox::GamesBox(ui::Container& parent, const ui::Box& at)
                        .font = ui::kHeadingFont,
                        .color = ui::kAccent,
                        .middle = true}),
-      icons_(*this, {.at = Px(0, 36, WidthOf(*this), client_size().cy - 36),
+      frame_(*this, {.at = Px(0, 36, WidthOf(*this), client_size().cy - 36),
+                     .fill = ui::kWhite,
+                     .border = ui::kRuleGray}),
+      icons_(*this, {.at = Px(1, 48, WidthOf(*this) - 2, client_size().cy - 49),
                      .text = L"Games",
                      .color = 0,
-                     .back = ui::kWhite,
-                     .border = ui::kRuleGray}),
+                     .back = ui::kWhite}),
       add_(*this, {.at = Px(WidthOf(*this) - 184, 0, 88, ui::kButtonHeight), .text = Text::Add}),
       remove_(*this,
               {.at = Px(WidthOf(*this) - 88, 0, 88, ui::kButtonHeight), .text = Text::Remove}) {
@@ -129,10 +131,16 @@ GamesBox::GamesBox(ui::Container& parent, const ui::Box& at)
   icons_.DblClick = [this] { Chosen(games_[icons_.ListIndex()]); };
 }
 
+// The list fills column by column, so it is left only the height of the rows that the games need.
 void GamesBox::ShowGames() {
-  for (size_t i = icons_.count(); i < games_.size(); ++i) {
+  const int columns = icons_.bounds().width / Lv::kColumnPitch;
+  const int rows = (static_cast<int>(games_.size()) + columns - 1) / columns;
+  icons_.Clear();
+  icons_.SetOpenSpace(std::max(0, icons_.bounds().height - rows * Lv::kRowPitch));
+  for (size_t i = 0; i < games_.size(); ++i) {
     icons_.AddItem(IconOfProgram(games_[i].path).get(), games_[i].Caption());
   }
+  icons_.SetListIndex(icons_.ListIndex());
 }
 
 void GamesBox::Add() {
@@ -154,7 +162,7 @@ void GamesBox::Remove() {
   const int index = icons_.ListIndex();
   if (index < 0) return ui::ShowWarning(form(), Text::SelectGameFirst, Text::ErrorTitle);
   if (index >= icons_.count() || !Saved(games_.Remove(index))) return;
-  icons_.RemoveItem(index);
+  ShowGames();
   icons_.SetListIndex(std::max(index - 1, 0));
 }
 

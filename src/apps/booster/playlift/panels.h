@@ -68,6 +68,7 @@ class GamesBox : public ui::Panel {
 
   GamesList games_;
   ui::Label heading_;
+  ui::Shape frame_;
   Lv icons_;
   PushButton add_;
   PushButton remove_;

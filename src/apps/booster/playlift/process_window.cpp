@@ -4,6 +4,7 @@
 
 #include "art/tools.h"
 #include "common/settings.h"
+#include "ui/background_drag.h"
 #include "ui/dialogs.h"
 #include "ui/menu.h"
 #include "win/format.h"
@@ -18,6 +19,8 @@ using ui::ToTwips;
 
 constexpr int kWidth = 944;
 constexpr int kInnerWidth = kWidth - 2 * kMargin;
+constexpr int kWaitWidth = 240;
+constexpr int kWaitHeight = 56;
 
 // The process list program switches it; playlift only gives it its first value.
 constexpr common::Setting kAutoTerminate{L"PC Vorlen 2014", L"tasklens", L"Auto terminate"};
@@ -54,6 +57,15 @@ ProcessList::ProcessList()
       count_(*this, {.at = Px(kWidth - kMargin - 300, 116, 300, 16),
                      .color = ui::kMutedInk,
                      .align = ui::Align::kRight}),
+      wait_panel_(*this, {.at = Px((kWidth - kWaitWidth) / 2, 224, kWaitWidth, kWaitHeight),
+                          .back = ui::kAccentPale,
+                          .border = ui::kAccent,
+                          .visible = false}),
+      wait_text_(wait_panel_, {.at = Px(0, 0, kWaitWidth, kWaitHeight),
+                               .text = Text::PleaseWaitDots,
+                               .font = ui::kLeadFont,
+                               .align = ui::Align::kCenter,
+                               .middle = true}),
       list_(*this, {.at = Px(kMargin, 136, kInnerWidth, 232),
                     .text = Text::HighMemoryPrograms,
                     .columns = {{Text::ProcessName, ToTwips(150)},
@@ -67,8 +79,9 @@ ProcessList::ProcessList()
           *this,
           {.at = Px(kMargin, 380, 400, 16), .text = Text::DetailsLabel, .font = ui::kBoldFont}),
       details_(*this, Px(kMargin, 400, kInnerWidth, 194)) {
-  DragByBackground(*this, *this);
   ConnectList();
+  tip_.Style = CTooltip::Shape::kBalloon;
+  tip_.SetIcon(TTI_INFO);
   details_.EndWanted = [this] { EndSelected(); };
   details_.RefreshWanted = [this] { Rescan(); };
   end_all_.Click = [this] { EndAll(); };
@@ -87,9 +100,12 @@ ProcessList::ProcessList()
     Hide();
   };
   termination_.Tick = [this] {
-    ChangeRows([this] { programs_.UpdateUsage(); });
+    // Only the cells change: the user may be scrolling, or choosing a priority.
+    programs_.UpdateUsage();
+    list_.Invalidate();
     programs_.EndListedForTermination();
   };
+  ui::DragByBackground(*this);
 
   if (kAutoTerminate.Read().empty()) kAutoTerminate.Write(L"1");
   Rescan();
@@ -155,7 +171,11 @@ void ProcessList::Rescan() {
 void ProcessList::SortBy(int column) {
   if (column != kName && column != kMemory) return;
   using By = HighMemoryList::Column;
+  // Sorting by memory asks every process anew.
+  wait_panel_.SetVisible(column == kMemory);
+  wait_panel_.Refresh();
   ChangeRows([&] { programs_.SortBy(column == kName ? By::kName : By::kMemory); });
+  wait_panel_.SetVisible(false);
   list_.ShowSortOrder(column, programs_.ascending());
 }
 
@@ -185,17 +205,15 @@ void ProcessList::EndAll() {
 
 void ProcessList::ShowTip(int row) {
   if (std::exchange(tip_row_, row) == row) return;
-  tip_.reset();
+  tip_.Destroy();
   if (row < 0) return;
   const ProcessRow& entry = programs_.rows()[row];
-  tip_.emplace(list_.hwnd(),
-               ui::Tooltip::Args{.balloon = true, .title = entry.process.file, .icon = TTI_INFO});
-  // Names and paths may hold "&".
-  SetWindowLongW(tip_->hwnd(), GWL_STYLE, GetWindowLongW(tip_->hwnd(), GWL_STYLE) | TTS_NOPREFIX);
-  tip_->SetText(win::Format(L"{}: {}\r\n{} {}\r\n{}: {}\r\n{}: {}", TextOf(Text::Description),
-                            entry.description, TextOf(Text::CompanyLabel), entry.company,
-                            TextOf(Text::ProcessFolder), entry.process.folder,
-                            TextOf(Text::Priority), PriorityText(entry.priority)));
+  tip_.SetTitle(entry.process.file);
+  tip_.SetTipText(win::Format(L"{}: {}\r\n{} {}\r\n{}: {}\r\n{}: {}", TextOf(Text::Description),
+                              entry.description, TextOf(Text::CompanyLabel), entry.company,
+                              TextOf(Text::ProcessFolder), entry.process.folder,
+                              TextOf(Text::Priority), PriorityText(entry.priority)));
+  tip_.Create(list_.hwnd());
 }
 
 void ProcessList::ShowRowMenu(POINT at) {

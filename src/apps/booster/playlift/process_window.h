@@ -2,14 +2,15 @@
 // runs, and so does its automatic termination.
 #pragma once
 
-#include <optional>
+#include <functional>
+#include <string>
 
+#include "apps/booster/playlift/balloon.h"
 #include "apps/booster/playlift/process_details.h"
 #include "common/file_icons.h"
 #include "ui/app.h"
 #include "ui/list_view.h"
 #include "ui/timer.h"
-#include "ui/tooltip.h"
 
 namespace booster {
 
@@ -50,13 +51,15 @@ class ProcessList : public ui::Form {
   ui::Label explanation_;
   ui::Label list_caption_;
   ui::Label count_;
+  ui::Panel wait_panel_;
+  ui::Label wait_text_;
   ui::ListView list_;
   ui::Label details_caption_;
   ProcessDetails details_;
   PushButton end_all_{*this,
                       {.at = footer_.ButtonAt(104, 260), .text = Text::EndAllHighMemoryPrograms}};
   PushButton ok_{*this, {.at = footer_.ButtonAt(0), .text = Text::Ok, .primary = true}};
-  std::optional<ui::Tooltip> tip_;
+  CTooltip tip_;
   int tip_row_ = -1;
   ui::Timer termination_{{.interval_ms = 9000}};
 };

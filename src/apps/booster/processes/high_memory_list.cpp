@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/list_file.h"
+#include "ui/column_sort.h"
 #include "win/path.h"
 #include "win/text.h"
 
@@ -23,11 +24,11 @@ std::wstring ProcessRow::MemoryText() const {
 HighMemoryList::HighMemoryList(std::wstring termination_file,
                                std::function<void()> between_processes)
     : termination_file_(std::move(termination_file)) {
-  scanner_.CurrentProcess = [this, between_processes](const ScannedProcess& process) {
+  scanner_.CurrentProcess = [this, between_processes](const ScannedProcess& process, bool&) {
     Consider(process);
     if (between_processes) between_processes();
   };
-  scanner_.DoneScanning = [this](int) {
+  scanner_.DoneScanning = [this] {
     rows_ = std::exchange(found_, {});
     Sort();
   };
@@ -69,14 +70,13 @@ void HighMemoryList::SortBy(Column column) {
 }
 
 void HighMemoryList::Sort() {
-  if (!sort_column_) return;
-  const auto precedes = [this](const ProcessRow& a, const ProcessRow& b) {
-    if (sort_column_ == Column::kMemory) return a.process.usage_kb < b.process.usage_kb;
-    return win::CompareForDisplay(a.process.file, b.process.file) < 0;
-  };
-  std::ranges::stable_sort(rows_, [&](const ProcessRow& a, const ProcessRow& b) {
-    return ascending_ ? precedes(a, b) : precedes(b, a);
-  });
+  const auto order = ascending_ ? ui::SortOrder::kAscending : ui::SortOrder::kDescending;
+  if (sort_column_ == Column::kMemory) {
+    ui::SortRows(rows_, order, [](const ProcessRow& row) { return row.process.usage_kb; });
+  } else if (sort_column_ == Column::kName) {
+    ui::SortRows(rows_, order,
+                 [](const ProcessRow& row) { return std::wstring_view(row.process.file); });
+  }
 }
 
 void HighMemoryList::UpdateUsage() {

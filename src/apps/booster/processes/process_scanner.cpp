@@ -1,5 +1,10 @@
 #include "apps/booster/processes/process_scanner.h"
 
+#include <psapi.h>
+
+#include <utility>
+
+#include "apps/booster/processes/device_table.h"
 #include "win/handle.h"
 #include "win/path.h"
 #include "win/text.h"
@@ -15,10 +20,29 @@ uint64_t UsageOf(const win::Process& process) {
   return BytesToKB(process.Memory().value_or({}).pagefile);
 }
 
+// Windows has no ordinary path for a program on a drive that the mount manager does not know,
+// such as a RAM disk.
+std::wstring PathOf(const win::Process& process) {
+  if (auto path = process.Path()) return std::move(*path);
+  wchar_t native[MAX_PATH];
+  if (!GetProcessImageFileNameW(process.get(), native, MAX_PATH)) return {};
+  return WithDriveLetter(ReadDeviceTable(), native);
+}
+
+bool End(const auto& open) {
+  // Without the privilege, users can still end their own programs.
+  win::EnablePrivilege(kDebugPrivilege).Ignore();
+  const win::ScopeExit drop([] { win::EnablePrivilege(kDebugPrivilege, false).Ignore(); });
+  const win::Result<win::Process> process = open();
+  if (!process || !process->Terminate(0)) return false;
+  process->Wait(kEndWaitMs);
+  return true;
+}
+
 ScannedProcess Describe(win::ProcessEntry entry) {
   ScannedProcess described{.id = entry.id, .file = std::move(entry.name)};
   if (const auto process = win::Process::Open(entry.id)) {
-    const std::wstring path = process->Path().value_or({});
+    const std::wstring path = PathOf(*process);
     described.folder = path.substr(0, path.rfind(L'\\') + 1);
     described.usage_kb = UsageOf(*process);
   }
@@ -40,7 +64,7 @@ DWORD GetProcessPriority(DWORD id) {
 win::Result<win::Process> Reopen(const ScannedProcess& process, DWORD access) {
   auto opened = win::Process::Open(process.id, win::Process::kQuery | access);
   if (!opened) return opened;
-  const std::wstring path = opened->Path().value_or({});
+  const std::wstring path = PathOf(*opened);
   if (!win::EqualsNoCase(process.folder.empty() ? win::FileName(path) : path, process.Path())) {
     return win::Status(ERROR_NOT_FOUND);
   }
@@ -54,21 +78,41 @@ void cScanProcesses::BeginScanning() {
   total_ = 0;
   for (win::ProcessEntry& entry : win::ListProcesses()) {
     if (cancelled_) break;
-    ++total_;
-    if (CurrentProcess) CurrentProcess(Describe(std::move(entry)));
+    Report(Describe(std::move(entry)));
   }
   scanning_ = false;
-  if (DoneScanning) DoneScanning(total_);
+  current_id_ = kCurrent;
+  current_path_.clear();
+  DoneScanning(total_);
+}
+
+void cScanProcesses::Report(ScannedProcess process) {
+  if (!process.folder.empty()) {
+    current_path_ = process.Path();
+  } else if (unknown_ == UnknownFolder::kSystemMark) {
+    if (!SystemProcesses) return;
+    process.folder = kSystemMark;
+  }
+  ++total_;
+  current_id_ = process.id;
+  bool terminate = false;
+  CurrentProcess(process, terminate);
+  if (terminate) std::ignore = TerminateProcess(process.id);
+}
+
+std::wstring cScanProcesses::GetExePathFromPID(DWORD id) {
+  const auto process = win::Process::Open(id);
+  return process ? PathOf(*process) : std::wstring();
+}
+
+bool cScanProcesses::TerminateProcess(DWORD& id) const {
+  if (id == kCurrent) id = current_id_;
+  return id != kCurrent &&
+         End([&] { return win::Process::Open(id, win::Process::kQuery | PROCESS_TERMINATE); });
 }
 
 bool cScanProcesses::TerminateProcess(const ScannedProcess& process) {
-  // Without the privilege, users can still end their own programs.
-  win::EnablePrivilege(kDebugPrivilege).Ignore();
-  const win::ScopeExit drop([] { win::EnablePrivilege(kDebugPrivilege, false).Ignore(); });
-  const auto opened = Reopen(process, PROCESS_TERMINATE);
-  if (!opened || !opened->Terminate(0)) return false;
-  opened->Wait(kEndWaitMs);
-  return true;
+  return End([&] { return Reopen(process, PROCESS_TERMINATE); });
 }
 
 }  // namespace booster

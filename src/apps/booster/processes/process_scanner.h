@@ -4,9 +4,9 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "ui/event.h"
 #include "win/process.h"
 
 namespace booster {
@@ -32,8 +32,22 @@ win::Result<win::Process> Reopen(const ScannedProcess& process, DWORD access);
 
 class cScanProcesses {
  public:
-  std::function<void(const ScannedProcess&)> CurrentProcess;
-  std::function<void(int total)> DoneScanning;
+  // No process outside a scan; to `TerminateProcess`, the one that is being reported.
+  static constexpr DWORD kCurrent = MAXDWORD;
+  static constexpr wchar_t kSystemMark[] = L"SYSTEM";
+
+  // What is reported for a process whose folder cannot be read.
+  enum class UnknownFolder { kEmpty, kSystemMark };
+
+  explicit cScanProcesses(UnknownFolder unknown = UnknownFolder::kEmpty) : unknown_(unknown) {}
+
+  // Whether the processes that bear the mark are reported too.
+  bool SystemProcesses = false;
+
+  // Set the second argument to have the process ended at once.
+  ui::Event<const ScannedProcess&, bool&> CurrentProcess;
+  // With the total, also after a cancelled scan.
+  ui::Event<int> DoneScanning;
 
   // Returns when the scan is over. Ignored during a scan.
   void BeginScanning();
@@ -41,14 +55,27 @@ class cScanProcesses {
   void CancelScanning() { cancelled_ = true; }
   bool Scanning() const { return scanning_; }
   int TotalProcesses() const { return total_; }
+  DWORD CurrentProcessID() const { return current_id_; }
+  // The last path that the running scan could read.
+  const std::wstring& CurrentProcessPath() const { return current_path_; }
 
+  // Empty when it cannot be read.
+  static std::wstring GetExePathFromPID(DWORD id);
+
+  // True when it was ended. `kCurrent` is replaced by the id that it stands for.
+  [[nodiscard]] bool TerminateProcess(DWORD& id) const;
   // True when it was still the same program, and was ended.
   [[nodiscard]] static bool TerminateProcess(const ScannedProcess& process);
 
  private:
+  void Report(ScannedProcess process);
+
+  UnknownFolder unknown_;
   bool scanning_ = false;
   bool cancelled_ = false;
   int total_ = 0;
+  DWORD current_id_ = kCurrent;
+  std::wstring current_path_;
 };
 
 }  // namespace booster

@@ -2,6 +2,7 @@
 
 #include "art/booster.h"
 #include "art/tools.h"
+#include "ui/background_drag.h"
 #include "ui/dialogs.h"
 #include "win/exists.h"
 #include "win/path.h"
@@ -108,8 +109,6 @@ TuneUpWindow::TuneUpWindow()
       rescue_(*this, {.at = Px(kWidth - kMargin - 148, 20, 148, 32),
                       .text = Text::RescueCenter,
                       .picture = ui::Asset(art::booster::kSnapshot)}) {
-  DragByBackground(*this, *this);
-  DragByBackground(*this, options_);
   turbo_.button().Click = [this] { ShowTurboForm(Opening::kServices); };
   manual_.button().Click = [this] { ShowNameBox(true); };
   profiles_.button().Click = [this] { ShowTurboForm(Opening::kProfiles); };
@@ -121,6 +120,7 @@ TuneUpWindow::TuneUpWindow()
   };
   ok_.Click = [this] { work_.WhenIdle([this] { Close(); }); };
   Closing = [this](bool& refuse) { OnClosing(refuse); };
+  ui::DragByBackground(*this);
   Shown = [] { CheckServicesCanBeListed(ShowPlainMessage); };
 }
 

@@ -36,9 +36,7 @@ Page::Page(ui::Form& form)
     : Panel(form, {.at = BetweenHeaderAndFooter(form),
                    .back = ui::kWhite,
                    .visible = false,
-                   .anchor = ui::kAllEdges}) {
-  DragByBackground(form, *this);
-}
+                   .anchor = ui::kAllEdges}) {}
 
 void Page::Enter() {
   SetVisible(true);

@@ -4,6 +4,7 @@
 #include "apps/booster/services/turbo_mode.h"
 #include "art/booster.h"
 #include "art/tools.h"
+#include "ui/background_drag.h"
 #include "win/path.h"
 
 namespace booster {
@@ -34,7 +35,6 @@ TurboWindow::TurboWindow(WorkGuard& work, const Args& args)
                    .color = ui::kAccent,
                    .scrolling = controls::BarLook::kSmooth,
                    .visible = false}) {
-  DragByBackground(*this, *this);
   work_.Protect(*this);
   ok_.Click = [this] { RequestClose(); };
   if (args.host) {
@@ -100,6 +100,7 @@ void TurboWindow::ShowPage(Page& page) {
   if (page_) page_->SetVisible(false);
   page_ = &page;
   page.Enter();
+  ui::DragByBackground(*this);
 }
 
 void TurboWindow::ResizeTo(ui::Size size) {

@@ -18,12 +18,6 @@ ui::Box InFooter(const ui::Form& form, int left, int width) {
 
 }  // namespace
 
-void DragByBackground(ui::Form& form, ui::Container& area) {
-  area.MouseDown = [&form](const ui::Mouse& mouse) {
-    if (mouse.button == ui::kLeftButton) form.BeginDrag();
-  };
-}
-
 void ShowPlainMessage(const std::wstring& text) { ui::ShowMessage(nullptr, text); }
 
 void ShowOutcome(const Outcome& outcome) {

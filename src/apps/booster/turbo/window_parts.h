@@ -20,9 +20,6 @@ inline constexpr wchar_t kSuiteName[] = L"PC Vorlen 2014";
 inline constexpr wchar_t kServicesCaption[] = L"PC Vorlen 2014 - servicetamer";
 inline const ui::Font kLargeButtonFont{.face = L"Trebuchet MS", .points = 10.5f, .bold = true};
 
-// Lets the user move the form by the free area of `area`.
-void DragByBackground(ui::Form& form, ui::Container& area);
-
 // A plain box over whichever window is active.
 void ShowPlainMessage(const std::wstring& text);
 // Says nothing when all went well.

@@ -137,5 +137,20 @@ TEST_F(Accounts, EveryLogonTokenIsClosedExactlyOnce) {
   EXPECT_TRUE(is_open(a.get()) && is_open(b.get()));
 }
 
+TEST_F(Accounts, ALoadedProfileCanBeUnloaded) {
+  calls_.load_profile = [](HANDLE, PROFILEINFOW* info) -> BOOL {
+    info->hProfile = HKEY_USERS;
+    return info->dwSize == sizeof *info;
+  };
+  calls_.unload_profile = [](HANDLE, HANDLE profile) -> BOOL { return profile == HKEY_USERS; };
+  EXPECT_TRUE(admin_.User_LoadProfile(L"u"));
+  EXPECT_TRUE(admin_.User_UnloadProfile(admin_.LogonToken(), admin_.LoadedProfile()));
+  EXPECT_EQ(Events(),
+            L"The Profile for user: u was loaded successfully.\n"
+            L"The Profile was unloaded successfully.");
+  EXPECT_FALSE(admin_.User_LoadHive(HKEY_USERS, L"Absent", L"C:\\absent.dat"));
+  EXPECT_TRUE(Events().starts_with(L"User_LoadHive! An unknown error has occured. Error# "));
+}
+
 }  // namespace
 }  // namespace booster

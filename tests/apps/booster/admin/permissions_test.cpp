@@ -76,6 +76,8 @@ TEST_F(Permissions, WalksDotNamesButNoLinks) {
   EXPECT_EQ(change(L"C:\\Tree\\", false), L"C:\\Tree\\.hidden\\\nC:\\Tree\\\nC:\\Tree\\");
   EXPECT_EQ(change(L"C:\\Tree\\", true),
             L"C:\\Tree\\.hidden\\\nC:\\Tree\\.hidden\\file.txt\nC:\\Tree\\\nC:\\Tree\\");
+  EXPECT_FALSE(admin_.NTFS_Folder(L"C:\\Nowhere", L"Everyone", WinAdmin::kRead, 0, 0));
+  EXPECT_EQ(Events(), L"");
   EXPECT_TRUE(change(L"C:\\Nowhere\\", true).starts_with(L"NTFS_Recursive! "));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "apps/booster/helpers/fixtures.h"
+#include "apps/booster/processes/device_table.h"
 #include "apps/booster/processes/high_memory_list.h"
 #include "win/path.h"
 
@@ -85,6 +86,34 @@ TEST(HighMemoryList, AScanIgnoresARefreshAndCanBeCancelled) {
   });
   list.Refresh();
   EXPECT_EQ(list.total_processes(), 2);
+}
+
+TEST(ProcessScanner, EndsTheProcessThatIsBeingReported) {
+  const MemoryHog by_flag(L"C:\\Apps\\flag.exe", 1);
+  const MemoryHog by_call(L"C:\\Apps\\call.exe", 1);
+  EXPECT_EQ(cScanProcesses::GetExePathFromPID(by_flag.process().id()), L"C:\\Apps\\flag.exe");
+  cScanProcesses scanner;
+  DWORD id = cScanProcesses::kCurrent;
+  EXPECT_FALSE(scanner.TerminateProcess(id));
+  scanner.CurrentProcess = [&](const ScannedProcess& process, bool& terminate) {
+    terminate = process.file == L"flag.exe";
+    if (scanner.CurrentProcessPath() == L"C:\\Apps\\call.exe" && process.file == L"call.exe") {
+      EXPECT_TRUE(scanner.TerminateProcess(id));
+    }
+  };
+  scanner.BeginScanning();
+  EXPECT_EQ(id, by_call.process().id());
+  EXPECT_TRUE(by_flag.process().Wait(60'000));
+  EXPECT_TRUE(by_call.process().Wait(60'000));
+  EXPECT_EQ(scanner.CurrentProcessID(), cScanProcesses::kCurrent);
+}
+
+TEST(DeviceTable, MatchesWholeDeviceNames) {
+  const DeviceTable devices{
+      {L"", L'A'}, {L"\\Device\\Volume1", L'C'}, {L"\\Device\\Volume10", L'E'}};
+  EXPECT_EQ(WithDriveLetter(devices, L"\\Device\\Volume10\\x.exe"), L"E:\\x.exe");
+  EXPECT_EQ(WithDriveLetter(devices, L"\\Device\\Volume2\\x.exe"), L"\\Device\\Volume2\\x.exe");
+  EXPECT_EQ(WithDriveLetter(ReadDeviceTable(), GetDeviceName(L"C:") + L"\\x.exe"), L"C:\\x.exe");
 }
 
 }  // namespace
