@@ -65,6 +65,7 @@ void PushButton::DrawFace(const faces::Face& f) {
     const int inset = primary_ ? 2 : 1;
     ui::PaintRounded(f.canvas.dc(), f.Inset(inset), kRadius - inset, ui::kTransparent, ring);
   }
+  f.focus_marked = true;
   f.Content();
 }
 

@@ -56,6 +56,7 @@ Control::Control(Container& parent, const Basics& basics)
 
 void Control::Adopt(HWND window) {
   hwnd_ = window;
+  if (hwnd_) Owners()[hwnd_] = this;
   SetStyle(WS_GROUP, true);
   if (!visible()) ShowWindow(hwnd_, SW_HIDE);
   SetWindowSubclass(hwnd_, Procedure, 0, reinterpret_cast<DWORD_PTR>(this));

@@ -147,6 +147,9 @@ class CheckBoxControl final : public ocx::Automated<_kq_checkbox> {
 
   std::optional<LRESULT> OnMessage(UINT message, WPARAM, LPARAM) override {
     switch (message) {
+      case WM_CAPTURECHANGED:
+        pressed_ = false;
+        return 0;
       case BM_GETCHECK:
         return state_.checked ? BST_CHECKED : BST_UNCHECKED;
       case BM_CLICK:
@@ -158,7 +161,11 @@ class CheckBoxControl final : public ocx::Automated<_kq_checkbox> {
   }
 
   void OnMouse(const MouseInput& input) override {
-    if (!state_.enabled) return;
+    // A window that is hidden under the pointer keeps the capture, and with it the next click.
+    if (!state_.enabled || !IsWindowVisible(window())) {
+      hovered_ = pressed_ = false;
+      return CaptureMouse(false);
+    }
     if (input.action == MouseInput::kMove) {
       Move(input);
     } else if (input.button == ocx::kLeftButton && input.action == MouseInput::kDown) {
@@ -191,7 +198,13 @@ class CheckBoxControl final : public ocx::Automated<_kq_checkbox> {
     Put(state_.checked, !state_.checked);
     Raise(kClick);
     RaiseAtOrigin(kMouseLeaves);
-    if (hovered_ && state_.enabled && IsWindowVisible(window())) CaptureMouse(true);
+    if (hovered_ && UnderPointer()) CaptureMouse(true);
+  }
+
+  // Not while hidden, disabled or covered, as the Click handler may have left it.
+  bool UnderPointer() const {
+    POINT cursor{};
+    return window() && GetCursorPos(&cursor) && WindowFromPoint(cursor) == window();
   }
 
   bool PointInside(POINT at) const {

@@ -55,16 +55,18 @@ void AddPictures(Page& page) {
 }
 
 void AddSwitches(Page& page) {
-  constexpr const wchar_t* kStates[] = {L"On", L"Off", L"On, disabled", L"Off, disabled"};
-  for (int state = 0; state < 4; ++state) {
+  constexpr const wchar_t* kStates[] = {L"On", L"Off", L"On, disabled", L"Off, disabled",
+                                        L"Focused"};
+  for (int state = 0; state < 5; ++state) {
     const int left = 16 + state * 136;
     page.Note(Px(left, 300, 128, 20), kStates[state]);
     for (int form = 0; form < 4; ++form) {
-      page.Add<kq_checkbox>({.at = Px(left, 328 + form * 40, 0, 0),
-                             .text = form % 2 ? L"Turbo" : L"",
-                             .checked = state % 2 == 0,
-                             .big = form >= 2,
-                             .enabled = state < 2});
+      auto& added = page.Add<kq_checkbox>({.at = Px(left, 328 + form * 40, 0, 0),
+                                           .text = form % 2 ? L"Turbo" : L"",
+                                           .checked = state % 2 == 0,
+                                           .big = form >= 2,
+                                           .enabled = state < 2 || state == 4});
+      if (state == 4) Hold(added, Pose::kFocused);
     }
   }
 }

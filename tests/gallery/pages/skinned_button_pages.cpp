@@ -114,7 +114,7 @@ const Entry kDome(L"Dome button", [](Page& page) {
   for (int scheme = 1; scheme <= 6; ++scheme) {
     page.Add<DomeButton>({.at = Cell(scheme - 1, 8),
                           .text = L"Scheme " + to_wstring(scheme),
-                          .color = ui::kWhite,
+                          .color = scheme == 3 || scheme == 4 ? ui::kWhite : ui::kInk,
                           .style = dome::Style::kDomeSoft,
                           .border_brightness = -30})
         .SetColorScheme(DomeButton::ColorScheme{scheme});

@@ -65,6 +65,40 @@ TEST_F(HostedSwitchTest, OnlyASingleLeftClickTurnsIt) {
   EXPECT_EQ(box_.Events(), "");
 }
 
+TEST_F(HostedSwitchTest, TabReachesItAndSpaceTurnsIt) {
+  Switch next(form_, {.at = ui::Px(16, 60, 0, 0)});
+  int clicks = 0;
+  next.Click = [&] { ++clicks; };
+  box_.Focus();
+  EXPECT_NE(PixelOf(next, 11, 0), ui::kAccent);
+  MSG tab{.hwnd = box_.hwnd(), .message = WM_KEYDOWN, .wParam = VK_TAB};
+  form_.PreviewKey(tab);
+  ASSERT_TRUE(next.focused());
+  EXPECT_EQ(PixelOf(next, 11, 0), ui::kAccent);
+
+  // The first release belongs to a press made elsewhere, and a held key repeats.
+  for (const UINT message : {WM_KEYUP, WM_KEYDOWN, WM_KEYDOWN, WM_KEYUP}) {
+    next.Send(message, VK_SPACE);
+  }
+  EXPECT_TRUE(next.checked());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(GetCapture(), nullptr);
+
+  next.Send(WM_KEYDOWN, VK_SPACE);
+  SendMouse(box_, {5, 5}, {WM_LBUTTONDOWN, WM_LBUTTONUP});
+  EXPECT_TRUE(box_.focused());
+  next.Send(WM_KEYUP, VK_SPACE);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(HostedSwitchTest, HiddenUnderThePointerItIsNotTurned) {
+  SendMouse(box_, {5, 5}, {WM_MOUSEMOVE});
+  box_.SetVisible(false);
+  SendMouse(box_, {5, 5}, {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP});
+  EXPECT_FALSE(box_.checked());
+  EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(HostedSwitchTest, MayBeDestroyedByItsClick) {
   auto doomed = std::make_unique<Switch>(form_, Switch::Args{.at = ui::Px(16, 60, 0, 0)});
   doomed->Click = [&] { doomed.reset(); };

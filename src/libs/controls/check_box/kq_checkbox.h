@@ -3,6 +3,7 @@
 //   controls::kq_checkbox start_{*this, {.at = {240, 720}, .name = Text::StartWithWindows}};
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/activex.h"
@@ -10,7 +11,8 @@
 namespace controls {
 
 // Click comes when the user has turned the switch; SetChecked raises nothing. The window answers
-// BM_GETCHECK and BM_CLICK as a standard check box does.
+// BM_GETCHECK and BM_CLICK as a standard check box does. The control itself knows no keys: this
+// host makes it a tab stop, rings it while it has the focus and turns it on Space.
 class kq_checkbox : public ui::ActiveXControl {
  public:
   struct Args {
@@ -41,11 +43,19 @@ class kq_checkbox : public ui::ActiveXControl {
 
  protected:
   void OnEvent(DISPID event, const ui::ActiveXArguments& arguments) override;
+  std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  void OnKeyDown(ui::Key& key) override;
+  void OnKeyUp(ui::Key& key) override;
+  void OnFocusChanged(bool focused) override;
   void OnEnabledChanged() override;
   void OnFontChanged() override;
 
  private:
+  void PaintFocused(HDC dc);
+
   std::wstring name_;
+  bool has_focus_ = false;
+  bool space_down_ = false;
 };
 
 }  // namespace controls

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "controls/button_focus.h"
 #include "controls/dome_button/round_shape.h"
 #include "controls/draw/color.h"
 #include "controls/draw/region.h"
@@ -37,9 +38,7 @@ void DrawSilhouette(draw::Canvas& canvas, imaging::ConstPixelView picture, POINT
     for (int column = 0; column < picture.width; ++column) {
       const imaging::Pixel pixel = imaging::Unpremultiplied(picture.Row(row)[column]);
       if (draw::Rgb(pixel) == draw::kWhite) continue;
-      const int x = at.x + column, y = at.y + row;
-      const int alpha = static_cast<int>(imaging::AlphaOf(pixel));
-      canvas.Dot(x, y, draw::BlendColorAlpha(color, canvas.Pixel(x, y), alpha));
+      canvas.Overlay(at.x + column, at.y + row, color, static_cast<int>(imaging::AlphaOf(pixel)));
     }
   }
 }
@@ -108,6 +107,10 @@ void DomeButton::SetIconHighLite(bool on, COLORREF color) {
 void DomeButton::SetCaptionHighLite(bool on, COLORREF color) {
   args_.caption_high_lite = on;
   args_.caption_high_lite_color = color;
+}
+
+void DomeButton::Activate() {
+  if (enabled()) Click();
 }
 
 void DomeButton::Redraw(State state) {
@@ -214,6 +217,7 @@ void DomeButton::OnFocusChanged(bool focused) {
   has_focus_ = focused;
   if (enabled() && !focused) Redraw();
   if (enabled() && focused && !mouse_over_) Redraw(State::kFocused);
+  RepaintDefaultButton(*this);
   DrawnControl::OnFocusChanged(focused);
 }
 

@@ -71,6 +71,8 @@ class DomeButton : public ui::DrawnControl {
   void SetIconHighLite(bool on, COLORREF color);
   void SetCaptionHighLite(bool on, COLORREF color);
 
+  void Activate() override;
+
  protected:
   void OnPaint(HDC dc, SIZE size) override;
   void OnBoundsChanged(const ui::Box& old) override;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "controls/draw/color.h"
+#include "ui/paint.h"
 
 namespace controls::draw {
 namespace {
@@ -18,11 +19,6 @@ std::vector<uint32_t> RampPixels(COLORREF from, COLORREF to, int count) {
   std::vector<uint32_t> ramp(count);
   for (int i = 0; i < count; ++i) ramp[i] = SwapRedAndBlue(StepColor(from, to, i, count - 1));
   return ramp;
-}
-
-TRIVERTEX Vertex(LONG x, LONG y, COLORREF color) {
-  const auto wide = [](int channel) { return static_cast<COLOR16>(channel << 8); };
-  return {x, y, wide(Red(color)), wide(Green(color)), wide(Blue(color)), 0};
 }
 
 // GetObject reports a positive height for both row orders, so ask a pixel which way up it is.
@@ -122,6 +118,10 @@ void Canvas::Dot(int x, int y, COLORREF color) {
   if (Contains(x, y)) Row(y)[x] = SwapRedAndBlue(color);
 }
 
+void Canvas::Overlay(int x, int y, COLORREF color, int alpha) {
+  if (alpha > 0) Dot(x, y, OverlayColor(color, Pixel(x, y), alpha));
+}
+
 void Canvas::Fill(const RECT& rect, COLORREF color) {
   Sync();
   const RECT area = Clip(rect);
@@ -182,10 +182,7 @@ void Canvas::Gradient(const RECT& rect, COLORREF from, COLORREF to, Direction di
 }
 
 void Canvas::SystemGradient(const RECT& rect, COLORREF from, COLORREF to, Direction direction) {
-  TRIVERTEX vertices[] = {Vertex(rect.left, rect.top, from), Vertex(rect.right, rect.bottom, to)};
-  GRADIENT_RECT mesh{0, 1};
-  GdiGradientFill(dc(), vertices, 2, &mesh, 1,
-                  direction == Direction::kVertical ? GRADIENT_FILL_RECT_V : GRADIENT_FILL_RECT_H);
+  ui::FillGradient(dc(), rect, from, to, direction == Direction::kVertical);
 }
 
 void Canvas::FourColorGradient(const RECT& rect, const CornerColors& colors) {

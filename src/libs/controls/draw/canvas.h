@@ -47,6 +47,8 @@ class Canvas {
   // CLR_INVALID outside the canvas.
   COLORREF Pixel(int x, int y);
   void Dot(int x, int y, COLORREF color);
+  // Lays the colour over the pixel; `alpha` runs from 0, unseen, to 255.
+  void Overlay(int x, int y, COLORREF color, int alpha);
   void Fill(COLORREF color) { Fill(bounds(), color); }
   void Fill(const RECT& rect, COLORREF color);
   // One pixel wide, just inside the rectangle.

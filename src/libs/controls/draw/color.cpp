@@ -29,6 +29,11 @@ COLORREF LightenColor(COLORREF color, int amount) {
                      [amount](int channel) { return amount + (255 - amount) * channel / 255; });
 }
 
+COLORREF GreyColor(COLORREF color) {
+  const int level = Nearest(Nearest(Red(color) * 0.30) + Green(color) * 0.59 + Blue(color) * 0.11);
+  return ClampedRgb(level, level, level);
+}
+
 COLORREF MixColors(COLORREF a, COLORREF b) {
   return MapChannels(a, b, [](int x, int y) { return Nearest((x + y) / 2.0); });
 }

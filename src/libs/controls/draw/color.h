@@ -51,8 +51,12 @@ COLORREF MixColors(COLORREF a, COLORREF b);
 // Weight 255 gives `fore`, 0 gives `back`; in between, the nearest whole numbers.
 COLORREF BlendColors(COLORREF fore, COLORREF back, int weight);
 
-// As BlendColors, but (back * (255 - alpha) + fore * alpha) / 256 between the two ends.
-constexpr COLORREF BlendColorAlpha(COLORREF fore, COLORREF back, int alpha) {
+// The grey that looks as bright as the colour.
+COLORREF GreyColor(COLORREF color);
+
+// A picture's pixel over a face. As BlendColors, but (back * (255 - alpha) + fore * alpha) / 256
+// between the two ends.
+constexpr COLORREF OverlayColor(COLORREF fore, COLORREF back, int alpha) {
   if (alpha <= 0) return back;
   if (alpha >= 255) return fore;
   return MapChannels(fore, back,

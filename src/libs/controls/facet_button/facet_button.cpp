@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "controls/button_focus.h"
 #include "controls/draw/effect_text.h"
 #include "controls/draw/region.h"
 #include "controls/draw/rounding.h"
@@ -157,17 +158,17 @@ void FacetButton::OnFocusChanged(bool focused) {
   // The release of a held Space goes to whatever has the focus by then.
   if (!focused) pressed_ = false;
   Store(has_focus_, focused);
+  RepaintDefaultButton(*this);
   DrawnControl::OnFocusChanged(focused);
 }
 
-void FacetButton::OnMouseEnter() {
+void FacetButton::ShowHover(const ui::Event<>& plain, const ui::Event<POINT>& with_place) {
   Invalidate();
-  MouseEnter();
-}
-
-void FacetButton::OnMouseLeave() {
-  Invalidate();
-  MouseLeave();
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  const auto alive = lifetime();
+  if (enabled()) plain();
+  if (!alive.expired() && enabled()) with_place(cursor);
 }
 
 void FacetButton::OnMouseDown(const ui::Mouse& mouse) {

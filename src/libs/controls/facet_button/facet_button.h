@@ -71,13 +71,17 @@ class FacetButton : public ui::DrawnControl {
   // A value outside 0 to 100 shows a message box and becomes 100.
   void SetTransparencyICO(int percent);
 
+  // After MouseEnter and MouseLeave, with the pointer's place on the screen.
+  ui::Event<POINT> MouseEnters;
+  ui::Event<POINT> MouseLeaves;
+
  protected:
   void OnPaint(HDC dc, SIZE size) override;
   void OnBoundsChanged(const ui::Box& old) override;
   void OnEnabledChanged() override;
   void OnFocusChanged(bool focused) override;
-  void OnMouseEnter() override;
-  void OnMouseLeave() override;
+  void OnMouseEnter() override { ShowHover(MouseEnter, MouseEnters); }
+  void OnMouseLeave() override { ShowHover(MouseLeave, MouseLeaves); }
   void OnMouseDown(const ui::Mouse& mouse) override;
   void OnMouseUp(const ui::Mouse& mouse) override;
   void OnDoubleClick(const ui::Mouse& /*mouse*/) override { DoubleClick(); }
@@ -93,6 +97,7 @@ class FacetButton : public ui::DrawnControl {
     property = value;
     Invalidate();
   }
+  void ShowHover(const ui::Event<>& plain, const ui::Event<POINT>& with_place);
   void ApplyRegion();
   const imaging::AlphaDib& IconFromFile();
   void DrawIcon(draw::Canvas& canvas);

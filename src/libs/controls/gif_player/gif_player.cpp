@@ -60,6 +60,11 @@ void GifPlayer::FinishCycleFast() {
   if (timer_.running()) ending_ = Ending::kFastToFirstFrame;
 }
 
+void GifPlayer::CopyTransImage() {
+  reel_.CopyTransImage();
+  Invalidate();
+}
+
 void GifPlayer::SetBackColor(COLORREF color) {
   back_ = color;
   SetShowsBackdrop(color == ui::kTransparent);

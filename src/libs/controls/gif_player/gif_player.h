@@ -40,6 +40,8 @@ class GifPlayer : public ui::DrawnControl {
   void NextFrame();
   // Hurries through the rest of the cycle and stops on the first frame.
   void FinishCycleFast();
+  // Draws the current frame again, over what shows.
+  void CopyTransImage();
 
   void SetBackColor(COLORREF color);
   bool TimerStatus() const { return timer_.running(); }

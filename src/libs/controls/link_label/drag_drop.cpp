@@ -11,35 +11,13 @@
 
 #include "ui/app.h"
 #include "ui/container.h"
-#include "win/com.h"
+#include "win/com_object.h"
 #include "win/handle.h"
 
 namespace controls {
 namespace {
 
-template <class Interface>
-class Counted : public Interface {
- public:
-  virtual ~Counted() = default;
-
-  STDMETHODIMP QueryInterface(REFIID id, void** object) override {
-    *object = id == IID_IUnknown || id == __uuidof(Interface) ? this : nullptr;
-    if (!*object) return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
-  STDMETHODIMP_(ULONG) Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
-
- private:
-  ULONG references_ = 1;
-};
-
-class Source final : public Counted<IDropSource> {
+class Source final : public win::ComObject<IDropSource> {
  public:
   explicit Source(ui::Event<DWORD, bool&> feedback) : feedback_(std::move(feedback)) {}
 
@@ -58,7 +36,7 @@ class Source final : public Counted<IDropSource> {
 };
 
 // Formats held in global memory. One that is set without a medium is asked for when it is wanted.
-class Data final : public Counted<IDataObject> {
+class Data final : public win::ComObject<IDataObject> {
  public:
   explicit Data(ui::Event<IDataObject*, WORD> wanted) : wanted_(std::move(wanted)) {}
 
@@ -105,7 +83,7 @@ class Data final : public Counted<IDataObject> {
 }  // namespace
 
 // The drop target of a container's window, which finds the item under the pointer.
-class DragDrop::Target final : public Counted<IDropTarget> {
+class DragDrop::Target final : public win::ComObject<IDropTarget> {
  public:
   explicit Target(HWND window) : window_(window) {}
 
@@ -188,7 +166,7 @@ class DragDrop::Target final : public Counted<IDropTarget> {
 class DragDrop::Registration {
  public:
   explicit Registration(HWND window) : window_(window) {
-    const auto target = win::ComPtr<IDropTarget>::Adopt(new Target(window));
+    const auto target = win::MakeCom<Target>(window);
     registered_ = SUCCEEDED(RegisterDragDrop(window, target.get()));
   }
   ~Registration() {
@@ -212,12 +190,12 @@ void DragDrop::SetOLEDropMode(bool manual) {
 
 void DragDrop::OLEDrag() {
   const win::ComScope com;
-  const auto data = win::ComPtr<IDataObject>::Adopt(new Data(OLESetData));
+  const auto data = win::MakeCom<Data>(OLESetData);
   const auto alive = item_.lifetime();
   DWORD allowed = DROPEFFECT_NONE;
   OLEStartDrag(data.get(), allowed);
   if (alive.expired() || allowed == DROPEFFECT_NONE) return;
-  const auto source = win::ComPtr<IDropSource>::Adopt(new Source(OLEGiveFeedback));
+  const auto source = win::MakeCom<Source>(OLEGiveFeedback);
   DWORD effect = DROPEFFECT_NONE;
   if (DoDragDrop(data.get(), source.get(), allowed, &effect) != DRAGDROP_S_DROP) {
     effect = DROPEFFECT_NONE;

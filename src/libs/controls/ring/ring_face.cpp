@@ -15,7 +15,7 @@ constexpr int kMargin = 5;
 double Coverage(double depth) { return std::clamp(depth + 0.5, 0.0, 1.0); }
 
 COLORREF Over(COLORREF below, COLORREF color, double coverage) {
-  return draw::BlendColorAlpha(color, below, static_cast<int>(coverage * 255)) & 0xFFFFFF;
+  return draw::OverlayColor(color, below, static_cast<int>(coverage * 255)) & 0xFFFFFF;
 }
 
 class Sector {

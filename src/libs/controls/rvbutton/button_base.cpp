@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "controls/button_focus.h"
 #include "controls/draw/region.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
@@ -19,14 +20,6 @@ ui::Box AtLeastMinimal(ui::Box box) {
 }
 
 ButtonBase* ButtonOf(HWND window) { return dynamic_cast<ButtonBase*>(ui::Control::From(window)); }
-
-void InvalidateDefault(const ui::Form& form, const ui::Container& container) {
-  for (ui::Element* child : container.children()) {
-    if (auto* inner = dynamic_cast<ui::Container*>(child)) InvalidateDefault(form, *inner);
-    auto* button = dynamic_cast<ButtonBase*>(child);
-    if (button && form.IsDefault(*button)) button->Invalidate();
-  }
-}
 
 }  // namespace
 
@@ -149,6 +142,7 @@ void ButtonBase::MoveFocusByArrow(UINT key) {
 
 void ButtonBase::OnFocusChanged(bool focused) {
   input_.has_focus = focused;
+  input_.focus_by_key = focused && FocusCameByKey();
   if (!focused) {
     input_.mouse_down = input_.space_down = press_began_here_ = false;
     ReleaseSpaceCapture();
@@ -156,14 +150,8 @@ void ButtonBase::OnFocusChanged(bool focused) {
         input_.parent_active && input_.mouse_over ? ButtonState::kHot : ButtonState::kNormal;
   }
   ShowInput();
-  if (const ui::Form* owner = form()) InvalidateDefault(*owner, *owner);
+  RepaintDefaultButton(*this);
   DrawnControl::OnFocusChanged(focused);
-}
-
-// A button that has the focus takes Enter away from the form's default button.
-bool ButtonBase::ShownAsDefault() {
-  const ui::Form* owner = form();
-  return owner && owner->IsDefault(*this) && (focused() || !ButtonOf(GetFocus()));
 }
 
 void ButtonBase::SetCorners(int corner, int overhang) {
@@ -186,8 +174,8 @@ void ButtonBase::OnPaint(HDC dc, SIZE size) {
   ButtonLook look{input_};
   look.enabled = enabled();
   look.checked = checked();
-  look.is_default = ShownAsDefault();
-  look.show_focus_rect = show_focus_rect_;
+  look.is_default = ShownAsDefault(*this);
+  look.show_focus_rect = show_focus_rect_ || input_.focus_by_key;
   look.back_color = draw::TranslateColor(back_color_);
   draw::Canvas canvas(dc, size.cx, size.cy);
   const win::Selected selected(canvas.dc(), font().handle());
@@ -200,6 +188,12 @@ std::optional<LRESULT> ButtonBase::OnMessage(UINT message, WPARAM wparam, LPARAM
     ToggleWithoutMouse();
     static_cast<void>(RaiseClick());
     return 0;
+  }
+  // With Alt down by then, the release of Space is no key-up, and the capture would stay.
+  if (message == WM_SYSKEYUP && wparam == VK_SPACE && std::exchange(input_.space_down, false)) {
+    ReleaseSpaceCapture();
+    SetState(input_.mouse_over ? ButtonState::kHot : ButtonState::kNormal);
+    Redraw();
   }
   if (message == BM_GETCHECK) return checked() ? BST_CHECKED : BST_UNCHECKED;
   if (message == WM_THEMECHANGED || message == WM_SYSCOLORCHANGE) Invalidate();

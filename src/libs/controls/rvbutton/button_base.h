@@ -121,7 +121,6 @@ class ButtonBase : public ui::DrawnControl {
   static LRESULT CALLBACK WatchForm(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                                     UINT_PTR id, DWORD_PTR data);
   void WatchActivation();
-  bool ShownAsDefault();
   void ToggleWithoutMouse();
 
   ButtonInput shown_input_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/draw/color.h"
 #include "ui/paint.h"
 
 namespace controls::faces {
@@ -33,10 +34,6 @@ SIZE SizeOf(const imaging::AlphaDib* picture) {
   return picture ? SIZE{picture->Width(), picture->Height()} : SIZE{};
 }
 
-COLORREF ColorOf(imaging::Pixel pixel) {
-  return RGB(imaging::RedOf(pixel), imaging::GreenOf(pixel), imaging::BlueOf(pixel));
-}
-
 void DrawBitmapCorner(draw::Canvas& canvas, const imaging::AlphaDib& bitmap, const RECT& box,
                       std::optional<COLORREF> mask) {
   const imaging::ConstPixelView pixels = bitmap.View();
@@ -44,7 +41,7 @@ void DrawBitmapCorner(draw::Canvas& canvas, const imaging::AlphaDib& bitmap, con
   const int height = std::min<int>(pixels.height, box.bottom - box.top);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      const COLORREF color = ColorOf(pixels.Row(y)[x]);
+      const COLORREF color = draw::Rgb(pixels.Row(y)[x]);
       if (color != mask) canvas.Dot(box.left + x, box.top + y, color);
     }
   }

@@ -17,7 +17,6 @@ enum class PictureKind { kNone, kBitmap, kIcon, kAlpha };
 PictureKind KindOf(const imaging::AlphaDib* picture);
 
 SIZE SizeOf(const imaging::AlphaDib* picture);
-COLORREF ColorOf(imaging::Pixel pixel);
 
 // Copies the bitmap's top-left corner into `box` unscaled, without the pixels of `mask`.
 void DrawBitmapCorner(draw::Canvas& canvas, const imaging::AlphaDib& bitmap, const RECT& box,

@@ -141,6 +141,7 @@ void rvbutton::Paint(draw::Canvas& canvas, const ButtonLook& look) {
   const std::wstring caption = text();
   const faces::Face face(canvas, look, [&] { DrawButtonContent(face, ContentFor(caption)); });
   DrawFace(face);
+  face.MarkFocusByKey();
 }
 
 void rvbutton::DrawFace(const faces::Face& face) {

@@ -9,6 +9,7 @@ void DrawCheckedClassic(const Face& f, Classic kind) {
   if (kind != Classic::kFlatOnHover) f.canvas.Edge(f.Inset(0), EDGE_SUNKEN);
   if (kind == Classic::kStandard && f.show_focus_rect && f.has_focus) {
     f.Frame(4, 4, f.w - 7, f.h - 7, GetSysColor(COLOR_APPWORKSPACE));
+    f.focus_marked = true;
   }
 }
 

@@ -56,7 +56,13 @@ struct Face : ButtonLook {
   RECT Inset(int by) const { return {by, by, w - by, h - by}; }
   // The dotted rectangle, if the button asks for one and Enter would press it.
   void MarkFocus(const RECT& rect) const {
-    if (parent_active && show_focus_rect && takes_enter()) canvas.FocusRect(rect);
+    if (!parent_active || !show_focus_rect || !takes_enter()) return;
+    canvas.FocusRect(rect);
+    focus_marked = true;
+  }
+  // After a face that may have no focus mark of its own.
+  void MarkFocusByKey() const {
+    if (focus_by_key && !focus_marked) MarkFocus(Inset(3));
   }
   void Content() const {
     if (content) content();
@@ -68,6 +74,7 @@ struct Face : ButtonLook {
   const int h = canvas.height();
   const int half = Nearest(h / 2.0);
   RECT caption_focus_rect{};  // For the faces that mark the focus around the caption.
+  mutable bool focus_marked = false;
 };
 
 enum class Classic { kStandard, kFlat, kStandardOnHover, kFlatOnHover };

@@ -28,6 +28,7 @@ struct ButtonInput {
   bool mouse_down = false;
   bool space_down = false;
   bool has_focus = false;
+  bool focus_by_key = false;
   bool parent_active = false;
 
   bool operator==(const ButtonInput&) const = default;

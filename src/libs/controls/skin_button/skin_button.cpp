@@ -2,9 +2,10 @@
 
 #include <utility>
 
+#include "controls/button_focus.h"
 #include "controls/draw/region.h"
 #include "controls/skin_button/skin_faces.h"
-#include "ui/form.h"
+#include "ui/container.h"
 
 namespace controls {
 namespace {
@@ -104,16 +105,16 @@ void skinButton::OnPaint(HDC dc, SIZE size) {
   using skin::State;
   const bool down = down_ || (toggles_ && value_);
   const bool hovering = hovering_ || dragging_;
-  const skin::Scene scene{
-      .look = look_,
-      .colors = ComputeColors(look_, hovering, {BackColorOf(parent()), draw::kBlack}),
-      .state = enabled() ? (down ? State::kDown : State::kUp) : State::kDisabled,
-      .hovering = hovering,
-      .focused = has_focus_,
-      .is_default = form() && form()->IsDefault(*this),
-      .caption = text(),
-      .picture = PixelsOf(picture_),
-      .picture_over = PixelsOf(picture_over_)};
+  skin::Scene scene{.look = look_,
+                    .colors = ComputeColors(look_, hovering, {BackColorOf(parent()), draw::kBlack}),
+                    .state = enabled() ? (down ? State::kDown : State::kUp) : State::kDisabled,
+                    .hovering = hovering,
+                    .focused = has_focus_,
+                    .is_default = ShownAsDefault(*this),
+                    .caption = text(),
+                    .picture = PixelsOf(picture_),
+                    .picture_over = PixelsOf(picture_over_)};
+  scene.look.show_focus_rect |= focus_by_key_;
   ui::Font shown = font();
   shown.bold |=
       scene.is_default && scene.state == State::kUp && look_.type == skin::ButtonType::kGradient;
@@ -139,9 +140,11 @@ void skinButton::OnEnabledChanged() {
 
 void skinButton::OnFocusChanged(bool focused) {
   has_focus_ = focused;
+  focus_by_key_ = focused && FocusCameByKey();
   // The release of a held Space goes elsewhere now, and a later one must not click.
   if (std::exchange(last_key_, 0) == VK_SPACE) SetDown(false);
   Invalidate();
+  RepaintDefaultButton(*this);
   DrawnControl::OnFocusChanged(focused);
 }
 

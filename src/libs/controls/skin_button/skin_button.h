@@ -90,6 +90,7 @@ class skinButton : public ui::DrawnControl {
   bool dragging_ = false;  // The left button is held, which shows the hover colours too.
   bool hovering_ = false;
   bool has_focus_ = false;
+  bool focus_by_key_ = false;
   bool drawing_on_ = true;
   UINT last_key_ = 0;
 };

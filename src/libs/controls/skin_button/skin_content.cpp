@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "controls/draw/rounding.h"
-
 namespace controls::skin {
 namespace {
 
@@ -11,12 +9,6 @@ using enum ButtonType;
 using enum PicturePosition;
 
 constexpr UINT kCaptionFormat = DT_CENTER | DT_WORDBREAK;
-
-COLORREF Greyed(COLORREF c) {
-  const int level = draw::Nearest(0.59 * draw::Green(c) + draw::Nearest(0.30 * draw::Red(c)) +
-                                  0.11 * draw::Blue(c));
-  return draw::ClampedRgb(level, level, level);
-}
 
 bool IsDark(COLORREF c) { return draw::Red(c) + draw::Green(c) + draw::Blue(c) <= 384; }
 
@@ -178,7 +170,7 @@ void Content::BlitPicture(imaging::ConstPixelView picture, int shift, Ink ink, C
   const auto inked = [ink, color](COLORREF source, COLORREF below) {
     switch (ink) {
       case Ink::kGrey:
-        return Greyed(source);
+        return draw::GreyColor(source);
       case Ink::kBlended:
         return draw::MapChannels(source, below, [](int s, int b) { return (2 * s + b) / 3; });
       case Ink::kSilhouette:
@@ -203,8 +195,7 @@ void Content::BlitPicture(imaging::ConstPixelView picture, int shift, Ink ink, C
       }
       const int x = layout_.picture.x + shift + column;
       const int y = layout_.picture.y + shift + row;
-      const COLORREF below = canvas_.Pixel(x, y);
-      canvas_.Dot(x, y, draw::BlendColorAlpha(inked(source, below), below, alpha));
+      canvas_.Overlay(x, y, inked(source, canvas_.Pixel(x, y)), alpha);
     }
   }
 }

@@ -25,9 +25,9 @@ TEST(Color, RoundsHalvesToEven) {
 }
 
 TEST(Color, AlphaBlendDividesBy256BetweenItsEnds) {
-  EXPECT_EQ(BlendColorAlpha(kWhite, kWhite, 128), RGB(254, 254, 254));
-  EXPECT_EQ(BlendColorAlpha(kWhite, kBlack, 255), kWhite);
-  EXPECT_EQ(BlendColorAlpha(kBlack, kWhite, 0), kWhite);
+  EXPECT_EQ(OverlayColor(kWhite, kWhite, 128), RGB(254, 254, 254));
+  EXPECT_EQ(OverlayColor(kWhite, kBlack, 255), kWhite);
+  EXPECT_EQ(OverlayColor(kBlack, kWhite, 0), kWhite);
 }
 
 TEST(Color, TranslatesSystemColorsAndRefusesNonsense) {

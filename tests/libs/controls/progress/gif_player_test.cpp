@@ -83,6 +83,13 @@ TEST_F(GifPlayerTest, PlaysAFileAndStopsInThreeWays) {
   ui::WaitUntil([&] { return !player.TimerStatus(); });
   EXPECT_EQ(player.CurrentFrame(), 1);
 
+  player.Load(Gif({{0}, {1, 0, 6000}, {2, 0, 6000}}), /*do_not_start=*/true);
+  player.RestartAnimate();
+  player.FinishCycleFast();
+  ui::WaitUntil([&] { return !player.TimerStatus(); });
+  EXPECT_EQ(player.CurrentFrame(), 1);
+  EXPECT_EQ(PixelOf(player, 2, 0), RGB(255, 0, 0));
+
   player.LoadFile(path + L".missing");
   EXPECT_EQ(player.GifTotalFrames(), 0);
   EXPECT_EQ(PixelOf(player, 0, 0), draw::kWhite);

@@ -110,6 +110,30 @@ TYPED_TEST(AnyButton, ACheckBoxTogglesOnceBeforeClickHoweverItIsPressed) {
   EXPECT_EQ(button.state(), ButtonState::kPressed);
 }
 
+TYPED_TEST(AnyButton, SpaceReleasedUnderAltLetsGoOfTheMouse) {
+  this->button_->Send(WM_KEYDOWN, VK_SPACE);
+  this->button_->Send(WM_SYSKEYUP, VK_SPACE);
+  EXPECT_EQ(GetCapture(), nullptr);
+  EXPECT_EQ(this->button_->state(), ButtonState::kNormal);
+  EXPECT_EQ(this->Events(), "KeyDown");
+}
+
+TYPED_TEST(AnyButton, AStyleWithoutAFocusMarkShowsOneWhenTabbedTo) {
+  auto& button = *this->button_;
+  button.SetButtonStyle(decltype(button.button_style())::kAmber);
+  this->form_.Send(WM_ACTIVATE, WA_ACTIVE);
+  const auto dotted_after = [&](BYTE tab) {
+    SetFocus(this->form_.hwnd());
+    BYTE keys[256] = {};
+    keys[VK_TAB] = tab;
+    SetKeyboardState(keys);
+    SetFocus(button.hwnd());
+    return this->PixelOf(button, 10, 3) != this->PixelOf(button, 11, 3);
+  };
+  EXPECT_TRUE(dotted_after(0x80));
+  EXPECT_FALSE(dotted_after(0));
+}
+
 TYPED_TEST(AnyButton, ADoubledAmpersandIsNoAccessKeyAndADisabledButtonIsDeaf) {
   this->button_->SetText(L"Save && Exit");
   this->PressAlt(L's');

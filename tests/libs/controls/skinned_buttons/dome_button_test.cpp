@@ -48,6 +48,7 @@ TEST_F(DomeButtonTest, FollowsThePointerAlsoWhileDisabled) {
   button.Click = Note("click");
   SendMouse(button, WM_MOUSEMOVE);
   SendClick(button);
+  button.Activate();  // As the form's default button.
   EXPECT_EQ(button.state(), State::kHover);
   SendMouse(button, WM_MOUSELEAVE);
   EXPECT_EQ(Events(), "enter leave");

@@ -62,6 +62,11 @@ TEST_F(FacetButtonTest, ClicksByMouseAndEnterButNotBySpace) {
   SendClick(button, 5, 5, WM_LBUTTONDBLCLK);
   EXPECT_EQ(Events(), "down up click double up");
 
+  button.MouseEnters = Note("enters");
+  button.MouseLeaves = Note("leaves");
+  for (const UINT message : {WM_MOUSEMOVE, WM_MOUSEMOVE, WM_MOUSELEAVE}) SendMouse(button, message);
+  EXPECT_EQ(Events(), "enters leaves");
+
   button.Send(WM_KEYDOWN, VK_SPACE);
   EXPECT_EQ(PixelOf(button, 10, 1), Rgb(0xD1CCC1));
   button.Send(WM_KEYUP, VK_SPACE);

@@ -74,6 +74,20 @@ TEST_F(SkinButtonTest, GlossyShowsItsRingsAndKeepsItsCornersCutWhenResized) {
   EXPECT_TRUE(PtInRegion(region.get(), 97, 29));
 }
 
+TEST_F(SkinButtonTest, LooksLikeTheDefaultOnlyWhileEnterWouldPressIt) {
+  constexpr COLORREF kRing = RGB(140, 174, 231);
+  skinButton ok(form_, {.at = Px(0, 0, 80, 24), .look = {.type = kGlossy}});
+  skinButton other(form_, {.at = Px(0, 30, 80, 24)});
+  form_.SetDefault(ok);
+  SetFocus(form_.hwnd());
+  EXPECT_EQ(PixelOf(ok, 1, 10), kRing);
+  EXPECT_TRUE(Repaints(ok, [&] { SetFocus(other.hwnd()); }));
+  EXPECT_NE(PixelOf(ok, 1, 10), kRing);
+
+  ok.DisableRefresh();
+  EXPECT_FALSE(Repaints(ok, [&] { ok.SetText(L"Later"); }));
+}
+
 TEST_F(SkinButtonTest, ClicksOnceForAPressThatBeganAndEndedOnIt) {
   skinButton button(form_, {.at = Px(0, 0, 80, 24)});
   button.MouseDown = Note("down");

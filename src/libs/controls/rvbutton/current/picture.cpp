@@ -1,7 +1,6 @@
 #include "controls/rvbutton/current/picture.h"
 
 #include "controls/draw/color.h"
-#include "controls/draw/rounding.h"
 #include "controls/rvbutton/content.h"
 
 namespace controls::current {
@@ -16,11 +15,7 @@ constexpr int DarkenByte(int value) { return value * 217 / 255; }
 
 COLORREF Tinted(COLORREF color, const PictureInk& ink) {
   if (ink.silhouette) return *ink.silhouette;
-  if (ink.grey) {
-    const int y = draw::Nearest(draw::Nearest(draw::Red(color) * 0.30) + draw::Green(color) * 0.59 +
-                                draw::Blue(color) * 0.11);
-    return draw::ClampedRgb(y, y, y);
-  }
+  if (ink.grey) return draw::GreyColor(color);
   if (ink.effect == PictureEffect::kLighten) return draw::MapChannels(color, LightenByte);
   if (ink.effect == PictureEffect::kDarken) return draw::MapChannels(color, DarkenByte);
   return color;
@@ -37,18 +32,16 @@ void DrawButtonPicture(draw::Canvas& canvas, const imaging::AlphaDib& picture, i
     for (int column = 0; column < pixels.width; ++column) {
       const imaging::Pixel pixel = pixels.Row(row)[column];
       const int alpha = static_cast<int>(imaging::AlphaOf(pixel));
-      COLORREF color = faces::ColorOf(pixel);
+      COLORREF color = draw::Rgb(pixel);
       int weight = ink.opacity;
       if (kind == PictureKind::kAlpha) {
-        color = faces::ColorOf(imaging::Unpremultiplied(pixel));
+        color = draw::Rgb(imaging::Unpremultiplied(pixel));
         weight = alpha * ink.opacity / 255;
       } else {
         if (kind == PictureKind::kIcon && alpha == 0) color = kIconBackground;
         if (ink.use_mask_color && color == mask) weight = 0;
       }
-      if (weight == 0) continue;
-      const COLORREF under = canvas.Pixel(x + column, y + row);
-      canvas.Dot(x + column, y + row, draw::BlendColorAlpha(Tinted(color, ink), under, weight));
+      if (weight > 0) canvas.Overlay(x + column, y + row, Tinted(color, ink), weight);
     }
   }
 }

@@ -1,4 +1,4 @@
-// Repainting the skinned buttons and the progress controls.
+// Repainting the drawn controls; the buttons against the standard themed button.
 #include <windows.h>
 
 #include <fmt/format.h>
@@ -14,7 +14,11 @@
 #include "controls/facet_button/facet_button.h"
 #include "controls/gif_player/gif_player.h"
 #include "controls/link_label/link_label.h"
+#include "controls/push_button.h"
 #include "controls/ring/circle_progress_bar.h"
+#include "controls/rvbutton/current.h"
+#include "controls/rvbutton/earlier.h"
+#include "controls/rvbutton/older.h"
 #include "controls/skin_button/skin_button.h"
 #include "controls/styled_progress/styled_progress_bar.h"
 #include "controls/themed_progress/progress_bar.h"
@@ -89,7 +93,21 @@ void ReportIdleWrites(const std::string& name, Bar& bar, int pictures) {
   bench::ReportLimit(name + " paints for 10,000 values", paints, pictures, "paints");
 }
 
+template <class Button>
+void MeasureGeneration(ui::Form& form, const std::string& name, int styles) {
+  Button button(form, {.at = kPlace, .text = L"&Scan now", .picture = kBadge});
+  ReportButton(name, button, styles,
+               [&](int i) { button.SetButtonStyle(decltype(button.button_style()){i}); });
+}
+
 void MeasureButtons(ui::Form& form) {
+  MeasureGeneration<older::rvbutton>(form, "older button", 16);
+  MeasureGeneration<earlier::rvbutton>(form, "earlier button", 12);
+  MeasureGeneration<current::rvbutton>(form, "current button", 14);
+  {
+    PushButton button(form, {.at = kPlace, .text = L"&Scan now", .picture = kBadge});
+    ReportButton("standard button", button, 1, [](int) {});
+  }
   {
     FacetButton button(form, {.at = kPlace, .text = L"Scan now", .icon = kBadge});
     ReportButton("facet button", button, 9, [&](int i) { button.SetTheme(i + 1); });
