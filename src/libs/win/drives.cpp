@@ -23,6 +23,16 @@ std::vector<Drive> ListDrives() {
 
 std::wstring WindowsDrive() { return ToUpper(PathRoot(WindowsFolder())); }
 
+std::wstring SubstitutedFolder(std::wstring_view drive) {
+  constexpr std::wstring_view kPathPrefix = L"\\??\\";
+  wchar_t device[2 * MAX_PATH];
+  if (!QueryDosDeviceW(std::wstring(drive).c_str(), device, std::size(device))) return {};
+  const std::wstring_view name = device;
+  if (!name.starts_with(kPathPrefix)) return {};
+  std::wstring folder = WithoutTrailingSlash(name.substr(kPathPrefix.size()));
+  return IsFullPath(folder) ? folder : L"";
+}
+
 UINT DriveType(std::wstring_view path) {
   const QuietErrors quiet;
   const std::wstring root = RootOf(path);

@@ -35,6 +35,8 @@ struct DriveSpace {
 std::vector<Drive> ListDrives();
 // The root of the drive that Windows is on, with a capital letter.
 std::wstring WindowsDrive();
+// The local folder that "subst" has given the letter `drive` ("S:"); empty for any other text.
+std::wstring SubstitutedFolder(std::wstring_view drive);
 // These take any path on the drive, or "C:".
 UINT DriveType(std::wstring_view path);
 Result<VolumeInfo> QueryVolume(std::wstring_view path);

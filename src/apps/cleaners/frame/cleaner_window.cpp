@@ -1,5 +1,8 @@
 #include "apps/cleaners/frame/cleaner_window.h"
 
+#include "common/language.h"
+#include "ui/dialogs.h"
+
 namespace cleaners {
 namespace {
 
@@ -37,6 +40,12 @@ CleanerWindow::CleanerWindow(const Args& args)
   KeyPress = [this](ui::Key& key) {
     if (key.code == VK_ESCAPE) RequestClose();
   };
+}
+
+bool CleanerWindow::AskForNewScan() {
+  if (!ui::AskYesNo(this, common::Text::NewScanQuestion, kConfirm, MB_ICONWARNING)) return false;
+  scan_.Reset();
+  return true;
 }
 
 ui::Box CleanerWindow::PageArea(int left) const {

@@ -12,6 +12,8 @@ class CleanerWindow : public ui::Form {
  protected:
   static constexpr int kFooterHeight = 46;
 
+  static constexpr wchar_t kConfirm[] = L"Confirm";
+
   struct Args {
     ui::Caption caption;
     ui::Size size;
@@ -26,6 +28,9 @@ class CleanerWindow : public ui::Form {
 
   // Between the banner and the footer, with the usual margin, and `left` more pixels kept clear.
   ui::Box PageArea(int left = 0) const;
+
+  // Asks whether to discard the scan that has ended, and does so.
+  bool AskForNewScan();
 
   Scan scan_;
   ui::Footer footer_{*this, kFooterHeight};

@@ -20,6 +20,15 @@ constexpr int kButtonsWidth = 264;
 
 }  // namespace
 
+std::function<Remover::Answer(const Finding&)> AskAboutEach(const ui::Form& owner) {
+  return [&owner](const Finding& finding) {
+    const int answer = ui::ShowMessage(&owner, L"Remove this file?\r\n\r\n" + finding.path,
+                                       MB_YESNOCANCEL | MB_ICONQUESTION, L"Confirm");
+    if (answer == IDYES) return Remover::Answer::kRemove;
+    return answer == IDNO ? Remover::Answer::kKeep : Remover::Answer::kStop;
+  };
+}
+
 ResultPage::ResultPage(ui::Container& parent, ui::Box at, Findings& findings,
                        const FindingList::Look& look)
     : Panel(parent, {.at = at, .back = ui::kWhite, .visible = false}),

@@ -12,6 +12,9 @@
 
 namespace cleaners {
 
+// For Remover::Confirm: asks the user about each file.
+std::function<Remover::Answer(const Finding&)> AskAboutEach(const ui::Form& owner);
+
 class ResultPage : public ui::Panel {
  public:
   ResultPage(ui::Container& parent, ui::Box at, Findings& findings, const FindingList::Look& look);

@@ -1,12 +1,31 @@
 #include "apps/cleaners/frame/scan.h"
 
+#include <algorithm>
+
 #include "ui/throttle.h"
+#include "win/drives.h"
 #include "win/path.h"
 
 namespace cleaners {
+namespace {
 
-bool IsUnderRootFolder(const std::wstring& folder, std::wstring_view name) {
-  return win::IsUnder(folder, win::JoinPath(win::PathRoot(folder), name));
+// Its only copy is in the cloud: removing it frees no space, and reading it would download it.
+bool IsOnlineOnly(const win::FileInfo& file) {
+  constexpr DWORD kRecallOnDataAccess = 0x400000;
+  return file.attributes & (FILE_ATTRIBUTE_OFFLINE | kRecallOnDataAccess);
+}
+
+// Under a second name its files would be listed twice, and would escape their exceptions.
+bool IsAliasWithin(const std::wstring& root, const std::vector<std::wstring>& roots) {
+  const std::wstring folder = win::SubstitutedFolder(root);
+  return std::ranges::any_of(
+      roots, [&](const std::wstring& other) { return win::IsUnder(folder, other); });
+}
+
+}  // namespace
+
+std::wstring_view BelowRoot(std::wstring_view path) {
+  return path.substr(std::min(path.size(), win::PathRoot(path).size()));
 }
 
 bool Scan::Run(Rules& rules, const std::vector<std::wstring>& roots) {
@@ -19,6 +38,7 @@ bool Scan::Run(Rules& rules, const std::vector<std::wstring>& roots) {
     if (!reply.Skip) ++folders_;
   };
   walker_.CurrentFile = [&](const win::FileInfo& file, bool&) {
+    if (IsOnlineOnly(file)) return;
     std::optional<Finding> finding = rules.Judge(file);
     if (!finding) return;
     ++found_;
@@ -29,6 +49,7 @@ bool Scan::Run(Rules& rules, const std::vector<std::wstring>& roots) {
   cancelled_ = false;
   SetState(State::kWalking);
   for (const std::wstring& root : roots) {
+    if (IsAliasWithin(root, roots)) continue;
     const uint64_t before = found_;
     walker_.StartPath = root;
     walker_.BeginScanning().Ignore();

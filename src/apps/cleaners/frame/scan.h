@@ -23,8 +23,8 @@ class Rules {
   virtual std::optional<Finding> Judge(const win::FileInfo& file) = 0;
 };
 
-// Whether `folder` is, or lies below, the one of this name in the root of its drive.
-bool IsUnderRootFolder(const std::wstring& folder, std::wstring_view name);
+// For "C:\a\b": "a\b".
+std::wstring_view BelowRoot(std::wstring_view path);
 
 class Scan {
  public:

@@ -74,6 +74,9 @@ win::Status cScanDirectories::BeginScanning() {
   cancelled_ = false;
   temp_folder_ = UsersTempFolder();
 
+  if (ScanDrives && DriveLetters.empty() && win::ListDrives().empty()) {
+    return win::Status(ERROR_INVALID_DRIVE);
+  }
   bool started = ScanDrives;
   for (const std::wstring& given : Roots()) {
     const std::wstring root = LongFolder(given);
@@ -147,7 +150,9 @@ Step cScanDirectories::Visit(const win::FileInfo& entry) {
 
 bool cScanDirectories::Selects(const win::FileInfo& file) const {
   if (patterns_.empty()) return true;
-  if (AddZeroSizeFiles && file.size == 0) return true;
+  // Links and the aliases that start store apps have no size either, but are not empty files.
+  const bool is_stand_in = file.attributes & FILE_ATTRIBUTE_REPARSE_POINT;
+  if (AddZeroSizeFiles && file.size == 0 && !is_stand_in) return true;
   if (AddTempFolderFiles && in_temp_folder_.back()) return true;
   const std::wstring_view name = file.name();
   return std::ranges::any_of(patterns_,

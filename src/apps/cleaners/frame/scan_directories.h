@@ -23,6 +23,9 @@ enum DriveTypes : unsigned {
 
 // Drives as "C:", in the order of their letters.
 std::vector<std::wstring> DrivesOfType(unsigned types);
+inline std::vector<std::wstring> AllLocalDrives() {
+  return DrivesOfType(kFixedDrives | kRemovableDrives);
+}
 
 // Every setting may be changed during a walk, except for those that say where it starts.
 class cScanDirectories {

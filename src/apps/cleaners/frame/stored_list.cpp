@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win/exists.h"
 #include "win/text.h"
 
 namespace cleaners {
@@ -14,10 +15,17 @@ StoredList::StoredList(std::wstring path, common::LoneLineFeed line_feed)
 void StoredList::Load() {
   if (unsaved_) return;
   auto read = common::ReadListFile(path_, line_feed_);
-  if (read || read.status().NotFound()) items_ = std::move(read).value_or({});
+  if (read || read.status().NotFound() || win::IsFolder(path_)) {
+    items_ = std::move(read).value_or({});
+    known_ = true;
+    trouble_.clear();
+  } else if (!known_) {
+    trouble_ = path_ + L"\r\n" + read.status().Text();
+  }
 }
 
 void StoredList::Add(std::wstring item) {
+  if (!IsKnown()) return;
   items_.push_back(std::move(item));
   Save();
 }
@@ -29,8 +37,14 @@ void StoredList::Remove(size_t index) {
 }
 
 void StoredList::Replace(std::vector<std::wstring> items) {
+  if (!IsKnown()) return;
   items_ = std::move(items);
   Save();
+}
+
+bool StoredList::IsKnown() {
+  if (!known_) Load();
+  return known_;
 }
 
 void StoredList::Save() { unsaved_ = !common::SaveListFile(path_, items_); }

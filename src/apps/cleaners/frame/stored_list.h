@@ -18,6 +18,10 @@ class StoredList {
 
   const std::vector<std::wstring>& items() const { return items_; }
 
+  // Empty once the file has been read or found to be missing; until then, why not. What it holds
+  // is unknown meanwhile, so the list takes no change that would overwrite it.
+  const std::wstring& trouble() const { return trouble_; }
+
   // Keeps what is held while the file lacks the last change or cannot be read.
   void Load();
   void Add(std::wstring item);
@@ -25,11 +29,14 @@ class StoredList {
   void Replace(std::vector<std::wstring> items);
 
  private:
+  bool IsKnown();
   void Save();
 
   std::wstring path_;
   common::LoneLineFeed line_feed_;
   std::vector<std::wstring> items_;
+  std::wstring trouble_;
+  bool known_ = false;
   bool unsaved_ = false;
 };
 

@@ -75,15 +75,17 @@ HiddenJunkWindow::HiddenJunkWindow()
 ui::Box HiddenJunkWindow::Page() const { return PageArea(SummaryPanel::kWidth + ui::kMargin); }
 
 void HiddenJunkWindow::RunScan() {
-  const JunkOptions options;
-  if (options.CanScan()) {
+  const OptionLists options(Cleaner::kJunk);
+  const std::wstring trouble = options.Trouble();
+  if (trouble.empty() && options.CanScan()) {
     JunkRules rules(options, {.ticked = true});
-    if (!scan_.Run(rules, DrivesOfType(kFixedDrives | kRemovableDrives))) return;
+    if (!scan_.Run(rules, AllLocalDrives())) return;
     statistics::AddJunkScan(scan_.found());
     result_page_.list().Select(0);
   }
   PublishTotals();
   one_click::kJunkCurrent.Write(one_click::kDone);
+  if (!trouble.empty()) ui::ShowError(this, trouble);
   if (!options.CanScan()) ui::ShowError(this, Text::NoFileTypeChecked);
 }
 

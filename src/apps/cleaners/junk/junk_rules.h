@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/cleaners/frame/option_lists.h"
 #include "apps/cleaners/frame/scan.h"
-#include "apps/cleaners/junk/junk_options.h"
 
 namespace cleaners {
 
@@ -16,16 +16,17 @@ class JunkRules : public Rules {
     bool ticked = false;  // How new findings start.
   };
 
-  JunkRules(const JunkOptions& options, const Args& args);
+  JunkRules(const OptionLists& options, const Args& args);
 
   void SetUp(cScanDirectories& walker) const override;
   bool IsOffLimits(const std::wstring& folder) const override;
   std::optional<Finding> Judge(const win::FileInfo& file) override;
 
  private:
-  const JunkOptions& options_;
+  const OptionLists& options_;
   Args args_;
   std::vector<std::wstring> protected_folders_;
+  std::vector<std::wstring> protected_in_roots_;
 };
 
 }  // namespace cleaners

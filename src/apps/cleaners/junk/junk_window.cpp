@@ -8,8 +8,6 @@
 #include "art/tools.h"
 #include "common/share_window.h"
 #include "ui/dialogs.h"
-#include "win/launch.h"
-#include "win/path.h"
 
 namespace cleaners {
 namespace {
@@ -21,7 +19,6 @@ using ui::Px;
 constexpr int kWidth = 877;
 constexpr int kHeight = 654;
 constexpr int kOpacity = 247;
-constexpr wchar_t kConfirm[] = L"Confirm";
 
 FindingList::Look LiveLook() {
   return {.columns = {{Field::kName, Text::FileName, 200},
@@ -37,8 +34,6 @@ FindingList::Look ResultLook() {
           .icon = art::cleaners::kJunkFile};
 }
 
-std::vector<std::wstring> AllLocalDrives() { return DrivesOfType(kFixedDrives | kRemovableDrives); }
-
 }  // namespace
 
 JunkWindow::JunkWindow(bool automatic)
@@ -52,7 +47,7 @@ JunkWindow::JunkWindow(bool automatic)
       drives_(*this, Px(0, ui::kHeaderHeight, kWidth, kHeight - ui::kHeaderHeight),
               DrivePanel::Preset::kAllDrives, kFooterHeight),
       tasks_(*this, Page()),
-      status_page_(*this, Page()),
+      status_page_(*this, Page(), L"junkwipe", Text::CleanerStatusDescription),
       scan_page_(*this, Page(), scan_, LiveLook(), Text::JunkFiles, 1),
       help_(scan_page_, {.at = Px(scan_page_.client_size().cx - 44, 14, 32, 32),
                          .picture = art::cleaners::kHelp,
@@ -68,7 +63,7 @@ JunkWindow::JunkWindow(bool automatic)
       finish_(result_page_, {.at = result_page_.ButtonAt(0, 96), .text = Text::CleanerFinish}),
       settings_page_(*this, Page(), options_),
       choice_page_(*this, Page()),
-      about_page_(*this, Page()),
+      about_page_(*this, Page(), art::tools::kJunkwipe, Text::JunkwipeTitle),
       like_picture_(*this, {.at = Px(kMargin, kHeight - 35, 24, 24),
                             .picture = art::cleaners::kLike,
                             .cursor = IDC_HAND}),
@@ -95,7 +90,7 @@ void JunkWindow::ConnectNavigation() {
   status_page_.About = [this] { ShowPage(&about_page_); };
   about_page_.Ok = [this] { ShowPage(&status_page_); };
   about_page_.ChooseScan = [this] { ShowPage(&choice_page_); };
-  help_.Click = [] { win::ShellOpen(win::InProgramFolder(L"Help.chm")).Ignore(); };
+  help_.Click = OpenHelp;
   like_picture_.Click =
       like_.Click = [this] { common::ShowShareWindow(hwnd(), common::kTranslucentShare); };
 }
@@ -147,7 +142,9 @@ void JunkWindow::PrepareScan(std::optional<Roots> roots) {
 void JunkWindow::ScanTickedDrives() {
   if (scan_.running() || result_page_.removing()) return;
   options_.Load();
-  PrepareScan(std::nullopt);
+  chosen_roots_.reset();
+  // The results of an earlier scan stay until the user has agreed to discard them.
+  if (scan_.state() == Scan::State::kReady) PrepareScan(std::nullopt);
   PressMainButton();
 }
 
@@ -155,10 +152,12 @@ void JunkWindow::PressMainButton() {
   if (scan_.running()) {
     scan_.TogglePause();
   } else if (scan_.state() == Scan::State::kFinished) {
-    if (!ui::AskYesNo(this, Text::NewScanQuestion, kConfirm, MB_ICONWARNING)) return;
-    scan_.Reset();
+    if (!AskForNewScan()) return;
     result_page_.list().Update();
+    ShowPage(&scan_page_);
     ShowPage(nullptr);
+  } else if (const std::wstring trouble = options_.Trouble(); !trouble.empty()) {
+    ui::ShowError(this, trouble);
   } else if (!options_.CanScan()) {
     ui::ShowError(this, Text::NoFileTypeChecked);
   } else {
@@ -203,9 +202,7 @@ void JunkWindow::RemoveTicked() {
   Remover remover({.recycle = settings_page_.recycle(),
                    .warn_if_not_recyclable = !automatic_,
                    .owner = hwnd()});
-  if (settings_page_.confirm_each_file()) {
-    remover.Confirm = [this](const Finding& finding) { return AskAbout(finding); };
-  }
+  if (settings_page_.confirm_each_file()) remover.Confirm = AskAboutEach(*this);
   const size_t rows = scan_.findings().size();
   const bool complete =
       rows > 0 && (automatic_ || ui::AskYesNo(this, Text::DeleteSelectedFilesQuestion, kConfirm)) &&
@@ -218,13 +215,6 @@ void JunkWindow::RemoveTicked() {
   if (!complete) return;
   if (remover.not_removed() == 0) ui::ShowInformation(this, Text::RemovalComplete);
   Finish();
-}
-
-Remover::Answer JunkWindow::AskAbout(const Finding& finding) {
-  const int answer = ui::ShowMessage(this, L"Remove this file?\r\n\r\n" + finding.path,
-                                     MB_YESNOCANCEL | MB_ICONQUESTION, kConfirm);
-  if (answer == IDYES) return Remover::Answer::kRemove;
-  return answer == IDNO ? Remover::Answer::kKeep : Remover::Answer::kStop;
 }
 
 void JunkWindow::DiscardResults() {

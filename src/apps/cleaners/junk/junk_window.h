@@ -7,13 +7,13 @@
 
 #include "apps/cleaners/frame/cleaner_window.h"
 #include "apps/cleaners/frame/drive_panel.h"
+#include "apps/cleaners/frame/option_lists.h"
 #include "apps/cleaners/frame/result_page.h"
 #include "apps/cleaners/frame/scan_page.h"
-#include "apps/cleaners/junk/junk_options.h"
-#include "apps/cleaners/junk/settings_page.h"
-#include "apps/cleaners/junk/side_pages.h"
-#include "apps/cleaners/junk/status_page.h"
 #include "apps/cleaners/junk/task_panel.h"
+#include "apps/cleaners/pages/settings_page.h"
+#include "apps/cleaners/pages/side_pages.h"
+#include "apps/cleaners/pages/status_page.h"
 
 namespace cleaners {
 
@@ -39,12 +39,11 @@ class JunkWindow : public CleanerWindow {
   void ShowProgress();
   void ShowResults();
   void RemoveTicked();
-  Remover::Answer AskAbout(const Finding& finding);
   void DiscardResults();
   void Finish();
 
   bool automatic_;
-  JunkOptions options_;
+  OptionLists options_{Cleaner::kJunk};
   std::optional<Roots> chosen_roots_;  // For the next scan only.
   bool full_scan_ = false;
   ui::Panel* page_ = nullptr;

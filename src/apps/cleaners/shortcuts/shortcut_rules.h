@@ -9,10 +9,10 @@
 
 namespace cleaners {
 
-// Make one for each scan: it reads the exceptions, and remembers which drives can be reached.
+// Make one for each scan: it remembers which drives can be reached.
 class ShortcutRules : public Rules {
  public:
-  ShortcutRules();
+  explicit ShortcutRules(const Exceptions& exceptions);
 
   void SetUp(cScanDirectories& walker) const override;
   bool IsOffLimits(const std::wstring& folder) const override;
@@ -26,7 +26,7 @@ class ShortcutRules : public Rules {
   std::wstring GetLinkTarget(const win::FileInfo& file) const;
   bool BelongsToAnotherUser(const std::wstring& path) const;
 
-  Exceptions exceptions_;
+  const Exceptions& exceptions_;
   win::PresenceTester presence_;
   std::wstring system_root_;
   std::wstring program_files_;

@@ -7,6 +7,7 @@
 #include "art/cleaners.h"
 #include "art/tools.h"
 #include "common/language.h"
+#include "ui/dialogs.h"
 #include "win/format.h"
 
 namespace cleaners {
@@ -65,23 +66,30 @@ ShortcutWindow::ShortcutWindow(Mode mode)
                         .picture = art::cleaners::kMinimize,
                         .tooltip = L"Minimize",
                         .visible = !hidden()}),
-      close_(*this,
-             {.at = footer_.ButtonAt(0, kButtonHeight), .text = L"X", .visible = !hidden()}) {
+      close_(*this, {.at = footer_.ButtonAt(0, kButtonHeight), .text = L"X", .visible = !hidden()}),
+      side_bar_(*this, footer_) {
   scan_.Progress = [this] { ShowProgress(); };
   scan_.WalkEnded = statistics::AddShortcutWalk;
   remote_.Fix = [this] { RemoveAndExit(Attendance::kUnattended); };
 
-  drives_.Next = [this] { Defer([this] { RunScan(drives_.TickedDrives()); }); };
+  drives_.Next = [this] {
+    if (scan_.running()) return;
+    options_.Load();
+    PrepareScan(hidden() ? AllLocalDrives() : drives_.TickedDrives());
+    PressMainButton();
+  };
   drives_.Cancel = [this] { Close(); };
-  scan_page_.main_button().Click = [this] { scan_.TogglePause(); };
+  scan_page_.main_button().Click = [this] { PressMainButton(); };
   all_.Click = [this] { result_page_.list().TickAll(all_.value()); };
   fix_.Click = [this] { RemoveAndExit(Attendance::kAttended); };
   exit_.Click = close_.Click = [this] { RequestClose(); };
   minimize_.Click = [this] { Minimize(); };
 
+  side_bar_.Chosen = [this](SideBar::Place place) { Open(place); };
+
   drives_.Open();
   if (mode == Mode::kAutomatic) Shown = [this] { drives_.Next(); };
-  if (hidden()) Defer([this] { RunScan(DrivesOfType(kFixedDrives | kRemovableDrives)); });
+  if (hidden()) drives_.Next();
 }
 
 ui::Box ShortcutWindow::DriveArea() const {
@@ -89,16 +97,103 @@ ui::Box ShortcutWindow::DriveArea() const {
   return Px(0, ui::kHeaderHeight, size.cx, size.cy - ui::kHeaderHeight - kFooterHeight);
 }
 
-void ShortcutWindow::RunScan(const std::vector<std::wstring>& drives) {
+void ShortcutWindow::ShowPage(ui::Panel& page) {
+  if (page_ != &page) page_->SetVisible(false);
+  page_ = &page;
+  page.SetVisible(true);
+}
+
+void ShortcutWindow::Open(SideBar::Place place) {
+  using enum SideBar::Place;
+  if (place == kExit) return Leave();
+  if (place == kHelp) return OpenHelp();
+  if (scan_.running()) return;
+  switch (place) {
+    case kWelcome:
+      return ShowPage(side_pages().welcome);
+    case kStatus:
+      side_pages().status.Update();
+      return ShowPage(side_pages().status);
+    case kSettings:
+      side_pages().settings.Update();
+      return ShowPage(side_pages().settings);
+    case kScanChoice:
+      return ShowPage(side_pages().choice);
+    case kAbout:
+      return ShowPage(side_pages().about);
+    case kResults:
+      if (scan_.findings().empty()) return ui::ShowInformation(this, Text::NoResultsToShow);
+      return ShowPage(result_page_);
+    default:
+      return ShowPage(scan_page_);
+  }
+}
+
+SidePages& ShortcutWindow::side_pages() {
+  using enum SideBar::Place;
+  if (side_pages_) return *side_pages_;
+  SidePages& pages = side_pages_.emplace(*this, PageArea(), options_);
+  pages.welcome.Next = pages.status.StartScan = [this] { ShowPage(drives_); };
+  pages.welcome.Exit = [this] { RequestClose(); };
+  pages.status.About = [this] { Open(kAbout); };
+  pages.about.Ok = [this] { Open(kStatus); };
+  pages.about.ChooseScan = [this] { Open(kScanChoice); };
+  pages.settings.Ok = [this] {
+    scan_.Reset();
+    Open(kStatus);
+  };
+  pages.choice.FullScan = [this] {
+    full_scan_ = true;
+    PrepareScan(AllLocalDrives());
+  };
+  pages.choice.FastScan = [this] {
+    options_.Load();
+    PrepareScan(AllLocalDrives());
+  };
+  pages.choice.CustomScan = [this] {
+    const auto folder = ui::ChooseFolder(this, L"Select Directory");
+    if (folder && !folder->empty()) PrepareScan({*folder});
+  };
+  return pages;
+}
+
+void ShortcutWindow::Leave() {
+  if (scan_.running() && !ui::AskYesNo(this, Text::LeaveDuringScanQuestion, {}, MB_ICONERROR)) {
+    return;
+  }
+  if (full_scan_ && !scan_.running()) side_pages().choice.GoOnToPrivacyCleaner();
+  RequestClose();
+}
+
+void ShortcutWindow::PrepareScan(std::vector<std::wstring> roots) {
+  roots_ = std::move(roots);
+  scan_.Reset();
+  result_page_.list().Update();
+  ShowPage(scan_page_);
+  if (!hidden()) scan_page_.main_button().Focus();
+}
+
+void ShortcutWindow::PressMainButton() {
+  if (scan_.running()) {
+    scan_.TogglePause();
+  } else if (scan_.state() == Scan::State::kReady && !roots_.empty()) {
+    // The button's click must end before the scan begins, since it is also the one that pauses.
+    Defer([this] { RunScan(); });
+  } else if (scan_.state() == Scan::State::kReady || AskForNewScan()) {
+    ShowPage(drives_);
+  }
+}
+
+void ShortcutWindow::RunScan() {
   if (scan_.state() != Scan::State::kReady) return;
-  drives_.SetVisible(false);
-  scan_page_.SetVisible(true);
-  scan_page_.main_button().Focus();
-  ShortcutRules rules;
-  if (!scan_.Run(rules, drives)) return;
+  // Without the exceptions, the scan would take what it is to spare.
+  const std::wstring trouble = options_.exceptions.trouble();
+  ShortcutRules rules(options_.exceptions);
+  if (trouble.empty() && !scan_.Run(rules, roots_)) return;
   ShowResults();
   Publish({});
   one_click::kShortcutCurrent.Write(one_click::kDone);
+  if (!trouble.empty()) ui::ShowError(this, trouble);
   if (mode_ == Mode::kAutomatic) RemoveAndExit(Attendance::kUnattended);
 }
 
@@ -118,15 +213,17 @@ void ShortcutWindow::ShowResults() {
   result_page_.list().TickAll(true);
   result_page_.list().Update();
   count_.SetText(win::Format(L"{} :  {}", TextOf(Text::BrokenShortcut), scan_.found()));
-  scan_page_.SetVisible(false);
-  result_page_.SetVisible(true);
+  ShowPage(result_page_);
   result_page_.list().Focus();
 }
 
 void ShortcutWindow::RemoveAndExit(Attendance attendance) {
   if (result_page_.removing()) return;
   if (const auto ticked = std::ranges::count_if(scan_.findings(), &Finding::ticked)) {
-    Remover remover({.recycle = true});
+    Remover remover({.recycle = !side_pages_ || side_pages_->settings.recycle()});
+    if (side_pages_ && side_pages_->settings.confirm_each_file())
+      remover.Confirm = AskAboutEach(*this);
+    side_bar_.SetEnabled(false);
     result_page_.Remove(remover, ticked, Field::kFolder);
     if (attendance == Attendance::kAttended && !closed()) result_page_.ReportLeftovers(remover);
   }

@@ -1,13 +1,16 @@
 // The shortcut cleaner's three steps: choose drives, scan, remove. The removal ends the program.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "apps/cleaners/frame/cleaner_window.h"
 #include "apps/cleaners/frame/drive_panel.h"
 #include "apps/cleaners/frame/remote_control.h"
 #include "apps/cleaners/frame/result_page.h"
 #include "apps/cleaners/frame/scan_page.h"
+#include "apps/cleaners/shortcuts/side_bar.h"
 #include "controls/push_button.h"
 
 namespace cleaners {
@@ -27,14 +30,25 @@ class ShortcutWindow : public CleanerWindow {
 
   bool hidden() const { return mode_ == Mode::kHidden; }
   ui::Box DriveArea() const;
-  void RunScan(const std::vector<std::wstring>& drives);
+  void ShowPage(ui::Panel& page);
+  void Open(SideBar::Place place);
+  SidePages& side_pages();
+  void Leave();
+
+  void PrepareScan(std::vector<std::wstring> roots);
+  void PressMainButton();
+  void RunScan();
   void ShowProgress();
   void Publish(const std::wstring& current);
   void ShowResults();
   void RemoveAndExit(Attendance attendance);
 
   Mode mode_;
+  OptionLists options_{Cleaner::kShortcuts};
+  std::vector<std::wstring> roots_;
+  bool full_scan_ = false;
   std::wstring published_;
+  ui::Panel* page_ = &drives_;
   RemoteControl remote_;
   DrivePanel drives_;
   ScanPage scan_page_;
@@ -45,6 +59,8 @@ class ShortcutWindow : public CleanerWindow {
   controls::PushButton exit_;
   controls::PushButton minimize_;
   controls::PushButton close_;
+  SideBar side_bar_;
+  std::optional<SidePages> side_pages_;  // Made when first needed.
 };
 
 }  // namespace cleaners

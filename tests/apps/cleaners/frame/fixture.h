@@ -26,6 +26,13 @@ class CleanerTest : public testing::Test {
   }
   // Leaves only what a test plants on other drives to be found.
   static void ExceptDriveC() { support::PlantFile(InSuite(L"exp.ini"), "C:\\\r\n"); }
+
+  // Enough to keep a scan busy for a few of its polls.
+  static void PlantManyFolders(const support::ExtraDrive& drive) {
+    for (int i = 0; i < 4000; ++i) {
+      support::Must(win::CreateFolders(drive / (L"Many\\" + std::to_wstring(i))));
+    }
+  }
 };
 
 }  // namespace cleaners

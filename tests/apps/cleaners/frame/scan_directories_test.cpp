@@ -138,5 +138,22 @@ TEST(ScanTest, AHeldScanGoesOnOverAMissingRootOrIsCancelledWithItsQueue) {
   }
 }
 
+TEST(ScanTest, ASubstitutedDriveIsNotWalkedBesideTheFolderThatItStandsFor) {
+  const support::TempTree tree;
+  const std::wstring folder = tree.Folder(L"work");
+  ASSERT_TRUE(DefineDosDeviceW(0, L"S:", folder.c_str()));
+  const auto walks = [](const std::vector<std::wstring>& roots) {
+    Scan scan;
+    HoldingRules rules(scan);
+    int count = 0;
+    scan.WalkEnded = [&] { ++count; };
+    EXPECT_TRUE(scan.Run(rules, roots));
+    return count;
+  };
+  EXPECT_EQ(walks({L"S:", tree.path()}), 1);
+  EXPECT_EQ(walks({L"S:", L"Q:"}), 2);
+  DefineDosDeviceW(DDD_REMOVE_DEFINITION, L"S:", nullptr);
+}
+
 }  // namespace
 }  // namespace cleaners

@@ -106,5 +106,38 @@ TEST_F(JunkwipeQuietTest, WithNoTypeTickedItIsDoneAtOnceAndStillExits) {
   EXPECT_EQ(one_click::kWindowState.Read(L""), L"NORM");
 }
 
+TEST_F(JunkwipeQuietTest, WithUnreadableExceptionsItTakesNothing) {
+  const support::ExtraDrive drive;
+  const std::wstring kept = support::PlantFile(drive / L"Keep\\a.bak");
+  const support::HeldOpen held(support::PlantFile(InSuite(L"exp.ini"), "Keep\r\n"));
+  support::App app(L"junkwipe-quiet");
+  EXPECT_TRUE(app.WaitMessage().HasContaining(L"exp.ini"));
+  EXPECT_TRUE(kJunk.IsDone());
+  kJunk.SendFix();
+  app.WaitExit();
+  EXPECT_TRUE(win::Exists(kept));
+}
+
+TEST_F(JunkwipeQuietTest, InMidScanItShowsItselfAndFixesWhatItHasFoundSoFar) {
+  const support::ExtraDrive first(L'D'), slow(L'E'), last(L'F');
+  const std::wstring early = support::PlantFile(first / L"early.tmp");
+  PlantManyFolders(slow);
+  const std::wstring late = support::PlantFile(last / L"late.tmp");
+  ExceptDriveC();
+  kJunk.SendShow();
+  support::App app(L"junkwipe-quiet");
+  support::WaitUntil([] { return one_click::ReadCount(one_click::kJunkCount) > 0; },
+                     "one is found");
+  kJunk.SendFix();
+  EXPECT_EQ(app.WaitExit(), 0u);
+
+  EXPECT_EQ(kJunk.command.Read(), L"");
+  EXPECT_FALSE(win::Exists(early));
+  // How far the scan came depends on the machine.
+  const std::wstring removed = win::Exists(late) ? L"1" : L"2";
+  EXPECT_EQ(one_click::kJunkToRemove.Read(), removed);
+  EXPECT_EQ(one_click::kJunkHandled.Read(), removed);
+}
+
 }  // namespace
 }  // namespace cleaners

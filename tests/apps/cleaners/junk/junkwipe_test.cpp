@@ -1,5 +1,6 @@
 #include "apps/cleaners/frame/fixture.h"
 #include "apps/cleaners/frame/statistics.h"
+#include "apps/cleaners/junk/splash_window.h"
 #include "support/driver.h"
 #include "support/seams.h"
 #include "win/exists.h"
@@ -79,6 +80,7 @@ TEST_F(JunkwipeTest, ScansTheTickedDriveAndRecyclesTheTickedFiles) {
   list.WaitRowCount(2);
   window.Screenshot(L"junkwipe-results");
   EXPECT_TRUE(win::Exists(drive_ / L"setup.log"));
+  list.Press(VK_ESCAPE);
 
   window.Find(Text::All).Click();
   window.Find(Text::DeleteSelectedFiles).Click();
@@ -90,6 +92,9 @@ TEST_F(JunkwipeTest, ScansTheTickedDriveAndRecyclesTheTickedFiles) {
   EXPECT_EQ(statistics::kObjectsFound.Read(), L" 3");
   EXPECT_EQ(SuiteList(L"junkwipe.Log").size(), 3u + 3);
 
+  window.Find(Text::LogFile).Click();
+  support::WaitUntil([&] { return seams_.Launched(L"\"C:\\Suite\\junkwipe.Log\""); }, "opened");
+  support::App::Attach(L"notepad.exe").Kill();
   window.Find(Text::ClearStatistics).Click();
   EXPECT_EQ(statistics::kLastScan.Read(), L"0");
   EXPECT_FALSE(win::Exists(InSuite(L"junkwipe.Log")));
@@ -173,6 +178,73 @@ TEST_F(JunkwipeTest, ACustomScanTakesOnlyItsFolder) {
   EXPECT_EQ(window.ListView().RowCount(), 260);
   EXPECT_TRUE(window.Has(Text::MediumDamage));
   window.Screenshot(L"junkwipe-scan");
+}
+
+TEST_F(JunkwipeTest, TheFastScanGoesByTheTicksAndTheFullScanByAllTypes) {
+  const support::ExtraDrive stick(L'E', DRIVE_REMOVABLE);
+  support::PlantFile(drive_ / L"a.bak");
+  support::PlantFile(drive_ / L"b.tmp");
+  support::PlantFile(stick / L"c.bak");
+  ExceptDriveC();
+  const Names ticks = {L"True", L"True", L"True", L"True", L"False"};
+  support::Must(common::SaveListFile(InSuite(L"deftype.ini"), ticks));
+
+  const std::pair<const wchar_t*, Names> presets[] = {
+      {L"Fast Disk Scan", {L"a.bak", L"c.bak"}},
+      {L"Start Scan ..................", {L"a.bak", L"b.tmp", L"c.bak"}}};
+  for (const auto& [preset, expected] : presets) {
+    EXPECT_FALSE(seams_.Launched(L"tracewipe.exe"));
+    const Window window = Start();
+    window.Find(L"About").Click();
+    window.Find(L"Choose a scan").Click();
+    window.Find(preset).Click();
+    window.Find(Text::CleanerNext);
+    window.Find(Text::StartScan, 1).Click();
+    window.Find(Text::NewScan);
+    window.Find(Text::CleanerNext).Click();
+    window.Find(Text::CleanerFinish);
+    window.ListView().ClickHeading(1);
+    EXPECT_EQ(window.ListView().Column(1), expected);
+    window.Find(Text::CleanerFinish).Click();
+  }
+  support::WaitUntil([&] { return seams_.Launched(L"tracewipe.exe"); }, "the full scan goes on");
+  support::App::Attach(L"tracewipe.exe").Kill();
+  EXPECT_EQ(statistics::kTotalScans.Read(), L" 2");
+  EXPECT_EQ(SuiteList(L"deftype.ini"), ticks);
+}
+
+TEST_F(JunkwipeTest, WhatTheUserDeclinesStays) {
+  for (const wchar_t* name : {L"a.tmp", L"b.tmp", L"c.tmp", L"d.tmp"}) {
+    support::PlantFile(drive_ / name);
+  }
+  const Window window = Start();
+  window.Find(Text::CleanerOption).Click();
+  ShowTab(window, Text::OtherOptions);
+  window.Find(Text::ConfirmBeforeRemoving).Click();
+  window.Find(Text::CleanerOk).Click();
+  const Window list = ScanToResults(window);
+  window.Find(Text::StartScan).Click();
+  EXPECT_EQ(app_->AnswerMessage(IDNO), TextOf(Text::NewScanQuestion));
+
+  list.ClickHeading(1);
+  window.Find(Text::All).Click();
+  window.Find(Text::DeleteSelectedFiles).Click();
+  for (const int answer : {IDYES, IDNO, IDYES, IDCANCEL}) app_->AnswerMessage(answer);
+  list.WaitRowCount(3);
+  EXPECT_EQ(list.Column(1), (Names{L"a.tmp", L"c.tmp", L"d.tmp"}));
+  EXPECT_EQ(win::ListFolder(drive_.root())->size(), 3u);
+}
+
+TEST(SplashWindowTest, ShowsItsLinesAndMakesWay) {
+  SplashWindow splash;
+  bool elapsed = false;
+  splash.Elapsed = [&] { elapsed = true; };
+  splash.Show();
+  support::WaitUntil([&] { return Window(splash.hwnd()).HasContaining(L"Done!") || elapsed; },
+                     "done");
+  support::ScreenshotOfDesktop(L"junkwipe-splash");
+  support::WaitUntil([&] { return splash.closed(); }, "it closes");
+  EXPECT_TRUE(elapsed);
 }
 
 TEST_F(JunkwipeTest, AnAutomaticRunEndsByItselfWithOrWithoutJunk) {

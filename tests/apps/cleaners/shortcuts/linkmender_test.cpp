@@ -4,6 +4,7 @@
 #include "common/one_click.h"
 #include "support/driver.h"
 #include "win/exists.h"
+#include "win/text.h"
 
 namespace cleaners {
 namespace {
@@ -19,7 +20,8 @@ using LinkmenderTest = CleanerTest;
 constexpr wchar_t kGone[] = L"C:\\Games\\Gone\\game.exe";
 
 TEST_F(LinkmenderTest, RulesSpareWindowsTheOtherProgramFolderAndOtherUsersVariables) {
-  ShortcutRules rules;
+  const Exceptions exceptions;
+  ShortcutRules rules(exceptions);
   const support::TempTree app(L"C:\\Program Files\\App");
   app.Write(L"app.exe");
   EXPECT_TRUE(rules.CheckPath(win::Environment(L"systemroot") + L"\\gone.exe"));
@@ -35,7 +37,15 @@ TEST_F(LinkmenderTest, RulesSpareWindowsTheOtherProgramFolderAndOtherUsersVariab
   constexpr wchar_t kWithVariable[] = L"C:\\users\\%USERNAME%\\gone.exe";
   EXPECT_TRUE(broken(own, kWithVariable));
   EXPECT_FALSE(broken(other, kWithVariable));
+  EXPECT_FALSE(broken(other, (own / L"gone.doc").c_str()));
   EXPECT_TRUE(broken(other, kGone));
+
+  const support::ExtraDrive second;
+  EXPECT_FALSE(rules.IsOffLimits(second / L"Users"));
+  support::PlantFile(second / L"Windows\\System32\\config\\SYSTEM");
+  EXPECT_TRUE(rules.IsOffLimits(second / L"Users"));
+  EXPECT_FALSE(rules.IsOffLimits(second / L"Data"));
+  EXPECT_FALSE(rules.IsOffLimits(L"C:\\Users"));
 }
 
 TEST_F(LinkmenderTest, OnADriveFullOfTrapsTheHiddenBuildRemovesExactlyTheBrokenOnes) {
@@ -114,6 +124,67 @@ TEST_F(LinkmenderTest, RecyclesTheTickedShortcutsAndEnds) {
   EXPECT_FALSE(win::Exists(ticked));
   EXPECT_TRUE(win::Exists(unticked));
   EXPECT_EQ(win::QueryRecycleBin()->items, in_bin + 1);
+}
+
+TEST_F(LinkmenderTest, AFixInMidScanRemovesNothing) {
+  const support::ExtraDrive first(L'D'), slow(L'E');
+  const std::wstring broken = PlantShortcut(first / L"a.lnk", kGone);
+  PlantManyFolders(slow);
+  ExceptDriveC();
+  support::App app(L"linkmender-quiet");
+  support::WaitUntil([] { return one_click::kShortcutCount.Read() == L"1"; }, "it is found");
+  kShortcuts.SendFix();
+  EXPECT_EQ(app.WaitExit(), 0u);
+  // How far the scan came depends on the machine.
+  EXPECT_EQ(win::Exists(broken), !kShortcuts.IsDone());
+  EXPECT_EQ(one_click::kWindowState.Read(L""), L"NORM");
+}
+
+// Shows the bar, which nothing in the program does.
+void RevealSideBar(const Window& window) {
+  const auto reveal = [](HWND child, LPARAM) -> BOOL {
+    if (!FindWindowExW(child, nullptr, nullptr, L"Welcome")) return TRUE;
+    ShowWindow(child, SW_SHOW);
+    return FALSE;
+  };
+  EnumChildWindows(window.hwnd(), reveal, 0);
+}
+
+TEST_F(LinkmenderTest, TheSidePagesKeepTheJunkCleanersTicksAndSteerTheScan) {
+  const support::ExtraDrive drive;
+  const std::wstring chosen = PlantShortcut(drive / L"Chosen\\a.lnk", kGone);
+  const std::wstring other = PlantShortcut(drive / L"Other\\b.lnk", kGone);
+  Names ticks(64, L"False");
+  support::Must(common::SaveListFile(InSuite(L"deftype.ini"), ticks));
+  const uint64_t in_bin = win::QueryRecycleBin()->items;
+
+  support::App app(L"linkmender");
+  const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
+  EXPECT_FALSE(window.Has(L"Welcome"));
+  RevealSideBar(window);
+  window.Find(L"Results").Click();
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::NoResultsToShow));
+  for (const std::wstring page : {L"Welcome", L"About", L"Status", L"Settings"}) {
+    window.Find(page).Click();
+    window.Screenshot(L"linkmender-" + win::ToLower(page));
+  }
+  EXPECT_EQ(window.ListView().RowCount(), 55);
+  window.ListView().SetRowChecked(0, true);
+  ticks[0] = L"True";
+  support::WaitUntil([&] { return SuiteList(L"deftype.ini") == ticks; }, "the tick is stored");
+  window.FindClass(L"SysTabControl32").Select(Text::OtherOptions);
+  window.Find(Text::PermanentlyDeleteFiles).Click();
+
+  window.Find(L"Scan Type").Click();
+  window.Screenshot(L"linkmender-scan-choice");
+  window.Find(L"Custom Scan (Select Location)").Click();
+  app.AnswerFileDialog(drive / L"Chosen");
+  window.Find(Text::StartScan).Click();
+  window.Find(Text::FixErrors).Click();
+  EXPECT_EQ(app.WaitExit(), 0u);
+  EXPECT_FALSE(win::Exists(chosen));
+  EXPECT_TRUE(win::Exists(other));
+  EXPECT_EQ(win::QueryRecycleBin()->items, in_bin);
 }
 
 TEST_F(LinkmenderTest, AnAutomaticRunCleansOnlyTheSystemDrive) {

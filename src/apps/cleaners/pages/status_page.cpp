@@ -1,4 +1,4 @@
-#include "apps/cleaners/junk/status_page.h"
+#include "apps/cleaners/pages/status_page.h"
 
 #include "apps/cleaners/frame/remover.h"
 #include "apps/cleaners/frame/statistics.h"
@@ -42,19 +42,18 @@ StatusPage::Statistic::Statistic(ui::Container& frame, int line, ui::Asset pictu
                     .font = {.points = ui::kLeadFont.points, .bold = true},
                     .middle = true}) {}
 
-StatusPage::StatusPage(ui::Container& parent, ui::Box at)
+StatusPage::StatusPage(ui::Container& parent, ui::Box at, const ui::Caption& title,
+                       const ui::Caption& description)
     : Panel(parent, {.at = at, .back = ui::kWhite, .visible = false}),
       watermark_(*this, {.at = Px(client_size().cx - 208, 56, 176, 176),
                          .picture = art::kWatermark,
                          .scale = controls::lcActualSize,
                          .opacity = 30}),
       title_(*this, {.at = Px(16, 48, 380, 40),
-                     .text = L"junkwipe",
+                     .text = title,
                      .font = {.face = ui::kTitleFont.face, .points = 21.75f, .bold = true},
                      .color = ui::kAccent}),
-      description_(*this, {.at = Px(16, 100, 380, 72),
-                           .text = Text::CleanerStatusDescription,
-                           .font = ui::kLeadFont}),
+      description_(*this, {.at = Px(16, 100, 380, 72), .text = description, .font = ui::kLeadFont}),
       start_(*this, {.at = Px(16, 180, 208, 52),
                      .text = Text::StartScan,
                      .font = ui::kHeadingFont,

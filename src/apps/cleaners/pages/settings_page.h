@@ -1,7 +1,7 @@
-// The junk cleaner's four tabs of settings. Every change takes effect at once.
+// The four tabs of settings. Every change takes effect at once.
 #pragma once
 
-#include "apps/cleaners/junk/junk_options.h"
+#include "apps/cleaners/frame/option_lists.h"
 #include "controls/push_button.h"
 #include "ui/buttons.h"
 #include "ui/container.h"
@@ -33,7 +33,7 @@ class ListTab : public ui::Panel {
 
 class SettingsPage : public ui::Panel {
  public:
-  SettingsPage(ui::Container& parent, ui::Box at, JunkOptions& options);
+  SettingsPage(ui::Container& parent, ui::Box at, OptionLists& options);
 
   // Catches up with the options, which a scan reloads.
   void Update();
@@ -50,7 +50,7 @@ class SettingsPage : public ui::Panel {
   void SetUpCatalogue();
   void ShowTab();
 
-  JunkOptions& options_;
+  OptionLists& options_;
   ui::ImageList images_;
   ui::TabStrip tabs_;
 

@@ -1,6 +1,7 @@
-#include "apps/cleaners/junk/settings_page.h"
+#include "apps/cleaners/pages/settings_page.h"
 
 #include "art/cleaners.h"
+#include "common/settings.h"
 #include "ui/look.h"
 #include "win/text.h"
 
@@ -11,6 +12,9 @@ using common::Text;
 using ui::kButtonHeight;
 using ui::kGap;
 using ui::Px;
+
+// "1" or "0".
+constexpr common::Setting kAddZeroSizeFiles = {L"Quorvanex", L"PC Vorlen 2013", L"junkwipe"};
 
 constexpr int kTabsHeight = 26;
 constexpr int kInset = 12;
@@ -67,7 +71,7 @@ void ListTab::Remove() {
   Update();
 }
 
-SettingsPage::SettingsPage(ui::Container& parent, ui::Box at, JunkOptions& options)
+SettingsPage::SettingsPage(ui::Container& parent, ui::Box at, OptionLists& options)
     : Panel(parent, {.at = at, .back = ui::kWhite, .visible = false}),
       options_(options),
       images_(kBroomSize, {art::cleaners::kBroom}),
@@ -100,6 +104,7 @@ SettingsPage::SettingsPage(ui::Container& parent, ui::Box at, JunkOptions& optio
                   .text = Text::CleanerOk,
                   .primary = true}) {
   SetUpCatalogue();
+  zero_size_.SetVisible(options.cleaner() == Cleaner::kJunk);
   // The tabs' own frame lies behind their content.
   SetWindowPos(tabs_.hwnd(), other_tab_.hwnd(), 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -128,7 +133,7 @@ void SettingsPage::SetUpCatalogue() {
   };
   catalogue_.RowChecked = [this](int row) { return options_.ticked(row); };
   catalogue_.RowToggled = [this](int row) { options_.Tick(row, !options_.ticked(row)); };
-  catalogue_.SetRowCount(std::size(kCatalogue));
+  catalogue_.SetRowCount(options_.rows());
   all_.Click = [this] {
     options_.TickAll(all_.checked());
     catalogue_.Invalidate();

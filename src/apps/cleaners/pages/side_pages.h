@@ -1,4 +1,4 @@
-// The junk cleaner's "About" page, and the page behind it on which the kind of scan is chosen.
+// A cleaner's "About" page, and the page behind it on which the kind of scan is chosen.
 #pragma once
 
 #include "controls/link_label/link_label.h"
@@ -10,9 +10,11 @@
 
 namespace cleaners {
 
+void OpenHelp();
+
 class AboutPage : public ui::Panel {
  public:
-  AboutPage(ui::Container& parent, ui::Box at);
+  AboutPage(ui::Container& parent, ui::Box at, ui::Asset icon, const ui::Caption& tool);
 
   ui::Event<>& ChooseScan = logo_.Click;
   ui::Event<>& Ok = ok_.Click;

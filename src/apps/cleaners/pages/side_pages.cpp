@@ -1,9 +1,7 @@
-#include "apps/cleaners/junk/side_pages.h"
+#include "apps/cleaners/pages/side_pages.h"
 
 #include "art/cleaners.h"
-#include "art/tools.h"
 #include "common/addresses.h"
-#include "common/language.h"
 #include "common/settings.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
@@ -15,7 +13,6 @@ namespace cleaners {
 namespace {
 
 namespace addresses = common::addresses;
-using common::Text;
 using ui::Px;
 
 // Each tells the program that is started next who has called it.
@@ -51,11 +48,13 @@ controls::PushButton::Args Choice(int line, const wchar_t* text) {
 
 }  // namespace
 
-AboutPage::AboutPage(ui::Container& parent, ui::Box at)
+void OpenHelp() { win::ShellOpen(win::InProgramFolder(L"Help.chm")).Ignore(); }
+
+AboutPage::AboutPage(ui::Container& parent, ui::Box at, ui::Asset icon, const ui::Caption& tool)
     : Panel(parent, {.at = at, .back = ui::kWhite, .visible = false}),
       card_(*this, {.at = Px(0, 0, client_size().cx, 96), .fill = ui::kAccentPale}),
       logo_(*this, {.at = Px(24, 24, 48, 48),
-                    .picture = art::tools::kJunkwipe,
+                    .picture = icon,
                     .name = L"Choose a scan",
                     .tooltip = L"Choose a scan",
                     .cursor = IDC_HAND}),
@@ -63,7 +62,7 @@ AboutPage::AboutPage(ui::Container& parent, ui::Box at)
                        .text = L"PC Vorlen 2014",
                        .font = ui::kTitleFont,
                        .color = ui::kAccentDark}),
-      tool_(*this, {.at = Px(96, 54, 400, 20), .text = Text::JunkwipeTitle, .font = ui::kLeadFont}),
+      tool_(*this, {.at = Px(96, 54, 400, 20), .text = tool, .font = ui::kLeadFont}),
       captions_{{*this, AboutCaption(0, L"Version :")},
                 {*this, AboutCaption(1, L"WWW :")},
                 {*this, AboutCaption(2, L"Email :")}},

@@ -1,26 +1,30 @@
-// What the user has chosen to treat as junk. Both builds of the cleaner read the same files.
+// What the user has chosen to treat as junk, and to spare. All four cleaners share the files.
 #pragma once
 
 #include <bitset>
 #include <iterator>
 #include <string>
 
+#include "apps/cleaners/frame/catalogue.h"
 #include "apps/cleaners/frame/stored_list.h"
-#include "apps/cleaners/junk/catalogue.h"
-#include "common/settings.h"
 
 namespace cleaners {
 
-// "1" or "0".
-inline constexpr common::Setting kAddZeroSizeFiles = {L"Quorvanex", L"PC Vorlen 2013", L"junkwipe"};
+enum class Cleaner { kJunk, kShortcuts };
 
-class JunkOptions {
+class OptionLists {
  public:
-  explicit JunkOptions(const std::wstring& folder = win::ProgramFolder());
+  explicit OptionLists(Cleaner cleaner, const std::wstring& folder = win::ProgramFolder());
 
   // Reads the three files again, and lays the stored ticks over the catalogue.
   void Load();
 
+  // Why the exceptions or ticks are unknown, if so. A scan would then take what it is to spare.
+  std::wstring Trouble() const;
+
+  Cleaner cleaner() const { return cleaner_; }
+  // How many rows of the catalogue this cleaner has.
+  size_t rows() const;
   bool ticked(size_t row) const { return ticks_[row]; }
   // These two store the ticks.
   void Tick(size_t row, bool ticked);
@@ -37,9 +41,11 @@ class JunkOptions {
   Exceptions exceptions;
 
  private:
+  bool StartsTicked(size_t row) const;
   void ApplyStoredTicks();
   void StoreTicks();
 
+  Cleaner cleaner_;
   std::bitset<std::size(kCatalogue)> ticks_;
   StoredList stored_ticks_;
 };

@@ -1,4 +1,4 @@
-// The junk cleaner's home page, with the statistics.
+// A cleaner's home page, with the statistics.
 #pragma once
 
 #include "controls/picture/luc_picture.h"
@@ -11,7 +11,8 @@ namespace cleaners {
 
 class StatusPage : public ui::Panel {
  public:
-  StatusPage(ui::Container& parent, ui::Box at);
+  StatusPage(ui::Container& parent, ui::Box at, const ui::Caption& title,
+             const ui::Caption& description);
 
   void Update();
 
