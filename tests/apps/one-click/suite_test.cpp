@@ -116,6 +116,19 @@ TEST_F(SuiteTest, TheWeeklyScanComesBackFixesNothingUnaskedAndShutsDownWhenAsked
   WaitUntil([&] { return IsAllFixed(); }, "all is fixed");
 }
 
+TEST_F(SuiteTest, ReplacesALeftoverCleanerAndGetsThroughAFixOfNothing) {
+  const App leftover(exchange::kJunk.program);
+  WaitUntil([] { return exchange::kJunk.IsDone(); }, "it has reported for the last time");
+  const App app(L"quickaudit");
+  const Window main = app.WaitWindow(Text::OneClickTitle);
+  main.Find(Text::FixNow).Click();
+  main.Find(Text::IssuesHaveBeenFixed);
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"0");
+  main.Close();
+  app.WaitExit();
+  EXPECT_EQ(RunningCleaners(), Names{});
+}
+
 TEST_F(SuiteTest, ARegistryCleanerKilledInMidFixHasWrittenItsBackup) {
   PlantDeadEntries(3000);
   const std::wstring before = software_.Dump();
