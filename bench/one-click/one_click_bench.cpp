@@ -7,6 +7,7 @@
 #include "common/one_click.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/registry.h"
 #include "win/format.h"
 #include "win/text.h"
 
@@ -15,8 +16,9 @@ namespace {
 namespace one_click = common::one_click;
 using one_click::Channel;
 
-constexpr int kRuns = 3;
-constexpr int kFiles = 5000;
+constexpr int kRuns = 2;
+constexpr int kFiles = 10'000;
+constexpr int kKeys = 30'000;
 constexpr DWORD kIdleMs = 5000;
 constexpr const Channel* kChannels[] = {&one_click::kRegistry, &one_click::kJunk,
                                         &one_click::kShortcuts, &one_click::kPrivacy};
@@ -24,6 +26,10 @@ constexpr const Channel* kChannels[] = {&one_click::kRegistry, &one_click::kJunk
 bool HasReported(const Channel* channel) {
   if (channel->current) return channel->IsDone();
   return one_click::kPrivacyCount.Read(one_click::kCollecting) != one_click::kCollecting;
+}
+
+void WaitForReport(const Channel* channel) {
+  support::WaitUntil([&] { return HasReported(channel); }, "a cleaner has reported");
 }
 
 // From starting `program` until it has finished, at best of a few runs.
@@ -41,9 +47,7 @@ double ScanSeconds(std::wstring_view program,
 
 // Searching the window would slow it down, so that waits until the cleaners are through.
 void WaitForResults(const support::App& app) {
-  for (const Channel* channel : kChannels) {
-    support::WaitUntil([&] { return HasReported(channel); }, "a cleaner has reported");
-  }
+  for (const Channel* channel : kChannels) WaitForReport(channel);
   app.WaitWindow().Find(common::Text::ScanDonePressFixNow);
 }
 
@@ -63,21 +67,31 @@ void MeasureWaiting() {
   }
 }
 
+void MeasureScan(const std::string& machine) {
+  double slowest = 0;
+  for (const Channel* channel : kChannels) {
+    const auto wait = [&](const support::App&) { WaitForReport(channel); };
+    slowest = std::max(slowest, ScanSeconds(channel->program, wait));
+  }
+  bench::ReportRatio("one-click scan of " + machine + " / slowest cleaner",
+                     ScanSeconds(L"quickaudit.exe", WaitForResults), slowest, 1.3);
+}
+
 }  // namespace
 
 void RunBenchmarks() {
+  // Here the time goes mostly into starting five programs.
+  MeasureScan("an empty PC");
+
   const support::ExtraDrive drive;
   for (int i = 0; i < kFiles; ++i) {
     support::PlantFile(drive / win::Format(L"{}\\{}.{}", i / 50, i, i % 10 ? L"doc" : L"tmp"));
   }
-  double slowest = 0;
-  for (const Channel* channel : kChannels) {
-    slowest =
-        std::max(slowest, ScanSeconds(channel->program, [&](const support::App&) {
-                   support::WaitUntil([&] { return HasReported(channel); }, "it has reported");
-                 }));
+  const support::ScratchKey software({HKEY_CURRENT_USER, L"Software\\Installed"});
+  for (int i = 0; i < kKeys; ++i) {
+    software.Write(win::Format(L"{}\\{}", i / 100, i), L"Path",
+                   i % 100 ? L"C:\\Suite\\hivemend.exe" : L"C:\\Gone\\program.exe");
   }
-  bench::ReportRatio("one-click scan, against its slowest cleaner alone",
-                     ScanSeconds(L"quickaudit.exe", WaitForResults), slowest, 1.3);
+  MeasureScan("a used PC");
   MeasureWaiting();
 }
