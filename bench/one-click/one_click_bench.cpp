@@ -18,7 +18,7 @@ using one_click::Channel;
 
 constexpr int kRuns = 2;
 constexpr int kFiles = 10'000;
-constexpr int kKeys = 30'000;
+constexpr int kKeys = 20'000;
 constexpr DWORD kIdleMs = 5000;
 constexpr const Channel* kChannels[] = {&one_click::kRegistry, &one_click::kJunk,
                                         &one_click::kShortcuts, &one_click::kPrivacy};

@@ -9,6 +9,8 @@ namespace {
 
 constexpr int kDimmedOpacity = 140;
 constexpr int kComeBackPercent = 99;
+// Nobody reads twenty paths a second, and painting them takes time from the cleaners.
+constexpr unsigned kPollsPerPaint = 4;
 
 Text StopText(Phase phase) {
   if (phase == Phase::kScanning) return Text::OneClickStopScan;
@@ -52,7 +54,7 @@ void MainWindow::Poll() {
   const Phase before = audit_.phase();
   audit_.Poll();
   poll_.SetRunning(audit_.ExpectsReports());
-  Update();
+  if (++polls_ % kPollsPerPaint == 0 || audit_.phase() != before || !poll_.running()) Update();
   if (audit_.percent() >= kComeBackPercent && !std::exchange(came_back_by_itself_, true) &&
       (aside() || minimized())) {
     BringBack();
@@ -84,7 +86,7 @@ void MainWindow::AnnounceResults() {
 }
 
 void MainWindow::UseRow(Category category) {
-  if (audit_.CanSkip(category)) {
+  if (rows_[category].offers_skip()) {
     audit_.Skip(category);
   } else if (audit_.HasDetails(category)) {
     // Only the program in front may hand the focus on.

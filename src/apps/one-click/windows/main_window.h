@@ -42,6 +42,7 @@ class MainWindow : public ui::Form {
   ui::ITaskBarList3 TaskBarList{hwnd()};
   std::unique_ptr<scan_Process> small_window_;
   bool came_back_by_itself_ = false;
+  unsigned polls_ = 0;
 
   ui::HeaderBand header_{*this,
                          {.icon = art::tools::kQuickaudit,

@@ -40,8 +40,7 @@ void RowView::ShowStage(Stage stage) {
   mark_.SetVisible(!busy);
   busy_.SetVisible(busy);
   busy ? busy_.RestartAnimate() : busy_.StopAnimate();
-  const bool can_skip = busy && category_ != kPrivacy;
-  button_.SetText(skipped ? Text::Skipped : can_skip ? Text::Skip : look_.details);
+  button_.SetText(skipped ? Text::Skipped : offers_skip() ? Text::Skip : look_.details);
 }
 
 }  // namespace quickaudit

@@ -17,6 +17,8 @@ class RowView : public ui::Panel {
   RowView(ui::Container& parent, Category category, const ui::Box& at);
 
   void Show(const Audit& audit);
+  // By the stage on the screen, which is what the user went by.
+  bool offers_skip() const { return shown_stage_ == Stage::kScanning && category_ != kPrivacy; }
 
   // Skip while the row is busy, Details afterwards.
   ui::Event<> ButtonClick;
