@@ -195,7 +195,9 @@ class CheckBoxControl final : public ocx::Automated<_kq_checkbox> {
   void Click() {
     // The handler may open a dialog, which needs the mouse.
     CaptureMouse(false);
-    Put(state_.checked, !state_.checked);
+    state_.checked = !state_.checked;
+    NotifyChanged();
+    Redraw();
     Raise(kClick);
     RaiseAtOrigin(kMouseLeaves);
     if (hovered_ && UnderPointer()) CaptureMouse(true);

@@ -65,7 +65,7 @@ const Entry kFacet(L"Facet button", [](Page& page) {
   page.Note(Px(12, 450, 96, 26), L"Link label");
   page.Add<LinkLabel>({.at = Cell(0, 11), .text = L"&Underlined under the pointer"});
   page.Add<LinkLabel>({.at = Cell(1, 11),
-                       .text = L"Bold and red under the pointer",
+                       .text = L"Bold and red when hot",
                        .color = ui::kAccent,
                        .over_color = ui::kErrorRed,
                        .over_bold = true});

@@ -6,7 +6,6 @@
 #include <shlobj.h>
 
 #include <map>
-#include <ranges>
 #include <vector>
 
 #include "ui/app.h"
@@ -62,7 +61,7 @@ class Data final : public win::ComObject<IDataObject> {
   STDMETHODIMP EnumFormatEtc(DWORD direction, IEnumFORMATETC** formats) override {
     if (direction != DATADIR_GET) return E_NOTIMPL;
     std::vector<FORMATETC> held;
-    for (const CLIPFORMAT id : blocks_ | std::views::keys) {
+    for (const auto& [id, block] : blocks_) {
       held.push_back({id, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL});
     }
     return SHCreateStdEnumFmtEtc(static_cast<UINT>(held.size()), held.data(), formats);
@@ -124,15 +123,16 @@ class DragDrop::Target final : public win::ComObject<IDropTarget> {
   DragDrop* ItemAt(POINTL at) const {
     const auto* container = dynamic_cast<ui::Container*>(ui::Control::From(window_));
     if (!container) return nullptr;
-    for (ui::Element* child : container->children() | std::views::reverse) {
+    DragDrop* topmost = nullptr;
+    for (ui::Element* child : container->children()) {
       auto* item = dynamic_cast<DragDrop*>(child);
       const RECT place = child->pixel_bounds();
       if (item && item->registration_ && child->visible() && child->enabled() &&
           PtInRect(&place, InClient(at))) {
-        return item;
+        topmost = item;
       }
     }
-    return nullptr;
+    return topmost;
   }
 
   void Leave() {
