@@ -121,7 +121,7 @@ win::Bytes RegFileContent(std::span<const BackupItem> items) {
 
 std::wstring NewBackupPath(std::wstring_view folder) {
   for (SYSTEMTIME time = win::Now();; time = win::AddSeconds(time, 1)) {
-    const std::wstring path = win::JoinPath(
+    std::wstring path = win::JoinPath(
         folder, win::Format(L"Backup ({:04}-{:02}-{:02} {:02},{:02},{:02})", time.wYear,
                             time.wMonth, time.wDay, time.wHour, time.wMinute, time.wSecond));
     if (!win::IsFile(path + kRegExtension) && !win::IsFile(path + kAnnotatedExtension)) return path;

@@ -9,7 +9,7 @@ using enum Progress;
 using enum Risk;
 using enum Rule;
 
-constexpr std::wstring_view kAny = L"";
+constexpr std::wstring_view kAny;
 constexpr std::wstring_view kDrive = L":\\";
 constexpr bool kOwnValues = false;
 constexpr bool kWholeTree = true;

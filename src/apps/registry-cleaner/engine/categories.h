@@ -50,6 +50,7 @@ enum Match { kNames = 1, kData = 2, kWholeText = 4 };
 // What moves the progress bar during a search.
 enum class Progress { kMainKeys, kValues, kAllKeys };
 
+// NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): in the order of the table's columns.
 struct Search {
   Category category;
   HKEY root;  // Null for every root in turn.

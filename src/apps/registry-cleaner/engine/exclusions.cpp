@@ -31,8 +31,8 @@ constexpr std::wstring_view kCategoryKeys[] = {
     LR"(HKEY_CURRENT_USER\AppEvents)",
     LR"(HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Run)",
     LR"(HKEY_CURRENT_USER\Software\Microsoft\Windows\CurrentVersion\Runonce)",
-    LR"(HKEY_CURRENT_USER\)"
-    LR"(SOFTWARE\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders)",
+    (LR"(HKEY_CURRENT_USER\)"
+     LR"(SOFTWARE\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders)"),
     LR"(HKEY_CURRENT_USER\SOFTWARE\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders)",
     LR"(HKEY_USERS\.DEFAULT\AppEvents)",
 };
@@ -117,8 +117,8 @@ constexpr std::wstring_view kSettingsKeys[] = {
     LR"(HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Shell Extensions)",
     LR"(HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\ShellCompatibility)",
     LR"(HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\ShellScrap)",
-    LR"(HKEY_LOCAL_MACHINE\)"
-    LR"(SOFTWARE\Microsoft\Windows\CurrentVersion\ShellServiceObjectDelayLoad)",
+    (LR"(HKEY_LOCAL_MACHINE\)"
+     LR"(SOFTWARE\Microsoft\Windows\CurrentVersion\ShellServiceObjectDelayLoad)"),
     LR"(HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\SideBySide)",
     LR"(HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\SMDEn)",
     LR"(HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows\CurrentVersion\Telephony)",

@@ -84,11 +84,11 @@ class Reading {
     const std::wstring_view before = text.substr(0, mark - 1);
     if (HoldsMoreThanThePath(before, text.substr(mark))) return std::nullopt;
 
-    const DeadPath path = IfMissing(win::TrimRight(ExtractFilePath(text, paths_)));
-    if (!path || paths_.ExistsWithProgramExtension(*path)) return std::nullopt;
+    DeadPath path = IfMissing(win::TrimRight(ExtractFilePath(text, paths_)));
+    if (!path || EndsWithAny(*path, kCodeEndings)) return path;
     // A program that is found on the search path still works without its log or output file.
     const bool is_argument = win::Contains(win::TrimLeft(before), L" ");
-    return is_argument && !EndsWithAny(*path, kCodeEndings) ? std::nullopt : path;
+    return is_argument || paths_.ExistsWithProgramExtension(*path) ? std::nullopt : path;
   }
 
   DeadPath Startup() {

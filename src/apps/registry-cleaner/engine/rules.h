@@ -18,7 +18,7 @@ struct Verdict {
 
 class Rules {
  public:
-  explicit Rules(SystemFolders folders) : folders_32_(folders.For32Bit()), paths_(folders) {}
+  explicit Rules(const SystemFolders& folders) : folders_32_(folders.For32Bit()), paths_(folders) {}
 
   // Nothing for a value to keep. `matched` says whether its name or its data matched.
   std::optional<Verdict> Judge(const Search& search, const win::RegValue& value, Match matched);

@@ -74,11 +74,9 @@ class IgnoreWindow : public ui::Form {
   }
 
   void RemoveSelectedEntries() {
-    const std::vector<int> selection = list_.selection();
+    std::vector<int> selection = list_.selection();
     list_.Select(-1);
-    for (auto row = selection.rbegin(); row != selection.rend(); ++row) {
-      rows_.erase(rows_.begin() + *row);
-    }
+    for (; !selection.empty(); selection.pop_back()) rows_.erase(rows_.begin() + selection.back());
     ShowRows();
   }
 

@@ -120,11 +120,12 @@ void HealthPanel::PaintGauge(HDC dc, const RECT& area) const {
   constexpr int kSpace = 4;
   constexpr int kRadius = 3;
   const int width = (area.right - area.left + kSpace) / kHealthSteps;
+  const size_t lost = std::min(lost_steps_, std::size(kHealthLimits));
   for (int step = 0; step < kHealthSteps; ++step) {
     const int left = area.left + step * width;
-    const bool lit = step + lost_steps_ < kHealthSteps;
+    const bool lit = step + lost < kHealthSteps;
     ui::PaintRounded(dc, {left, area.top, left + width - kSpace, area.bottom}, kRadius,
-                     lit ? kHealthColors[lost_steps_] : ui::kRuleGray, ui::kTransparent);
+                     lit ? kHealthColors[lost] : ui::kRuleGray, ui::kTransparent);
   }
 }
 
