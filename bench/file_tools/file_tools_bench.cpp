@@ -3,6 +3,7 @@
 #include <wincrypt.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <stdexcept>
 
@@ -75,26 +76,43 @@ ResultTable Search(const std::wstring& folder, const std::wstring& text) {
   return table;
 }
 
-void BenchSearch(const support::TempTree& tree) {
-  const double bare = bench::Seconds([&] { BareWalk(tree.path()); }, kRuns);
-  const double search = bench::Seconds([&] { Search(tree.path(), AllExtensions()); }, kRuns);
-  bench::ReportRatio("search 200,000 entries with 47 patterns", search, bare, 1.3);
+// The best time of each. They take turns, so that a change in the machine's load meets all alike.
+std::vector<double> BestInTurns(std::initializer_list<std::function<double()>> timings,
+                                int rounds) {
+  std::vector<double> best(timings.size(), std::numeric_limits<double>::max());
+  for (int round = 0; round < rounds; ++round) {
+    for (auto place = best.begin(); const auto& timing : timings) {
+      *place = std::min(*place, timing());
+      ++place;
+    }
+  }
+  return best;
+}
 
+void BenchSearch(const support::TempTree& tree) {
   const support::App app(L"filequery", {tree.path()});
   const support::Window main = app.WaitWindow();
   main.Combo().Type(AllExtensions());
   const support::Window button = main.Find(L"Serach");
-  const auto search_in_window = [&] {
-    button.Click();
+  const support::Window locations = main.Find(L"Locations");
+  const auto in_window = [&](bool ticked) {
+    locations.SetRowChecked(locations.RowCount() - 1, ticked);
+    const double seconds = bench::Seconds([&] {
+      button.Click();
+      app.WaitMessage();
+    });
     app.AnswerMessage();
+    return seconds;
   };
   // A search of no location shows what the click and the closing message box cost.
-  const support::Window locations = main.Find(L"Locations");
-  locations.SetRowChecked(locations.RowCount() - 1, false);
-  const double idle = bench::Seconds(search_in_window, kRuns);
-  locations.SetRowChecked(locations.RowCount() - 1, true);
-  const double whole = bench::Seconds(search_in_window, kRuns);
-  bench::ReportRatio("the same in filequery, less an empty search", whole - idle, bare, 1.3);
+  const std::vector<double> best =
+      BestInTurns({[&] { return bench::Seconds([&] { BareWalk(tree.path()); }); },
+                   [&] { return bench::Seconds([&] { Search(tree.path(), AllExtensions()); }); },
+                   [&] { return in_window(false); }, [&] { return in_window(true); }},
+                  kRuns);
+  const double bare = best[0];
+  bench::ReportRatio("search 200,000 entries with 47 patterns", best[1], bare, 1.3);
+  bench::ReportRatio("the same in filequery, less an empty search", best[3] - best[2], bare, 1.3);
   main.Find(L"Results").ClickHeading(2);
   bench::ReportLimit("filequery with 50,000 sorted rows", app.WorkingSetBytes() / 1e6, 100, "MB");
 }

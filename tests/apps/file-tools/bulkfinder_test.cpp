@@ -70,16 +70,15 @@ TEST(Bulkfinder, SearchesByItselfAndActsOnWhatItFound) {
   EXPECT_EQ(app.WaitExit(), 0u);
 }
 
-TEST(Bulkfinder, TheKeyboardReachesTheCriteriaOfTheNextSearch) {
+TEST(Bulkfinder, OptionsHoldTheCriteriaOfTheNextSearch) {
   const support::TempTree documents(win::JoinPath(win::KnownFolder(CSIDL_PERSONAL), L"Big"));
   support::PlantSparseFile(documents / L"a.big", 5120);
   support::PlantSparseFile(documents / L"b.big", 5119);
   const support::App app(L"bulkfinder");
   EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 0  Total Size: 0 byte");
   const Window main = app.WaitWindow(Text::BulkfinderWindowTitle);
-  main.Find(Text::Search).Focus();
-  main.Press(VK_TAB);
-  EXPECT_LT(main.Combo().Bounds().bottom, main.Bounds().bottom);
+  EXPECT_FALSE(main.Has(Text::LookingForLargeFiles));
+  main.Find(Text::Options).Click();
   main.Combo().Type(L".big");
   main.Find(L"Locations").SetRowChecked(0, true);
   main.Screenshot(L"bulkfinder-criteria");
@@ -102,9 +101,34 @@ TEST(Bulkfinder, TheKeyboardReachesTheCriteriaOfTheNextSearch) {
   EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 1  Total Size: 5 KB");
   EXPECT_EQ(support::Content(kHistory), ".big\r\n*.*\r\n");
 
-  main.Combo().Focus();
   main.Find(L"Size").Click();
   app.WaitWindowWith(L"Files sizes").Find(L"X").Click();
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+TEST(Bulkfinder, TheMouseMovesAndClosesTheWindow) {
+  const support::App app(L"bulkfinder");
+  app.AnswerMessage();
+  const Window main = app.WaitWindow(Text::BulkfinderWindowTitle);
+  const RECT before = main.Bounds();
+  SetCursorPos(before.left + 200, before.top + 36);
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  int step = 0;
+  support::WaitUntil(
+      [&] {
+        SetCursorPos(before.left + 210 + ++step % 20, before.top + 36);
+        return main.Bounds().left > before.left;
+      },
+      "the window follows the pointer");
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  support::WaitUntil(
+      [&] {
+        GUITHREADINFO state{.cbSize = sizeof state};
+        return GetGUIThreadInfo(GetWindowThreadProcessId(main.hwnd(), nullptr), &state) &&
+               !state.hwndCapture;
+      },
+      "the drag has ended");
+  main.Find(L"X").Click();
   EXPECT_EQ(app.WaitExit(), 0u);
 }
 

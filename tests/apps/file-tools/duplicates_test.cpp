@@ -4,6 +4,7 @@
 
 #include "apps/file-tools/engine/file_actions.h"
 #include "apps/file-tools/engine/scan.h"
+#include "apps/file-tools/engine/ticked_files.h"
 #include "support/files.h"
 #include "win/exists.h"
 #include "win/text.h"
@@ -32,6 +33,15 @@ Names Duplicates(const std::vector<Finding>& candidates) {
                    }
                  }});
   return rows;
+}
+
+ResultTable Compared(const support::TempTree& tree) {
+  ResultTable table;
+  FindDuplicates(Candidates({tree.path()}), {[&](const std::vector<Finding>& group) {
+                   for (const Finding& file : group) table.Add(file);
+                 }});
+  table.Publish();
+  return table;
 }
 
 TEST(Duplicates, ComeInGroupsLargestFirstAndEachKeepsItsFirstFile) {
@@ -67,6 +77,20 @@ TEST(Duplicates, UnreadableAndVanishedFilesNeverPair) {
   EXPECT_EQ(Duplicates(candidates), Names{});
 }
 
+TEST(Duplicates, AFileThatIsWrittenWhileItIsReadDoesNotPair) {
+  const support::TempTree tree;
+  for (const auto* name : {L"a.bin", L"b.bin"}) support::PlantSparseFile(tree / name, kMebibyte);
+  int calls = 0;
+  const auto write_behind_the_reader = [&](size_t) {
+    if (++calls != 2) return true;  // The second call follows the first block of a.bin.
+    auto file = win::File::Open(tree / L"a.bin", win::File::Mode::kAppend);
+    support::Must(file->SetModified({0, 30'000'000}));
+    return true;
+  };
+  FindDuplicates(Candidates({tree.path()}),
+                 {[](const std::vector<Finding>&) { ADD_FAILURE(); }, write_behind_the_reader});
+}
+
 TEST(Duplicates, FilesThatDifferOnlyBeyondFourGigabytesDiffer) {
   const support::TempTree tree;
   constexpr uint64_t kSize = 4096 * kMebibyte + 2;
@@ -87,13 +111,50 @@ TEST(Duplicates, TheClockEstimatesFromTheFilesDone) {
   EXPECT_EQ(RemainingTimeText(21, 2, 8), L"Remaining time  : 1 m : 3 s");
 }
 
-TEST(FileActions, MovingAFileOntoItselfLeavesIt) {
-  const support::TempTree tree, other;
-  const std::wstring file = tree.Write(L"a.jpg", "content");
-  for (const std::wstring& folder : {tree.path(), other.Link(L"alias", tree.path())}) {
-    EXPECT_FALSE(MoveToFolder(folder, nullptr)({1, file}));
-    EXPECT_EQ(tree.Read(L"a.jpg"), "content");
+TEST(TickedFiles, TheOnlyCopyIsNeverRemoved) {
+  const auto edit = [](const std::wstring& path) {
+    auto file = win::File::Open(path, win::File::Mode::kReadWrite);
+    support::Must(file->Write(win::AsBytes("edit")));
+    support::Must(file->SetModified({0, 30'000'000}));
+  };
+  using Change = std::function<void(const support::TempTree&, ResultTable&)>;
+  const std::pair<Change, Names> kCases[] = {
+      {[](auto&, auto&) {}, {L"a.bin"}},
+      {[](auto& tree, auto&) { win::Remove(tree / L"a.bin").Ignore(); }, {L"b.bin"}},
+      {[&](auto& tree, auto&) { edit(tree / L"a.bin"); }, {L"a.bin", L"b.bin"}},
+      {[&](auto& tree, auto&) { edit(tree / L"c.bin"); }, {L"a.bin", L"c.bin"}},
+      {[](auto&, auto& table) { table[0].ticked = true; }, {L"a.bin"}},
+      {[](auto&, auto& table) { std::swap(table[0].ticked, table[2].ticked); }, {L"c.bin"}},
+  };
+  for (const bool recycle : {false, true}) {
+    for (const auto& [change, left] : kCases) {
+      const support::TempTree tree;
+      for (const auto* name : {L"a.bin", L"b.bin", L"c.bin"}) tree.Write(name, "same");
+      ResultTable table = Compared(tree);
+      change(tree, table);
+      table.Sort({Field::kName, false});
+      const TickedFiles files(table);
+      for (const size_t row : files.rows()) {
+        const Fate fate = recycle ? files.MoveToRecycleBin(row, nullptr) : files.DeleteForGood(row);
+        EXPECT_EQ(fate, tree.Has(table[row].name) ? Fate::kSpared : Fate::kGone);
+      }
+      EXPECT_EQ(tree.Files(), left);
+    }
   }
+}
+
+TEST(TickedFiles, AMoveReplacesNeitherTheFileItselfNorOneOfAnotherGroup) {
+  const support::TempTree tree, other;
+  for (const auto* name : {L"1\\a.bin", L"2\\x.bin"}) tree.Write(name, "longer");
+  for (const auto* name : {L"3\\X.bin", L"4\\b.bin"}) tree.Write(name, "short");
+  const TickedFiles files(Compared(tree));
+  const std::wstring alias = other.Link(L"alias", tree.path());
+  for (const std::wstring& root : {tree.path(), alias}) {
+    EXPECT_EQ(files.MoveToFolder(1, root + L"\\2", nullptr), Fate::kFailed);
+    EXPECT_EQ(files.MoveToFolder(1, root + L"\\3", nullptr), Fate::kSpared);
+  }
+  EXPECT_EQ(tree.Read(L"2\\x.bin"), "longer");
+  EXPECT_EQ(tree.Read(L"3\\X.bin"), "short");
 }
 
 TEST(FileActions, RecyclingTakesTheExactPathAndNoShortcut) {

@@ -38,11 +38,13 @@ TEST_F(Filequery, SearchesTheFolderThatItsVerbPassesAndSortsTheRows) {
   support::PlantSparseFile(tree_ / L"Letters\\c.doc", 5 << 20);
   EXPECT_EQ(*win::ReadRegString({HKEY_CLASSES_ROOT, L"directory\\shell\\filequery\\command"}, L""),
             L"\"C:\\Suite\\filequery.exe\" \"%1\"");
+  EXPECT_FALSE(main_.HasContaining(L"please wait"));
   const Window locations = main_.Find(L"Locations");
   EXPECT_EQ(locations.Column(), (Names{L"My Documents", L"Desktop", L"C:", tree_.path()}));
 
   EXPECT_EQ(Search(L".txt;.doc;letters;"),
             (Names{L"b letter.txt", L"Letters", L"A.txt", L"c.doc"}));
+  EXPECT_FALSE(main_.HasContaining(L"please wait"));
   EXPECT_TRUE(main_.Has(L"Files Found: 4"));
   EXPECT_TRUE(main_.Has(L"Total Files Searched: 4"));
   EXPECT_EQ(list_.Cells(1), (Names{L"Letters", L"", tree_.path() + L"\\", L"", L"Folder"}));
@@ -88,6 +90,9 @@ TEST_F(Filequery, CopiesAndMovesTheSelectedRows) {
   list_.SelectRow(2, {.shift = true});
   Command(L"b.dat", L"Copy");
   app_.AnswerFileDialog(target.path());
+  Command(L"c.dat", L"Move to");
+  app_.AnswerFileDialog(tree_.path());
+  EXPECT_EQ(app_.AnswerMessage(), L"1 file could not be moved.");
   Command(L"c.dat", L"Move to");
   app_.AnswerFileDialog(target.path());
   list_.DoubleClickRow(list_.FindRow(L"e.dat"));

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
+#include <random>
 
 #include "apps/file-tools/engine/history.h"
 #include "apps/file-tools/engine/locations.h"
@@ -145,6 +147,28 @@ TEST(ResultTable, SortsOnValuesAndPlacesLaterRowsInThatOrder) {
   EXPECT_EQ(sorted({{Field::kSize, false}}), L"\u00E9aZ");
   add(L"b", 2048, {});
   EXPECT_EQ(sorted({}), L"\u00E9abZ");
+}
+
+TEST(SortKeys, GiveTheStableOrderOfTheirTexts) {
+  std::mt19937 random(3);
+  Names texts(500);
+  SortKeys keys;
+  for (std::wstring& text : texts) {
+    // Long common beginnings, and many texts that differ only in case or accent.
+    text.assign(random() % 3 * 5, L'a');
+    for (size_t left = random() % 4; left > 0; --left) text += L"aAb\u00E1\u0416 1"[random() % 7];
+    keys.AddText(text);
+  }
+  for (const bool ascending : {true, false}) {
+    std::vector<uint32_t> sorted(texts.size());
+    std::iota(sorted.rbegin(), sorted.rend(), 0);
+    std::vector<uint32_t> expected = sorted;
+    keys.Sort(sorted, ascending);
+    std::ranges::stable_sort(expected, [&](uint32_t a, uint32_t b) {
+      return win::CompareForDisplay(texts[ascending ? a : b], texts[ascending ? b : a]) < 0;
+    });
+    EXPECT_EQ(sorted, expected);
+  }
 }
 
 TEST(SearchHistory, HoldsATextOnceAndIsWrittenLastEntryFirst) {

@@ -101,6 +101,7 @@ TEST_F(Twinseeker, FindsTheGroupsThatSha256sumFindsAndDeletesOnlyCopies) {
   }
   EXPECT_EQ(Groups(shown.begin(), shown.end()), expected);
   EXPECT_TRUE(main.Has(win::Format(L"Duplicate files: {}", row)));
+  EXPECT_FALSE(main.Has(Text::LookingForDuplicates));
   EXPECT_TRUE(main.Has(L"Remaining time  : 0 m : 00 s"));
 
   const auto contents = [&] {
@@ -143,6 +144,12 @@ TEST_F(Twinseeker, MovesAndRecyclesTheTickedFilesAndCountsThoseThatStay) {
   EXPECT_EQ(app_.AnswerMessage(), L"The files have been moved to   Recycle Bin");
   EXPECT_EQ(tree_.Files(), (Names{L"1\\a.jpg", L"5\\c.jpg"}));
   EXPECT_EQ(win::QueryRecycleBin()->items, 1u);
+
+  for (const int row : {0, 4}) list.SetRowChecked(row, true);
+  main.Find(Text::DeletePermanently).Click();
+  app_.AnswerMessage(IDYES);
+  EXPECT_TRUE(app_.AnswerMessage().starts_with(L"1 file could not be deleted.\n\nNo file is"));
+  EXPECT_EQ(tree_.Files(), Names{L"1\\a.jpg"}) << "one file of a wholly ticked group stays";
 }
 
 TEST_F(Twinseeker, LooksOnlyAtTheChosenTypesAndSizes) {

@@ -6,6 +6,7 @@
 #include "art/tools.h"
 #include "common/language.h"
 #include "ui/app.h"
+#include "ui/background_drag.h"
 #include "ui/dialogs.h"
 #include "ui/menu.h"
 #include "win/drives.h"
@@ -20,7 +21,8 @@ using ui::Px;
 constexpr ui::Size kSize = {13215, 10665};
 constexpr ui::Box kResults = {0, 1560, kSize.width, 7215};
 constexpr ui::Box kBar = {0, 8880, kSize.width, kSize.height - 8880};
-constexpr ui::Box kCriteria = {0, kResults.top, 3900, kResults.height};
+constexpr ui::Box kCriteria = {0, kBar.top - 2400, kSize.width, 2400};
+constexpr wchar_t kCompleted[] = L"Search Completed.";
 constexpr COLORREF kPage = 0xFDFDFD;
 constexpr COLORREF kBarGray = 0x404040;
 
@@ -39,25 +41,20 @@ std::vector<ResultList::Column> ResultColumns() {
 }  // namespace
 
 CriteriaPanel::CriteriaPanel(ui::Container& parent)
-    : Panel(parent, {.at = kCriteria, .back = ui::kFooterGray, .border = ui::kAccent}),
+    : Panel(
+          parent,
+          {.at = kCriteria, .back = ui::kFooterGray, .border = ui::kAccentDark, .visible = false}),
       pattern_title_(
-          *this, {.at = Px(12, 12, 236, 16), .text = L"Search for files:", .font = ui::kBoldFont}),
-      pattern_(*this, Px(12, 32, 236, 22)),
+          *this, {.at = Px(32, 12, 236, 16), .text = L"Search for files:", .font = ui::kBoldFont}),
+      pattern_(*this, Px(32, 32, 236, 22)),
       locations_title_(*this,
-                       {.at = Px(12, 68, 236, 16), .text = L"Look in:", .font = ui::kBoldFont}),
-      locations_(*this, {.at = Px(12, 88, 236, 344)}),
-      add_folder_(*this, Px(12, 440, 114, 28), L"Add Folder"),
-      size_(*this, Px(134, 440, 114, 28), L"Size") {
-  Retract();
-  for (ui::Control* control :
-       std::initializer_list<ui::Control*>{&pattern_, &locations_, &add_folder_, &size_}) {
-    control->GotFocus = [this] { SetBounds(kCriteria); };
-  }
+                       {.at = Px(292, 12, 412, 16), .text = L"Look in:", .font = ui::kBoldFont}),
+      locations_(*this, {.at = Px(292, 32, 412, 116)}),
+      add_folder_(*this, Px(720, 32, 105, 28), L"Add Folder"),
+      size_(*this, Px(720, 68, 105, 28), L"Size") {
   add_folder_.Click = [this] { locations_.BrowseForFolder(L"Select Folder"); };
   size_.Click = [this] { SizeClick(); };
 }
-
-void CriteriaPanel::Retract() { Move(kCriteria.left, kSize.height); }
 
 BigFilesWindow::BigFilesWindow()
     : Form({.caption = Text::BulkfinderWindowTitle,
@@ -66,29 +63,32 @@ BigFilesWindow::BigFilesWindow()
             .back = kPage,
             .opacity = 247}),
       outline_(*this, {.at = {0, 0, kSize.width, kSize.height}, .border = ui::kAccentDark}),
-      header_(*this, {.icon = art::tools::kBulkfinder, .title = Text::BulkfinderWindowTitle}),
+      header_(*this, {.icon = art::tools::kBulkfinder,
+                      .title = Text::BulkfinderWindowTitle,
+                      .reserved = CloseMark::kWidth}),
+      close_(*this),
       message_(*this, {.at = {120, 1185, kSize.width - 240, 300},
                        .text = Text::LookingForLargeFiles,
                        .font = ui::kLeadFont,
                        .overflow = ui::Overflow::kEllipsis}),
-      criteria_(*this),
       results_(*this,
                {.at = kResults, .font = {.face = L"MS Sans Serif"}, .columns = ResultColumns()}),
+      criteria_(*this),
       bar_(*this, {.at = kBar, .back = kBarGray}),
-      current_folder_(bar_, BarLabel({480, 240, 7935, 855}, L"Current path")),
+      current_folder_(bar_, BarLabel({480, 240, 7935, 825}, L"Current path")),
       files_searched_(bar_, BarLabel({480, 1200, 3735, 300}, L"Files Searched")),
       files_found_(bar_, BarLabel({9120, 220, 3735, 300})),
       total_size_(bar_, BarLabel({9120, 600, 3855, 300}, TextOf(Text::TotalSize) + L": 0")),
+      options_(bar_, {7440, 1080, 1575, 540}, Text::Options),
       cancel_(bar_, {9120, 1080, 1575, 540}, Text::Cancel),
       search_(bar_, {10800, 1080, 1575, 540}, Text::Search, ui::kAccent),
       status_timer_(*this, {.interval_ms = kStatusIntervalMs, .running = true}) {
   ListView_SetBkColor(results_.hwnd(), kPage);
   ListView_SetTextBkColor(results_.hwnd(), kPage);
-  for (ui::Control* control : std::initializer_list<ui::Control*>{&results_, &cancel_, &search_}) {
-    control->GotFocus = [this] { criteria_.Retract(); };
-  }
   results_.Focus();
 
+  close_.Click = [this] { Close(); };
+  options_.Click = [this] { ToggleCriteria(); };
   criteria_.SizeClick = [this] { ShowSizeOptions(); };
   results_.FileActivated = [](const Finding& file) { OpenPath(file.path()); };
   results_.FileMenu = [this](const Finding& file, POINT at) { ShowFileMenu(file, at); };
@@ -98,6 +98,7 @@ BigFilesWindow::BigFilesWindow()
   search_.Click = [this] { SearchOrStop(); };
   status_timer_.Tick = [this] { ShowProgress(); };
   Shown = [this] { SearchOrStop(); };
+  ui::DragByBackground(*this);
 }
 
 void BigFilesWindow::SearchOrStop() {
@@ -106,18 +107,21 @@ void BigFilesWindow::SearchOrStop() {
   {
     searching_ = true;
     search_.SetText(Text::Stop);
+    message_.SetText(Text::LookingForLargeFiles);
     const win::ScopeExit idle([this] {
       searching_ = false;
       search_.SetText(Text::Search);
+      message_.SetText(kCompleted);
     });
     Search();
   }
   if (ui::Quitting()) return;
+  results_.ShowNewRows();
   ShowProgress();
   results_.SortBy({.field = Field::kSize, .ascending = false});
   ShowTotal();
   ui::ShowInformation(
-      this, win::Format(L"Search Completed. {}  {}", files_found_.text(), total_size_.text()));
+      this, win::Format(L"{} {}  {}", kCompleted, files_found_.text(), total_size_.text()));
 }
 
 void BigFilesWindow::Search() {
@@ -142,7 +146,7 @@ void BigFilesWindow::Search() {
 }
 
 void BigFilesWindow::ShowProgress() {
-  results_.ShowNewRows();
+  results_.ShowNewRowsNowAndThen();
   files_found_.SetText(win::Format(L"{}: {}", TextOf(Text::LargeFilesFound), progress_.rows_added));
   files_searched_.SetText(win::Format(L"Total Files Searched: {}", progress_.entries_seen));
   current_folder_.SetText(progress_.current_folder);
@@ -151,6 +155,13 @@ void BigFilesWindow::ShowProgress() {
 void BigFilesWindow::ShowTotal() {
   const std::wstring total = searching_ ? L"0" : FileSizeText(results_.table().TotalSize());
   total_size_.SetText(TextOf(Text::TotalSize) + L": " + total);
+}
+
+void BigFilesWindow::ToggleCriteria() {
+  const bool show = !criteria_.visible();
+  SetBottom(results_, show ? kCriteria.top : kResults.bottom());
+  criteria_.SetVisible(show);
+  show ? criteria_.pattern().Focus() : options_.Focus();
 }
 
 void BigFilesWindow::ShowSizeOptions() {

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "apps/file-tools/bulkfinder/close_mark.h"
 #include "apps/file-tools/bulkfinder/flat_button.h"
 #include "apps/file-tools/bulkfinder/minimum_size_window.h"
 #include "apps/file-tools/engine/scan.h"
@@ -18,15 +19,13 @@ namespace file_tools {
 
 inline constexpr wchar_t kBulkfinderTitle[] = L"PC Vorlen 2014 - bulkfinder";
 
-// The pattern, the locations and the way to the size options. The panel waits below the window's
-// edge, and comes into view while the keyboard focus is in it.
+// The pattern, the locations and the way to the size options. "Options" shows and hides it.
 class CriteriaPanel : public ui::Panel {
  public:
   explicit CriteriaPanel(ui::Container& parent);
 
   HistoryBox& pattern() { return pattern_; }
   const LocationList& locations() const { return locations_; }
-  void Retract();
 
   ui::Event<> SizeClick;
 
@@ -48,6 +47,7 @@ class BigFilesWindow : public ui::Form {
   void Search();
   void ShowProgress();
   void ShowTotal();
+  void ToggleCriteria();
   void ShowSizeOptions();
   void ShowFileMenu(const Finding& file, POINT at);
   void CopySelected();
@@ -61,14 +61,16 @@ class BigFilesWindow : public ui::Form {
 
   ui::Shape outline_;
   ui::HeaderBand header_;
+  CloseMark close_;
   ui::Label message_;
-  CriteriaPanel criteria_;
   ResultList results_;
+  CriteriaPanel criteria_;
   ui::Panel bar_;
   ui::Label current_folder_;
   ui::Label files_searched_;
   ui::Label files_found_;
   ui::Label total_size_;
+  FlatButton options_;
   FlatButton cancel_;
   FlatButton search_;
   ui::Timer status_timer_;

@@ -4,16 +4,14 @@
 
 #include "art/file-tools.h"
 #include "art/tools.h"
+#include "ui/background_drag.h"
 #include "win/text.h"
 
 namespace file_tools {
 namespace {
 
-using ui::Px;
-
 constexpr ui::Size kSize = {10830, 8610};
 constexpr ui::Box kPage = {480, 1440, kSize.width - 960, 5760};
-constexpr int kExitWidth = 44;  // Pixels.
 
 }  // namespace
 
@@ -21,15 +19,9 @@ MinimumSizeWindow::MinimumSizeWindow(const ui::Caption& title)
     : Form({.size = kSize, .border = ui::Border::kNone, .back = 0xF9F9F9, .opacity = 240}),
       footer_(*this, 68),
       outline_(*this, {.at = {0, 0, kSize.width, kSize.height}, .border = ui::kAccentDark}),
-      header_(*this, {.icon = art::tools::kBulkfinder, .title = title, .reserved = kExitWidth}),
-      drag_band_(*this, {.at = {0, 0, kSize.width, ui::ToTwips(ui::kHeaderHeight)}}),
-      exit_(*this, {.at = Px(ui::ToPixels(kSize.width) - kExitWidth, 0, kExitWidth, 36),
-                    .text = L"X",
-                    .font = ui::kHeadingFont,
-                    .color = ui::kWhite,
-                    .align = ui::Align::kCenter,
-                    .middle = true,
-                    .cursor = IDC_HAND}),
+      header_(*this,
+              {.icon = art::tools::kBulkfinder, .title = title, .reserved = CloseMark::kWidth}),
+      exit_(*this),
       page_(*this, {.at = kPage, .back = ui::kWhite, .border = ui::kRuleGray}),
       heading_band_(page_, {.at = {0, 0, kPage.width, 420}, .fill = ui::kAccent}),
       heading_(page_, {.at = {540, 75, 6000, 300},
@@ -57,11 +49,11 @@ MinimumSizeWindow::MinimumSizeWindow(const ui::Caption& title)
   ShowBytes();
   row_.BytesChanged = [this] { ShowBytes(); };
   row_.Toggled = [this] { TakeMinimum(); };
-  drag_band_.MouseMove = [this](const ui::Mouse& mouse) {
-    if (mouse.button & ui::kLeftButton) BeginDrag();
-  };
   exit_.Click = [this] { ExitClick(); };
   next_.Click = [this] { Hide(); };
+  SetDefault(next_);
+  SetCancel(next_);
+  ui::DragByBackground(*this);
 }
 
 void MinimumSizeWindow::ShowBytes() {

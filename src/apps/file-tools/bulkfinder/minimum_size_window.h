@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "apps/file-tools/bulkfinder/close_mark.h"
 #include "apps/file-tools/bulkfinder/flat_button.h"
 #include "apps/file-tools/widgets/size_limit_row.h"
 #include "ui/form.h"
@@ -30,8 +31,7 @@ class MinimumSizeWindow : public ui::Form {
   ui::Footer footer_;
   ui::Shape outline_;
   ui::HeaderBand header_;
-  ui::Label drag_band_;
-  ui::Label exit_;
+  CloseMark exit_;
   ui::Panel page_;
   ui::Shape heading_band_;
   ui::Label heading_;

@@ -7,6 +7,7 @@
 #include "common/md5_hash.h"
 #include "win/file_set.h"
 #include "win/format.h"
+#include "win/regional.h"
 #include "win/text.h"
 
 namespace file_tools {
@@ -19,6 +20,12 @@ std::span<T> FirstRun(std::span<T> files) {
   return {files.begin(), std::ranges::find_if(files, differs)};
 }
 
+bool IsUnchanged(const win::File& open, const Finding& file) {
+  FILETIME modified;
+  return GetFileTime(open.get(), nullptr, nullptr, &modified) &&
+         win::Ticks(modified) == win::Ticks(file.modified) && open.Size().value_or(0) == file.size;
+}
+
 class Comparer {
  public:
   explicit Comparer(const CompareCallbacks& callbacks) : callbacks_(callbacks) {}
@@ -28,16 +35,15 @@ class Comparer {
     std::vector<std::vector<Finding>> groups;  // In the order of their first files.
     std::unordered_map<std::wstring, size_t> group_of_digest;
     win::FileSet seen;
-    for (const Finding& file : run) {
+    for (Finding file : run) {
       if (!KeepGoing()) return false;
-      const std::wstring digest = DigestIfNew(file.path(), seen);
+      const bool read = ReadIfNew(file, seen);
       ++done_;
-      if (digest.empty()) continue;
-      const auto [place, is_first] = group_of_digest.try_emplace(digest, groups.size());
+      if (!read) continue;
+      const auto [place, is_first] = group_of_digest.try_emplace(file.digest, groups.size());
       if (is_first) groups.emplace_back();
-      Finding& member = groups[place->second].emplace_back(file);
-      member.digest = digest;
-      member.is_copy = member.ticked = !is_first;
+      file.is_copy = file.ticked = !is_first;
+      groups[place->second].push_back(std::move(file));
     }
     for (std::vector<Finding>& group : groups) {
       if (group.size() > 1) callbacks_.on_group(std::move(group));
@@ -48,12 +54,17 @@ class Comparer {
  private:
   bool KeepGoing() { return going_ = going_ && callbacks_.keep_going(done_); }
 
-  // Empty for a file that cannot be read, and for one that was met under another path: a link, a
-  // substituted drive or a second name would otherwise make a file its own duplicate.
-  std::wstring DigestIfNew(const std::wstring& path, win::FileSet& seen) {
-    win::Result<win::File> file = win::File::Open(path);
-    if (!file || !seen.Insert(*file, path)) return {};
-    return md5_.HashFile(*file, [this] { return KeepGoing(); });
+  // Sets the digest. False for a file that cannot be read or changes meanwhile, and for one that
+  // was met under another path: a link, a substituted drive or a second name would otherwise make
+  // a file its own duplicate.
+  bool ReadIfNew(Finding& file, win::FileSet& seen) {
+    const std::wstring path = file.path();
+    win::Result<win::File> open = win::File::Open(path);
+    if (!open || !seen.Insert(*open, path)) return false;
+    // A folder listing's time stamp can lag behind the file's own.
+    if (!GetFileTime(open->get(), nullptr, nullptr, &file.modified)) return false;
+    file.digest = md5_.HashFile(*open, [this] { return KeepGoing(); });
+    return !file.digest.empty() && IsUnchanged(*open, file);
   }
 
   const CompareCallbacks& callbacks_;
@@ -86,6 +97,11 @@ void FindDuplicates(std::span<const Finding> candidates, const CompareCallbacks&
     if (!comparer.CompareRun(run)) return;
     candidates = candidates.subspan(run.size());
   }
+}
+
+bool IsAsCompared(const Finding& file) {
+  const win::Result<win::File> open = win::File::Open(file.path());
+  return open && IsUnchanged(*open, file);
 }
 
 std::wstring ElapsedTimeText(uint64_t seconds) {

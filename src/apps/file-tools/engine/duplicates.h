@@ -26,6 +26,10 @@ struct CompareCallbacks {
 // Takes what `KeepComparable` has left, and reads each file once.
 void FindDuplicates(std::span<const Finding> candidates, const CompareCallbacks& callbacks);
 
+// Whether a member of a group can still be opened, and has the size and the time stamp that it had
+// when it was read.
+bool IsAsCompared(const Finding& file);
+
 // The lines of the clock that runs during the compare.
 std::wstring ElapsedTimeText(uint64_t seconds);
 std::wstring RemainingTimeText(uint64_t elapsed_seconds, size_t done, size_t total);

@@ -3,19 +3,9 @@
 #include <algorithm>
 
 #include "win/regional.h"
-#include "win/sort_key.h"
 
 namespace file_tools {
 namespace {
-
-// Highest byte first, so that numbers sort by the same comparison as texts.
-std::string NumberKey(uint64_t number) {
-  std::string key(sizeof number, '\0');
-  for (auto byte = key.rbegin(); byte != key.rend(); ++byte, number >>= 8) {
-    *byte = static_cast<char>(number);
-  }
-  return key;
-}
 
 // Null for a field that is a number.
 const std::wstring* TextIn(const Finding& finding, Field field) {
@@ -43,12 +33,12 @@ void ResultTable::Publish() {
 
 void ResultTable::Clear() {
   findings_.clear();
-  keys_.clear();
+  keys_.Clear();
   rows_.clear();
 }
 
 void ResultTable::Sort(SortOrder order) {
-  if (order_ && order_->field != order.field) keys_.clear();
+  if (order_ && order_->field != order.field) keys_.Clear();
   order_ = order;
   SortFrom(0);
 }
@@ -62,10 +52,10 @@ uint64_t ResultTable::TotalSize() const {
 void ResultTable::SortFrom(size_t first_unsorted) {
   MakeMissingKeys();
   const auto before = [this, ascending = order_->ascending](Id a, Id b) {
-    return ascending ? keys_[a] < keys_[b] : keys_[b] < keys_[a];
+    return ascending ? keys_.Less(a, b) : keys_.Less(b, a);
   };
   const auto middle = rows_.begin() + static_cast<ptrdiff_t>(first_unsorted);
-  std::stable_sort(middle, rows_.end(), before);
+  keys_.Sort({middle, rows_.end()}, order_->ascending);
   std::inplace_merge(rows_.begin(), middle, rows_.end(), before);
 }
 
@@ -76,10 +66,11 @@ void ResultTable::MakeMissingKeys() {
     const Finding& finding = findings_[id];
     const std::wstring* text = TextIn(finding, field);
     if (!text) {
-      keys_.push_back(
-          NumberKey(field == Field::kSize ? finding.size : win::Ticks(finding.modified)));
+      keys_.AddNumber(field == Field::kSize ? finding.size : win::Ticks(finding.modified));
+    } else if (previous && (previous == text || *previous == *text)) {
+      keys_.RepeatLast();
     } else {
-      keys_.push_back(previous && *previous == *text ? keys_.back() : win::DisplaySortKey(*text));
+      keys_.AddText(*text);
     }
     previous = text;
   }

@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "apps/file-tools/engine/finding.h"
+#include "apps/file-tools/engine/sort_keys.h"
 
 namespace file_tools {
 
@@ -43,8 +43,8 @@ class ResultTable {
   void SortFrom(size_t first_unsorted);
   void MakeMissingKeys();
 
-  std::deque<Finding> findings_;   // By id.
-  std::vector<std::string> keys_;  // By id, for the field of `order_`.
+  std::deque<Finding> findings_;  // By id.
+  SortKeys keys_;                 // By id, for the field of `order_`.
   std::vector<Id> rows_;
   std::optional<SortOrder> order_;
 };

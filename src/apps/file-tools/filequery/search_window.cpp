@@ -108,6 +108,7 @@ SearchWindow::SearchWindow(const std::wstring& folder)
   };
   search_.Click = [this] { Search(); };
   status_timer_.Tick = [this] { ShowProgress(); };
+  notice_.Dismiss();
 }
 
 void SearchWindow::Search() {
@@ -117,11 +118,12 @@ void SearchWindow::Search() {
   results_.Clear();
   progress_ = {};
   {
-    search_.SetEnabled(false);
-    const win::ScopeExit idle([this] { search_.SetEnabled(true); });
+    ShowSearching(true);
+    const win::ScopeExit idle([this] { ShowSearching(false); });
     ScanLocations(text);
   }
   if (ui::Quitting()) return;
+  results_.ShowNewRows();
   ShowProgress();
   ui::ShowInformation(this, L"Search Completed", L"Completed");
 }
@@ -140,8 +142,15 @@ void SearchWindow::ScanLocations(const std::wstring& text) {
   }
 }
 
+void SearchWindow::ShowSearching(bool searching) {
+  search_.SetEnabled(!searching);
+  if (!searching) return notice_.Dismiss();
+  SetBottom(results_, notice_.bounds().top - ui::ToTwips(ui::kGap));
+  notice_.SetVisible(true);
+}
+
 void SearchWindow::ShowProgress() {
-  results_.ShowNewRows();
+  results_.ShowNewRowsNowAndThen();
   files_found_.SetText(win::Format(L"Files Found: {}", progress_.rows_added));
   files_searched_.SetText(win::Format(L"Total Files Searched: {}", progress_.entries_seen));
   current_folder_.SetText(progress_.current_folder);

@@ -27,6 +27,7 @@ class SearchWindow : public ui::Form {
  private:
   void Search();
   void ScanLocations(const std::wstring& text);
+  void ShowSearching(bool searching);
   void ShowProgress();
   void ShowFileMenu(const Finding& file, POINT at);
   void TransferSelected(bool move);

@@ -25,6 +25,10 @@ constexpr ui::Box kResults = Px(kMargin, 88, kInnerWidth, 372);
 // Holds the notice and later the actions. While it holds neither, the list takes its room.
 constexpr ui::Box kStrip = Px(kMargin, 468, kInnerWidth, 40);
 
+constexpr wchar_t kWhySpared[] =
+    L"\n\nNo file is removed or replaced that may be the only copy: one that has changed since "
+    L"the comparison, or the last one of its group.";
+
 std::vector<ResultList::Column> ResultColumns() {
   return {{Field::kName, {Text::Name, ui::ToTwips(200)}},
           {Field::kSize, {Text::Size, ui::ToTwips(76), ui::Align::kRight}},
@@ -120,6 +124,7 @@ void DuplicatesWindow::Search() {
   ShowStatus();
   if (candidates.empty()) {
     phase_.Dismiss();
+    header_.subtitle().SetText(Text::NoDuplicatesFound);
     return ui::ShowError(this, Text::NoDuplicatesFound);
   }
 
@@ -131,6 +136,8 @@ void DuplicatesWindow::Search() {
   Compare(candidates);
   if (ui::Quitting()) return;
 
+  header_.subtitle().SetText(Text::CompareFinished);
+  phase_.SetNotice(Text::CompareFinished);
   ui::ShowInformation(this, Text::CompareFinished);
   bar_.SetVisible(false);
   if (results_.row_count() == 0) {
@@ -175,6 +182,7 @@ void DuplicatesWindow::Compare(const std::vector<Finding>& candidates) {
   bar_.SetMax(std::ssize(candidates));
   pump.Tick();
   FindDuplicates(candidates, {add_group, keep_going});
+  results_.ShowNewRows();
   pump.Tick();
 }
 
@@ -185,7 +193,7 @@ void DuplicatesWindow::ShowStatus() {
 }
 
 void DuplicatesWindow::ShowCompareProgress(uint64_t seconds, size_t done, size_t total) {
-  results_.ShowNewRows();
+  results_.ShowNewRowsNowAndThen();
   duplicate_count_.SetText(Counted(Text::DuplicateFiles, results_.table().size()));
   bar_.SetValue(static_cast<int64_t>(done));
   // The estimate changes with the clock, not twenty times a second.
@@ -216,29 +224,36 @@ void DuplicatesWindow::MoveTickedToFolder() {
   const auto folder = ui::ChooseFolder(this, L"Select Folder");
   if (!folder) return;
   const std::wstring target = L" " + *folder + L".";
+  const auto move = [&](const TickedFiles& files, size_t row) {
+    return files.MoveToFolder(row, *folder, hwnd());
+  };
   if (ui::AskYesNo(this, TextOf(Text::MoveCheckedQuestion) + target) &&
-      DisposeOfTicked(MoveToFolder(*folder, hwnd()), L"moved")) {
+      DisposeOfTicked(move, L"moved")) {
     ui::ShowMessage(this, TextOf(Text::FilesMovedTo) + target);
   }
 }
 
 void DuplicatesWindow::RecycleTicked() {
   const std::wstring& bin = TextOf(Text::RecycleBin);
+  const auto recycle = [this](const TickedFiles& files, size_t row) {
+    return files.MoveToRecycleBin(row, hwnd());
+  };
   if (ui::AskYesNo(this, TextOf(Text::MoveCheckedQuestion) + L" " + bin + L".", {}, MB_ICONERROR) &&
-      DisposeOfTicked(MoveToRecycleBin(hwnd()), L"moved to the Recycle Bin")) {
+      DisposeOfTicked(recycle, L"moved to the Recycle Bin")) {
     ui::ShowMessage(this, TextOf(Text::FilesMovedTo) + L"   " + bin);
   }
 }
 
 void DuplicatesWindow::DeleteTicked() {
   if (ui::AskYesNo(this, Text::DeleteCheckedQuestion, {}, MB_ICONERROR) &&
-      DisposeOfTicked(DeleteForGood(), L"deleted")) {
+      DisposeOfTicked(&TickedFiles::DeleteForGood, L"deleted")) {
     ui::ShowInformation(this, Text::FilesDeleted);
   }
 }
 
 bool DuplicatesWindow::DisposeOfTicked(const Disposal& disposal, std::wstring_view participle) {
   size_t left = 0;
+  bool spared = false;
   {
     // The window stays alive meanwhile, but the action is on the ticks as they are now.
     actions_.SetEnabled(false);
@@ -250,13 +265,16 @@ bool DuplicatesWindow::DisposeOfTicked(const Disposal& disposal, std::wstring_vi
       actions_.SetEnabled(true);
     });
     ui::Pump pump;
-    for (const TickedFile& file : TickedFiles(results_.table())) {
+    const TickedFiles files(results_.table());
+    for (const size_t row : files.rows()) {
       if (ui::Quitting()) return false;
-      left += !disposal(file);
-      if (pump.Poll()) bar_.SetValue(static_cast<int64_t>(file.position));
+      const Fate fate = disposal(files, row);
+      left += fate != Fate::kGone;
+      spared = spared || fate == Fate::kSpared;
+      if (pump.Poll()) bar_.SetValue(static_cast<int64_t>(row + 1));
     }
   }
-  if (left > 0) WarnOfFailures(*this, left, participle);
+  if (left > 0) ui::ShowWarning(this, FailureText(left, participle) + (spared ? kWhySpared : L""));
   return left == 0;
 }
 

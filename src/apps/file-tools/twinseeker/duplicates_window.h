@@ -1,11 +1,12 @@
 // twinseeker's main window: it scans and compares by itself, and then acts on the ticked files.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "apps/file-tools/engine/file_actions.h"
 #include "apps/file-tools/engine/scan.h"
+#include "apps/file-tools/engine/ticked_files.h"
 #include "apps/file-tools/widgets/result_list.h"
 #include "apps/file-tools/widgets/trim.h"
 #include "controls/push_button.h"
@@ -21,6 +22,8 @@ class DuplicatesWindow : public ui::Form {
   DuplicatesWindow(std::vector<std::wstring> locations, Query query);
 
  private:
+  using Disposal = std::function<Fate(const TickedFiles&, size_t row)>;
+
   void Search();
   std::vector<Finding> FindCandidates();
   void Compare(const std::vector<Finding>& candidates);

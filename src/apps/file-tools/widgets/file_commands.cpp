@@ -18,9 +18,11 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
   for (const std::wstring& path : paths) {
     if (ui::Quitting()) return;
     const std::wstring target = win::JoinPath(folder, win::FileName(path));
-    unreported += operation(path, target, owner.hwnd()).code() == ERROR_BAD_PATHNAME;
+    // The shell does not see through links, and would offer to replace a file by itself.
+    unreported += !IsAnotherFile(path, target) ||
+                  operation(path, target, owner.hwnd()).code() == ERROR_BAD_PATHNAME;
   }
-  if (unreported > 0) WarnOfFailures(owner, unreported, participle);
+  if (unreported > 0) ui::ShowWarning(&owner, FailureText(unreported, participle));
 }
 
 }  // namespace
@@ -53,12 +55,11 @@ void RecycleFiles(const ui::Form& owner, const std::vector<std::wstring>& paths)
     if (ui::Quitting()) return;
     failed += RecycleFile(path, owner.hwnd()).outcome == win::Removal::Outcome::kFailed;
   }
-  if (failed > 0) WarnOfFailures(owner, failed, L"moved to the Recycle Bin");
+  if (failed > 0) ui::ShowWarning(&owner, FailureText(failed, L"moved to the Recycle Bin"));
 }
 
-void WarnOfFailures(const ui::Form& owner, size_t count, std::wstring_view participle) {
-  ui::ShowWarning(&owner, win::Format(L"{} {} could not be {}.", count,
-                                      count == 1 ? L"file" : L"files", participle));
+std::wstring FailureText(size_t count, std::wstring_view participle) {
+  return win::Format(L"{} {} could not be {}.", count, count == 1 ? L"file" : L"files", participle);
 }
 
 }  // namespace file_tools

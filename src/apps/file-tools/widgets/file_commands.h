@@ -23,6 +23,6 @@ void MoveFiles(const ui::Form& owner, const std::vector<std::wstring>& paths,
 void RecycleFiles(const ui::Form& owner, const std::vector<std::wstring>& paths);
 
 // "2 files could not be moved."
-void WarnOfFailures(const ui::Form& owner, size_t count, std::wstring_view participle);
+std::wstring FailureText(size_t count, std::wstring_view participle);
 
 }  // namespace file_tools

@@ -74,11 +74,20 @@ void ResultList::ShowNewRows() {
   SetRowCount(table_.size());
 }
 
+void ResultList::ShowNewRowsNowAndThen() {
+  if (!table_.has_unpublished()) return;
+  repaints_.Run([this] {
+    ShowNewRows();
+    UpdateWindow(hwnd());
+  });
+}
+
 void ResultList::Clear() {
   Select(-1);
   SetRowCount(0);
   table_.Clear();
   icons_.Clear();
+  repaints_ = ui::Throttle();
 }
 
 void ResultList::SortBy(SortOrder order) {

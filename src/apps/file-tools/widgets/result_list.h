@@ -7,6 +7,7 @@
 #include "apps/file-tools/engine/result_table.h"
 #include "common/file_icons.h"
 #include "ui/list_view.h"
+#include "ui/throttle.h"
 
 namespace file_tools {
 
@@ -31,6 +32,8 @@ class ResultList : public ui::ListView {
   // Cheap: the finding shows after the next `ShowNewRows`.
   void Add(Finding finding) { table_.Add(std::move(finding)); }
   void ShowNewRows();
+  // For a search under way: does nothing when repainting the list again would slow it down.
+  void ShowNewRowsNowAndThen();
   void Clear();
   void SortBy(SortOrder order);
 
@@ -53,6 +56,7 @@ class ResultList : public ui::ListView {
   std::vector<Field> fields_;
   ResultTable table_;
   common::ShellIcons icons_;
+  ui::Throttle repaints_;
 };
 
 }  // namespace file_tools

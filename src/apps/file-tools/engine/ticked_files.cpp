@@ -1,0 +1,95 @@
+#include "apps/file-tools/engine/ticked_files.h"
+
+#include <algorithm>
+
+#include "apps/file-tools/engine/duplicates.h"
+#include "apps/file-tools/engine/file_actions.h"
+#include "common/md5_hash.h"
+#include "win/exists.h"
+#include "win/format.h"
+#include "win/path.h"
+#include "win/shell_file.h"
+#include "win/text.h"
+
+namespace file_tools {
+namespace {
+
+bool IsGone(const std::wstring& path) { return win::TestPresence(path) == win::Presence::kMissing; }
+
+Fate FateAfter(const win::Removal& removal) { return removal.gone() ? Fate::kGone : Fate::kFailed; }
+
+// For a file that may not be removed.
+Fate FateWhenLeft(const std::wstring& path) {
+  if (IsGone(path)) return Fate::kGone;
+  return win::File::Open(path) ? Fate::kSpared : Fate::kFailed;
+}
+
+bool HaveOneContent(const std::wstring& a, const std::wstring& b) {
+  common::MD5Hash md5;
+  const std::wstring digest = md5.HashFile(a);
+  return !digest.empty() && digest == md5.HashFile(b);
+}
+
+}  // namespace
+
+TickedFiles::TickedFiles(const ResultTable& table) {
+  for (size_t row = 0; row < table.size(); ++row) {
+    const Finding& file = files_.emplace_back(table[row]);
+    if (file.ticked) ticked_.push_back(row);
+    groups_[file.digest].push_back(row);
+  }
+  for (auto& [digest, rows] : groups_) {
+    std::ranges::sort(rows, {},
+                      [&](size_t row) { return std::pair(files_[row].ticked, table.IdOf(row)); });
+  }
+}
+
+Fate TickedFiles::MoveToFolder(size_t row, const std::wstring& folder, HWND owner) const {
+  const std::wstring source = files_[row].path();
+  const std::wstring target = win::JoinPath(folder, NameInFolder(row));
+  if (IsGone(source)) return Fate::kGone;
+  if (!IsAnotherFile(source, target)) return Fate::kFailed;
+  const bool taken = !IsGone(target);
+  if (taken && BelongsToAnotherGroup(target, files_[row].digest)) return Fate::kSpared;
+  if (!win::ShellCopyFile(source, target, owner)) return Fate::kFailed;
+  // After its question about a name that is taken, the shell's success does not prove a copy.
+  if (taken && !HaveOneContent(source, target)) return Fate::kFailed;
+  return FateAfter(win::Remove(source));
+}
+
+Fate TickedFiles::MoveToRecycleBin(size_t row, HWND owner) const {
+  const std::wstring path = files_[row].path();
+  return IsRedundant(row) ? FateAfter(RecycleFile(path, owner)) : FateWhenLeft(path);
+}
+
+Fate TickedFiles::DeleteForGood(size_t row) const {
+  const std::wstring path = files_[row].path();
+  return IsRedundant(row) ? FateAfter(win::Remove(path)) : FateWhenLeft(path);
+}
+
+bool TickedFiles::IsRedundant(size_t row) const {
+  const Finding& file = files_[row];
+  if (!IsAsCompared(file)) return false;
+  const std::vector<size_t>& group = groups_.at(file.digest);
+  const auto stays =
+      std::ranges::find_if(group, [&](size_t other) { return IsAsCompared(files_[other]); });
+  return stays != group.end() && *stays != row && IsAnotherFile(file.path(), files_[*stays].path());
+}
+
+bool TickedFiles::BelongsToAnotherGroup(const std::wstring& path,
+                                        const std::wstring& digest) const {
+  const std::wstring name = win::FileName(path);
+  return std::ranges::any_of(files_, [&](const Finding& file) {
+    return win::EqualsNoCase(file.name, name) && file.digest != digest &&
+           !IsAnotherFile(path, file.path());
+  });
+}
+
+std::wstring TickedFiles::NameInFolder(size_t row) const {
+  const std::wstring& name = files_[row].name;
+  const auto place = std::ranges::lower_bound(ticked_, row);
+  const bool repeated = place != ticked_.begin() && files_[*std::prev(place)].name == name;
+  return repeated ? win::Format(L"{}-{}", row + 1, name) : name;
+}
+
+}  // namespace file_tools

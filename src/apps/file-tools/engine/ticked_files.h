@@ -1,0 +1,47 @@
+// What the duplicate finder does with the ticked files. Hours may have passed since the compare,
+// and the user may have ticked a whole group, so each file is judged anew just before it goes.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "apps/file-tools/engine/result_table.h"
+
+namespace file_tools {
+
+enum class Fate {
+  kGone,  // No longer at its path.
+  kFailed,
+  kSpared,  // Its content, or that of the file in its way, might have been lost.
+};
+
+// The list as it is when an action starts; later ticks and sorts do not reach it.
+class TickedFiles {
+ public:
+  explicit TickedFiles(const ResultTable& table);
+
+  // The ticked rows, counted from 0.
+  const std::vector<size_t>& rows() const { return ticked_; }
+
+  // A file with the name of the ticked one before it gets its position in front: "5-a.jpg". The
+  // source goes only after the shell has copied it, and no file of another group is replaced.
+  Fate MoveToFolder(size_t row, const std::wstring& folder, HWND owner) const;
+  // Both take a file only while it is unchanged, and an unchanged copy of it stays behind.
+  Fate MoveToRecycleBin(size_t row, HWND owner) const;
+  Fate DeleteForGood(size_t row) const;
+
+ private:
+  bool IsRedundant(size_t row) const;
+  bool BelongsToAnotherGroup(const std::wstring& path, const std::wstring& digest) const;
+  std::wstring NameInFolder(size_t row) const;
+
+  std::vector<Finding> files_;  // By row.
+  std::vector<size_t> ticked_;
+  // Rows by digest, in the order in which they are wanted as the copy that stays.
+  std::unordered_map<std::wstring, std::vector<size_t>> groups_;
+};
+
+}  // namespace file_tools
