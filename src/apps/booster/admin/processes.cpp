@@ -52,11 +52,12 @@ std::vector<win::ProcessEntry> SnapshotProcesses() {
 // Grows a table until `fill(table, bytes, &used)` leaves room to spare. Empty after a failure.
 template <class T, class Fill>
 std::vector<T> FilledTable(Fill fill) {
+  constexpr size_t kEntrySize = sizeof(T);  // NOLINT(bugprone-sizeof-expression): handles too.
   for (std::vector<T> table(256);; table.resize(table.size() * 2)) {
     DWORD used = 0;
-    if (!fill(table.data(), table.size() * sizeof(T), &used)) return {};
-    if (used >= table.size() * sizeof(T)) continue;
-    table.resize(used / sizeof(T));
+    if (!fill(table.data(), table.size() * kEntrySize, &used)) return {};
+    if (used >= table.size() * kEntrySize) continue;
+    table.resize(used / kEntrySize);
     return table;
   }
 }

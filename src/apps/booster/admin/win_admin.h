@@ -30,7 +30,7 @@ class WinAdmin {
   enum Access : DWORD {
     kRead = FILE_GENERIC_READ,
     kWrite = FILE_GENERIC_WRITE,
-    kReadAndExecute = FILE_GENERIC_READ | FILE_GENERIC_EXECUTE,
+    kReadAndExecute = kRead | FILE_GENERIC_EXECUTE,
     kModify = kReadAndExecute | FILE_GENERIC_WRITE | DELETE,
     kFullControl = FILE_ALL_ACCESS,
   };

@@ -22,7 +22,7 @@ std::wstring ProcessRow::MemoryText() const {
 }
 
 HighMemoryList::HighMemoryList(std::wstring termination_file,
-                               std::function<void()> between_processes)
+                               const std::function<void()>& between_processes)
     : termination_file_(std::move(termination_file)) {
   scanner_.CurrentProcess = [this, between_processes](const ScannedProcess& process, bool&) {
     Consider(process);

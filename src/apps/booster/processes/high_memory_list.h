@@ -41,7 +41,7 @@ class HighMemoryList {
 
   // `between_processes` runs during a scan, which it may cancel.
   explicit HighMemoryList(std::wstring termination_file,
-                          std::function<void()> between_processes = {});
+                          const std::function<void()>& between_processes = {});
   HighMemoryList(const HighMemoryList&) = delete;
   HighMemoryList& operator=(const HighMemoryList&) = delete;
 

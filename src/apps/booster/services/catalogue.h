@@ -63,7 +63,7 @@ inline constexpr std::wstring_view kUnneededServices[] = {
 enum class Impact { kHigh, kMedium, kLow };
 
 // Its services are offered for stopping unless the user ticks it.
-struct Question {
+struct Question {  // NOLINT(clang-analyzer-optin.performance.Padding): in reading order.
   std::wstring_view text;
   Impact impact;
   std::array<std::wstring_view, 3> services;

@@ -85,7 +85,7 @@ Outcome TuneUp(ServiceManager& manager, std::wstring_view folder, const TurboLis
   if (const win::Status saved = WriteSnapshot(folder, list.PresentRecords(manager)); !saved) {
     return {Outcome::Kind::kRecordNotSaved, saved};
   }
-  const Outcome outcome =
+  Outcome outcome =
       StopServices(manager, list.TickedNames(), {.permanently = options.permanently}, pace);
   if (!outcome.TookPlace()) return outcome;
   const TurboList tuned = TurboList::Build(manager, list.answers);

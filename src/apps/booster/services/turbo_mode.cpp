@@ -30,7 +30,7 @@ Outcome StartTurbo(ServiceManager& manager, std::wstring_view folder, const Turb
     if (saved) saved = kTurboMode.TryWrite(kOn);
     if (!saved) return {Outcome::Kind::kRecordNotSaved, saved};
   }
-  const Outcome outcome = StopServices(manager, list.TickedNames(), {.ask_twice = true}, pace);
+  Outcome outcome = StopServices(manager, list.TickedNames(), {.ask_twice = true}, pace);
   if (!outcome.TookPlace() && !was_on) kTurboMode.Write(kOff);
   pace.wait(kFinalPauseMs);
   return outcome;
@@ -38,7 +38,7 @@ Outcome StartTurbo(ServiceManager& manager, std::wstring_view folder, const Turb
 
 Outcome EndTurbo(ServiceManager& manager, std::wstring_view folder, const Pace& pace) {
   if (!IsTurboOn()) return {};
-  const Outcome outcome = RestoreFile(manager, TurboRecordPath(folder), pace);
+  Outcome outcome = RestoreFile(manager, TurboRecordPath(folder), pace);
   // Should the mark stay on, the same record is merely applied once more.
   if (outcome.TookPlace()) kTurboMode.Write(kOff);
   return outcome;

@@ -55,8 +55,9 @@ void TurboWindow::Open(Opening opening) {
   switch (opening) {
     case Opening::kIntro:
       ResizeTo(kIntroSize);
-      intro_.emplace(*this, art::booster::kServicesLarge, Text::UnnecessaryServices,
-                     std::initializer_list{Text::ServicesSlowGames, Text::ServicesPressStart});
+      intro_.emplace(
+          *this, art::booster::kServicesLarge, Text::UnnecessaryServices,
+          std::initializer_list<Text>{Text::ServicesSlowGames, Text::ServicesPressStart});
       intro_->Start = [this] { Open(Opening::kServices); };
       return ShowPage(*intro_);
     case Opening::kHighMemory:
@@ -64,8 +65,8 @@ void TurboWindow::Open(Opening opening) {
       if (!high_memory_) {
         high_memory_.emplace(
             *this, art::booster::kMemoryLarge, Text::HighMemoryPrograms,
-            std::initializer_list{Text::HighMemoryFound, Text::HighMemoryEndingFrees,
-                                  Text::HighMemoryPressStart});
+            std::initializer_list<Text>{Text::HighMemoryFound, Text::HighMemoryEndingFrees,
+                                        Text::HighMemoryPressStart});
       }
       high_memory_->Start = [this] {
         if (work_.busy()) return;
@@ -142,7 +143,7 @@ void TurboWindow::Restore(const std::wstring& path) {
 Outcome TurboWindow::WithProgressBar(const std::function<Outcome(const Pace&)>& work) {
   bar_.SetValue(0);
   bar_.SetVisible(true);
-  const Outcome outcome = work(PaceOf([this](int percent) { bar_.SetValue(percent); }));
+  Outcome outcome = work(PaceOf([this](int percent) { bar_.SetValue(percent); }));
   bar_.SetVisible(false);
   ShowOutcome(outcome);
   return outcome;

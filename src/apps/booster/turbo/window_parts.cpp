@@ -24,7 +24,7 @@ void ShowOutcome(const Outcome& outcome) {
   if (const std::wstring text = outcome.Message(); !text.empty()) ui::ShowWarning(nullptr, text);
 }
 
-Pace PaceOf(std::function<void(int percent)> show) {
+Pace PaceOf(const std::function<void(int percent)>& show) {
   return {.progress =
               [show](size_t done, size_t total) {
                 show(static_cast<int>(100 * done / total));

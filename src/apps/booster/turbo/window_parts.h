@@ -26,7 +26,7 @@ void ShowPlainMessage(const std::wstring& text);
 void ShowOutcome(const Outcome& outcome);
 
 // Keeps the windows alive during the pauses, and reports progress in percent.
-Pace PaceOf(std::function<void(int percent)> show);
+Pace PaceOf(const std::function<void(int percent)>& show);
 
 // The "Like it" link at the left of a form's footer.
 class LikeLink {
