@@ -14,6 +14,10 @@ REGEDIT4
 "Segoe UI"="Tahoma"
 "Verdana"="Tahoma"
 
+; Windows' set-up names an owner, whom the launcher greets.
+[HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion]
+"RegisteredOwner"="Guest"
+
 ; Windows has this; without it the shell shows no program's own icon.
 [HKEY_CLASSES_ROOT\.exe]
 @="exefile"
