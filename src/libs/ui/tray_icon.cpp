@@ -42,7 +42,8 @@ void TrayIcon::Notify(DWORD action) {
                        .uCallbackMessage = kTrayMessage,
                        .hIcon = icon_.get()};
   CopyCut(tooltip(), data.szTip);
-  Shell_NotifyIconW(action, &data);
+  // A taskbar that is busy at log-on can have turned the icon down.
+  if (!Shell_NotifyIconW(action, &data) && action == NIM_MODIFY) Shell_NotifyIconW(NIM_ADD, &data);
 }
 
 void TrayIcon::SetIcon(HICON icon) {
