@@ -17,6 +17,13 @@ namespace common {
 // digest at a time.
 class MD5Hash {
  public:
+  // Which step failed.
+  struct Failure {
+    DWORD number = 0;
+    std::wstring source = {};
+    std::wstring description = {};
+  };
+
   MD5Hash();
   MD5Hash(const MD5Hash&) = delete;
   MD5Hash& operator=(const MD5Hash&) = delete;
@@ -30,9 +37,16 @@ class MD5Hash {
   std::wstring HashFile(win::File& file, const std::function<bool()>& keep_going = {});
   win::Result<std::wstring> HashBytes(win::ByteSpan block);
 
+  // Of the creation or of the last digest. The number is 0 unless CryptoAPI failed or the file is
+  // missing.
+  const Failure& failure() const { return failure_; }
+
  private:
+  class Digest;
+
   ULONG_PTR provider_ = 0;
   win::Status provider_status_;
+  Failure failure_;
   win::Bytes buffer_;
 };
 

@@ -33,6 +33,7 @@ TEST(MD5Hash, GivesNoDigestForWhatItDidNotReadToTheEnd) {
   MD5Hash md5;
   const std::wstring path = FileWith(L"large.bin", std::string(1 << 20, 'x'));
   EXPECT_EQ(md5.HashFile(path + L".missing"), L"");
+  EXPECT_EQ(md5.failure().number, 0x8004C342);
   EXPECT_EQ(md5.HashFile(path, [] { return false; }), L"");
   const auto held = win::File::Open(path, win::File::Mode::kReadWrite);
   EXPECT_EQ(md5.HashFile(path), L"");
