@@ -44,6 +44,12 @@ TEST_F(AlertTest, DescribesTheProgramAndComesBackUnanswered) {
   EXPECT_TRUE(seams_.Launched(L"/select,\"" + program + L"\""));
   alert.Find(Text::MoreInformation).Click();
   EXPECT_TRUE(seams_.Launched(L"search?q=What%20is%20OneDrive.exe"));
+  // The two picture buttons beside the digest have no caption to find them by.
+  const auto button_at = [&](POINT at) { return Window(ChildWindowFromPoint(alert.hwnd(), at)); };
+  button_at({419, 207}).Click();
+  EXPECT_TRUE(seams_.Launched(L"search?q=%20MD5%3D%20" + digest + L"%20%3F"));
+  button_at({387, 207}).Click();
+  EXPECT_TRUE(seams_.Launched(L"/latest-report.html?resource=" + digest));
   alert.Find(L"X").Click();
   alert.WaitGone();
   EXPECT_EQ(Baseline(), Names{});
@@ -52,6 +58,18 @@ TEST_F(AlertTest, DescribesTheProgramAndComesBackUnanswered) {
   alert.Find(Text::MonitorSetting).Click();
   app.WaitWindow(Text::StartupMonitor).ListView().FindRow(L"OneDrive");
   EXPECT_TRUE(alert.IsVisible());
+}
+
+TEST_F(AlertTest, ALongIntervalHoldsBackAlertsButNotTheBlockList) {
+  common::settings::kMonitorSeconds.Write(L"300");
+  folder_.Write(kBlockListFile, "HKCU,Pest,pest.exe\r\n");
+  const support::App app = Start();
+  Plant(Place::kUserKey, L"Tool", L"tool.exe");
+  for (int check = 0; check < 3; ++check) {
+    Plant(Place::kUserKey, L"Pest", L"pest.exe");
+    WaitUntil([] { return Value(Place::kUserKey, L"Pest") == kAbsent; }, "the value is deleted");
+  }
+  EXPECT_TRUE(app.Windows().empty());
 }
 
 TEST_F(AlertTest, HomePageWatch) {

@@ -155,6 +155,17 @@ TEST_F(WatchTest, ALostOrLockedBaselineAcceptsNothing) {
   EXPECT_EQ(Pending(), Names{L"a#*#,HKCU,New,n"});
 }
 
+TEST_F(WatchTest, ABlockListThatWasLockedAtTheStartIsNotLost) {
+  support::HeldOpen lock(folder_.Write(kBlockListFile, "HKCU,Old,o\r\n"));
+  Restart();
+  EXPECT_FALSE(watch_->AddToBlockList(L"HKCU,Early,e"));
+  lock.Release();
+  Plant(kUserKey, L"Old", L"o");
+  EXPECT_TRUE(watch_->Check()->met_blocked);
+  Must(watch_->AddToBlockList(L"HKCU,New,n"));
+  EXPECT_EQ(BlockList(), (Names{L"HKCU,Old,o", L"HKCU,New,n"}));
+}
+
 TEST_F(WatchTest, NeedsOnlyTheRightToRead) {
   Plant(kMachineKey64, L"A", L"a");
   {

@@ -91,8 +91,9 @@ void Collector::RefreshLinks() {
 win::Status DeleteEntry(const Entry& entry) {
   if (!IsUsableName(entry.name)) return win::Status(ERROR_INVALID_NAME);
   if (entry.IsShortcut()) {
-    if (entry.name.find_first_of(L"\\/:") != entry.name.npos)
+    if (entry.name.find_first_of(L"\\/:") != entry.name.npos) {
       return win::Status(ERROR_INVALID_NAME);
+    }
     return win::Remove(win::JoinPath(StartupFolder(), entry.name)).status;
   }
   if (entry.place == Place::kUserKey) return DeleteValue(Place::kUserKey, entry);

@@ -13,12 +13,14 @@ namespace monitor {
 
 StartupWatch::StartupWatch(std::wstring_view folder)
     : baseline_file_(win::JoinPath(folder, kBaselineFile)),
-      block_list_file_(win::JoinPath(folder, kBlockListFile)),
-      block_list_(common::LoadListFile(block_list_file_)) {}
+      block_list_file_(win::JoinPath(folder, kBlockListFile)) {
+  LoadBlockList().Ignore();
+}
 
 win::Result<StartupWatch::Findings> StartupWatch::Check() {
   const auto current = Collect();
   if (!current) return current.status();
+  LoadBlockList().Ignore();
   if (!baseline_loaded_ && !LoadBaseline(*current)) return Findings{};
   baseline_loaded_ = true;
   // The baseline in memory serves all the same when the folder cannot be written.
@@ -57,6 +59,16 @@ bool StartupWatch::LoadBaseline(const std::vector<Entry>& current) {
     if (std::wstring line = entry.Line(); !IsBlocked(line)) baseline_.try_emplace(std::move(line));
   }
   return true;
+}
+
+// Reads the file once. Until that has worked, saving the list would wipe it.
+win::Status StartupWatch::LoadBlockList() {
+  if (block_list_loaded_) return {};
+  const auto lines = common::ReadListFile(block_list_file_);
+  if (!lines && !lines.status().NotFound()) return lines.status();
+  block_list_ = lines.value_or({});
+  block_list_loaded_ = true;
+  return {};
 }
 
 win::Status StartupWatch::SaveBaseline() const {
@@ -133,11 +145,13 @@ win::Status StartupWatch::Restore(const Entry& entry) const {
 }
 
 win::Status StartupWatch::AddToBlockList(const std::wstring& line) {
+  if (const win::Status loaded = LoadBlockList(); !loaded) return loaded;
   block_list_.push_back(line);
   return common::SaveListFile(block_list_file_, block_list_);
 }
 
 win::Status StartupWatch::RemoveFromBlockList(const std::wstring& line) {
+  if (const win::Status loaded = LoadBlockList(); !loaded) return loaded;
   const auto found = std::ranges::find(block_list_, line);
   if (found != block_list_.end()) block_list_.erase(found);
   return common::SaveListFile(block_list_file_, block_list_);

@@ -55,6 +55,7 @@ class StartupWatch {
   using Baseline = std::unordered_map<std::wstring, std::vector<Entry>>;
 
   bool LoadBaseline(const std::vector<Entry>& current);
+  win::Status LoadBlockList();
   win::Status SaveBaseline() const;
   bool IsBlocked(const std::wstring& line) const;
   bool IsAccepted(const Entry& entry, const std::wstring& line) const;
@@ -66,6 +67,7 @@ class StartupWatch {
   Collector collector_;
   bool baseline_loaded_ = false;
   Baseline baseline_;
+  bool block_list_loaded_ = false;
   std::vector<std::wstring> block_list_;
 };
 

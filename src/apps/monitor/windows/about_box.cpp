@@ -1,7 +1,7 @@
 #include "apps/monitor/windows/about_box.h"
 
 #include "apps/monitor/windows/parts.h"
-#include "art/monitor.h"
+#include "art/launcher.h"
 #include "common/addresses.h"
 #include "controls/link_label/link_label.h"
 #include "win/launch.h"
@@ -18,12 +18,12 @@ class AboutBox : public ui::Form {
               .position = ui::Position::kCenterScreen,
               .back = ui::kFooterGray}) {
     SetDefault(ok_);
-    link_.Click = [] { win::OpenAddress(common::addresses::kMakerWeb).Ignore(); };
+    link_.Click = [] { win::OpenAddress(common::addresses::kProductPage).Ignore(); };
     ok_.Click = [this] { Close(); };
   }
 
  private:
-  ui::Picture picture_{*this, {.at = Px(20, 20, 129, 129), .picture = art::monitor::kProduct}};
+  ui::Picture picture_{*this, {.at = Px(20, 20, 129, 129), .picture = art::launcher::kLogo}};
   ui::Label product_{*this,
                      {.at = Px(172, 26, 260, 30), .text = kProductName, .font = ui::kTitleFont}};
   ui::Label version_label_{*this, {.at = Px(172, 78, 100, 16), .text = Text::CurrentVersion}};
@@ -32,10 +32,10 @@ class AboutBox : public ui::Form {
                       .text = L"1.4 (Build 15012014)",
                       .font = ui::kBoldFont,
                       .color = ui::kAccent}};
-  ui::Label link_label_{*this, {.at = Px(172, 104, 100, 16), .text = Text::HomePage}};
+  ui::Label link_label_{*this, {.at = Px(172, 106, 260, 16), .text = Text::HomePage}};
   controls::LinkLabel link_{*this,
-                            {.at = Px(276, 104, 156, 16),
-                             .text = common::addresses::kMakerWebText,
+                            {.at = Px(172, 124, 260, 16),
+                             .text = common::addresses::kProductPage,
                              .color = RGB(26, 113, 208)}};
   Button ok_{*this, {.at = Px(336, 160, 96, 28), .text = Text::Ok, .colors = Button::kPrimary}};
 };

@@ -6,7 +6,6 @@
 #include "apps/monitor/engine/known_entries.h"
 #include "apps/monitor/engine/settings.h"
 #include "common/alert_sound.h"
-#include "common/file_icons.h"
 #include "common/md5_hash.h"
 #include "win/exists.h"
 #include "win/format.h"
@@ -62,7 +61,7 @@ AlertWindow::AlertWindow(StartupWatch& watch, Change change, bool sound)
   ShowVerdict();
   ConnectLookUps();
 
-  // An answer that could not be applied leaves the change pending, so the alert comes back.
+  // A Block that could not be applied leaves the change pending, so the alert comes back.
   allow_.Click = [this] {
     watch_.Allow(change_).Ignore();
     Close();
@@ -84,9 +83,7 @@ AlertWindow::AlertWindow(StartupWatch& watch, Change change, bool sound)
 }
 
 void AlertWindow::ShowProgram() {
-  const common::cGetFileIcon icons;
-  const win::UniqueIcon own = icons.Icon(program_);
-  icon_.SetIcon(own ? own.get() : icons.DefaultProgramIcon().get());
+  icon_.SetIcon(ProgramIcon(program_).get());
   if (win::IsFile(program_)) digest_.SetText(common::MD5Hash().HashFile(program_));
   digest_.Send(EM_SETMARGINS, EC_LEFTMARGIN, 0);
 }

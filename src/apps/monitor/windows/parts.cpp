@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/file_icons.h"
 #include "ui/shape.h"
 #include "win/launch.h"
 #include "win/path.h"
@@ -65,6 +66,12 @@ void StartTool(std::wstring_view file_name, std::vector<std::wstring> arguments)
   win::StartProgram(win::InProgramFolder(file_name), {.arguments = std::move(arguments)})
       .status()
       .Ignore();
+}
+
+win::UniqueIcon ProgramIcon(std::wstring_view path) {
+  const common::cGetFileIcon icons;
+  win::UniqueIcon own = icons.Icon(path);
+  return own ? std::move(own) : icons.DefaultProgramIcon();
 }
 
 void ShowFileProperties(std::wstring_view path) { win::ShellOpen(path, L"properties").Ignore(); }

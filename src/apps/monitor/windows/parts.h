@@ -11,6 +11,7 @@
 #include "controls/rvbutton/earlier.h"
 #include "ui/form.h"
 #include "ui/look.h"
+#include "win/handle.h"
 
 namespace monitor {
 
@@ -70,6 +71,8 @@ void MoveToCorner(ui::Form& form, ui::Size margin);
 
 // Starts a program of the suite, if it is there.
 void StartTool(std::wstring_view file_name, std::vector<std::wstring> arguments = {});
+// Its own, or the plain one of a program.
+win::UniqueIcon ProgramIcon(std::wstring_view path);
 void ShowFileProperties(std::wstring_view path);
 
 }  // namespace monitor
