@@ -12,13 +12,9 @@ namespace {
 
 class AboutPage : public ui::Form {
  public:
-  AboutPage()
-      : Form({.caption = L"About",
-              .size = {6930, 3435},
-              .border = ui::Border::kDialog,
-              .position = ui::Position::kCenterScreen,
-              .back = ui::kFooterGray}) {
+  AboutPage() : Form(Page(L"About", {6930, 3435}, ui::kFooterGray)) {
     link_.Click = [] { win::OpenAddress(common::addresses::kProductPage).Ignore(); };
+    SetDefault(ok_);
     ok_.Click = [this] { Close(); };
   }
 

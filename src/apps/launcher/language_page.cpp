@@ -14,11 +14,7 @@ using common::LanguagePlace;
 
 class LangForm : public ui::Form {
  public:
-  LangForm()
-      : Form({.caption = L"Please Select Your language.",
-              .size = {5610, 3270},
-              .border = ui::Border::kDialog,
-              .position = ui::Position::kCenterScreen}) {
+  LangForm() : Form(Page(L"Please Select Your language.", {5610, 3270})) {
     ShowCaptions();
     files_.SelectionChanged = [this] { Preview(); };
     save_.Click = [this] { Save(); };

@@ -127,8 +127,6 @@ void Launcher::AddTabs() {
 void Launcher::ChooseTab(size_t index) {
   ShowPage(index);
   for (ui::Label& tab : tabs_) tab.SetColor(&tab == &tabs_[index] ? kChosenTabBlue : kTabBlack);
-  const ui::Box& caption = tabs_[index].bounds();
-  chosen_tab_.Move(caption.left + (caption.width - kChosenTab.width) / 2, kTabTop);
 }
 
 void Launcher::ShowPage(size_t index) {
@@ -136,6 +134,7 @@ void Launcher::ShowPage(size_t index) {
   if (!tab.tools.empty()) panels_.try_emplace(index, *this, tab).first->second.SetVisible(true);
   dashboard_.SetVisible(tab.tools.empty());
   for (auto& [its_tab, panel] : panels_) panel.SetVisible(its_tab == index);
+  chosen_tab_.Move(tab.caption_at.left + (tab.caption_at.width - kChosenTab.width) / 2, kTabTop);
 }
 
 void Launcher::WireUpdateIcon() {

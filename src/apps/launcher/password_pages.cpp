@@ -12,20 +12,19 @@
 namespace launcher {
 namespace {
 
-ui::Form::Args PageOf(Text caption, ui::Size size) {
-  return {.caption = caption,
-          .size = size,
-          .border = ui::Border::kDialog,
-          .position = ui::Position::kCenterScreen};
-}
-
 PushButton::Args PasswordButton(ui::Box at, Text text) {
   return {.at = at, .text = text, .back = 0x00E0E0E0, .style = controls::older::Style::kAmber};
 }
 
+// The digest is slow on purpose.
+auto WhileBusy(auto work, const std::wstring& password) {
+  const ui::BusyCursor busy;
+  return work(password);
+}
+
 class PasswordPrompt : public ui::Form {
  public:
-  PasswordPrompt() : Form(PageOf(Text::EnterPassword, {7290, 2700})) {
+  PasswordPrompt() : Form(Page(Text::EnterPassword, {7290, 2700})) {
     SetDefault(ok_);
     ok_.Click = [this] { Check(); };
     cancel_.Click = [this] { Close(IDCANCEL); };
@@ -34,8 +33,8 @@ class PasswordPrompt : public ui::Form {
  private:
   void Check() {
     if (password_.text().empty()) return ui::ShowWarning(this, Text::NoPasswordTyped);
-    const ui::BusyCursor busy;
-    if (!CheckPassword(password_.text())) return ui::ShowWarning(this, Text::WrongPassword);
+    if (!WhileBusy(CheckPassword, password_.text()))
+      return ui::ShowWarning(this, Text::WrongPassword);
     Close(IDOK);
   }
 
@@ -56,7 +55,8 @@ class PasswordPrompt : public ui::Form {
 
 class PasswordPage : public ui::Form {
  public:
-  PasswordPage() : Form(PageOf(Text::Password, {6705, 2535})) {
+  PasswordPage() : Form(Page(Text::Password, {6705, 2535})) {
+    SetDefault(save_);
     save_.Click = [this] { Save(); };
     delete_.Click = [this] { Delete(); };
     cancel_.Click = [this] { Close(IDCANCEL); };
@@ -69,8 +69,7 @@ class PasswordPage : public ui::Form {
       return ui::ShowWarning(this, Text::PasswordBoxEmpty);
     }
     if (password != second_.text()) return ui::ShowWarning(this, Text::PasswordsDiffer);
-    const ui::BusyCursor busy;
-    if (const win::Status saved = SavePassword(password); !saved) {
+    if (const win::Status saved = WhileBusy(SavePassword, password); !saved) {
       return ui::ShowError(this, saved.Text());
     }
     ui::ShowWarning(this, L"The passwords was saved");

@@ -20,15 +20,12 @@ ui::Label::Args StoredValue(int top, Text caption, const common::Setting& settin
 
 class SchedulePage : public ui::Form {
  public:
-  SchedulePage()
-      : Form({.caption = L"Schedule",
-              .size = {5940, 3945},
-              .border = ui::Border::kDialog,
-              .position = ui::Position::kCenterScreen}) {
+  SchedulePage() : Form(Page(L"Schedule", {5940, 3945})) {
     const SYSTEMTIME stored = ScheduledMoment(kScheduleDay.Read(), kScheduleTime.Read());
     day_.SetValue(stored);
     time_.SetValue(stored);
     minimized_.Click = [this] { kScheduleMinimized.Write(minimized_.checked() ? L"1" : L"0"); };
+    SetDefault(ok_);
     ok_.Click = [this] { Save(); };
   }
 
@@ -57,9 +54,11 @@ class SchedulePage : public ui::Form {
   ui::DatePicker day_{*this,
                       {.at = {600, 1440, 2895, 375}, .font = Trebuchet(), .format = L"dddd"}};
   ui::Label stored_time_{*this, StoredValue(1980, Text::Time, kScheduleTime)};
-  ui::DatePicker time_{
-      *this,
-      {.at = {600, 2280, 2895, 375}, .font = Trebuchet(), .format = L"hh:mm tt", .time = true}};
+  ui::DatePicker time_{*this,
+                       {.at = {600, 2280, 2895, 375},
+                        .font = Trebuchet(),
+                        .format = TimePickerFormat(),
+                        .time = true}};
   ui::CheckBox minimized_{*this,
                           {.at = {240, 2820, 5415, 255},
                            .text = Text::MinimizeWhenStart,

@@ -71,11 +71,7 @@ ui::Label::Args Plain(ui::Box at, ui::Caption text) {
 class SettingsPage : public ui::Form {
  public:
   explicit SettingsPage(LogonTask& logon_task)
-      : Form({.caption = Text::Settings,
-              .size = {9480, 6105},
-              .border = ui::Border::kDialog,
-              .position = ui::Position::kCenterScreen}),
-        logon_task_(logon_task) {
+      : Form(Page(Text::Settings, {9480, 6105})), logon_task_(logon_task) {
     for (size_t index = 0; index < std::size(tabs_); ++index) {
       tabs_[index].Click = [this, index] { Choose(index); };
     }
@@ -86,6 +82,7 @@ class SettingsPage : public ui::Form {
     at_log_on_.Changed = [this] { ApplyLogonTask(); };
     languages_.MouseUp = [this] { Defer([this] { ChooseLanguage(); }); };
     schedule_.Click = [this] { ShowSchedulePage(*this); };
+    SetDefault(ok_);
     ok_.Click = [this] {
       if (interval_.selected() >= 0) kMonitorSeconds.Write(interval_.selected_text());
       Close();

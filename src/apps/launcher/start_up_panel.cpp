@@ -37,11 +37,7 @@ controls::FacetButton::Args PanelButton(int top, Text text) {
 
 class StartUpPanel : public ui::Form {
  public:
-  StartUpPanel()
-      : Form({.caption = Text::StartupPanelTitle,
-              .size = {9720, 6075},
-              .border = ui::Border::kDialog,
-              .position = ui::Position::kCenterScreen}) {
+  StartUpPanel() : Form(Page(Text::StartupPanelTitle, {9720, 6075})) {
     password_.Click = [this] { ShowPasswordPage(*this); };
     language_.Click = [this] { ShowLanguagePage(*this); };
     wanted_label_.Click = [this] { wanted_.SetChecked(!wanted_.checked()); };

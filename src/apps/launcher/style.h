@@ -1,9 +1,12 @@
-// The fonts and buttons that the launcher's windows share.
+// The frame, fonts and buttons that the launcher's windows share.
 #pragma once
+
+#include <utility>
 
 #include "common/language.h"
 #include "controls/rvbutton/older.h"
 #include "ui/font.h"
+#include "ui/form.h"
 
 namespace launcher {
 
@@ -15,6 +18,14 @@ inline constexpr wchar_t kProductName[] = L"PC Vorlen 2014";
 
 inline ui::Font Trebuchet(float points = 8.25f) { return {L"Trebuchet MS", points}; }
 inline ui::Font TrebuchetBold(float points = 8.25f) { return {L"Trebuchet MS", points, true}; }
+
+inline ui::Form::Args Page(ui::Caption caption, ui::Size size, COLORREF back = ui::kWhite) {
+  return {.caption = std::move(caption),
+          .size = size,
+          .border = ui::Border::kDialog,
+          .position = ui::Position::kCenterScreen,
+          .back = back};
+}
 
 inline PushButton::Args PlainButton(ui::Box at, Text text) {
   return {.at = at,

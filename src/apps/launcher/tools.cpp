@@ -78,7 +78,10 @@ void StartTool(const Start& start) {
 
 void StartTool(const Tool& tool) {
   StartTool(tool.start);
-  if (tool.asks_monitor_to_show) common::settings::kShowStartupManager.Write(L"yes");
+  if (!tool.asks_monitor_to_show) return;
+  // Windows would open the window of a monitor that was running already behind ours.
+  AllowSetForegroundWindow(ASFW_ANY);
+  common::settings::kShowStartupManager.Write(L"yes");
 }
 
 std::span<const Tab> Tabs() { return kTabs; }

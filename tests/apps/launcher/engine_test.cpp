@@ -42,5 +42,12 @@ TEST(Schedule, StoredTextsComeBackAndBadOnesGiveTheDefault) {
   }
 }
 
+TEST(Schedule, ARegionWithoutAmAndPmGetsTwentyFourHours) {
+  EXPECT_EQ(TimePickerFormat(), L"hh:mm tt");
+  ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_S2359, L""));
+  EXPECT_EQ(TimePickerFormat(), L"HH:mm");
+  SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_S2359, L"PM");
+}
+
 }  // namespace
 }  // namespace launcher

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "common/addresses.h"
 #include "fixture.h"
 
@@ -140,7 +142,7 @@ TEST_F(PagesTest, TheGateLetsInOnlyTheRightPassword) {
   const auto save = [&](const wchar_t* first, const wchar_t* second) {
     page.Edit(0).Type(first);
     page.Edit(1).Type(second);
-    page.Find(Text::Save).Click();
+    page.Edit(1).Press(VK_RETURN);
     return app_->AnswerMessage();
   };
   EXPECT_EQ(save(L"Sesame", L""), TextOf(Text::PasswordBoxEmpty));
@@ -203,10 +205,15 @@ TEST_F(PagesTest, TheRunEntryIsQuotedAndItsFailureIsShown) {
 
 TEST_F(PagesTest, TheMenuShowsAboutAndEndsTheProgram) {
   const Window window = Open();
+  window.Find(Text::Settings).Click();
+  app_->PickMenu(L"Home Page");
+  support::WaitUntil([&] { return seams_.Launched(common::addresses::kProductPage); },
+                     "the home page opens");
+
   const Window about = FromMenu(window, Text::About);
   about.Screenshot(L"launcher-about");
   about.Find(common::addresses::kProductPage).Click();
-  EXPECT_TRUE(seams_.Launched(common::addresses::kProductPage));
+  EXPECT_EQ(std::ranges::count(seams_.Launches(), common::addresses::kProductPage), 2);
   about.Find(Text::Ok).Click();
 
   window.Find(Text::Settings).Click();

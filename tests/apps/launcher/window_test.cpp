@@ -102,6 +102,20 @@ TEST_F(LauncherTest, ThePictureButtonsStartTheirPrograms) {
   }
 }
 
+TEST_F(LauncherTest, TheKeyboardReachesTheButtonsBeyondTheEdge) {
+  const Window window = Open();
+  window.Find(Text::TabPerformance).Press(VK_RETURN);
+  EXPECT_TRUE(window.Has(Text::NetliftTitle));
+  window.Press(VK_TAB);
+  window.Press(VK_SPACE);
+  EXPECT_TRUE(window.Has(Text::DrivefenceTitle));
+  EXPECT_FALSE(window.Has(Text::NetliftTitle));
+
+  window.Find(Text::Help).Press(VK_RETURN);
+  EXPECT_TRUE(seams_.Launched(folder_ / L"Help.chm /NoSplash"));
+  EXPECT_FALSE(app_->HasMessage());
+}
+
 TEST_F(LauncherTest, TheDashboardShowsTheTotalsAndTheComputer) {
   kIssuesFixed.Write(L"1274");
   kMegabytesSaved.Write(L"812.5");
@@ -109,6 +123,7 @@ TEST_F(LauncherTest, TheDashboardShowsTheTotalsAndTheComputer) {
   Provide(L"screenprobe.exe");
   const Window window = Open();
   EXPECT_EQ(window.Find(L"Lastscan").Text(), TextOf(Text::Never));
+  EXPECT_TRUE(window.Has(L"Hi Guest,"));
   EXPECT_EQ(window.Find(L"TotalIS").Text(), L"1274");
   EXPECT_EQ(window.Find(L"totalsiz").Text(), L"812.5 MB");
 
@@ -153,7 +168,9 @@ TEST_F(LauncherTest, TheFirstRunRegistersTheLogOnTaskEvenWhenTheWindowIsClosedAt
   EXPECT_TRUE(support::Content(definition).starts_with("\xFF\xFE<"));
   EXPECT_TRUE(win::Contains(*win::ReadFileText(definition),
                             L"<Command>\"C:\\R&amp;D \u03a9\\bootwarden.exe\"</Command>"));
-  support::WaitUntil([&] { return win::IsFile(kTaskFile); }, "the task is registered");
+  const auto registered = [&] { return win::ReadFileText(kTaskFile).value_or({}); };
+  support::WaitUntil([&] { return win::Contains(registered(), L"PC Vorlen Run"); },
+                     "the task is registered");
 }
 
 }  // namespace
