@@ -1,4 +1,5 @@
 // Listing and sizing a large browser cache.
+#include <algorithm>
 #include <stdexcept>
 
 #include "apps/cleaners/privacy/engine/scan.h"
@@ -11,6 +12,7 @@
 
 namespace {
 
+constexpr int kRuns = 9;
 constexpr int kFiles = 100'000;
 constexpr int kFilesPerFolder = 200;
 
@@ -43,8 +45,13 @@ void RunBenchmarks() {
   const auto scan = [&] {
     if (privacy::Scan({}, folders).FileCount() < kFiles) throw std::runtime_error("files missed");
   };
-  bench::ReportRatio("list and size 100,000 traces", bench::Seconds(scan, 5),
-                     bench::Seconds([&] { BareWalk(cache); }, 5), 1.3);
+  // In turns, so that a change in the machine's load meets both alike.
+  double ours = 1e9, bare = 1e9;
+  for (int run = 0; run < kRuns; ++run) {
+    ours = std::min(ours, bench::Seconds(scan));
+    bare = std::min(bare, bench::Seconds([&] { BareWalk(cache); }));
+  }
+  bench::ReportRatio("list and size 100,000 traces", ours, bare, 1.3);
 
   namespace one_click = common::one_click;
   const support::App app(L"tracewipe-quiet");

@@ -14,6 +14,7 @@ inline constexpr Real kOne = Real{1} << kPlaces;
 
 constexpr Real From(std::int64_t whole) { return whole * kOne; }
 constexpr Real Multiply(Real a, Real b) { return static_cast<Real>(Wide{a} * b >> kPlaces); }
+// NOLINTNEXTLINE(clang-analyzer-core.DivideZero): the cipher's divisors are all above one half.
 constexpr Real Divide(Real a, Real b) { return static_cast<Real>(Wide{a} * kOne / b); }
 
 // To a whole number, halves to the even one.

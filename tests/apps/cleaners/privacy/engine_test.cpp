@@ -20,7 +20,7 @@ using support::Names;
 
 Names Listed(const Findings& findings, Source source) {
   Names paths;
-  for (const Trace& trace : findings[source].traces) paths.push_back(trace.path);
+  for (const Trace& trace : findings[source].traces) paths.push_back(trace.path());
   std::ranges::sort(paths);
   return paths;
 }

@@ -36,11 +36,11 @@ size_t DeleteFiles(const Findings& findings, const Options& options,
   for (const bool journals : {false, true}) {
     for (const Collector& collector : Collectors()) {
       for (const Trace& trace : findings[collector.source].traces) {
-        if (win::EndsWithNoCase(trace.path, kJournalSuffix) != journals) continue;
+        if (win::EndsWithNoCase(trace.name, kJournalSuffix) != journals) continue;
         if (!keep_going()) return deleted;
         if (!options[collector.category] || !options[trace.sub_option]) continue;
-        if (journals && IsJournalNeeded(trace.path)) continue;
-        if (win::Remove(trace.path, {.spare_open_file = true}).removed()) ++deleted;
+        if (journals && IsJournalNeeded(trace.path())) continue;
+        if (win::Remove(trace.path(), {.spare_open_file = true}).removed()) ++deleted;
       }
     }
   }

@@ -26,8 +26,11 @@ uint64_t CompressedFileSize(const win::FileInfo& file) {
 // A place that is missing or cannot be read adds nothing.
 void Collect(const Place& place, const std::wstring& path, const ScanHooks& hooks,
              TraceList& list) {
-  const auto add = [&](const std::wstring& name, const win::FileInfo& file) {
-    list.traces.push_back({name, place.sub_option});
+  std::shared_ptr<const std::wstring> folder;
+  const auto add = [&](std::wstring_view shown, const win::FileInfo& file) {
+    const std::wstring_view parent = shown.substr(0, shown.rfind(L'\\') + 1);
+    if (!folder || *folder != parent) folder = std::make_shared<std::wstring>(parent);
+    list.traces.push_back({folder, std::wstring(shown.substr(parent.size())), place.sub_option});
     list.bytes += CompressedFileSize(file);
   };
   if (place.listing == Listing::kFile) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,12 @@
 
 namespace privacy {
 
+// The files of one folder share its path, which a large cache would otherwise repeat at some cost.
 struct Trace {
-  std::wstring path;
+  std::wstring path() const { return *folder + name; }
+
+  std::shared_ptr<const std::wstring> folder;  // With its last "\".
+  std::wstring name;
   Option sub_option;
 };
 

@@ -96,7 +96,10 @@ ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findi
                      .visible = mode == Mode::kInteractive,
                      .enabled = false}),
       ok_(*this, {.at = footer_.ButtonAt(0), .text = Text::Ok}) {
-  list_.CellText = [this](int row, int) { return *rows_[row]; };
+  list_.CellText = [this](int row, int) {
+    const int file = row - static_cast<int>(address_rows_.size());
+    return file < 0 ? address_rows_[row] : file_rows_[file]->path();
+  };
   like_picture_.Click = [this] { LikeClick(); };
   like_.Click = [this] { LikeClick(); };
   clean_.Click = [this] { CleanClick(); };
@@ -172,14 +175,13 @@ void ResultsView::OpenPage(size_t index) {
 
   list_page_ = index;
   list_.SetRowCount(0);
-  rows_.clear();
-  if (page.lists_addresses) {
-    for (const std::wstring& address : findings_.cached_addresses) rows_.push_back(&address);
-  }
+  address_rows_ = {};
+  if (page.lists_addresses) address_rows_ = findings_.cached_addresses;
+  file_rows_.clear();
   for (const Source source : page.sources) {
-    for (const Trace& trace : findings_[source].traces) rows_.push_back(&trace.path);
+    for (const Trace& trace : findings_[source].traces) file_rows_.push_back(&trace);
   }
-  list_.SetRowCount(rows_.size());
+  list_.SetRowCount(address_rows_.size() + file_rows_.size());
 }
 
 }  // namespace privacy

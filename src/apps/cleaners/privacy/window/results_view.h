@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <span>
 #include <vector>
 
 #include "apps/cleaners/privacy/engine/scan.h"
@@ -37,7 +38,9 @@ class ResultsView : public ui::Panel {
   const Findings& findings_;
   bool dark_buttons_;
   size_t list_page_ = 0;
-  std::vector<const std::wstring*> rows_;
+  // A list shows its addresses first, and then its files.
+  std::span<const std::wstring> address_rows_;
+  std::vector<const Trace*> file_rows_;
 
   ui::Shape column_;
   ui::Picture column_top_;
