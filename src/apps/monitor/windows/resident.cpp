@@ -141,7 +141,7 @@ void Resident::SwitchMonitor() {
 
 std::shared_ptr<ManagerWindow> Resident::ReplaceManager(ManagerWindow::View view) {
   if (const auto open = manager_.lock()) open->Close(IDCANCEL);
-  const auto manager = std::make_shared<ManagerWindow>(watch_, view);
+  auto manager = std::make_shared<ManagerWindow>(watch_, view);
   manager_ = manager;
   manager_view_ = view;
   ui::KeepUntilClosed(manager);
