@@ -117,10 +117,15 @@ void Launcher::AddTabs() {
     label.MouseMove = [&glow] { glow.Light(); };
     // A pointer that goes straight on to a tool panel passes nothing else that would end the glow.
     label.MouseLeave = [&glow] { glow.Dim(); };
-    if (tab.tools.empty()) continue;
     PushButton& key =
         tab_keys_.emplace_back(*this, PlainButton({17760, 0, 1815, 375}, tab.caption));
     key.Click = [this, index] { ShowPage(index); };
+    key.GotFocus = [this, &label] {
+      tab_focus_.SetBounds(label.bounds());
+      tab_focus_.BringToFront();
+      tab_focus_.SetVisible(true);
+    };
+    key.LostFocus = [this] { tab_focus_.SetVisible(false); };
   }
 }
 

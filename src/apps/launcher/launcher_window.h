@@ -47,6 +47,7 @@ class Launcher : public ui::Form {
   controls::FacetButton help_;
   controls::FacetButton update_;
   std::deque<PushButton> tab_keys_;
+  ui::Shape tab_focus_{*this, {.border = ui::kAccent, .radius = 6, .visible = false}};
 };
 
 }  // namespace launcher

@@ -46,7 +46,11 @@ SideBar::SideBar(ui::Container& window, Glows& glows)
                         .name = L"booster",
                         .cursor = IDC_HAND}),
       turbo_caption_(window, Clickable(Centred({0, 8760, 3735, 375}, Text::PlayliftTitle, 11.25f),
-                                       L"turbo caption")) {
+                                       L"turbo caption")),
+      circle_key_(window, {120, 2760, 3495, 3495}, Text::OneClickMaintenance, ui::kWhite),
+      booster_key_(window, {120, 7260, 3495, 1860}, Text::PlayliftTitle, ui::kWhite) {
+  circle_key_.Click = [] { StartTool(kOneClickScan); };
+  booster_key_.Click = [] { StartTool(kBooster); };
   background_.MouseMove = [this] { HoverEnded(); };
   title_.MouseMove = greeting_.MouseMove = background_.MouseMove;
   WireCircle();

@@ -30,7 +30,9 @@ ToolPanel::Row::Row(ui::Container& panel, const Tool& tool, const RowStyle& styl
                     .text = tool.description,
                     .color = kDescriptionGray,
                     .use_mnemonic = false,
-                    .tooltip = tool.description}) {
+                    .tooltip = tool.description}),
+      key_(panel, outline_.bounds(), tool.title) {
+  key_.Click = [&tool] { StartTool(tool); };
   for (controls::LinkLabel* link : {&hot_area_, &description_}) {
     link->MouseMove = [this] { outline_.SetVisible(true); };
     link->MouseOut = [this] { outline_.SetVisible(false); };

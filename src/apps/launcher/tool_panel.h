@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "apps/launcher/key_stop.h"
 #include "apps/launcher/tools.h"
 #include "controls/link_label/link_label.h"
 #include "controls/picture/luc_picture.h"
@@ -29,6 +30,7 @@ class ToolPanel : public ui::Panel {
     ui::Label title_;
     controls::LinkLabel hot_area_;
     controls::LinkLabel description_;
+    KeyStop key_;
   };
 
   controls::lucPicture watermark_;

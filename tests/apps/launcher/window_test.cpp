@@ -42,11 +42,11 @@ const std::pair<Text, std::vector<Row>> kTabs[] = {
 TEST_F(LauncherTest, EveryRowStartsItsProgramWithItsArgument) {
   const Window window = Open();
   for (const auto& [tab, rows] : kTabs) {
-    // The tab's label, not the button of the same caption beyond the window's edge.
+    // The labels, not the keyboard's controls of the same captions.
     window.Find(tab, 1).Click();
     for (const Row& row : rows) {
       if (!folder_.Has(row.program)) Provide(row.program);
-      window.Find(row.title).Click();
+      window.Find(row.title, 1).Click();
       EXPECT_EQ(ArgumentsOf(row.program), row.argument) << win::ToUtf8(row.program);
     }
     window.Screenshot(L"launcher-" + TextOf(tab));
@@ -56,7 +56,7 @@ TEST_F(LauncherTest, EveryRowStartsItsProgramWithItsArgument) {
   EXPECT_EQ(ArgumentsOf(L"filecloak.exe"), "");
 
   EXPECT_FALSE(window.Has(L"summary"));
-  window.Find(Text::TabDashboard).Click();
+  window.Find(Text::TabDashboard, 1).Click();
   EXPECT_TRUE(window.Has(L"summary"));
   EXPECT_FALSE(window.Has(Text::FilecloakTitle));
 }
@@ -114,6 +114,23 @@ TEST_F(LauncherTest, TheKeyboardReachesTheButtonsBeyondTheEdge) {
   window.Find(Text::Help).Press(VK_RETURN);
   EXPECT_TRUE(seams_.Launched(folder_ / L"Help.chm /NoSplash"));
   EXPECT_FALSE(app_->HasMessage());
+}
+
+TEST_F(LauncherTest, TheKeyboardStartsTheRowsAndTheOneClickScan) {
+  Provide(L"tracewipe.exe");
+  Provide(L"quickaudit.exe");
+  const Window window = Open();
+  window.Press(VK_TAB);
+  window.Screenshot(L"launcher-keyboard-circle");
+  window.Press(VK_RETURN);
+  EXPECT_EQ(ArgumentsOf(L"quickaudit.exe"), "tot");
+
+  window.Find(Text::TabUtilities).Press(VK_RETURN);
+  window.Screenshot(L"launcher-keyboard-tab");
+  window.Press(VK_TAB);
+  window.Screenshot(L"launcher-keyboard-row");
+  window.Press(VK_SPACE);
+  EXPECT_EQ(ArgumentsOf(L"tracewipe.exe"), "");
 }
 
 TEST_F(LauncherTest, TheDashboardShowsTheTotalsAndTheComputer) {
