@@ -22,11 +22,6 @@ SYSTEMTIME ScheduledMoment(std::wstring_view day, std::wstring_view time) {
   return moment;
 }
 
-std::wstring TimePickerFormat() {
-  constexpr SYSTEMTIME kAfternoon{.wYear = 2008, .wMonth = 10, .wDay = 2, .wHour = 17};
-  return win::TimeText(kAfternoon, L"tt").empty() ? L"HH:mm" : L"hh:mm tt";
-}
-
 // The monitor compares it with `WeekdayName`. Adding nothing works the weekday out.
 std::wstring StoredDay(const SYSTEMTIME& date) {
   return win::WeekdayName(win::AddSeconds(date, 0).wDayOfWeek);

@@ -11,9 +11,6 @@ namespace launcher {
 // A date on that weekday at that time ("1700"). What cannot be read stays Thursday or 00:00.
 SYSTEMTIME ScheduledMoment(std::wstring_view day, std::wstring_view time);
 
-// Twelve hours only where the user's region can tell morning from afternoon.
-std::wstring TimePickerFormat();
-
 std::wstring StoredDay(const SYSTEMTIME& date);
 std::wstring StoredTime(const SYSTEMTIME& time);
 

@@ -6,6 +6,7 @@
 #include "ui/inputs.h"
 #include "ui/label.h"
 #include "ui/look.h"
+#include "ui/time_format.h"
 
 namespace launcher {
 namespace {
@@ -57,7 +58,7 @@ class SchedulePage : public ui::Form {
   ui::DatePicker time_{*this,
                        {.at = {600, 2280, 2895, 375},
                         .font = Trebuchet(),
-                        .format = TimePickerFormat(),
+                        .format = ui::TimePickerFormat(),
                         .time = true}};
   ui::CheckBox minimized_{*this,
                           {.at = {240, 2820, 5415, 255},

@@ -3,6 +3,7 @@
 #include "apps/launcher/password.h"
 #include "apps/launcher/schedule.h"
 #include "common/shared_settings.h"
+#include "ui/time_format.h"
 
 namespace launcher {
 namespace {
@@ -43,9 +44,9 @@ TEST(Schedule, StoredTextsComeBackAndBadOnesGiveTheDefault) {
 }
 
 TEST(Schedule, ARegionWithoutAmAndPmGetsTwentyFourHours) {
-  EXPECT_EQ(TimePickerFormat(), L"hh:mm tt");
+  EXPECT_EQ(ui::TimePickerFormat(), L"hh:mm tt");
   ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_S2359, L""));
-  EXPECT_EQ(TimePickerFormat(), L"HH:mm");
+  EXPECT_EQ(ui::TimePickerFormat(), L"HH:mm");
   SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_S2359, L"PM");
 }
 

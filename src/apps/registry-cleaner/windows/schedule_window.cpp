@@ -7,6 +7,7 @@
 #include "controls/facet_button/facet_button.h"
 #include "ui/buttons.h"
 #include "ui/inputs.h"
+#include "ui/time_format.h"
 #include "win/regional.h"
 
 namespace registry_cleaner {
@@ -16,7 +17,6 @@ constexpr int kScheduleTheme = 4;
 constexpr int kFrameWidth = 360;
 constexpr int kLeftColumn = 16;
 constexpr int kRightColumn = 384;
-constexpr wchar_t kTimeFormat[] = L"hh:mm tt";
 
 ui::Box Line(int row) { return Px(12, 22 + row * 24, kFrameWidth - 24, 20); }
 
@@ -69,7 +69,7 @@ class KindFrame {
       : frame_(form, {.at = args.at, .text = args.title}),
         on_(frame_, {.at = Line(0), .text = args.caption}) {
     if (args.day_label) day_.emplace(frame_, 30, 116, *args.day_label, args.day_format, false);
-    time_.emplace(frame_, day_ ? 204 : 30, 100, Text::Time, kTimeFormat, true);
+    time_.emplace(frame_, day_ ? 204 : 30, 100, Text::Time, ui::TimePickerFormat().c_str(), true);
     if (args.recurs) {
       any_time_.emplace(
           frame_, ui::CheckBox::Args{.at = Px(30, 78, 322, 20), .text = Text::AtFirstStartOfDay});
