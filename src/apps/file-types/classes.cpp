@@ -27,6 +27,17 @@ win::Status WriteDefault(const win::Key& key, const std::wstring& text) {
   return key.WriteString({}, text, old && old->IsString() ? old->type : REG_SZ);
 }
 
+// HKEY_CLASSES_ROOT lays the user's classes over the machine's, so deleting a key that both have
+// only uncovers the second. DeleteRegTree is also what refuses an empty path.
+win::Status DeleteBothCopies(const win::KeyPath& path) {
+  constexpr int kCopies = 2;
+  for (int copy = 0; copy < kCopies; ++copy) {
+    if (const win::Status status = win::DeleteRegTree(path); !status) return status;
+    if (win::Key::Open(path).status().NotFound()) return {};
+  }
+  return win::Status(ERROR_CANTWRITE);
+}
+
 }  // namespace
 
 std::vector<std::wstring> ListExtensions(const std::function<bool(size_t found)>& on_key) {
@@ -98,9 +109,9 @@ std::vector<std::wstring> DeleteKeyTree(std::wstring_view key) {
     complaints.push_back(L"Error opening parent key");
   }
   if (!complaints.empty()) return complaints;
-  // This is also what refuses an empty path.
-  const win::Status status = win::DeleteRegTree(path);
-  if (!status) complaints.push_back(status.Text());
+  if (const win::Status status = DeleteBothCopies(path); !status) {
+    complaints.push_back(status.Text());
+  }
   return complaints;
 }
 

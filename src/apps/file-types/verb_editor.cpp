@@ -14,10 +14,14 @@ VerbEditor::VerbEditor(ui::Container& parent, const ui::Box& at)
     return column == 0 ? verb.text : column == 1 ? verb.command : verb.key();
   };
   list_.SelectionChanged = [this] { ShowSelected(); };
+  list_.RowActivated = [this] { text_.Focus(); };
   browse_.Click = [this] { Browse(); };
   delete_.Click = [this] { Delete(); };
   save_.Click = [this] { Save(); };
   close_.Click = [this] { Done(); };
+  // Enter and Esc pass over hidden buttons, so these count only while this page shows.
+  form()->SetDefault(save_);
+  form()->SetCancel(close_);
 }
 
 void VerbEditor::Open(const FileType& type) {

@@ -2,6 +2,7 @@
 
 #include "apps/uninstaller/backups.h"
 #include "ui/app.h"
+#include "ui/background_drag.h"
 #include "ui/dialogs.h"
 #include "ui/menu.h"
 #include "win/exists.h"
@@ -11,6 +12,12 @@
 #include "win/remove.h"
 
 namespace uninstaller {
+namespace {
+
+constexpr wchar_t kRestoreHint[] = L"Please double click for Export backup to Registry";
+constexpr wchar_t kShowPrevious[] = L"Show all previous Backups keys";
+
+}  // namespace
 
 BackupWindow::BackupWindow(std::optional<EntryId> entry)
     : Form({.caption = Text::Backup,
@@ -34,11 +41,15 @@ BackupWindow::BackupWindow(std::optional<EntryId> entry)
   };
 
   previous_.Click = [this] {
+    previous_.SetText(kShowPrevious);
     all_.SetChecked(false);
     all_.SetEnabled(!previous_.checked());
     previous_.checked() ? ShowPreviousBackups() : ShowEntry();
   };
-  all_.Click = [this] { all_.checked() ? ShowAllEntries() : ShowEntry(); };
+  all_.Click = [this] {
+    previous_.SetText(kShowPrevious);
+    all_.checked() ? ShowAllEntries() : ShowEntry();
+  };
 
   name_.box.SetTooltip(L"Write file name for save");
   name_.box.Change = [this] { save_.SetEnabled(!name_.box.text().empty()); };
@@ -46,6 +57,7 @@ BackupWindow::BackupWindow(std::optional<EntryId> entry)
   save_.Click = [this] { Save(); };
   cancel_.Click = [this] { Close(IDCANCEL); };
   SetDefault(save_);
+  ui::DragByBackground(*this);
   Shown = [this] { ShowEntry(); };
 }
 
@@ -148,6 +160,7 @@ void BackupWindow::DeleteChosenBackup() {
     return;
   }
   if (!win::Remove(*path).gone()) return ShowFailure(*this, Text::BackupNotDeleted);
+  ClearExport();
   FillTree();
 }
 

@@ -19,7 +19,6 @@ class BackupWindow : public ui::Form {
   explicit BackupWindow(std::optional<EntryId> entry);
 
  private:
-  static constexpr wchar_t kRestoreHint[] = L"Please double click for Export backup to Registry";
   enum Image { kChosenFile, kFile, kFolder };
 
   void ShowExport(const win::Result<std::wstring>& text);

@@ -187,6 +187,32 @@ TEST_F(FileTypes, BacksUpBothKeysSoThatRegeditRestoresThem) {
   support::App::Attach(L"notepad").WaitWindow(L"type.reg");
 }
 
+TEST_F(FileTypes, EditsDeletesAndBacksUpByKeyboardAlone) {
+  main_ = app_.emplace(L"extmapper").WaitWindow(L"registered file extensions");
+  main_.Press(VK_HOME);
+  main_.Edit(0).WaitText(L".aaa");
+  main_.Press(VK_RETURN);
+  main_.Find(Text::ExtensionProperties);
+  for (const UINT key : {VK_END, VK_RETURN, VK_END, int{'S'}, VK_RETURN}) main_.Press(key);
+  app_->AnswerMessage();
+  app_->AnswerMessage();
+  main_.ListView().FindRow(L"Plays");
+
+  // From the name box, over the command and its button.
+  for (const UINT key : {VK_TAB, VK_TAB, VK_TAB, VK_SPACE}) main_.Press(key);
+  EXPECT_EQ(app_->AnswerMessage(IDOK), L"Score Sheet\\shell\\open");
+  main_.ListView().WaitRowCount(1);
+
+  main_.Press(VK_ESCAPE);
+  main_.Find(Text::Exit);
+  PostMessageW(main_.ListView().hwnd(), WM_CONTEXTMENU, 0,
+               -1);  // What Windows makes of the menu key.
+  app_->PickMenu(Text::BackupRegistryEntry);
+  app_->AnswerFileDialog(files_ / L"a.reg");
+  app_->CancelFileDialog();
+  EXPECT_EQ(files_.Files(), Names{L"a.reg"});
+}
+
 TEST_F(FileTypes, ShowsNoPathForAKeyThatWasNotExported) {
   Start();
   for (const std::wstring type_key : {L"x\" \"y", L"No such type"}) {

@@ -95,6 +95,18 @@ TEST_F(Backups, RegeditRestoresBackupsExactly) {
   EXPECT_EQ(backups_.Files(), Names{L"my chess.reg"});
 }
 
+TEST_F(Backups, BackupTooLongToShowIsStillSavedWhole) {
+  const std::wstring huge(500'000, L'x');
+  view64_.Write(L"Studio", L"Comments", huge);
+  Start();
+  const Window backup = OpenBackup();
+  backup.Find(Text::BackupAllUninstallKeys).Click();
+  EXPECT_TRUE(app_->AnswerMessage().ends_with(TextOf(Text::FileTooLargeToShow)));
+  SaveAs(backup, L"All");
+  backup.Edit(1).WaitText(L"");
+  EXPECT_GT(backups_.Read(L"all.reg").size(), 2 * huge.size());
+}
+
 TEST_F(Backups, BackupThatFailsSaysSoAndKeepsItsText) {
   const support::HeldOpen held(backups_.Write(L"held.reg", "old"), FILE_SHARE_READ);
   Start();

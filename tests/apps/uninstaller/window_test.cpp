@@ -35,6 +35,10 @@ TEST_F(Appevict, ListsBothViewsAndShowsTheSelectedEntry) {
   about.FindContaining(L"Click anywhere").Click();
   about.WaitGone();
 
+  Pick(Text::MenuView, Text::List);
+  main_.Screenshot(L"appevict-list");
+  Pick(Text::MenuView, Text::SmallIcons);
+  main_.Screenshot(L"appevict-small-icons");
   Pick(Text::MenuView, Text::LargeIcons);
   Pick(Text::MenuView, Text::Maximize);
   WaitUntil([&] { return IsZoomed(main_.hwnd()); }, "the window is maximised");
@@ -72,6 +76,37 @@ TEST_F(Appevict, RunsTheUninstallerAndClearsTheEntry) {
   list_.DoubleClickRow(0);
   WaitUntil([&] { return !programs.Has(L"two"); }, "the program is gone unasked");
   EXPECT_TRUE(win::KeyExists(view32_ / L"Chess"));
+}
+
+TEST_F(Appevict, UninstallsAndClearsByKeyboardAlone) {
+  const support::TempTree programs;
+  programs.Write(L"one\\one.exe");
+  view64_.Write(L"Studio", L"UninstallString",
+                L"C:\\Tests\\sample_uninstaller.exe " + programs / L"one");
+  Start();
+  main_.Press(VK_DOWN);
+  main_.Press(VK_RETURN);
+  const Window dialog = app_->WaitWindow(Text::Uninstall);
+  dialog.Press(VK_TAB);
+  dialog.Press(VK_RETURN);
+  WaitUntil([&] { return !programs.Has(L"one"); }, "the program is gone");
+  WaitUntil([&] { return dialog.Find(Text::Clear).IsEnabled(); }, "Clear is offered");
+  dialog.Press(VK_TAB);
+  dialog.Press(VK_RETURN);
+  list_.WaitRowCount(1);
+
+  main_.Press('E', {.alt = true});
+  app_->PickMenu(Text::DeleteEntry);
+  const Window question = app_->WaitWindow(Text::DeleteRegistryTitle);
+  question.Press(VK_RETURN);
+  question.WaitGone();
+  EXPECT_TRUE(win::KeyExists(view32_ / L"Chess"));
+
+  PostMessageW(list_.hwnd(), WM_CONTEXTMENU, 0, -1);  // What Windows makes of the menu key.
+  app_->PickMenu(Text::InformationDetails);
+  const Window details = app_->WaitWindow(Text::ProgramInformation);
+  details.Press(VK_ESCAPE);
+  details.WaitGone();
 }
 
 TEST_F(Appevict, DeadEntryIsReportedAndCanStillBeClearedOrDeleted) {
