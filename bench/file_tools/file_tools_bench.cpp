@@ -22,7 +22,7 @@ namespace {
 
 using namespace file_tools;
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 constexpr int kFolders = 2000;
 constexpr int kEntriesInFolder = 100;
 constexpr int kRows = 50'000;

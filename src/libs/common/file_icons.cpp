@@ -2,10 +2,14 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+
 #include "win/com.h"
 #include "win/drives.h"
 #include "win/exists.h"
+#include "win/file.h"
 #include "win/path.h"
+#include "win/text.h"
 
 namespace common {
 namespace {
@@ -33,6 +37,15 @@ bool AskAboutFile(std::wstring_view path, UINT flags, SHFILEINFOW& info) {
   // The shell cannot parse every path that exists, a long one for instance.
   const DWORD attributes = win::IsFolder(path) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
   return AskByName((L"file" + win::Extension(path)).c_str(), attributes, flags, info);
+}
+
+// Most files show the icon of their type. Folders, and files of these types, can have their own.
+bool HasIconOfItsType(std::wstring_view path, std::wstring_view extension) {
+  constexpr std::wstring_view kOwnIcon[] = {
+      L"",     L".exe", L".scr", L".cpl", L".msc",     L".ico",       L".cur",
+      L".ani", L".lnk", L".url", L".pif", L".website", L".appref-ms", L".library-ms"};
+  return std::ranges::find(kOwnIcon, extension) == std::end(kOwnIcon) &&
+         !(win::Attributes(path).value_or(FILE_ATTRIBUTE_DIRECTORY) & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 UINT IconFlags(const cGetFileIcon& kind) {
@@ -78,8 +91,16 @@ int ShellIcons::IndexOf(std::wstring_view path) {
   if (const auto found = known_.find(std::wstring(path)); found != known_.end()) {
     return found->second;
   }
+  int index = kNone;
+  const std::wstring extension = win::ToLower(win::Extension(path));
+  if (HasIconOfItsType(path, extension)) {
+    // Asking the shell takes milliseconds, so one answer serves the whole type.
+    const auto [type, is_new] = known_.try_emplace(L"*" + extension);
+    if (is_new) type->second = DescribeExtension(extension).icon;
+    index = type->second;
+  }
   SHFILEINFOW info{};
-  const int index = AskAboutFile(path, SHGFI_SYSICONINDEX, info) ? info.iIcon : kNone;
+  if (index == kNone && AskAboutFile(path, SHGFI_SYSICONINDEX, info)) index = info.iIcon;
   known_.emplace(path, index);
   return index;
 }

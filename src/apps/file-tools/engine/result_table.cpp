@@ -61,6 +61,7 @@ void ResultTable::SortFrom(size_t first_unsorted) {
 
 void ResultTable::MakeMissingKeys() {
   const Field field = order_->field;
+  keys_.Expect(rows_.size());
   const std::wstring* previous = nullptr;
   for (size_t id = keys_.size(); id < rows_.size(); ++id) {
     const Finding& finding = findings_[id];

@@ -1,6 +1,7 @@
 #include "apps/file-tools/engine/sort_keys.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "win/sort_key.h"
 
@@ -30,6 +31,13 @@ void SortKeys::Clear() {
   words_.clear();
 }
 
+void SortKeys::Expect(size_t count) {
+  constexpr size_t kUsualWords = 8;
+  if (!keys_.empty()) return;
+  keys_.reserve(count);
+  words_.reserve(count * kUsualWords);
+}
+
 void SortKeys::AddNumber(uint64_t number) {
   keys_.push_back({words_.size(), 1});
   words_.push_back(number);
@@ -38,14 +46,12 @@ void SortKeys::AddNumber(uint64_t number) {
 void SortKeys::AddText(std::wstring_view text) {
   const std::string bytes = win::DisplaySortKey(text);
   const size_t start = words_.size();
-  for (size_t first = 0; first < bytes.size(); first += sizeof(uint64_t)) {
-    uint64_t word = 0;
-    for (size_t i = first; i < first + sizeof word; ++i) {
-      word = word << 8 | (i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : 0);
-    }
-    words_.push_back(word);
-  }
-  keys_.push_back({start, words_.size() - start});
+  words_.resize(start + (bytes.size() + sizeof(uint64_t) - 1) / sizeof(uint64_t));
+  const std::span added = std::span(words_).subspan(start);
+  if (!added.empty()) std::memcpy(added.data(), bytes.data(), bytes.size());
+  // The first byte has to weigh most.
+  for (uint64_t& word : added) word = __builtin_bswap64(word);
+  keys_.push_back({start, added.size()});
 }
 
 bool SortKeys::Less(uint32_t a, uint32_t b) const {

@@ -14,6 +14,8 @@ class SortKeys {
  public:
   size_t size() const { return keys_.size(); }
   void Clear();
+  // Makes room for so many keys of usual length, unless keys have been added already.
+  void Expect(size_t count);
 
   void AddNumber(uint64_t number);
   // Sorts as `win::CompareForDisplay` does.

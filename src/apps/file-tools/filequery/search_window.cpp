@@ -19,6 +19,7 @@ using ui::Px;
 constexpr int kSideWidth = 248;
 constexpr int kResultsLeft = kMargin + kSideWidth + kMargin;
 constexpr int kResultsWidth = 724;
+constexpr int kNoticeWidth = 240;
 
 constexpr wchar_t kSelectFolder[] = L"Select Folder";
 
@@ -57,7 +58,8 @@ SearchWindow::SearchWindow(const std::wstring& folder)
             .opacity = 240}),
       header_(*this, {.icon = art::tools::kFilequery,
                       .title = kFilequeryTitle,
-                      .subtitle = L"Find files and folders by name and size."}),
+                      .subtitle = L"Find files and folders by name and size.",
+                      .reserved = kNoticeWidth}),
       footer_(*this),
       pattern_title_(*this, SideTitle(88, L"Search for files:")),
       pattern_(*this, Px(kMargin, 108, kSideWidth - 28, 22)),
@@ -71,11 +73,11 @@ SearchWindow::SearchWindow(const std::wstring& folder)
       add_folder_(*this, SideButton(440, L"Add Folder")),
       options_title_(*this, SideTitle(484, L"Options", ui::kBottomLeft)),
       size_(*this, SideButton(504, L"Size")),
-      results_(*this, {.at = Px(kResultsLeft, 88, kResultsWidth, 408),
+      results_(*this, {.at = Px(kResultsLeft, 88, kResultsWidth, 444),
                        .columns = ResultColumns(),
                        .anchor = ui::kAllEdges}),
-      notice_(*this, Px(kResultsLeft, 504, kResultsWidth, 28), L"Files scanning please wait...",
-              ui::kAlongBottom),
+      notice_(*this, Px(kResultsLeft + kResultsWidth - kNoticeWidth, 22, kNoticeWidth, 28),
+              L"Files scanning please wait...", ui::kTopRight),
       files_searched_(*this, {.at = Px(kMargin, 557, kSideWidth, 16),
                               .text = L"Files Searched",
                               .anchor = ui::kBottomLeft}),
@@ -102,13 +104,12 @@ SearchWindow::SearchWindow(const std::wstring& folder)
   size_.Click = [this] { ShowOwned(size_limits_); };
   results_.FileActivated = [](const Finding& file) { OpenPath(file.path()); };
   results_.FileMenu = [this](const Finding& file, POINT at) { ShowFileMenu(file, at); };
-  notice_.Dismissed = [this] { SetBottom(results_, notice_.bounds().bottom()); };
   cancel_.Click = [this] {
     if (ui::AskYesNo(this, L"are you sure to exit", {}, MB_ICONERROR)) Close();
   };
   search_.Click = [this] { Search(); };
   status_timer_.Tick = [this] { ShowProgress(); };
-  notice_.Dismiss();
+  ShowSearching(false);
 }
 
 void SearchWindow::Search() {
@@ -144,9 +145,7 @@ void SearchWindow::ScanLocations(const std::wstring& text) {
 
 void SearchWindow::ShowSearching(bool searching) {
   search_.SetEnabled(!searching);
-  if (!searching) return notice_.Dismiss();
-  SetBottom(results_, notice_.bounds().top - ui::ToTwips(ui::kGap));
-  notice_.SetVisible(true);
+  notice_.SetVisible(searching);
 }
 
 void SearchWindow::ShowProgress() {
