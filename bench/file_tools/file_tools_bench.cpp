@@ -99,7 +99,9 @@ void BenchSearch(const support::TempTree& tree) {
     locations.SetRowChecked(locations.RowCount() - 1, ticked);
     const double seconds = bench::Seconds([&] {
       button.Click();
-      app.WaitMessage();
+      // Until the message box disables the window. Looking for the box itself keeps the Wine server
+      // busy, which the walk needs too.
+      while (IsWindowEnabled(main.hwnd())) Sleep(10);
     });
     app.AnswerMessage();
     return seconds;

@@ -28,17 +28,19 @@ const std::wstring* TextIn(const Finding& finding, Field field) {
 void ResultTable::Publish() {
   const size_t published = rows_.size();
   for (size_t id = published; id < findings_.size(); ++id) rows_.push_back(static_cast<Id>(id));
+  MakeMissingKeys(name_keys_, Field::kName);
   if (order_) SortFrom(published);
 }
 
 void ResultTable::Clear() {
   findings_.clear();
-  keys_.Clear();
+  name_keys_.Clear();
+  other_keys_.Clear();
   rows_.clear();
 }
 
 void ResultTable::Sort(SortOrder order) {
-  if (order_ && order_->field != order.field) keys_.Clear();
+  if (order_ && order_->field != order.field) other_keys_.Clear();
   order_ = order;
   SortFrom(0);
 }
@@ -50,28 +52,27 @@ uint64_t ResultTable::TotalSize() const {
 }
 
 void ResultTable::SortFrom(size_t first_unsorted) {
-  MakeMissingKeys();
-  const auto before = [this, ascending = order_->ascending](Id a, Id b) {
-    return ascending ? keys_.Less(a, b) : keys_.Less(b, a);
+  SortKeys& keys = order_->field == Field::kName ? name_keys_ : other_keys_;
+  MakeMissingKeys(keys, order_->field);
+  const auto before = [&keys, ascending = order_->ascending](Id a, Id b) {
+    return ascending ? keys.Less(a, b) : keys.Less(b, a);
   };
   const auto middle = rows_.begin() + static_cast<ptrdiff_t>(first_unsorted);
-  keys_.Sort({middle, rows_.end()}, order_->ascending);
+  keys.Sort({middle, rows_.end()}, order_->ascending);
   std::inplace_merge(rows_.begin(), middle, rows_.end(), before);
 }
 
-void ResultTable::MakeMissingKeys() {
-  const Field field = order_->field;
-  keys_.Expect(rows_.size());
+void ResultTable::MakeMissingKeys(SortKeys& keys, Field field) const {
   const std::wstring* previous = nullptr;
-  for (size_t id = keys_.size(); id < rows_.size(); ++id) {
+  for (size_t id = keys.size(); id < rows_.size(); ++id) {
     const Finding& finding = findings_[id];
     const std::wstring* text = TextIn(finding, field);
     if (!text) {
-      keys_.AddNumber(field == Field::kSize ? finding.size : win::Ticks(finding.modified));
+      keys.AddNumber(field == Field::kSize ? finding.size : win::Ticks(finding.modified));
     } else if (previous && (previous == text || *previous == *text)) {
-      keys_.RepeatLast();
+      keys.RepeatLast();
     } else {
-      keys_.AddText(*text);
+      keys.AddText(*text);
     }
     previous = text;
   }

@@ -41,10 +41,13 @@ class ResultTable {
 
  private:
   void SortFrom(size_t first_unsorted);
-  void MakeMissingKeys();
+  void MakeMissingKeys(SortKeys& keys, Field field) const;
 
-  std::deque<Finding> findings_;  // By id.
-  SortKeys keys_;                 // By id, for the field of `order_`.
+  std::deque<Finding> findings_;  // By id, as are the keys.
+  // A name's key is costly and shared with no neighbour, so it is made as its row arrives, and a
+  // click on the heading of a long list does not stall the window.
+  SortKeys name_keys_;
+  SortKeys other_keys_;  // For the field of `order_`.
   std::vector<Id> rows_;
   std::optional<SortOrder> order_;
 };

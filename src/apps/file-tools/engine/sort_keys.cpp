@@ -1,7 +1,6 @@
 #include "apps/file-tools/engine/sort_keys.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "win/sort_key.h"
 
@@ -31,13 +30,6 @@ void SortKeys::Clear() {
   words_.clear();
 }
 
-void SortKeys::Expect(size_t count) {
-  constexpr size_t kUsualWords = 8;
-  if (!keys_.empty()) return;
-  keys_.reserve(count);
-  words_.reserve(count * kUsualWords);
-}
-
 void SortKeys::AddNumber(uint64_t number) {
   keys_.push_back({words_.size(), 1});
   words_.push_back(number);
@@ -46,16 +38,21 @@ void SortKeys::AddNumber(uint64_t number) {
 void SortKeys::AddText(std::wstring_view text) {
   const std::string bytes = win::DisplaySortKey(text);
   const size_t start = words_.size();
-  words_.resize(start + (bytes.size() + sizeof(uint64_t) - 1) / sizeof(uint64_t));
-  const std::span added = std::span(words_).subspan(start);
-  if (!added.empty()) std::memcpy(added.data(), bytes.data(), bytes.size());
-  // The first byte has to weigh most.
-  for (uint64_t& word : added) word = __builtin_bswap64(word);
-  keys_.push_back({start, added.size()});
+  for (size_t first = 0; first < bytes.size(); first += sizeof(uint64_t)) {
+    uint64_t word = 0;
+    for (size_t i = first; i < first + sizeof word; ++i) {
+      word = word << 8 | (i < bytes.size() ? static_cast<uint8_t>(bytes[i]) : 0);
+    }
+    words_.push_back(word);
+  }
+  keys_.push_back({start, words_.size() - start});
 }
 
 bool SortKeys::Less(uint32_t a, uint32_t b) const {
-  return std::ranges::lexicographical_compare(WordsOf(a), WordsOf(b));
+  for (size_t depth = 0; depth < keys_[b].length; ++depth) {
+    if (WordOf(a, depth) != WordOf(b, depth)) return WordOf(a, depth) < WordOf(b, depth);
+  }
+  return false;
 }
 
 // Sorts by the first word, then each run of equal words by the second, and so on.
@@ -70,10 +67,9 @@ void SortKeys::Sort(std::span<uint32_t> ids, bool ascending) const {
     ties.pop_back();
     bool words_left = false;
     for (Entry& entry : tied) {
-      const std::span words = WordsOf(entry.id);
-      const uint64_t word = depth < words.size() ? words[depth] : 0;
+      const uint64_t word = WordOf(entry.id, depth);
       entry.word = ascending ? word : ~word;
-      words_left = words_left || depth + 1 < words.size();
+      words_left = words_left || depth + 1 < keys_[entry.id].length;
     }
     if (!std::is_sorted(tied.begin(), tied.end())) std::sort(tied.begin(), tied.end());
     for (auto first = tied.begin(); words_left && first != tied.end();) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -14,8 +15,6 @@ class SortKeys {
  public:
   size_t size() const { return keys_.size(); }
   void Clear();
-  // Makes room for so many keys of usual length, unless keys have been added already.
-  void Expect(size_t count);
 
   void AddNumber(uint64_t number);
   // Sorts as `win::CompareForDisplay` does.
@@ -32,12 +31,13 @@ class SortKeys {
     size_t length;
   };
 
-  std::span<const uint64_t> WordsOf(uint32_t id) const {
-    return std::span(words_).subspan(keys_[id].start, keys_[id].length);
+  // 0 beyond the key's end.
+  uint64_t WordOf(uint32_t id, size_t depth) const {
+    return depth < keys_[id].length ? words_[keys_[id].start + depth] : 0;
   }
 
-  std::vector<Key> keys_;
-  std::vector<uint64_t> words_;
+  std::deque<Key> keys_;
+  std::deque<uint64_t> words_;
 };
 
 }  // namespace file_tools
