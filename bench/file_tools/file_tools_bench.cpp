@@ -179,8 +179,11 @@ void BenchCompare() {
     FindDuplicates(candidates, {[&](std::vector<Finding>) { ++groups; }, keep_going});
     if (groups != kFiles / 2) throw std::runtime_error("the compare has missed groups");
   };
-  const double bare = bench::Seconds([&] { BareHash(paths); }, 2);
-  bench::ReportRatio("compare 2,000 files of 1 MiB", bench::Seconds(compare, 2), bare, 1.2);
+  const std::vector<double> best =
+      BestInTurns({[&] { return bench::Seconds([&] { BareHash(paths); }); },
+                   [&] { return bench::Seconds(compare); }},
+                  2);
+  bench::ReportRatio("compare 2,000 files of 1 MiB", best[1], best[0], 1.2);
 }
 
 }  // namespace
