@@ -10,6 +10,7 @@ constexpr COLORREF kCopyRed = RGB(192, 0, 0);
 
 std::vector<ui::ListView::Column> HeadingsOf(const std::vector<ResultList::Column>& columns) {
   std::vector<ui::ListView::Column> headings;
+  headings.reserve(columns.size());
   for (const ResultList::Column& column : columns) headings.push_back(column.heading);
   return headings;
 }
