@@ -1,6 +1,8 @@
 // The whole one-click scan against its slowest cleaner, and what its processes cost while they
 // wait.
 #include <algorithm>
+#include <cstdio>
+#include <span>
 #include <vector>
 
 #include "bench/support/bench.h"
@@ -9,6 +11,7 @@
 #include "support/files.h"
 #include "support/registry.h"
 #include "win/format.h"
+#include "win/handle.h"
 #include "win/text.h"
 
 namespace {
@@ -28,27 +31,41 @@ bool HasReported(const Channel* channel) {
   return one_click::kPrivacyCount.Read(one_click::kCollecting) != one_click::kCollecting;
 }
 
-void WaitForReport(const Channel* channel) {
-  support::WaitUntil([&] { return HasReported(channel); }, "a cleaner has reported");
-}
-
-// From starting `program` until it has finished, at best of a few runs.
-double ScanSeconds(std::wstring_view program,
-                   const std::function<void(const support::App&)>& wait_until_finished) {
-  double best = 1e9;
-  for (int run = 0; run < kRuns; ++run) {
-    std::optional<support::App> app;
-    best = std::min(best, bench::Seconds([&] { wait_until_finished(app.emplace(program)); }));
-    app.reset();
-    one_click::StopRun();
+void WaitForReports(std::span<const Channel* const> channels) {
+  for (const Channel* channel : channels) {
+    support::WaitUntil([&] { return HasReported(channel); }, "a cleaner has reported");
   }
-  return best;
 }
 
-// Searching the window would slow it down, so that waits until the cleaners are through.
+// From starting the cleaners, with no coordinator, until the last has reported.
+double CleanersSeconds(std::span<const Channel* const> channels) {
+  const win::ScopeExit stop(one_click::StopRun);
+  std::vector<support::App> apps;
+  return bench::Seconds([&] {
+    for (const Channel* channel : channels) apps.emplace_back(channel->program);
+    WaitForReports(channels);
+  });
+}
+
+// Sends no message, and so times the program and not the driver's search of its window.
+bool OffersFix(const support::App& app) {
+  const auto has_summary = [](const support::Window& window) {
+    const HWND summary = FindWindowExW(window.hwnd(), nullptr, nullptr, L"Summary");
+    const wchar_t* caption = common::TextOf(common::Text::FixNow).c_str();
+    return summary && IsWindowVisible(FindWindowExW(summary, nullptr, nullptr, caption));
+  };
+  return std::ranges::any_of(app.Windows(), has_summary);
+}
+
 void WaitForResults(const support::App& app) {
-  for (const Channel* channel : kChannels) WaitForReport(channel);
-  app.WaitWindow().Find(common::Text::ScanDonePressFixNow);
+  WaitForReports(kChannels);
+  support::WaitUntil([&] { return OffersFix(app); }, "Fix Now is offered");
+}
+
+double OneClickSeconds() {
+  const win::ScopeExit stop(one_click::StopRun);
+  std::optional<support::App> app;
+  return bench::Seconds([&] { WaitForResults(app.emplace(L"quickaudit.exe")); });
 }
 
 void MeasureWaiting() {
@@ -57,6 +74,8 @@ void MeasureWaiting() {
   for (const Channel* channel : kChannels) {
     apps.emplace_back(channel->program, support::App::Attach(channel->program));
   }
+  // It answers only when its alert has sounded.
+  apps.front().second.WaitWindow().Find(common::Text::ScanDonePressFixNow);
   std::vector<double> before;
   for (const auto& [name, app] : apps) before.push_back(app.CpuSeconds());
   const double seconds = bench::Seconds([] { Sleep(kIdleMs); });
@@ -67,14 +86,23 @@ void MeasureWaiting() {
   }
 }
 
+// Each figure is the best of its runs. They take turns, so that all meet the same load.
 void MeasureScan(const std::string& machine) {
-  double slowest = 0;
-  for (const Channel* channel : kChannels) {
-    const auto wait = [&](const support::App&) { WaitForReport(channel); };
-    slowest = std::max(slowest, ScanSeconds(channel->program, wait));
+  constexpr double kNever = 1e9;
+  std::vector<double> alone(std::size(kChannels), kNever);
+  double together = kNever, whole = kNever;
+  for (int run = 0; run < kRuns; ++run) {
+    for (size_t i = 0; i < alone.size(); ++i) {
+      alone[i] = std::min(alone[i], CleanersSeconds({&kChannels[i], 1}));
+    }
+    whole = std::min(whole, OneClickSeconds());
+    together = std::min(together, CleanersSeconds(kChannels));
   }
-  bench::ReportRatio("one-click scan of " + machine + " / slowest cleaner",
-                     ScanSeconds(L"quickaudit.exe", WaitForResults), slowest, 1.3);
+  const double slowest = std::ranges::max(alone);
+  bench::ReportRatio("one-click scan of " + machine + " / slowest cleaner", whole, slowest, 1.3);
+  // Under Wine they queue at one server, which no coordinator can make up for.
+  std::printf("  the four cleaners with no coordinator: %.2f x\n", together / slowest);
+  std::fflush(stdout);
 }
 
 }  // namespace

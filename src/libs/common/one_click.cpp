@@ -30,7 +30,7 @@ void ClearCommandsAndResults() {
   for (const Setting* result :
        {&kRegistryCurrent, &kRegistryCount, &kRegistryProgress, &kRegistryProgressMax,
         &kJunkCurrent, &kJunkCount, &kJunkMegabytes, &kShortcutCurrent, &kShortcutCount,
-        &kPrivacyCount, &kPrivacyMegabytes}) {
+        &kPrivacyCount, &kPrivacyMegabytes, &kPrivacyFixState}) {
     result->Remove();
   }
 }

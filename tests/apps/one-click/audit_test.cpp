@@ -41,6 +41,16 @@ class AuditTest : public testing::Test {
     return ordered;
   }
 
+  // The cleaners take their orders and are through.
+  void CarryOut() {
+    if (exchange::kPrivacy.IsFixUnread()) exchange::kPrivacyFixState.Write(exchange::kDone);
+    for (const Category category : Ordered()) {
+      ChannelOf(category).TakeFix();
+      if (category != kPrivacy) lives_[category] = Life::kEnded;
+    }
+    audit_.EndFix();
+  }
+
   PerCategory<Life> lives_{};
   Audit audit_{[this](Category category) { return lives_[category]; }};
 };
@@ -83,7 +93,7 @@ TEST_F(AuditTest, KeepsFractionsWithADecimalComma) {
   common::settings::kMegabytesSaved.Write(L"1,5");
   FinishScan();
   audit_.BeginFix(kEverything);
-  audit_.EndFix();
+  CarryOut();
   EXPECT_EQ(Statistics::Load().megabytes, L"14,25");
   SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, L".");
 }
@@ -123,16 +133,15 @@ TEST_F(AuditTest, NeverFixesASkippedRowAndCountsEachFixOnce) {
   audit_.BeginFix({kDisk, kRegistry});
   EXPECT_EQ(Ordered(), Selection{kDisk});
   EXPECT_EQ(ChannelOf(kRegistry).command.Read(), L"Exit");
-  audit_.EndFix();
+  CarryOut();
   EXPECT_EQ(Statistics::Load().issues, L"40000");
   const std::wstring first = Statistics::Load().first_scan;
   EXPECT_TRUE(first.starts_with(L"Wednesday, March 05, 2014  17:0"));
 
-  exchange::kJunk.TakeFix();
   seams.SetClock({.wYear = 2014, .wMonth = 3, .wDay = 6});
   audit_.BeginFix(kEverything);
   EXPECT_EQ(Ordered(), (Selection{kShortcuts, kPrivacy}));
-  audit_.EndFix();
+  CarryOut();
   const Statistics statistics = Statistics::Load();
   EXPECT_EQ(statistics.issues, L"40021");
   EXPECT_EQ(kOrderedIssues.Read(), L"40021");
@@ -161,9 +170,10 @@ TEST_F(AuditTest, WaitsForTheCleanersThatTookTheirOrderAndCountsNoneThatWasLost)
   lives_[kDisk] = Life::kLost;
   audit_.BeginFix(kEverything);
   EXPECT_FALSE(exchange::kJunk.IsFixUnread());
+  exchange::kPrivacyFixState.Write(exchange::kDone);
+  ChannelOf(kPrivacy).TakeFix();
   EXPECT_FALSE(audit_.IsFixOver(1999ms));
   EXPECT_TRUE(audit_.IsFixOver(2s));
-  ChannelOf(kPrivacy).TakeFix();
   for (const auto& [category, end] :
        {std::pair{kRegistry, Life::kLost}, std::pair{kShortcuts, Life::kEnded}}) {
     ChannelOf(category).TakeFix();
@@ -176,6 +186,33 @@ TEST_F(AuditTest, WaitsForTheCleanersThatTookTheirOrderAndCountsNoneThatWasLost)
   EXPECT_EQ(audit_.row(kRegistry).stage, Stage::kFailed);
   EXPECT_EQ(Statistics::Load().issues, L"21");
   EXPECT_EQ(Statistics::Load().megabytes, L"0.25");
+}
+
+TEST_F(AuditTest, CountsThePrivacyCleanerOnlyWhenItIsThrough) {
+  FinishScan();
+  audit_.BeginFix({kPrivacy});
+  EXPECT_FALSE(audit_.IsFixOver(1h)) << "it may still be collecting";
+  exchange::kPrivacy.TakeFix();
+  EXPECT_TRUE(audit_.IsFixOver(0s)) << "some other program took the order";
+  exchange::kPrivacyFixState.Write(exchange::kFixing);
+  EXPECT_FALSE(audit_.IsFixOver(1h));
+  lives_[kPrivacy] = Life::kEnded;
+  EXPECT_TRUE(audit_.IsFixOver(0s));
+  audit_.EndFix();
+  EXPECT_EQ(audit_.row(kPrivacy).stage, Stage::kFailed);
+  EXPECT_EQ(Statistics::Load().issues, L"0");
+}
+
+TEST_F(AuditTest, WithdrawsAnOrderThatWasNotTakenAndOffersItAgain) {
+  FinishScan();
+  audit_.BeginFix({kRegistry});
+  audit_.EndFix();
+  EXPECT_EQ(Ordered(), Selection{});
+  EXPECT_EQ(audit_.row(kRegistry).stage, Stage::kFailed);
+  audit_.BeginFix({kRegistry});
+  CarryOut();
+  EXPECT_EQ(Statistics::Load().issues, L"300");
+  EXPECT_EQ(kOrderedIssues.Read(), L"300");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(SuiteTest, FromTheLaunchersButtonToTheDashboardsTotals) {
 
   main.Find(Text::FixNow).Click();
   main.Find(Text::IssuesHaveBeenFixed);
-  WaitUntil([&] { return IsAllFixed(); }, "all is fixed");
+  EXPECT_TRUE(IsAllFixed());
   main.Find(Text::Exit).Click();
   EXPECT_EQ(app.WaitExit(), 0u);
   EXPECT_EQ(RunningCleaners(), Names{});
@@ -113,7 +113,26 @@ TEST_F(SuiteTest, TheWeeklyScanComesBackFixesNothingUnaskedAndShutsDownWhenAsked
   main.Find(Text::AutoRepairShutdown).Click();
   main.Find(Text::FixNow).Click();
   WaitUntil([&] { return seams_.SessionEnds() == Names{L"shut down"}; }, "the shutdown");
-  WaitUntil([&] { return IsAllFixed(); }, "all is fixed");
+  EXPECT_TRUE(IsAllFixed());
+}
+
+TEST_F(SuiteTest, TheFixWaitsForThePrivacyCleanerAndItsQuestion) {
+  PlantEverything();
+  const App app(L"quickaudit");
+  const Window main = app.WaitWindow(Text::OneClickTitle);
+  main.Find(Text::ScanDonePressFixNow);
+  const support::TempTree folder;
+  support::Must(win::CopyFileTo(L"C:\\Tests\\cleaner_stand_in.exe", folder / L"chrome.exe"));
+  const App chrome(folder / L"chrome.exe");
+  const App tracewipe = App::Attach(exchange::kPrivacy.program);
+  main.Find(Text::FixNow).Click();
+  const Window prompt = tracewipe.WaitWindow(Text::ChromeTitle);
+  WaitUntil([] { return RunningCleaners().size() == 1; }, "the other cleaners are through");
+  support::ScreenshotOfDesktop(L"quickaudit-browser-question");
+  EXPECT_FALSE(main.IsEnabled());
+  prompt.Find(Text::CloseAndContinue).Click();
+  main.Find(Text::IssuesHaveBeenFixed);
+  EXPECT_TRUE(IsAllFixed());
 }
 
 TEST_F(SuiteTest, ReplacesALeftoverCleanerAndGetsThroughAFixOfNothing) {

@@ -44,7 +44,9 @@ class WindowTest : public ProgramTest {
     for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
   }
   static void TakeFix(Category category) {
-    WaitUntil([&] { return ChannelOf(category).TakeFix(); }, "the fix is ordered");
+    WaitUntil([&] { return ChannelOf(category).IsFixUnread(); }, "the fix is ordered");
+    if (category == kPrivacy) exchange::kPrivacyFixState.Write(exchange::kDone);
+    ChannelOf(category).TakeFix();
   }
   void End(Category category) {
     folder_.Write(std::wstring(ChannelOf(category).program) + L".end");
@@ -92,9 +94,9 @@ TEST_F(WindowTest, ShowsProgressHandsOverToDetailsAndFixesInTwoGoes) {
   main.Screenshot(L"quickaudit-selection");
   selection.Find(Text::FixNow).Click();
 
-  const Window processing = app_->WaitWindow(Text::FixNow);
+  for (const Category category : {kShortcuts, kDisk, kPrivacy}) TakeFix(category);
   EXPECT_FALSE(exchange::kRegistry.IsFixUnread());
-  for (const Category category : {kDisk, kShortcuts, kPrivacy}) TakeFix(category);
+  const Window processing = app_->WaitWindow(Text::FixNow);
   exchange::kJunkToRemove.Write(L"212");
   exchange::kJunkHandled.Write(L"90");
   processing.Find(L"42%");
@@ -135,8 +137,8 @@ TEST_F(WindowTest, AlternatesTheBannerAndSurvivesCleanersKilledInMidScanAndMidFi
   RowOf(main, kRegistry).Find(Text::Skip).Click();
   exchange::kJunkCurrent.Write(exchange::kDone);
   main.Find(Text::FixNow).Click();
+  for (const Category category : {kShortcuts, kDisk, kPrivacy}) TakeFix(category);
   const Window processing = app_->WaitWindow(Text::FixNow);
-  for (const Category category : {kDisk, kShortcuts, kPrivacy}) TakeFix(category);
   End(kShortcuts);
   support::Must(win::TerminateProcesses(exchange::kJunk.program));
   processing.WaitGone();
@@ -210,8 +212,8 @@ TEST_F(WindowTest, AShutdownThatIsRefusedLaterClosesTheProcessingWindow) {
   main.Find(Text::AutoRepairShutdown).Click();
   EXPECT_EQ(exchange::kAutoFix.Read(), L"1");
   ReportDone();
-  const Window processing = app_->WaitWindow(Text::FixNow);
   FixAndEnd();
+  const Window processing = app_->WaitWindow(Text::FixNow);
   WaitUntil([&] { return seams_.SessionEnds() == Names{L"shut down"}; }, "the shutdown");
   EXPECT_EQ(exchange::kAutoFixFinished.Read(), L"yes");
   EXPECT_TRUE(main.Send(WM_QUERYENDSESSION));

@@ -70,6 +70,12 @@ bool Audit::ExpectsReports() const {
   return phase_ == Phase::kScanning || row(kPrivacy).stage == Stage::kScanning;
 }
 
+bool Audit::IsScanEndReported() const {
+  return phase_ == Phase::kScanning && std::ranges::all_of(kScanned, [this](Category each) {
+           return !CanSkip(each) || ChannelOf(each).IsDone();
+         });
+}
+
 void Audit::Poll() {
   if (row(kPrivacy).stage == Stage::kScanning || phase_ == Phase::kScanning) ReadPrivacyRow();
   if (phase_ == Phase::kScanning) {
@@ -124,7 +130,9 @@ void Audit::Skip(Category category) {
 
 bool Audit::HasDetails(Category category) const {
   if (category == kBooster) return exchange::HasBooster();
-  return (category == kPrivacy || row(category).stage == Stage::kScanned) && IsRunning(category);
+  const Stage stage = row(category).stage;
+  return (category == kPrivacy || stage == Stage::kScanned || stage == Stage::kFailed) &&
+         IsRunning(category);
 }
 
 void Audit::ShowDetails(Category category) const {
@@ -135,6 +143,7 @@ void Audit::ShowDetails(Category category) const {
 bool Audit::CanFix(Category category) const {
   if (phase_ != Phase::kReady && phase_ != Phase::kFixed) return false;
   const Stage stage = row(category).stage;
+  if (stage == Stage::kFailed) return IsRunning(category);
   if (stage != Stage::kScanned && stage != Stage::kScanning) return false;
   // A cleaner that has ended in good order has done its fix from its own window.
   return category == kBooster || life_of_(category) != Life::kEnded;
@@ -152,7 +161,7 @@ void Audit::BeginFix(const Selection& chosen) {
     if (IsRunning(category)) {
       ChannelOf(category).SendFix();
       row.stage = Stage::kFixing;
-      issues += row.issues.value_or(0);
+      if (!std::exchange(row.ordered, true)) issues += row.issues.value_or(0);
     } else if (row.issues > 0) {
       row.stage = Stage::kFailed;
     }
@@ -178,9 +187,19 @@ bool Audit::IsAtWork(Category category, std::chrono::milliseconds since_order) c
     const std::optional<Removal> removal = ReadRemoval();
     return !removal || removal->handled < removal->total;
   }
-  if (ChannelOf(category).IsFixUnread()) return since_order < kOrderPatience;
-  // The others end after their fix. The privacy cleaner stays, and does not say when it is through.
-  return category != kPrivacy;
+  const bool unread = ChannelOf(category).IsFixUnread();
+  // It takes its order only when it has finished collecting.
+  if (category == kPrivacy) return unread || exchange::kPrivacyFixState.Is(exchange::kFixing);
+  // The other two end after their fix.
+  return !unread || since_order < kOrderPatience;
+}
+
+bool Audit::HasFixed(Category category) const {
+  if (category == kPrivacy) return exchange::kPrivacyFixState.Is(exchange::kDone);
+  const Life life = life_of_(category);
+  if (life != Life::kRunning) return life == Life::kEnded;
+  // Only the junk cleaner can be through with real work before it has ended.
+  return category == kDisk || row(category).issues.value_or(0) == 0;
 }
 
 bool Audit::IsFixOver(std::chrono::milliseconds since_order) const {
@@ -193,7 +212,11 @@ void Audit::EndFix() {
   for (const Category category : kCleaned) {
     Row& row = rows_[category];
     if (row.stage != Stage::kFixing) continue;
-    row.stage = life_of_(category) == Life::kLost ? Stage::kFailed : Stage::kFixed;
+    // Its count may have come after the order.
+    if (category == kPrivacy) ReadPrivacyRow();
+    row.stage = HasFixed(category) ? Stage::kFixed : Stage::kFailed;
+    // Taken late, the order would start a fix that nobody waits for.
+    ChannelOf(category).fix.Remove();
     if (row.stage == Stage::kFailed) continue;
     issues += row.issues.value_or(0);
     megabytes += row.megabytes;

@@ -20,6 +20,7 @@ struct Row {
   std::optional<int64_t> issues;  // Nothing until the cleaner has reported.
   std::wstring size;              // Megabytes, as the cleaner wrote them.
   double megabytes = 0;
+  bool ordered = false;  // It has been told to fix, whatever came of that.
 };
 
 enum class Phase { kScanning, kAllSkipped, kReady, kFixing, kFixed };
@@ -50,6 +51,8 @@ class Audit {
   // Reads the cleaners' reports, for as long as ExpectsReports().
   void Poll();
   bool ExpectsReports() const;
+  // Whether Poll() would end the scan. Mostly this reads a single value.
+  bool IsScanEndReported() const;
 
   bool CanSkip(Category category) const;
   void Skip(Category category);
@@ -57,7 +60,8 @@ class Audit {
   bool HasDetails(Category category) const;
   void ShowDetails(Category category) const;
 
-  // A category is fixed at most once, and never when it was skipped.
+  // A category is fixed at most once, and never when it was skipped. One whose cleaner did not take
+  // its order can be tried again.
   bool CanFix(Category category) const;
   // Orders the fix for those of `chosen` that can be fixed.
   void BeginFix(const Selection& chosen);
@@ -74,6 +78,7 @@ class Audit {
   void ReadScanRow(Category category);
   void ReadPrivacyRow();
   bool IsAtWork(Category category, std::chrono::milliseconds since_order) const;
+  bool HasFixed(Category category) const;
 
   std::function<Life(Category)> life_of_;
   PerCategory<Row> rows_;

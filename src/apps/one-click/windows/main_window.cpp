@@ -9,8 +9,11 @@ namespace {
 
 constexpr int kDimmedOpacity = 140;
 constexpr int kComeBackPercent = 99;
-// Nobody reads twenty paths a second, and painting them takes time from the cleaners.
-constexpr unsigned kPollsPerPaint = 4;
+// Nobody reads twenty paths a second, and fetching and painting them takes time from the cleaners.
+// The ticks in between only look for the end of the scan.
+constexpr unsigned kTicksPerReport = 4;
+// Only a minimised window has to come back promptly.
+constexpr int kMinimizedWatchMs = 30;
 
 Text StopText(Phase phase) {
   if (phase == Phase::kScanning) return Text::OneClickStopScan;
@@ -35,6 +38,7 @@ MainWindow::MainWindow(Audit& audit)
     if (key.code == VK_ESCAPE) key.handled = summary_.CloseSelection();
   };
   poll_.Tick = [this] { Poll(); };
+  Minimized = [this] { window_state_watch_.SetInterval(kMinimizedWatchMs); };
   window_state_watch_.Tick = [this] { WatchWindowState(); };
   // There a stray key neither skips a row nor asks for a shutdown.
   banner_.Focus();
@@ -51,10 +55,11 @@ std::deque<RowView> MainWindow::MakeRows() {
 }
 
 void MainWindow::Poll() {
+  if (ticks_++ % kTicksPerReport != 0 && !audit_.IsScanEndReported()) return;
   const Phase before = audit_.phase();
   audit_.Poll();
   poll_.SetRunning(audit_.ExpectsReports());
-  if (++polls_ % kPollsPerPaint == 0 || audit_.phase() != before || !poll_.running()) Update();
+  Update();
   if (audit_.percent() >= kComeBackPercent && !std::exchange(came_back_by_itself_, true) &&
       (aside() || minimized())) {
     BringBack();
@@ -99,6 +104,8 @@ void MainWindow::UseRow(Category category) {
 }
 
 void MainWindow::Fix(const Selection& chosen) {
+  // The privacy cleaner may have to ask about a browser, and the fix waits for the answer.
+  AllowSetForegroundWindow(ASFW_ANY);
   audit_.BeginFix(chosen);
   Update();
   RegVorlen_ProcessingForm processing(audit_, auto_repair_.checked());
@@ -136,6 +143,7 @@ void MainWindow::BringBack() {
 
 // A cleaner's window has gone away.
 void MainWindow::WatchWindowState() {
+  window_state_watch_.SetInterval(minimized() ? kMinimizedWatchMs : kIdleWatchMs);
   if (!exchange::kWindowState.Is(exchange::kWindowRestore)) return;
   exchange::kWindowState.Write(exchange::kWindowRestored);
   if (minimized() && !aside()) Show();

@@ -26,6 +26,7 @@ class MainWindow : public ui::Form {
  private:
   static constexpr int kWidth = 861;
   static constexpr int kPageTop = 124;
+  static constexpr int kIdleWatchMs = 500;
 
   std::deque<RowView> MakeRows();
   void Poll();
@@ -42,7 +43,7 @@ class MainWindow : public ui::Form {
   ui::ITaskBarList3 TaskBarList{hwnd()};
   std::unique_ptr<scan_Process> small_window_;
   bool came_back_by_itself_ = false;
-  unsigned polls_ = 0;
+  unsigned ticks_ = 0;
 
   ui::HeaderBand header_{*this,
                          {.icon = art::tools::kQuickaudit,
@@ -74,7 +75,7 @@ class MainWindow : public ui::Form {
   controls::PushButton stop_{*this, {.at = footer_.ButtonAt(0, 120)}};
 
   ui::Timer poll_{*this, {.interval_ms = 50, .running = true}};
-  ui::Timer window_state_watch_{*this, {.interval_ms = 30, .running = true}};
+  ui::Timer window_state_watch_{*this, {.interval_ms = kIdleWatchMs, .running = true}};
 };
 
 }  // namespace quickaudit

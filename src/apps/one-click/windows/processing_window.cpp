@@ -26,8 +26,8 @@ RegVorlen_ProcessingForm::RegVorlen_ProcessingForm(const Audit& audit, bool shut
 }
 
 void RegVorlen_ProcessingForm::WatchFix() {
-  const auto elapsed = std::chrono::steady_clock::now() - ordered_;
-  if (!audit_.IsFixOver(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed))) {
+  since_order_ += std::chrono::milliseconds(kWatchMs);
+  if (!audit_.IsFixOver(since_order_)) {
     const int percent = audit_.FixPercent();
     if (percent != ring_.value()) ring_.SetValue(percent);
     return;

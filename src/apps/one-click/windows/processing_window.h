@@ -23,13 +23,16 @@ class RegVorlen_ProcessingForm : public ui::Form {
   std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
+  static constexpr int kWatchMs = 50;
+
   void WatchFix();
   void WatchShutdown();
   void MoveBusyBar();
 
   const Audit& audit_;
   bool shut_down_;
-  std::chrono::steady_clock::time_point ordered_ = std::chrono::steady_clock::now();
+  // Counted in ticks, so that a PC that stalls does not use up the cleaners' time to answer.
+  std::chrono::milliseconds since_order_{0};
   int busy_step_ = 1;
 
   ui::HeaderBand header_{*this, {.icon = art::tools::kQuickaudit, .title = kProductName}};
@@ -64,7 +67,7 @@ class RegVorlen_ProcessingForm : public ui::Form {
                           .color = ui::kMutedInk,
                           .align = ui::Align::kCenter}};
 
-  ui::Timer fix_watch_{*this, {.interval_ms = USER_TIMER_MINIMUM, .running = true}};
+  ui::Timer fix_watch_{*this, {.interval_ms = kWatchMs, .running = true}};
   ui::Timer busy_timer_{*this, {.interval_ms = USER_TIMER_MINIMUM, .running = true}};
   ui::Timer shutdown_watch_{*this, {.interval_ms = 200}};
   // Another program can hold a shutdown up without this one ever being told.

@@ -66,7 +66,13 @@ void ScanWindow::ConnectCommands() {
   pump_.Tick = [this] {
     // The timer's message would be a whole interval later.
     if (unattended_) PollCommands();
-    if (phase_ == Phase::kScanning && !ui::Quitting()) ShowProgress();
+    if (phase_ != Phase::kScanning || ui::Quitting()) return;
+    if (unattended_ && !visible()) {
+      // Nobody sees the window, and the one-click scan repaints only a few times a second.
+      reports_.Run([this] { Publish(scan_->current_item(), scan_->Overall()); });
+    } else {
+      ShowProgress();
+    }
   };
   stop_.Click = [this] { StopScan(); };
   restart_.Click = [this] { Defer([this] { RunScan(last_type_, Trigger::kUser); }); };

@@ -18,6 +18,7 @@
 #include "controls/styled_progress/styled_progress_bar.h"
 #include "ui/buttons.h"
 #include "ui/taskbar_progress.h"
+#include "ui/throttle.h"
 #include "ui/timer.h"
 
 namespace registry_cleaner {
@@ -79,6 +80,7 @@ class ScanWindow : public ui::Form {
   bool busy_ = false;
   bool leaving_ = false;  // Closes once the scan has stopped.
   ui::Pump pump_;
+  ui::Throttle reports_{ui::Throttle::kShortestRestMs};
   ui::Timer commands_{*this, {.interval_ms = 100, .running = unattended_}};
   std::optional<ui::TaskbarProgress> taskbar_;
 

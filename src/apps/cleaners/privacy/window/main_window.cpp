@@ -126,8 +126,18 @@ void frmPrincipal::ObeyCommand() {
     case one_click::Channel::Command::kNone:
       break;
   }
-  if (ready_to_fix_ && channel.TakeFix()) {
-    if (quiet()) command_poll_.Stop();
+  if (ready_to_fix_ && channel.IsFixUnread()) {
+    if (quiet()) {
+      command_poll_.Stop();
+      one_click::kPrivacyFixState.Write(one_click::kFixing);
+    }
+    channel.fix.Remove();
+    // Also after an exception: the one-click scan must not wait for a fix that has been given up.
+    const win::ScopeExit leave_state([this] {
+      if (quiet() && !one_click::kPrivacyFixState.Is(one_click::kDone)) {
+        one_click::kPrivacyFixState.Remove();
+      }
+    });
     runfix();
   } else if (!quiet()) {
     DropUnknownCommand(channel);
@@ -165,7 +175,9 @@ void frmPrincipal::runfix() {
   if (!Alive()) return;
   // The pages go on showing what the scan found, so this is the one sign of the outcome.
   SetText(win::Format(L"{} - {} file(s) deleted", TextOf(Text::TracewipeTitle), deleted));
-  if (quiet() && one_click::kAutoFix.Is(L"1")) one_click::kAutoFixFinished.Write(L"yes");
+  if (!quiet()) return;
+  one_click::kPrivacyFixState.Write(one_click::kDone);
+  if (one_click::kAutoFix.Is(L"1")) one_click::kAutoFixFinished.Write(L"yes");
 }
 
 bool frmPrincipal::ClearBrowsersAway() {
