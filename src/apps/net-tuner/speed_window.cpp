@@ -6,6 +6,7 @@
 #include "ui/app.h"
 #include "ui/background_drag.h"
 #include "ui/dialogs.h"
+#include "win/process.h"
 
 namespace netlift {
 namespace {
@@ -14,7 +15,10 @@ constexpr DWORD kRestartFlags = EWX_REBOOT | EWX_FORCE;
 
 std::wstring FailureText(win::Status why) {
   std::wstring text = L"Not all settings could be applied.\n\n" + why.Text();
-  if (why.code() == ERROR_ACCESS_DENIED) text += L"\n\nRun this program as an administrator.";
+  // Some keys are closed to administrators too.
+  if (why.code() == ERROR_ACCESS_DENIED && !win::IsElevated()) {
+    text += L"\n\nRun this program as an administrator.";
+  }
   return text;
 }
 
@@ -33,6 +37,7 @@ RegVorlen_SpeedSystemForm::RegVorlen_SpeedSystemForm()
   AddConnectionCards();
   back_.Click = [this] { ShowPage(Page::kChoice); };
   ResetCounterL_.Click = [this] { Reset(); };
+  reset_stop_.Click = [this] { Reset(); };
   OptSystemCB_.Click = [this] { Apply([this] { return Optimize(choices_); }); };
 
   minimize_.SetBackColor(ui::kAccentDark);
@@ -77,6 +82,7 @@ void RegVorlen_SpeedSystemForm::ShowPage(Page page) {
   back_.SetVisible(connecting);
   manual_page_.SetVisible(manual);
   ResetCounterL_.SetVisible(manual);
+  reset_stop_.SetVisible(manual);
   OptSystemCB_.SetVisible(ready || manual);
 
   next_step_picture_.SetPicture(ready ? art::net_tuner::kReady : art::net_tuner::kEditing);
@@ -104,8 +110,9 @@ void RegVorlen_SpeedSystemForm::ChooseConnection(Connection connection, Card& ca
 
 void RegVorlen_SpeedSystemForm::Reset() {
   const Choices defaults = DefaultChoices();
-  for (int tweak = 0; tweak < kTweakCount; ++tweak)
+  for (int tweak = 0; tweak < kTweakCount; ++tweak) {
     choices_[tweak].checked = defaults[tweak].checked;
+  }
   manual_page_.ShowChoices();
   Apply(ResetToDefaults);
 }

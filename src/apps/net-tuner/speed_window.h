@@ -8,6 +8,7 @@
 #include "art/net-tuner.h"
 #include "art/tools.h"
 #include "controls/choice_card.h"
+#include "controls/keyboard_stop.h"
 #include "controls/push_button.h"
 #include "ui/form.h"
 
@@ -94,12 +95,16 @@ class RegVorlen_SpeedSystemForm : public ui::Form {
                                       .text = Text::WindowsDefault,
                                       .font = {.underline = true},
                                       .color = ui::kAccent,
-
+                                      .auto_size = true,
                                       .tooltip = L"Restore the the default settings"}};
+  controls::KeyboardStop reset_stop_{
+      *this,
+      {.at = ui::Px(10, 446, ui::ToPixels(ResetCounterL_.bounds().width) + 12, 24),
+       .text = Text::WindowsDefault}};
   Button back_{*this, {.at = ui::Px(16, 444, 96, 28), .text = Text::Back}};
-  Button ok_{*this, {.at = footer_.ButtonAt(0), .text = L"OK"}};
   Button OptSystemCB_{
       *this, {.at = footer_.ButtonAt(104, 128), .text = Text::AutoOptimize, .primary = true}};
+  Button ok_{*this, {.at = footer_.ButtonAt(0), .text = L"OK"}};
   Button minimize_{
       *this, {.at = ui::Px(772, 8, 28, 22), .text = L"-", .font = ui::kBoldFont, .primary = true}};
   Button end_{*this,

@@ -36,9 +36,10 @@ ChoiceCard::ChoiceCard(ui::Container& parent, const Args& args)
       description_(parent, {.at = TextLine(args.at, kLinkHeight, kDescriptionHeight),
                             .text = args.description,
                             .color = ui::kMutedInk,
-                            .overflow = ui::Overflow::kEllipsis}) {
+                            .overflow = ui::Overflow::kEllipsis}),
+      stop_(parent, {.at = args.at, .text = args.text, .radius = kRadius}) {
   SetChosen(false);
-  ui::Element* const parts[] = {&card_, &picture_, &link_, &description_};
+  ui::Element* const parts[] = {&card_, &picture_, &link_, &description_, &stop_};
   for (ui::Element* part : parts) {
     part->SetCursor(LoadCursorW(nullptr, IDC_HAND));
     part->Click = [this] { Click(); };

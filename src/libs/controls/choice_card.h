@@ -1,7 +1,8 @@
 // One of the choices on a start page: a picture, a link and a line about it, on a card that can be
-// clicked anywhere.
+// clicked anywhere or chosen with the keyboard.
 #pragma once
 
+#include "controls/keyboard_stop.h"
 #include "controls/link_label/link_label.h"
 #include "ui/label.h"
 #include "ui/picture.h"
@@ -30,6 +31,7 @@ class ChoiceCard {
   ui::Picture picture_;
   LinkLabel link_;
   ui::Label description_;
+  KeyboardStop stop_;
 };
 
 }  // namespace controls

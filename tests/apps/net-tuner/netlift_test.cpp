@@ -109,11 +109,12 @@ TEST_F(Netlift, TunesAutomaticallyResetsAndOffersARestart) {
   const App app(L"netlift");
   const Window window = app.WaitWindow(L"PC Vorlen 2014 - netlift");
   window.Screenshot(L"netlift-choice");
-  window.Find(Text::AdjustAutomatically).Click();
+  // By keyboard alone as far as the first message.
+  window.Press(VK_RETURN);
   EXPECT_FALSE(window.Has(Text::AutoOptimize));
-  window.Find(L"Cable/DSL").Click();
+  for (const UINT key : {VK_TAB, VK_RIGHT, VK_SPACE}) window.Press(key);
   window.Screenshot(L"netlift-connection");
-  window.Find(Text::AutoOptimize).Click();
+  for (const UINT key : {VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_RETURN}) window.Press(key);
   app.WaitWindowWith(Text::ProcessingPleaseWait);
   app.WaitMessage();
   ExpectValues(&Expected::tuned);
@@ -165,7 +166,8 @@ TEST_F(Netlift, TheManualPageShowsTheSystemsStateAndWritesTheUsersChanges) {
 
   // A refusal is reported in place of the success, and costs only its own key.
   const support::DeniedKey denied(kTcp);
-  window.Find(Text::WindowsDefault).Click();
+  window.Press(VK_TAB, {.shift = true});
+  window.Press(VK_SPACE);
   EXPECT_TRUE(app.AnswerMessage().starts_with(L"Not all settings could be applied."));
   EXPECT_FALSE(window.Find(Text::TweakMaxConnections).IsChecked());
   EXPECT_EQ(Stored(kInternet, L"MaxConnectionsPerServer"), L"-");
@@ -173,6 +175,16 @@ TEST_F(Netlift, TheManualPageShowsTheSystemsStateAndWritesTheUsersChanges) {
 
   window.Find(L"X").Click();
   EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+TEST_F(Netlift, TheRealPointerReachesACardThroughItsTabStop) {
+  const App app(L"netlift");
+  const Window window = app.WaitWindow();
+  const RECT card = window.Find(Text::EditManually).Bounds();
+  SetCursorPos((card.left + card.right) / 2, (card.top + card.bottom) / 2);
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  window.Find(Text::AvailableConnectionTypes);
 }
 
 TEST_F(Netlift, SkipsAMissingKeyAndAnEmptyNumber) {

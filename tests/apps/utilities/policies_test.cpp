@@ -75,6 +75,17 @@ TEST_F(Drivefence, EachActionWritesExactlyItsValue) {
   EXPECT_EQ(app.WaitExit(), 0u);
 }
 
+TEST_F(Drivefence, HidesADriveByKeyboardAlone) {
+  const App app(L"drivefence");
+  const Window window = app.WaitWindow();
+  for (const UINT key : {VK_TAB, VK_RETURN, VK_TAB, VK_RIGHT, VK_RIGHT, VK_SPACE})
+    window.Press(key);
+  for (wchar_t drive = L'C'; drive <= L'Z'; ++drive) window.Press(VK_TAB);
+  for (const UINT key : {VK_TAB, VK_RETURN}) window.Press(key);
+  Confirmed(app);
+  EXPECT_EQ(In(L"Explorer"), Values{RegValue::Dword(L"NoDrives", 4)});
+}
+
 TEST_F(Drivefence, LocksWhenChosenButNotWhenFocused) {
   const App app(L"drivefence");
   const Window window = app.WaitWindow();
@@ -155,6 +166,21 @@ TEST_F(Appbarrier, AddsListsAndDeletesEntries) {
   Confirmed(app);
   EXPECT_EQ(In(kList), unlisted);
   EXPECT_EQ(In(L"Explorer"), Values{RegValue::Dword(L"DisallowRun", 1)});
+}
+
+TEST_F(Appbarrier, DeletesAndAddsByKeyboardAlone) {
+  const support::TempTree tree;
+  policies_.Write(kList, L"1", L"kept.exe");
+  policies_.Write(kList, L"2", L"chat.exe");
+  const App app(L"appbarrier");
+  const Window window = app.WaitWindow();
+  for (const UINT key : {VK_HOME, VK_SPACE, VK_TAB, VK_TAB, VK_RETURN}) window.Press(key);
+  Confirmed(app);
+  for (const UINT key : {VK_TAB, VK_TAB, VK_RETURN}) window.Press(key);
+  app.AnswerFileDialog(tree.Write(L"game.exe"));
+  Confirmed(app);
+  EXPECT_EQ(In(kList),
+            (Values{RegValue::String(L"1", L"kept.exe"), RegValue::String(L"3", L"game.exe")}));
 }
 
 TEST_F(Appbarrier, PastTheLastNumberTakesTheLowestFreeOne) {

@@ -31,7 +31,6 @@ FenceWindow::FenceWindow()
     : Form({.caption = L"PC Vorlen 2014 - " + TextOf(Text::DrivefenceWindowTitle),
             .size = ui::Px(676, 432),
             .opacity = 248}) {
-  AddToggles();
   hide_.Click = [this] { ShowDrivesPage(Fence::kHide); };
   restrict_.Click = [this] { ShowDrivesPage(Fence::kRestrict); };
   fence_selected_.Click = [this] { ShowOutcome(*this, FenceDrives(fence_, PressedMask())); };
@@ -48,20 +47,21 @@ FenceWindow::FenceWindow()
   exit_.Focus();  // Not the lock option, which a stray Space would choose.
 }
 
-void FenceWindow::AddToggles() {
+std::deque<FenceWindow::Button> FenceWindow::MakeToggles(ui::Container& page) {
   constexpr int kPerRow = kDriveLetters / 2;
   constexpr int kSize = 44;
   constexpr int kStep = 50;
   constexpr int kTop = 72;
+  std::deque<Button> toggles;
   for (int drive = 0; drive < kDriveLetters; ++drive) {
-    toggles_.emplace_back(
-        drives_page_,
-        Button::Args{
-            .at = ui::Px(drive % kPerRow * kStep, kTop + drive / kPerRow * kStep, kSize, kSize),
-            .text = std::wstring{static_cast<wchar_t>(L'A' + drive), L':', L'\\'},
-            .font = ui::kBoldFont,
-            .mode = controls::current::Mode::kCheckBox});
+    toggles.emplace_back(
+        page, Button::Args{.at = ui::Px(drive % kPerRow * kStep, kTop + drive / kPerRow * kStep,
+                                        kSize, kSize),
+                           .text = std::wstring{static_cast<wchar_t>(L'A' + drive), L':', L'\\'},
+                           .font = ui::kBoldFont,
+                           .mode = controls::current::Mode::kCheckBox});
   }
+  return toggles;
 }
 
 void FenceWindow::ShowStartPage() {

@@ -36,7 +36,7 @@ class FenceWindow : public ui::Form {
 
   static constexpr ui::Box kPage = ui::Px(16, 72, 644, 232);
 
-  void AddToggles();
+  static std::deque<Button> MakeToggles(ui::Container& page);
   void ShowStartPage();
   void ShowDrivesPage(Fence fence);
   void SetDrivesPageVisible(bool visible);
@@ -74,7 +74,7 @@ class FenceWindow : public ui::Form {
   ui::Label drives_heading_{drives_page_, {.at = heading_.bounds(), .font = ui::kHeadingFont}};
   ui::Label drives_description_{drives_page_,
                                 {.at = introduction_.bounds(), .color = ui::kMutedInk}};
-  std::deque<Button> toggles_;
+  std::deque<Button> toggles_ = MakeToggles(drives_page_);
   Button release_all_{drives_page_, {.at = ui::Px(380, 188, 128, 28)}};
   Button fence_selected_{drives_page_, {.at = ui::Px(516, 188, 128, 28), .primary = true}};
 

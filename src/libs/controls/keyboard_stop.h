@@ -1,0 +1,35 @@
+// Lets the keyboard reach windowless items: a see-through tab stop that lies over them.
+#pragma once
+
+#include <windows.h>
+
+#include "ui/control.h"
+
+namespace controls {
+
+// Shows a ring while it has the focus, and raises Click for Enter and Space. The pointer passes
+// through to the items.
+class KeyboardStop : public ui::DrawnControl {
+ public:
+  struct Args {
+    ui::Box at;
+    ui::Caption text;  // Not shown; it is what a screen reader says.
+    int radius = 3;    // Of the ring's corners, in pixels.
+    bool visible = true;
+  };
+
+  KeyboardStop(ui::Container& parent, const Args& args);
+
+ protected:
+  std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
+  void OnPaint(HDC dc, SIZE size) override;
+  void OnKeyDown(ui::Key& key) override;
+  void OnKeyUp(ui::Key& key) override;
+  void OnFocusChanged(bool focused) override;
+
+ private:
+  int radius_;
+  bool space_down_ = false;
+};
+
+}  // namespace controls
