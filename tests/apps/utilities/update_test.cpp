@@ -96,8 +96,9 @@ TEST_F(Update, DownloadsVerifiesAndRunsTheSetupWhenTheUserAgrees) {
     window.Find(L"Downloading .....  % 100");
     if (answer == IDYES)
       support::WaitUntil([] { return win::Exists(kSetupMark); }, "the setup ran");
+    EXPECT_EQ((GetWindowLongW(window.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) == 0, answer == IDYES);
     window.Screenshot(L"update-done");
-    window.Find(Text::Ok).Click();
+    window.Press(VK_RETURN);
     app.WaitExit();
     EXPECT_EQ(seams_.Launched(L"pcVorlen2014"), answer == IDYES);
     EXPECT_TRUE(support::Content(kSetup) == SetupContent(L"signed.exe"));
@@ -143,6 +144,8 @@ TEST_F(Update, AFailedCheckIsReportedOnlyInCheckMode) {
   ExpectFailedCheck();  // The page says "404 Not Found", which is no version.
   server.Offer(kVersionFile, "25.0", "short");
   ExpectFailedCheck();
+  server.Offer(kVersionFile, "2.5," + std::string(kVersionFile.max_length, 'x'));
+  ExpectFailedCheck();
 }
 
 TEST_F(Update, ABrokenTransferLeavesNoSetup) {
@@ -171,6 +174,10 @@ TEST_F(Update, OnlyThePublishersOwnIntactSetupIsKept) {
   const std::wstring genuine = UpdateServer::File(L"signed.exe");
   EXPECT_TRUE(VerifiedSetup::Verify(genuine, UpdateServer::Source().publisher).ok());
   EXPECT_FALSE(VerifiedSetup::Verify(genuine, L"").ok());
+  // Its certificate has the publisher's name only as that of a department.
+  EXPECT_FALSE(
+      VerifiedSetup::Verify(UpdateServer::File(L"unit.exe"), UpdateServer::Source().publisher)
+          .ok());
 }
 
 TEST_F(Update, CanBeStoppedWhileTheServerStalls) {
@@ -185,7 +192,7 @@ TEST_F(Update, CanBeStoppedWhileTheServerStalls) {
   window.Find(Text::CancelUpdate).Click();
   EXPECT_EQ(app.AnswerMessage(IDNO), TextOf(Text::StopUpdateQuestion));
   window.Screenshot(L"update-downloading");
-  window.Find(Text::CancelUpdate).Click();
+  window.Press(VK_ESCAPE);
   app.AnswerMessage(IDYES);
   app.WaitExit();
   EXPECT_FALSE(seams_.Launched(L"pcVorlen2014"));

@@ -18,7 +18,7 @@ constexpr size_t kChunkSize = 64 << 10;
 
 // Shared with the thread, which may outlive the `Download`.
 struct Download::Job {
-  win::Status Fetch(const std::wstring& address, const std::wstring& path);
+  win::Status Fetch(const std::wstring& address, const std::wstring& path, uint64_t max_length);
   win::Status Receive(HttpsRequest& request, win::File& file);
 
   win::UniqueHandle finished{CreateEventW(nullptr, TRUE, FALSE, nullptr)};
@@ -28,11 +28,13 @@ struct Download::Job {
   std::atomic<bool> given_up = false;
 };
 
-win::Status Download::Job::Fetch(const std::wstring& address, const std::wstring& path) {
+win::Status Download::Job::Fetch(const std::wstring& address, const std::wstring& path,
+                                 uint64_t max_length) {
   if (const win::Removal old = win::Remove(path); !old.gone()) return old.status;
   HttpsRequest request;
   const win::Result<uint64_t> announced = request.Send(address);
   if (!announced) return announced.status();
+  if (*announced > max_length) return win::Status(ERROR_WINHTTP_INVALID_SERVER_RESPONSE);
   length = *announced;
   win::Result<win::File> file = win::File::Open(path, win::File::Mode::kCreateNew);
   if (!file) return file.status();
@@ -61,9 +63,10 @@ int Transfer::Percent() const {
   return length == 0 ? 0 : static_cast<int>(std::lrint(100.0 * received / length));
 }
 
-Download::Download(std::wstring address, std::wstring path) : job_(std::make_shared<Job>()) {
-  std::thread([job = job_, address = std::move(address), path = std::move(path)] {
-    job->outcome = job->Fetch(address, path);
+Download::Download(std::wstring address, std::wstring path, uint64_t max_length)
+    : job_(std::make_shared<Job>()) {
+  std::thread([job = job_, address = std::move(address), path = std::move(path), max_length] {
+    job->outcome = job->Fetch(address, path, max_length);
     SetEvent(job->finished.get());
   }).detach();
 }

@@ -21,8 +21,9 @@ struct Transfer {
 
 class Download {
  public:
-  // Starts at once, and replaces the file. A failed transfer leaves none.
-  Download(std::wstring address, std::wstring path);
+  // Starts at once, and replaces the file. A failed transfer leaves none, and a document
+  // longer than `max_length` is not taken.
+  Download(std::wstring address, std::wstring path, uint64_t max_length = UINT64_MAX);
   Download(const Download&) = delete;
   Download& operator=(const Download&) = delete;
   // Gives an unfinished transfer up without waiting for it, and leaves what has been written.

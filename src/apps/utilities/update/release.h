@@ -1,6 +1,7 @@
 // Where updates come from, and how versions are read and compared.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,11 @@ inline constexpr common::Setting kInstalledVersion = {L"PC Vorlen 2014", L"Updat
 struct ServerDocument {
   const wchar_t* folder;
   const wchar_t* name;
+  uint64_t max_length;  // The server must not be able to fill the disk or the memory.
 };
-inline constexpr ServerDocument kVersionFile = {L"/PCVorlenUpdates/", L"pcVorlenVersion.ver"};
-inline constexpr ServerDocument kSetupFile = {L"/pcVorlen/", L"pcVorlen2014.exe"};
+inline constexpr ServerDocument kVersionFile = {L"/PCVorlenUpdates/", L"pcVorlenVersion.ver",
+                                                64 << 10};
+inline constexpr ServerDocument kSetupFile = {L"/pcVorlen/", L"pcVorlen2014.exe", INT32_MAX};
 
 struct UpdateSource {
   std::wstring server;

@@ -34,6 +34,7 @@ downlad::downlad(UpdateSource source)
       source_(std::move(source)) {
   Shown = [this] { FetchSetup(); };
   button_.Click = [this] { Stop(); };
+  SetCancel(button_);
 }
 
 bool downlad::OfferUpdate(bool check_mode) {
@@ -49,6 +50,9 @@ bool downlad::OfferUpdate(bool check_mode) {
     return false;
   }
   version_.SetText(*version);
+  // The window must not open on the finished transfer of the version file.
+  file_name_.value.SetText(kSetupFile.name);
+  ShowTransfer({});
   const std::wstring question = win::Format(L"{}. [ {}] {}", TextOf(Text::NewVersionAvailable),
                                             *version, TextOf(Text::DownloadNowQuestion));
   return ui::AskYesNo(this, question, Text::NewVersionAvailable);
@@ -56,11 +60,13 @@ bool downlad::OfferUpdate(bool check_mode) {
 
 win::Status downlad::down(const ServerDocument& document) {
   file_name_.value.SetText(document.name);
-  const Download download(source_.AddressOf(document), win::InProgramFolder(document.name));
-  do {
-    ShowTransfer(download.progress());
+  const Download download(source_.AddressOf(document), win::InProgramFolder(document.name),
+                          document.max_length);
+  while (WaitForSingleObject(download.finished(), 0) != WAIT_OBJECT_0) {
     if (ui::Quitting()) return win::Status(ERROR_CANCELLED);
-  } while (!ui::WaitFor(download.finished(), ui::Pump::kIntervalMs));
+    ShowTransfer(download.progress());
+    ui::WaitFor(download.finished(), ui::Pump::kIntervalMs);
+  }
   ShowTransfer(download.progress());
   return download.outcome();
 }
@@ -84,12 +90,15 @@ void downlad::ShowTransfer(const Transfer& transfer) {
 
 void downlad::FetchSetup() {
   const win::Status fetched = down(kSetupFile);
-  if (ui::Quitting()) return;
+  if (ui::Quitting()) {
+    // The transfer goes on behind the stop question, and nobody has checked what it brought.
+    if (fetched) win::Remove(win::InProgramFolder(kSetupFile.name)).Ignore();
+    return;
+  }
   finished_ = true;
   button_.SetText(Text::Ok);
-  if (!fetched)
-    return ShowFailure(L"The update could not be downloaded.", TransferErrorText(fetched));
-  OfferSetup();
+  if (fetched) return OfferSetup();
+  ShowFailure(L"The update could not be downloaded.", TransferErrorText(fetched));
 }
 
 void downlad::OfferSetup() {
@@ -104,6 +113,7 @@ void downlad::OfferSetup() {
   const std::wstring question =
       TextOf(Text::DownloadComplete) + L" " + TextOf(Text::InstallNowQuestion);
   if (!ui::AskYesNo(this, question, Text::InstallUpdateTitle)) return;
+  SetTopmost(false);  // It would cover the setup's own windows.
   const win::Status started = setup->Run();
   if (!started) ShowFailure(L"The setup could not be started.", started.Text());
 }

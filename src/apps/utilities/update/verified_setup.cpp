@@ -10,14 +10,15 @@
 namespace utilities {
 namespace {
 
+constexpr DWORD kRefuseMd2AndMd4 = 0x2000;  // WTD_DISABLE_MD2_MD4
+
 // Wine's WinVerifyTrust passes a certificate whose issuer it cannot find.
 bool EndsInTrustedRoot(const CERT_CHAIN_CONTEXT* chain) {
   constexpr DWORD kRootless = CERT_TRUST_IS_PARTIAL_CHAIN | CERT_TRUST_IS_UNTRUSTED_ROOT;
   return chain && !(chain->TrustStatus.dwErrorStatus & kRootless);
 }
 
-// The name on the certificate of the signature that has just been verified; empty if it is
-// unproven.
+// The common name of the signer that has just been verified; empty if it is unproven.
 std::wstring SignerName(HANDLE state) {
   CRYPT_PROVIDER_DATA* provider = WTHelperProvDataFromStateData(state);
   if (!provider) return {};
@@ -25,8 +26,10 @@ std::wstring SignerName(HANDLE state) {
   if (!signer || !EndsInTrustedRoot(signer->pChainContext)) return {};
   const CRYPT_PROVIDER_CERT* leaf = WTHelperGetProvCertFromChain(signer, 0);
   if (!leaf) return {};
+  // The display name would fall back on the unit, which a certificate's buyer may word freely.
+  char attribute[] = szOID_COMMON_NAME;
   const auto read = [&](wchar_t* name, DWORD size) {
-    return CertGetNameStringW(leaf->pCert, CERT_NAME_SIMPLE_DISPLAY_TYPE, 0, nullptr, name, size);
+    return CertGetNameStringW(leaf->pCert, CERT_NAME_ATTR_TYPE, 0, attribute, name, size);
   };
   std::wstring name(read(nullptr, 0), L'\0');
   name.resize(read(name.data(), static_cast<DWORD>(name.size())) - 1);
@@ -39,6 +42,7 @@ win::Result<std::wstring> TrustedSigner(const std::wstring& path, HANDLE file) {
   WINTRUST_DATA trust = {.cbStruct = sizeof trust};
   trust.dwUIChoice = WTD_UI_NONE;
   trust.fdwRevocationChecks = WTD_REVOKE_WHOLECHAIN;
+  trust.dwProvFlags = kRefuseMd2AndMd4;
   trust.dwUnionChoice = WTD_CHOICE_FILE;
   trust.pFile = &subject;
   const auto ask = [&](DWORD state_action) {

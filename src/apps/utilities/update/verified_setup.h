@@ -13,7 +13,7 @@ namespace utilities {
 
 class VerifiedSetup {
  public:
-  // Succeeds only for a valid signature whose certificate bears exactly the name `publisher`, and
+  // Succeeds only for a valid signature whose certificate has the common name `publisher`, and
   // never for an empty name. While the result lives, nobody can change or replace the file.
   static win::Result<VerifiedSetup> Verify(const std::wstring& path, std::wstring_view publisher);
 

@@ -14,9 +14,10 @@ quietly() {
 }
 
 # certificate NAME SUBJECT [OPTION...]
+# The subject is a common name, unless $ATTRIBUTE says otherwise.
 certificate() {
   quietly openssl req -x509 -newkey rsa:2048 -nodes -days 3650 -keyout "$1.key" -out "$1.pem" \
-    -subj "/CN=$2" "${@:3}"
+    -subj "/${ATTRIBUTE:-CN}=$2" "${@:3}"
 }
 
 # issue NAME SUBJECT AUTHORITY PURPOSE [OPTION...]
@@ -43,6 +44,7 @@ cp "$setup" unsigned.exe
 sign signed "$publisher" authority
 sign foreign "$publisher and Sons" authority
 sign untrusted "$publisher" stranger
+ATTRIBUTE=OU sign unit "$publisher" authority
 # One letter of the DOS stub's message changes, so the program would still run.
 cp signed.exe tampered.exe
 printf t | dd of=tampered.exe bs=1 seek=78 conv=notrunc status=none
