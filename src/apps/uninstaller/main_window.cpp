@@ -1,7 +1,6 @@
 #include "apps/uninstaller/main_window.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "apps/uninstaller/backup_window.h"
 #include "apps/uninstaller/entry_dialogs.h"
@@ -95,8 +94,8 @@ void MainWindow::SetUpMenus() {
                     {Text::UninstallerAbout, [this] { AboutBox().ShowModal(this); }}}},
   };
   int right = bounds().width - ui::ToTwips(ui::kGap);
-  for (const ui::MenuItem& menu : bar | std::views::reverse) {
-    right = menus_.emplace_back(*this, right, menu).bounds().left;
+  for (auto menu = bar.rbegin(); menu != bar.rend(); ++menu) {
+    right = menus_.emplace_back(*this, right, *menu).bounds().left;
   }
 }
 
