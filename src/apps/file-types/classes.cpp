@@ -1,19 +1,19 @@
 #include "apps/file-types/classes.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "win/file.h"
 #include "win/format.h"
 #include "win/launch.h"
 #include "win/registry.h"
 #include "win/remove.h"
+#include "win/rounding.h"
 #include "win/text.h"
 
 namespace file_types {
 namespace {
 
-constexpr double kUsualExtensions = 600;
+constexpr size_t kUsualExtensions = 600;
 constexpr wchar_t kCommand[] = L"\\command";
 
 win::KeyPath ClassKey(std::wstring key) { return {HKEY_CLASSES_ROOT, std::move(key)}; }
@@ -52,10 +52,7 @@ std::vector<std::wstring> ListExtensions(const std::function<bool(size_t found)>
   return extensions;
 }
 
-int LoadingPercent(size_t found) {
-  return static_cast<int>(
-      std::min(100.0, std::nearbyint(100 * static_cast<double>(found) / kUsualExtensions)));
-}
+int LoadingPercent(size_t found) { return std::min(100, win::Percent(found, kUsualExtensions)); }
 
 FileType ReadFileType(const std::wstring& extension) {
   FileType type{.extension = extension,

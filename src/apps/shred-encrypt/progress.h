@@ -25,8 +25,6 @@ int PercentDone(const Progress& progress);
 std::int64_t SecondsLeft(const Progress& progress);
 std::wstring ThroughputText(const Progress& progress);  // "12.5Mb"
 
-// At most two decimals, halves to even, in the user's notation.
-std::wstring TwoDecimals(double value);
 // "(Size: 1.5KB)"
 std::wstring SizeNote(std::uint64_t bytes);
 

@@ -5,6 +5,7 @@
 #include "apps/monitor/engine/known_entries.h"
 #include "apps/monitor/engine/process_check.h"
 #include "apps/monitor/engine/weekly_scan.h"
+#include "common/size_text.h"
 #include "tests/apps/monitor/monitor_fixture.h"
 #include "win/regional.h"
 
@@ -99,10 +100,10 @@ TEST(DiskSpaceTest, ThresholdsAndTexts) {
   EXPECT_EQ(LowDiskSize(win::Status(ERROR_NOT_READY)), std::nullopt);
   EXPECT_EQ(LargeRecycleBinSize(win::RecycleBinContent{1, 500 * kMegabyte}), std::nullopt);
   EXPECT_EQ(LargeRecycleBinSize(win::RecycleBinContent{1, 500 * kMegabyte + 10486}), L"500.01 MB");
-  EXPECT_EQ(FormatSizeText(1024), L"1024 byte");
-  EXPECT_EQ(FormatSizeText(1025), L"1 KB");
-  EXPECT_EQ(FormatSizeText(1152), L"1.12 KB");
-  EXPECT_EQ(FormatSizeText(1024 * kMegabyte), L"1024 MB");
+  EXPECT_EQ(common::FormatSizeText(1024), L"1024 byte");
+  EXPECT_EQ(common::FormatSizeText(1025), L"1 KB");
+  EXPECT_EQ(common::FormatSizeText(1152), L"1.12 KB");
+  EXPECT_EQ(common::FormatSizeText(1024 * kMegabyte), L"1024 MB");
 }
 
 }  // namespace

@@ -1,23 +1,10 @@
 #include "apps/file-tools/engine/finding.h"
 
-#include <cmath>
-
+#include "common/size_text.h"
 #include "win/regional.h"
 
 namespace file_tools {
 namespace {
-
-std::wstring SizeText(uint64_t bytes, const wchar_t* gap) {
-  constexpr std::pair<uint64_t, const wchar_t*> kUnits[] = {
-      {1 << 30, L"GB"}, {1 << 20, L"MB"}, {1 << 10, L"KB"}};
-  for (const auto& [factor, unit] : kUnits) {
-    if (bytes <= factor) continue;
-    // Unlike `RoundedText`, this takes a half to its even neighbour.
-    const double hundredths = std::nearbyint(static_cast<double>(bytes) / factor * 100);
-    return win::RoundedText(hundredths / 100, 2) + gap + unit;
-  }
-  return std::to_wstring(bytes) + L" byte";
-}
 
 std::wstring ModifiedText(FILETIME modified) {
   if (win::Ticks(modified) == 0) return {};
@@ -34,8 +21,8 @@ std::wstring Finding::path() const {
   return path;
 }
 
-std::wstring FileSizeText(uint64_t bytes) { return SizeText(bytes, L" "); }
-std::wstring SizeToText(uint64_t bytes) { return SizeText(bytes, L""); }
+std::wstring FileSizeText(uint64_t bytes) { return common::FormatSizeText(bytes); }
+std::wstring SizeToText(uint64_t bytes) { return common::FormatSizeText(bytes, L""); }
 
 std::wstring FieldText(const Finding& finding, Field field, SizeSpelling size_text) {
   switch (field) {

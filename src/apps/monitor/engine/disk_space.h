@@ -10,9 +10,6 @@
 
 namespace monitor {
 
-// "1.5 GB", "12.34 MB", "1024 byte".
-std::wstring FormatSizeText(uint64_t bytes);
-
 // Both give the size to show, or nothing when there is no cause for a notice.
 std::optional<std::wstring> LowDiskSize(const win::Result<win::DriveSpace>& space);
 std::optional<std::wstring> LargeRecycleBinSize(const win::Result<win::RecycleBinContent>& bins);

@@ -1,11 +1,11 @@
 #include "apps/one-click/engine/audit.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "apps/one-click/engine/statistics.h"
 #include "win/regional.h"
+#include "win/rounding.h"
 #include "win/text.h"
 
 namespace quickaudit {
@@ -57,8 +57,7 @@ int64_t Audit::Issues() const {
 std::wstring Audit::TotalSizeText() const {
   const double megabytes = row(kDisk).megabytes + row(kPrivacy).megabytes;
   if (megabytes <= kMegabytesPerGigabyte) return win::NumberText(megabytes) + L" MB";
-  // Halves go to the even digit.
-  return win::NumberText(std::nearbyint(megabytes / kMegabytesPerGigabyte * 100) / 100) + L" GB";
+  return win::NumberText(win::EvenRounded(megabytes / kMegabytesPerGigabyte, 2)) + L" GB";
 }
 
 bool Audit::Has(Stage stage) const {

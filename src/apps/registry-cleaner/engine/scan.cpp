@@ -1,12 +1,12 @@
 #include "apps/registry-cleaner/engine/scan.h"
 
-#include <cmath>
 #include <exception>
 #include <new>
 
 #include "apps/registry-cleaner/engine/enumerator.h"
 #include "apps/registry-cleaner/engine/exclusions.h"
 #include "apps/registry-cleaner/engine/key_counter.h"
+#include "win/rounding.h"
 #include "win/text.h"
 
 namespace registry_cleaner {
@@ -31,10 +31,7 @@ bool Matches(const Search& search, std::wstring_view text) {
 
 }  // namespace
 
-int Tally::Percent() const {
-  if (total == 0) return 0;
-  return static_cast<int>(std::lrint(static_cast<double>(done) * 100 / static_cast<double>(total)));
-}
+int Tally::Percent() const { return win::Percent(done, total); }
 
 bool HasNoNamedValue(const win::KeyPath& path) {
   const auto key = win::Key::Open(path);

@@ -1,7 +1,7 @@
 #include "apps/shred-encrypt/grinder/wipe_list.h"
 
 #include "apps/shred-encrypt/grinder/wipe.h"
-#include "apps/shred-encrypt/progress.h"
+#include "win/rounding.h"
 #include "win/walk.h"
 
 namespace shred {
@@ -10,9 +10,9 @@ std::wstring ListedFile::SizeText() const {
   if (too_large()) return {};
   const auto size = static_cast<double>(info.size);
   if (size < 1 << 10) return std::to_wstring(info.size) + L" Byte";
-  if (size < 1 << 20) return TwoDecimals(size / (1 << 10)) + L" KB";
-  if (size < 1 << 30) return TwoDecimals(size / (1 << 20)) + L" MB";
-  return TwoDecimals(size / (1 << 30)) + L" GB";
+  if (size < 1 << 20) return win::EvenRoundedText(size / (1 << 10), 2) + L" KB";
+  if (size < 1 << 30) return win::EvenRoundedText(size / (1 << 20), 2) + L" MB";
+  return win::EvenRoundedText(size / (1 << 30), 2) + L" GB";
 }
 
 win::Result<ListedFile> ReadFileDetails(const std::wstring& path) {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <thread>
 
 #include "apps/utilities/update/https_request.h"
 #include "win/file.h"
 #include "win/remove.h"
+#include "win/rounding.h"
 
 namespace utilities {
 namespace {
@@ -59,9 +59,7 @@ win::Status Download::Job::Receive(HttpsRequest& request, win::File& file) {
   return {};
 }
 
-int Transfer::Percent() const {
-  return length == 0 ? 0 : static_cast<int>(std::lrint(100.0 * received / length));
-}
+int Transfer::Percent() const { return win::Percent(received, length); }
 
 Download::Download(std::wstring address, std::wstring path, uint64_t max_length)
     : job_(std::make_shared<Job>()) {

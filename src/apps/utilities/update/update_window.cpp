@@ -1,6 +1,5 @@
 #include "apps/utilities/update/update_window.h"
 
-#include "apps/utilities/even_rounding.h"
 #include "apps/utilities/update/https_request.h"
 #include "apps/utilities/update/verified_setup.h"
 #include "ui/app.h"
@@ -9,6 +8,7 @@
 #include "win/format.h"
 #include "win/path.h"
 #include "win/remove.h"
+#include "win/rounding.h"
 
 namespace utilities {
 namespace {
@@ -17,7 +17,7 @@ constexpr int kFirstFactTop = 88;
 constexpr int kFactHeight = 22;
 
 std::wstring MegabyteText(uint64_t bytes) {
-  return EvenRoundedText(bytes / double{1 << 20}, 2) + L" MB";
+  return win::EvenRoundedText(bytes / double{1 << 20}, 2) + L" MB";
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 
 #include <winioctl.h>
 
-#include "apps/utilities/even_rounding.h"
 #include "win/format.h"
 #include "win/handle.h"
+#include "win/rounding.h"
 #include "win/walk.h"
 
 namespace utilities {
@@ -63,7 +63,7 @@ std::wstring classDriveAnalyzer::ParseSize(uint64_t size, int round_by) {
   double value = static_cast<double>(size);
   size_t unit = 0;
   for (; value >= kStep && unit + 1 < std::size(kUnits); ++unit) value /= kStep;
-  return EvenRoundedText(value, round_by) + kUnits[unit];
+  return win::EvenRoundedText(value, round_by) + kUnits[unit];
 }
 
 void classDriveAnalyzer::GetDriveInfo(DriveFacts& drive) {

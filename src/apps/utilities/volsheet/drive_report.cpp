@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "apps/utilities/even_rounding.h"
 #include "win/file.h"
+#include "win/rounding.h"
 #include "win/text.h"
 
 namespace utilities {
@@ -28,7 +28,7 @@ std::vector<std::wstring> LinesOf(const DriveFacts& drive) {
           L"Total Space: " + SizeText(drive.total),
           L"Free Space: " + SizeText(drive.free),
           L"Used space: " + SizeText(used),
-          L"Usage: " + EvenRoundedText(percent, kDecimals) + L"%"};
+          L"Usage: " + win::EvenRoundedText(percent, kDecimals) + L"%"};
 }
 
 }  // namespace
