@@ -1,22 +1,16 @@
 #include "apps/launcher/languages.h"
 
-#include <algorithm>
-
+#include "win/listings.h"
 #include "win/text.h"
-#include "win/walk.h"
 
 namespace launcher {
 
 std::vector<std::wstring> LanguageFiles() {
-  constexpr DWORD kUnlisted =
-      FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+  constexpr DWORD kUnlisted = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
   std::vector<std::wstring> names;
-  for (const win::FileInfo& file : win::ListFolder(common::LanguageFolder()).value_or({})) {
-    if (!(file.attributes & kUnlisted) && win::EndsWithNoCase(file.path, L".lng")) {
-      names.emplace_back(file.name());
-    }
+  for (const win::FileInfo& file : win::FilesEndingIn(common::LanguageFolder(), L".lng")) {
+    if (!(file.attributes & kUnlisted)) names.emplace_back(file.name());
   }
-  std::ranges::sort(names, win::LessNoCase());
   return names;
 }
 

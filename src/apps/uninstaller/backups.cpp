@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "win/file.h"
+#include "win/listings.h"
 #include "win/path.h"
 #include "win/reg_file.h"
 #include "win/text.h"
-#include "win/walk.h"
 
 namespace uninstaller {
 namespace {
@@ -51,8 +51,8 @@ win::Status SaveBackup(std::wstring_view path, const std::wstring& text) {
 
 std::vector<std::wstring> ListBackups() {
   std::vector<std::wstring> paths;
-  for (const win::FileInfo& file : win::ListFolder(BackupFolder()).value_or({})) {
-    if (!file.IsFolder() && win::EndsWithNoCase(file.path, kExtension)) paths.push_back(file.path);
+  for (const win::FileInfo& file : win::FilesEndingIn(BackupFolder(), kExtension)) {
+    paths.push_back(file.path);
   }
   std::ranges::sort(paths,
                     [](const auto& a, const auto& b) { return win::CompareForDisplay(a, b) < 0; });

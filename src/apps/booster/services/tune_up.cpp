@@ -1,13 +1,11 @@
 #include "apps/booster/services/tune_up.h"
 
-#include <algorithm>
-
 #include "common/settings.h"
 #include "win/format.h"
+#include "win/listings.h"
 #include "win/path.h"
 #include "win/regional.h"
 #include "win/text.h"
-#include "win/walk.h"
 
 namespace booster {
 namespace {
@@ -22,14 +20,11 @@ constexpr common::Setting kNextSnapshot{L"Quorvanex", L"PC Vorlen 2014", L"lst_s
 constexpr DWORD kFinalPauseMs = 2000;
 
 // Each with its whole file name for a title, in the order of a file list.
-std::vector<SavedState> FilesEndingIn(std::wstring_view folder, std::wstring_view extension) {
+std::vector<SavedState> StatesIn(std::wstring_view folder, std::wstring_view extension) {
   std::vector<SavedState> files;
-  for (const win::FileInfo& file : win::ListFolder(folder).value_or({})) {
-    if (!file.IsFolder() && win::EndsWithNoCase(file.path, extension)) {
-      files.push_back({file.path, std::wstring(file.name())});
-    }
+  for (const win::FileInfo& file : win::FilesEndingIn(folder, extension)) {
+    files.push_back({file.path, std::wstring(file.name())});
   }
-  std::ranges::sort(files, win::LessNoCase(), &SavedState::title);
   return files;
 }
 
@@ -51,7 +46,7 @@ win::Status WriteSnapshot(std::wstring_view folder, const ServiceRecords& record
 }  // namespace
 
 std::vector<SavedState> ListSnapshots(std::wstring_view folder) {
-  std::vector<SavedState> snapshots = FilesEndingIn(folder, kSnapshotExtension);
+  std::vector<SavedState> snapshots = StatesIn(folder, kSnapshotExtension);
   for (SavedState& snapshot : snapshots) {
     snapshot.title.resize(snapshot.title.size() - kSnapshotExtension.size());
     const std::vector<std::wstring> parts = win::Split(snapshot.title, L"#");
@@ -63,7 +58,7 @@ std::vector<SavedState> ListSnapshots(std::wstring_view folder) {
 }
 
 std::vector<SavedState> ListProfiles(std::wstring_view folder) {
-  return FilesEndingIn(folder, kProfileExtension);
+  return StatesIn(folder, kProfileExtension);
 }
 
 std::wstring SnapshotFileName(std::wstring_view title, const SYSTEMTIME& time) {

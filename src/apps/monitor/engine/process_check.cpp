@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/list_file.h"
+#include "win/listings.h"
 #include "win/path.h"
-#include "win/process.h"
 
 namespace monitor {
 namespace {
@@ -20,12 +20,8 @@ bool IsOwnProgram(std::wstring_view path) {
 }  // namespace
 
 std::vector<std::wstring> ProcessPathList() {
-  std::vector<std::wstring> paths;
-  for (const win::ProcessEntry& entry : win::ListProcesses()) {
-    const auto process = win::Process::Open(entry.id);
-    if (!process) continue;
-    if (const auto path = process->Path(); path && !IsOwnProgram(*path)) paths.push_back(*path);
-  }
+  std::vector<std::wstring> paths = win::RunningPrograms();
+  std::erase_if(paths, IsOwnProgram);
   return paths;
 }
 

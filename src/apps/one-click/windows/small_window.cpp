@@ -1,6 +1,6 @@
 #include "apps/one-click/windows/small_window.h"
 
-#include "win/process.h"
+#include "win/listings.h"
 
 namespace quickaudit {
 namespace {
@@ -11,16 +11,6 @@ constexpr int kDegreesPerStep = 54;
 // Twips from the corner of the work area.
 constexpr ui::Size kInset = {300, 200};
 
-std::vector<std::wstring> RunningPrograms() {
-  std::vector<std::wstring> paths;
-  for (const win::ProcessEntry& entry : win::ListProcesses()) {
-    const auto process = win::Process::Open(entry.id);
-    if (!process) continue;
-    if (auto path = process->Path()) paths.push_back(std::move(*path));
-  }
-  return paths;
-}
-
 }  // namespace
 
 scan_Process::scan_Process()
@@ -30,7 +20,7 @@ scan_Process::scan_Process()
             .back = RGB(249, 248, 247),
             .opacity = kSmallOpacity,
             .in_taskbar = false}),
-      programs_(RunningPrograms()) {
+      programs_(win::RunningPrograms()) {
   SetPosition(ui::Position::kBottomRight);
   Move(bounds().left - kInset.width, bounds().top - kInset.height);
   details_.SetBackColor(kSkyBlue);

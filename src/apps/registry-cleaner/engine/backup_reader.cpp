@@ -1,17 +1,16 @@
 #include "apps/registry-cleaner/engine/backup_reader.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "apps/registry-cleaner/engine/backup_writer.h"
 #include "common/list_file.h"
 #include "win/format.h"
+#include "win/listings.h"
 #include "win/path.h"
 #include "win/regional.h"
 #include "win/remove.h"
 #include "win/text.h"
-#include "win/walk.h"
 
 namespace registry_cleaner {
 namespace {
@@ -64,12 +63,9 @@ std::wstring BackupFile::SizeText() const {
 
 std::vector<BackupFile> ListBackups(std::wstring_view folder) {
   std::vector<BackupFile> backups;
-  for (const win::FileInfo& file : win::ListFolder(folder).value_or({})) {
-    if (!file.IsFolder() && win::EndsWithNoCase(file.path, kRegExtension)) {
-      backups.push_back({file.path, file.size});
-    }
+  for (const win::FileInfo& file : win::FilesEndingIn(folder, kRegExtension)) {
+    backups.push_back({file.path, file.size});
   }
-  std::ranges::sort(backups, win::LessNoCase(), &BackupFile::path);
   return backups;
 }
 

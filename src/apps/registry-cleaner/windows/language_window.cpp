@@ -1,15 +1,13 @@
 #include "apps/registry-cleaner/windows/language_window.h"
 
-#include <algorithm>
-
 #include "apps/registry-cleaner/windows/style.h"
 #include "art/tools.h"
 #include "controls/push_button.h"
 #include "imaging/alpha_dib.h"
 #include "ui/dialogs.h"
+#include "win/listings.h"
 #include "win/path.h"
 #include "win/text.h"
-#include "win/walk.h"
 
 namespace registry_cleaner {
 namespace {
@@ -17,10 +15,9 @@ namespace {
 // Full paths, in the order of their names.
 std::vector<std::wstring> FilesIn(const std::wstring& folder, std::wstring_view extension) {
   std::vector<std::wstring> paths;
-  for (const win::FileInfo& file : win::ListFolder(folder).value_or({})) {
-    if (!file.IsFolder() && win::EndsWithNoCase(file.path, extension)) paths.push_back(file.path);
+  for (const win::FileInfo& file : win::FilesEndingIn(folder, extension)) {
+    paths.push_back(file.path);
   }
-  std::ranges::sort(paths, win::LessNoCase());
   return paths;
 }
 
