@@ -3,11 +3,11 @@
 
 #include <algorithm>
 
+#include "bench/support/bare_walk.h"
 #include "bench/support/bench.h"
 #include "common/one_click.h"
 #include "support/driver.h"
 #include "support/files.h"
-#include "win/find_data.h"
 #include "win/format.h"
 
 namespace {
@@ -33,16 +33,6 @@ void ForFiles(int first, int end, bool junk_only, void (*act)(const wchar_t*)) {
 
 void Create(const wchar_t* path) {
   support::Must(win::File::Open(path, win::File::Mode::kCreate).status());
-}
-
-void BareWalk(const std::wstring& folder) {
-  WIN32_FIND_DATAW data;
-  const win::FindHandle search(FindFirstFileW((folder + L"\\*").c_str(), &data));
-  do {
-    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY && data.cFileName[0] != L'.') {
-      BareWalk(folder + L'\\' + data.cFileName);
-    }
-  } while (FindNextFileW(search.get(), &data));
 }
 
 // A program at its drive panel, with only D: ticked. Each of the driver's own steps would wait for
@@ -90,7 +80,7 @@ struct ScanCost {
 ScanCost MeasureScan() {
   ScanCost cost;
   for (int run = 0; run < kRuns; ++run) {
-    cost.bare_seconds = std::min(cost.bare_seconds, bench::Seconds([] { BareWalk(L"D:"); }));
+    cost.bare_seconds = std::min(cost.bare_seconds, bench::Seconds([] { bench::BareWalk(L"D:"); }));
     const Cleaner cleaner(L"junkwipe");
     cleaner.window.Find(Text::CleanerNext).Click();
     cleaner.window.Find(Text::LogFile);

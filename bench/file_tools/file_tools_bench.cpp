@@ -11,11 +11,11 @@
 #include "apps/file-tools/engine/file_types.h"
 #include "apps/file-tools/engine/result_table.h"
 #include "apps/file-tools/engine/scan.h"
+#include "bench/support/bare_walk.h"
 #include "bench/support/bench.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "ui/app.h"
-#include "win/find_data.h"
 #include "win/format.h"
 
 namespace {
@@ -42,16 +42,6 @@ void PlantEntries(const support::TempTree& tree) {
       if (pictures) support::Must(file->Write(win::Bytes(random() % 200)));
     }
   }
-}
-
-void BareWalk(const std::wstring& folder) {
-  WIN32_FIND_DATAW data;
-  const win::FindHandle listing(FindFirstFileW((folder + L"\\*").c_str(), &data));
-  do {
-    if (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY && data.cFileName[0] != L'.') {
-      BareWalk(folder + L"\\" + data.cFileName);
-    }
-  } while (FindNextFileW(listing.get(), &data));
 }
 
 std::wstring AllExtensions() {
@@ -108,7 +98,7 @@ void BenchSearch(const support::TempTree& tree) {
   };
   // A search of no location shows what the click and the closing message box cost.
   const std::vector<double> best =
-      BestInTurns({[&] { return bench::Seconds([&] { BareWalk(tree.path()); }); },
+      BestInTurns({[&] { return bench::Seconds([&] { bench::BareWalk(tree.path()); }); },
                    [&] { return bench::Seconds([&] { Search(tree.path(), AllExtensions()); }); },
                    [&] { return in_window(false); }, [&] { return in_window(true); }},
                   kRuns);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "apps/cleaners/privacy/engine/scan.h"
+#include "bench/support/bare_walk.h"
 #include "bench/support/bench.h"
 #include "common/one_click.h"
 #include "support/driver.h"
@@ -25,16 +26,6 @@ void Plant(const std::wstring& cache) {
   }
 }
 
-void BareWalk(const std::wstring& folder) {
-  WIN32_FIND_DATAW data;
-  const win::Unique<HANDLE, FindClose> find(FindFirstFileW((folder + L"\\*").c_str(), &data));
-  for (bool more = static_cast<bool>(find); more; more = FindNextFileW(find.get(), &data)) {
-    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && data.cFileName[0] != L'.') {
-      BareWalk(folder + L'\\' + data.cFileName);
-    }
-  }
-}
-
 }  // namespace
 
 void RunBenchmarks() {
@@ -49,7 +40,7 @@ void RunBenchmarks() {
   double ours = 1e9, bare = 1e9;
   for (int run = 0; run < kRuns; ++run) {
     ours = std::min(ours, bench::Seconds(scan));
-    bare = std::min(bare, bench::Seconds([&] { BareWalk(cache); }));
+    bare = std::min(bare, bench::Seconds([&] { bench::BareWalk(cache); }));
   }
   bench::ReportRatio("list and size 100,000 traces", ours, bare, 1.3);
 

@@ -1,4 +1,5 @@
 // The walker and the remover, which every cleaner's speed rests on.
+#include "bench/support/bare_walk.h"
 #include "bench/support/bench.h"
 #include "support/files.h"
 #include "win/format.h"
@@ -15,16 +16,6 @@ support::Names Plant(const support::TempTree& tree) {
   return paths;
 }
 
-void BareWalk(const std::wstring& folder) {
-  WIN32_FIND_DATAW data;
-  const win::Unique<HANDLE, FindClose> find(FindFirstFileW((folder + L"\\*").c_str(), &data));
-  for (bool more = static_cast<bool>(find); more; more = FindNextFileW(find.get(), &data)) {
-    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && data.cFileName[0] != L'.') {
-      BareWalk(folder + L'\\' + data.cFileName);
-    }
-  }
-}
-
 }  // namespace
 
 void RunBenchmarks() {
@@ -33,7 +24,7 @@ void RunBenchmarks() {
 
   const auto walk = [&] { support::Must(win::Walk(ours.path(), {})); };
   bench::ReportRatio("walk 10,000 files", bench::Seconds(walk, 7),
-                     bench::Seconds([&] { BareWalk(ours.path()); }, 7), 1.3);
+                     bench::Seconds([&] { bench::BareWalk(ours.path()); }, 7), 1.3);
 
   const auto remove = [&] {
     for (const std::wstring& path : our_files) support::Must(win::Remove(path).status);
