@@ -9,6 +9,7 @@
 
 #include "apps/file-types/verb_editor.h"
 #include "common/file_icons.h"
+#include "common/suite.h"
 
 namespace file_types {
 
@@ -44,7 +45,7 @@ class MainWindow : public ui::Form {
                           .reserved = 140}};
   ui::Label product_{*this,
                      {.at = ui::Px(604, 0, 140, ui::kHeaderHeight),
-                      .text = L"PC Vorlen 2014",
+                      .text = common::kSuiteName,
                       .font = ui::kHeadingFont,
                       .color = ui::kWhite,
                       .align = ui::Align::kRight,

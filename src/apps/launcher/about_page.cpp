@@ -2,6 +2,7 @@
 #include "apps/launcher/style.h"
 #include "art/launcher.h"
 #include "common/addresses.h"
+#include "common/suite.h"
 #include "controls/picture/luc_picture.h"
 #include "ui/label.h"
 #include "ui/shape.h"
@@ -20,7 +21,8 @@ class AboutPage : public ui::Form {
 
  private:
   ui::Label product_{
-      *this, {.at = {240, 180, 4455, 435}, .text = kProductName, .font = TrebuchetBold(15.75f)}};
+      *this,
+      {.at = {240, 180, 4455, 435}, .text = common::kSuiteName, .font = TrebuchetBold(15.75f)}};
   ui::Label version_caption_{
       *this, {.at = {240, 705, 1440, 375}, .text = Text::CurrentVersion, .font = Trebuchet()}};
   ui::Label version_{*this,

@@ -5,6 +5,7 @@
 #include "art/launcher.h"
 #include "common/addresses.h"
 #include "common/shared_settings.h"
+#include "common/suite.h"
 #include "ui/menu.h"
 #include "win/launch.h"
 #include "win/path.h"
@@ -34,10 +35,6 @@ controls::FacetButton::Args KeyboardButton(int left, int top, Text text, const w
           .tooltip = text};
 }
 
-void OpenHelp() {
-  win::ShellOpen(win::InProgramFolder(L"Help.chm"), {}, {.raw_arguments = L"/NoSplash"}).Ignore();
-}
-
 void StartUpdateWizard() {
   using common::settings::kUpdateVersion;
   if (win::LeadingNumber(kUpdateVersion.Read()) < 610) kUpdateVersion.Write(L"603");
@@ -47,13 +44,13 @@ void StartUpdateWizard() {
 }  // namespace
 
 Launcher::Launcher(LogonTask& logon_task)
-    : Form({.caption = kProductName,
+    : Form({.caption = common::kSuiteName,
             .size = {14415, 9240},
             .position = ui::Position::kCenterScreen}),
       logon_task_(logon_task),
       header_(*this, {.at = {0, 0, 14415, 1680}, .picture = art::kHeader}),
       product_title_(*this, {.at = {1680, 300, 4815, 615},
-                             .text = kProductName,
+                             .text = common::kSuiteName,
                              .font = TrebuchetBold(24),
                              .color = ui::kWhite}),
       setting_(*this, {.at = {12480, 270, 1815, 615},
@@ -98,7 +95,7 @@ Launcher::Launcher(LogonTask& logon_task)
   product_title_.Click = [this] { ShowSchedulePage(*this); };
   setting_.Click = [this] { ShowSettingMenu(); };
   start_up_panel_.Click = [this] { ShowStartUpPanel(*this); };
-  help_.Click = OpenHelp;
+  help_.Click = [] { common::OpenHelp(L"/NoSplash"); };
   update_.Click = StartUpdateWizard;
 }
 

@@ -4,6 +4,7 @@
 #include "apps/launcher/pages.h"
 #include "apps/launcher/start_up.h"
 #include "common/program.h"
+#include "common/suite.h"
 #include "ui/app.h"
 #include "win/process.h"
 
@@ -11,7 +12,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const win::SingleInstance instance;
   if (!instance.IsFirst()) return 0;
   const common::Program program(
-      {.language = common::LanguagePlace::kVorlenKey, .title = launcher::kProductName});
+      {.language = common::LanguagePlace::kVorlenKey, .title = common::kSuiteName});
 
   launcher::EnsureDisplayReport();
   launcher::LogonTask logon_task;

@@ -1,6 +1,7 @@
 #include "apps/launcher/pages.h"
 #include "apps/launcher/style.h"
 #include "art/launcher.h"
+#include "common/suite.h"
 #include "controls/facet_button/facet_button.h"
 #include "ui/buttons.h"
 #include "ui/dialogs.h"
@@ -57,7 +58,7 @@ class StartUpPanel : public ui::Form {
   ui::Picture background_{*this, {.at = {0, 0, 9720, 6075}, .picture = art::kPanelBackground}};
   ui::Label product_{*this,
                      {.at = {2700, 780, 3600, 780},
-                      .text = kProductName,
+                      .text = common::kSuiteName,
                       .font = TrebuchetBold(20.25f),
                       .color = ui::kWhite,
                       .middle = true}};

@@ -14,8 +14,6 @@ using common::Text;
 using common::TextOf;
 using PushButton = controls::older::rvbutton;
 
-inline constexpr wchar_t kProductName[] = L"PC Vorlen 2014";
-
 inline ui::Font Trebuchet(float points = 8.25f) { return {L"Trebuchet MS", points}; }
 inline ui::Font TrebuchetBold(float points = 8.25f) { return {L"Trebuchet MS", points, true}; }
 

@@ -3,8 +3,7 @@
 #include "art/launcher.h"
 #include "art/tools.h"
 #include "common/shared_settings.h"
-#include "win/launch.h"
-#include "win/path.h"
+#include "common/suite.h"
 
 namespace launcher {
 namespace {
@@ -70,11 +69,7 @@ constexpr Tab kTabs[] = {
 
 }  // namespace
 
-void StartTool(const Start& start) {
-  win::StartProgram(win::InProgramFolder(start.program), {.raw_arguments = start.argument})
-      .status()
-      .Ignore();
-}
+void StartTool(const Start& start) { common::StartTool(start.program, start.argument); }
 
 void StartTool(const Tool& tool) {
   StartTool(tool.start);

@@ -7,6 +7,7 @@
 #include "apps/net-tuner/manual_page.h"
 #include "art/net-tuner.h"
 #include "art/tools.h"
+#include "common/suite.h"
 #include "controls/choice_card.h"
 #include "controls/keyboard_stop.h"
 #include "controls/push_button.h"
@@ -44,7 +45,7 @@ class RegVorlen_SpeedSystemForm : public ui::Form {
 
   ui::HeaderBand header_{*this,
                          {.icon = art::tools::kNetlift,
-                          .title = L"PC Vorlen 2014",
+                          .title = common::kSuiteName,
                           .subtitle = L"netlift",
                           .reserved = 80}};
   ui::Footer footer_{*this};

@@ -6,8 +6,7 @@
 #include "apps/uninstaller/entry_dialogs.h"
 #include "apps/uninstaller/report_dialogs.h"
 #include "apps/uninstaller/small_dialogs.h"
-#include "win/launch.h"
-#include "win/path.h"
+#include "common/suite.h"
 #include "win/regional.h"
 
 namespace uninstaller {
@@ -65,7 +64,7 @@ void MainWindow::SetUpMenus() {
   const auto state = [this](Text text, int show) {
     return ui::MenuItem{text, [this, show] { ShowWindow(hwnd(), show); }};
   };
-  const auto help = [] { win::ShellOpen(win::InProgramFolder(L"Help.chm")).Ignore(); };
+  const auto help = [] { common::OpenHelp(); };
   const ui::Menu bar = {
       {.text = Text::MenuFile,
        .children = {Command(Text::BackupUninstallReg, &W::Backup_Registry),

@@ -9,6 +9,7 @@
 #include "apps/uninstaller/menu_label.h"
 #include "art/tools.h"
 #include "common/file_icons.h"
+#include "common/suite.h"
 #include "ui/list_view.h"
 #include "ui/timer.h"
 
@@ -60,7 +61,7 @@ class MainWindow : public ui::Form {
   ui::HeaderBand header_{*this, {.icon = art::tools::kAppevict}};
   ui::Label product_{*this,
                      {.at = {1200, 225, 3480, 615},
-                      .text = L"PC Vorlen 2014",
+                      .text = common::kSuiteName,
                       .font = {.face = L"Trebuchet MS", .points = 20.25f, .bold = true},
                       .color = ui::kWhite,
                       .middle = true}};

@@ -4,6 +4,7 @@
 #include "common/addresses.h"
 #include "common/language.h"
 #include "common/mail_address.h"
+#include "common/suite.h"
 #include "controls/push_button.h"
 #include "ui/form.h"
 #include "ui/inputs.h"
@@ -118,7 +119,7 @@ class MailWindow : public ui::Form {
 class ShareWindow : public ui::Form {
  public:
   explicit ShareWindow(const ShareLook& look)
-      : Form({.caption = L"PC Vorlen 2014",
+      : Form({.caption = kSuiteName,
               .size = {6480, 5490},
               .border = look.title_bar ? ui::Border::kDialog : ui::Border::kNone,
               .position = ui::Position::kCenterScreen,

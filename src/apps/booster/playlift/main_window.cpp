@@ -5,6 +5,7 @@
 #include "art/booster.h"
 #include "art/tools.h"
 #include "common/one_click.h"
+#include "common/suite.h"
 #include "ui/app.h"
 #include "ui/background_drag.h"
 #include "win/text.h"
@@ -38,10 +39,10 @@ void DarkenUnderPointer(PushButton& button) {
 }  // namespace
 
 MainWindow::MainWindow()
-    : Form({.caption = std::wstring(kSuiteName) + L" - " + TextOf(Text::PlayliftTitle),
+    : Form({.caption = std::wstring(common::kSuiteName) + L" - " + TextOf(Text::PlayliftTitle),
             .size = Px(kWidth, kHeight),
             .opacity = 248}),
-      header_(*this, {art::tools::kPlaylift, kSuiteName, Text::PlayliftDescription}),
+      header_(*this, {art::tools::kPlaylift, common::kSuiteName, Text::PlayliftDescription}),
       strip_(*this, {.at = Px(0, ui::kHeaderHeight, kWidth, kPanelTop - ui::kHeaderHeight),
                      .fill = ui::kAccentPale}),
       title_line_(*this, {.at = Px(kMargin, ui::kHeaderHeight + 6, 400, 18),

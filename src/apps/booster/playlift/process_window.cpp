@@ -4,6 +4,7 @@
 
 #include "art/tools.h"
 #include "common/settings.h"
+#include "common/suite.h"
 #include "ui/background_drag.h"
 #include "ui/dialogs.h"
 #include "ui/menu.h"
@@ -46,7 +47,7 @@ ProcessList::ProcessList()
             .position = ui::Position::kCenterScreen,
             .opacity = 248}),
       programs_(win::InProgramFolder(L"Auto_Terminate_Files.atf"), [this] { pump_.Poll(); }),
-      header_(*this, {art::tools::kPlaylift, kSuiteName, Text::HighMemoryPrograms}),
+      header_(*this, {art::tools::kPlaylift, common::kSuiteName, Text::HighMemoryPrograms}),
       explanation_(*this, {.at = Px(kMargin, 84, kInnerWidth, 20),
                            .text = Text::HighMemoryExplanation,
                            .font = ui::kLeadFont,

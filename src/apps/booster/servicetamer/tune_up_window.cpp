@@ -2,6 +2,7 @@
 
 #include "art/booster.h"
 #include "art/tools.h"
+#include "common/suite.h"
 #include "ui/background_drag.h"
 #include "ui/dialogs.h"
 #include "win/exists.h"
@@ -87,7 +88,7 @@ void ProfileNameBox::Confirm() {
 TuneUpWindow::TuneUpWindow()
     : Form({.caption = kServicesCaption, .size = Px(kWidth, kHeight), .opacity = 240}),
       header_(*this, {.icon = art::tools::kServicetamer,
-                      .title = kSuiteName,
+                      .title = common::kSuiteName,
                       .subtitle = L"servicetamer",
                       .reserved = 160}),
       title_(*this, {.at = Px(kMargin, 88, kInnerWidth, 30),

@@ -4,6 +4,7 @@
 #include "apps/booster/services/turbo_mode.h"
 #include "art/booster.h"
 #include "art/tools.h"
+#include "common/suite.h"
 #include "ui/background_drag.h"
 #include "win/path.h"
 
@@ -16,8 +17,8 @@ constexpr ui::Size kTurboListSize = Px(871, 689);
 constexpr ui::Size kTuneUpSize = Px(865, 668);
 
 ui::HeaderBand::Args HeaderFor(const TurboWindow::Args& args) {
-  if (args.host) return {art::tools::kPlaylift, kSuiteName, Text::PlayliftTitle};
-  return {art::tools::kServicetamer, kSuiteName, Text::ServicesTuneUpTitle};
+  if (args.host) return {art::tools::kPlaylift, common::kSuiteName, Text::PlayliftTitle};
+  return {art::tools::kServicetamer, common::kSuiteName, Text::ServicesTuneUpTitle};
 }
 
 }  // namespace

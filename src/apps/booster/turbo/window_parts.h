@@ -16,7 +16,6 @@ using common::TextOf;
 using controls::PushButton;
 using ui::Px;
 
-inline constexpr wchar_t kSuiteName[] = L"PC Vorlen 2014";
 inline constexpr wchar_t kServicesCaption[] = L"PC Vorlen 2014 - servicetamer";
 inline const ui::Font kLargeButtonFont{.face = L"Trebuchet MS", .points = 10.5f, .bold = true};
 

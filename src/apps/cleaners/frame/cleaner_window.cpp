@@ -1,6 +1,7 @@
 #include "apps/cleaners/frame/cleaner_window.h"
 
 #include "common/language.h"
+#include "common/suite.h"
 #include "ui/dialogs.h"
 
 namespace cleaners {
@@ -8,12 +9,12 @@ namespace {
 
 using ui::kMargin;
 
-constexpr wchar_t kSuiteTitle[] = L"PC Vorlen 2014";
 constexpr COLORREF kTitleOrange = ui::Rgb(0xFFC56B);
 
 // The rest of the line that the suite's title begins.
 ui::Box After(const ui::Label& suite_title) {
-  const int taken = ui::ToTwips(ui::MeasureText(kSuiteTitle, suite_title.font()).cx + kMargin);
+  const int taken =
+      ui::ToTwips(ui::MeasureText(common::kSuiteName, suite_title.font()).cx + kMargin);
   const ui::Box& line = suite_title.bounds();
   return {line.left + taken, line.top, line.width - taken, line.height};
 }
@@ -26,7 +27,8 @@ CleanerWindow::CleanerWindow(const Args& args)
             .position = ui::Position::kCenterScreen,
             .opacity = args.opacity,
             .in_taskbar = args.in_taskbar}),
-      header_(*this, {.icon = args.icon, .title = kSuiteTitle, .subtitle = args.description}),
+      header_(*this,
+              {.icon = args.icon, .title = common::kSuiteName, .subtitle = args.description}),
       title_(*this, {.at = After(header_.title()),
                      .text = args.title,
                      .font = ui::kTitleFont,

@@ -7,6 +7,7 @@
 #include "art/cleaners.h"
 #include "art/tools.h"
 #include "common/share_window.h"
+#include "common/suite.h"
 #include "ui/dialogs.h"
 
 namespace cleaners {
@@ -90,7 +91,7 @@ void JunkWindow::ConnectNavigation() {
   status_page_.About = [this] { ShowPage(&about_page_); };
   about_page_.Ok = [this] { ShowPage(&status_page_); };
   about_page_.ChooseScan = [this] { ShowPage(&choice_page_); };
-  help_.Click = OpenHelp;
+  help_.Click = [] { common::OpenHelp(); };
   like_picture_.Click =
       like_.Click = [this] { common::ShowShareWindow(hwnd(), common::kTranslucentShare); };
 }

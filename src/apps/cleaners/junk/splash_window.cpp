@@ -2,6 +2,7 @@
 
 #include "art/tools.h"
 #include "common/language.h"
+#include "common/suite.h"
 
 namespace cleaners {
 namespace {
@@ -27,7 +28,7 @@ SplashWindow::SplashWindow()
             .position = ui::Position::kCenterScreen}),
       frame_(*this, {.at = Px(0, 0, kWidth, kHeight), .border = ui::kAccent}),
       header_(*this, {.icon = art::tools::kJunkwipe,
-                      .title = L"PC Vorlen 2014",
+                      .title = common::kSuiteName,
                       .subtitle = common::Text::JunkwipeTitle}),
       status_(*this, {.at = Px(kMargin, ui::kHeaderHeight + kMargin, kWidth - 2 * kMargin,
                                kHeight - ui::kHeaderHeight - 2 * kMargin),

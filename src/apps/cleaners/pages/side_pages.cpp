@@ -3,6 +3,7 @@
 #include "art/cleaners.h"
 #include "common/addresses.h"
 #include "common/settings.h"
+#include "common/suite.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "win/format.h"
@@ -48,8 +49,6 @@ controls::PushButton::Args Choice(int line, const wchar_t* text) {
 
 }  // namespace
 
-void OpenHelp() { win::ShellOpen(win::InProgramFolder(L"Help.chm")).Ignore(); }
-
 AboutPage::AboutPage(ui::Container& parent, ui::Box at, ui::Asset icon, const ui::Caption& tool)
     : Panel(parent, {.at = at, .back = ui::kWhite, .visible = false}),
       card_(*this, {.at = Px(0, 0, client_size().cx, 96), .fill = ui::kAccentPale}),
@@ -59,7 +58,7 @@ AboutPage::AboutPage(ui::Container& parent, ui::Box at, ui::Asset icon, const ui
                     .tooltip = L"Choose a scan",
                     .cursor = IDC_HAND}),
       product_(*this, {.at = Px(96, 22, 400, 30),
-                       .text = L"PC Vorlen 2014",
+                       .text = common::kSuiteName,
                        .font = ui::kTitleFont,
                        .color = ui::kAccentDark}),
       tool_(*this, {.at = Px(96, 54, 400, 20), .text = tool, .font = ui::kLeadFont}),

@@ -10,8 +10,6 @@
 
 namespace cleaners {
 
-void OpenHelp();
-
 class AboutPage : public ui::Panel {
  public:
   AboutPage(ui::Container& parent, ui::Box at, ui::Asset icon, const ui::Caption& tool);

@@ -7,6 +7,7 @@
 #include "art/cleaners.h"
 #include "art/tools.h"
 #include "common/language.h"
+#include "common/suite.h"
 #include "ui/dialogs.h"
 #include "win/format.h"
 
@@ -106,7 +107,7 @@ void ShortcutWindow::ShowPage(ui::Panel& page) {
 void ShortcutWindow::Open(SideBar::Place place) {
   using enum SideBar::Place;
   if (place == kExit) return Leave();
-  if (place == kHelp) return OpenHelp();
+  if (place == kHelp) return common::OpenHelp();
   if (scan_.running()) return;
   switch (place) {
     case kWelcome:

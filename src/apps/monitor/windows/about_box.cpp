@@ -3,6 +3,7 @@
 #include "apps/monitor/windows/parts.h"
 #include "art/launcher.h"
 #include "common/addresses.h"
+#include "common/suite.h"
 #include "controls/link_label/link_label.h"
 #include "win/launch.h"
 
@@ -24,8 +25,8 @@ class AboutBox : public ui::Form {
 
  private:
   ui::Picture picture_{*this, {.at = Px(20, 20, 129, 129), .picture = art::launcher::kLogo}};
-  ui::Label product_{*this,
-                     {.at = Px(172, 26, 260, 30), .text = kProductName, .font = ui::kTitleFont}};
+  ui::Label product_{
+      *this, {.at = Px(172, 26, 260, 30), .text = common::kSuiteName, .font = ui::kTitleFont}};
   ui::Label version_label_{*this, {.at = Px(172, 78, 100, 16), .text = Text::CurrentVersion}};
   ui::Label version_{*this,
                      {.at = Px(276, 78, 156, 16),

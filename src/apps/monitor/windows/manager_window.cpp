@@ -3,6 +3,7 @@
 #include "apps/monitor/windows/new_entry_dialog.h"
 #include "common/addresses.h"
 #include "common/shared_settings.h"
+#include "common/suite.h"
 #include "ui/dialogs.h"
 #include "ui/menu.h"
 #include "win/format.h"
@@ -27,9 +28,10 @@ void SearchTheWebFor(std::wstring_view program) {
 }  // namespace
 
 ManagerWindow::ManagerWindow(StartupWatch& watch, View view)
-    : Form({.caption = win::Format(L"{} - [ {} ]", kProductName, TextOf(Text::StartupMonitor)),
-            .size = Px(800, 650),
-            .position = ui::Position::kCenterScreen}),
+    : Form(
+          {.caption = win::Format(L"{} - [ {} ]", common::kSuiteName, TextOf(Text::StartupMonitor)),
+           .size = Px(800, 650),
+           .position = ui::Position::kCenterScreen}),
       watch_(watch),
       shows_entries_(view == View::kEntries) {
   list_.SetImages(common::SystemImageList(common::IconSize::kLarge));

@@ -10,6 +10,7 @@
 #include "apps/monitor/windows/parts.h"
 #include "art/tools.h"
 #include "common/file_icons.h"
+#include "common/suite.h"
 #include "ui/list_view.h"
 
 namespace monitor {
@@ -48,7 +49,7 @@ class ManagerWindow : public ui::Form {
                           .reserved = 160}};
   ui::Label product_{*this,
                      {.at = Px(624, 0, 160, ui::kHeaderHeight),
-                      .text = kProductName,
+                      .text = common::kSuiteName,
                       .font = ui::kHeadingFont,
                       .color = ui::kWhite,
                       .align = ui::Align::kRight,

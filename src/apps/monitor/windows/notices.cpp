@@ -4,6 +4,7 @@
 #include "apps/monitor/engine/settings.h"
 #include "apps/monitor/windows/parts.h"
 #include "art/monitor.h"
+#include "common/suite.h"
 #include "ui/app.h"
 #include "ui/buttons.h"
 #include "ui/shape.h"
@@ -67,7 +68,7 @@ class SpaceNotice : public ui::Form {
   static constexpr COLORREF kFrame = RGB(96, 96, 96);
 
   explicit SpaceNotice(const Content& content)
-      : Form({.caption = kProductName,
+      : Form({.caption = common::kSuiteName,
               .size = {6885, 3570},
               .border = ui::Border::kNone,
               .back = RGB(64, 64, 64),
@@ -81,7 +82,7 @@ class SpaceNotice : public ui::Form {
   const Content content_;
   ui::Shape top_band_{*this,
                       {.at = Px(0, 0, kWidth, kTitleHeight), .fill = kBand, .border = kFrame}};
-  ui::Label title_{*this, Title(kProductName, kLightGray)};
+  ui::Label title_{*this, Title(common::kSuiteName, kLightGray)};
   CloseMark close_{*this, kTitleHeight, art::monitor::kCloseYellow};
   ui::Picture picture_{*this, {.at = Px(20, 72, 80, 80), .picture = content_.picture}};
   ui::Label heading_{*this,
@@ -116,7 +117,7 @@ class LowDiskNotice : public SpaceNotice {
       : SpaceNotice(
             {art::monitor::kDisk, Text::LowDiskSpace, Text::LowDiskSpaceAdvice, Text::Scan, size}) {
     action_.Click = [this] {
-      StartTool(L"bulkfinder.exe");
+      common::StartTool(L"bulkfinder.exe");
       Close();
     };
     never_again_.Click = [this] {

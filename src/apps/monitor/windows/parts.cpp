@@ -62,12 +62,6 @@ void MoveToCorner(ui::Form& form, ui::Size margin) {
   form.SetBounds(CornerPlace(form, margin));
 }
 
-void StartTool(std::wstring_view file_name, std::vector<std::wstring> arguments) {
-  win::StartProgram(win::InProgramFolder(file_name), {.arguments = std::move(arguments)})
-      .status()
-      .Ignore();
-}
-
 win::UniqueIcon ProgramIcon(std::wstring_view path) {
   const common::cGetFileIcon icons;
   win::UniqueIcon own = icons.Icon(path);

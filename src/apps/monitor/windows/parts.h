@@ -19,7 +19,6 @@ using common::Text;
 using common::TextOf;
 using ui::Px;
 
-inline constexpr wchar_t kProductName[] = L"PC Vorlen 2014";
 inline const ui::Font kBandFont{.face = L"Trebuchet MS", .points = 10.5f, .bold = true};
 
 // A flat button that turns pale blue under the pointer.
@@ -69,8 +68,6 @@ class Outline : public ui::Item {
 ui::Box CornerPlace(const ui::Form& form, ui::Size margin);
 void MoveToCorner(ui::Form& form, ui::Size margin);
 
-// Starts a program of the suite, if it is there.
-void StartTool(std::wstring_view file_name, std::vector<std::wstring> arguments = {});
 // Its own, or the plain one of a program.
 win::UniqueIcon ProgramIcon(std::wstring_view path);
 void ShowFileProperties(std::wstring_view path);

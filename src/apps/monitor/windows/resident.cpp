@@ -6,6 +6,7 @@
 #include "apps/monitor/engine/weekly_scan.h"
 #include "apps/monitor/windows/about_box.h"
 #include "apps/monitor/windows/browser_alert.h"
+#include "common/suite.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "win/path.h"
@@ -82,7 +83,7 @@ void Resident::RaiseAlert(Change change) {
 void Resident::CheckWeeklyScan() {
   if (!ClaimWeeklyScan(win::Now())) return;
   schedule_timer_.Stop();
-  StartTool(L"quickaudit.exe", {L"M"});
+  common::StartTool(L"quickaudit.exe", L"M");
 }
 
 void Resident::CheckBrowserAndRequests() {
@@ -109,15 +110,15 @@ void Resident::Run(TrayCommand command) {
     case kNone:
       return;
     case kLauncher:
-      return StartTool(L"hubdeck.exe");
+      return common::StartTool(L"hubdeck.exe");
     case kOneClickScan:
-      return StartTool(L"quickaudit.exe");
+      return common::StartTool(L"quickaudit.exe");
     case kProcessList:
-      return StartTool(L"tasklens.exe");
+      return common::StartTool(L"tasklens.exe");
     case kShutdownTimer:
-      return StartTool(L"powertimer.exe");
+      return common::StartTool(L"powertimer.exe");
     case kTurboMode:
-      return StartTool(L"playlift.exe");
+      return common::StartTool(L"playlift.exe");
     case kSwitchMonitor:
       return SwitchMonitor();
     case kManager:

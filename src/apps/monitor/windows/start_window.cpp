@@ -8,13 +8,14 @@
 #include "apps/monitor/engine/process_check.h"
 #include "apps/monitor/engine/settings.h"
 #include "apps/monitor/windows/notices.h"
+#include "common/suite.h"
 #include "ui/app.h"
 #include "win/path.h"
 
 namespace monitor {
 
 StartWindow::StartWindow(std::function<void()> start_monitor)
-    : Form({.caption = kProductName,
+    : Form({.caption = common::kSuiteName,
             .size = {6495, 3240},
             .border = ui::Border::kNone,
             .back = RGB(240, 240, 240),
@@ -55,7 +56,7 @@ void StartWindow::CheckProcesses() {
   status_.SetText(Text::Done);
   Close();
   if (kFirstScanStarted.Is(L"0")) {
-    StartTool(L"quickaudit.exe", {L"tot"});
+    common::StartTool(L"quickaudit.exe", L"tot");
     kFirstScanStarted.Write(L"1");
   }
 }

@@ -5,6 +5,7 @@
 
 #include "apps/monitor/windows/parts.h"
 #include "art/monitor.h"
+#include "common/suite.h"
 #include "controls/picture/luc_picture.h"
 #include "ui/shape.h"
 #include "ui/timer.h"
@@ -29,13 +30,14 @@ class StartWindow : public ui::Form {
 
   ui::Shape band_{*this, {.at = Px(0, 0, kWidth, kTitleHeight), .fill = kDark}};
   ui::Shape line_{*this, {.at = Px(0, kTitleHeight, kWidth, 3), .fill = kBlue}};
-  ui::Label title_{*this,
-                   {.at = Px(16, 0, 380, kTitleHeight),
-                    .text = L"PC Vorlen 2014 - " + TextOf(Text::CheckingRunningProcesses),
-                    .font = kBandFont,
-                    .color = ui::kWhite,
-                    .middle = true,
-                    .overflow = ui::Overflow::kShrink}};
+  ui::Label title_{
+      *this,
+      {.at = Px(16, 0, 380, kTitleHeight),
+       .text = std::wstring(common::kSuiteName) + L" - " + TextOf(Text::CheckingRunningProcesses),
+       .font = kBandFont,
+       .color = ui::kWhite,
+       .middle = true,
+       .overflow = ui::Overflow::kShrink}};
   CloseMark close_{*this, kTitleHeight, art::monitor::kClose};
   ui::Picture track_{*this, {.at = Px(24, 66, 80, 80), .picture = art::monitor::kBusyTrack}};
   ui::Picture shield_{*this, {.at = Px(24, 66, 80, 80), .picture = art::monitor::kScanShield}};

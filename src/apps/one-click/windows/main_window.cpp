@@ -2,6 +2,7 @@
 
 #include "apps/one-click/windows/processing_window.h"
 #include "common/alert_sound.h"
+#include "common/suite.h"
 #include "win/format.h"
 
 namespace quickaudit {
@@ -23,7 +24,7 @@ Text StopText(Phase phase) {
 }  // namespace
 
 MainWindow::MainWindow(Audit& audit)
-    : Form({.caption = win::Format(L"{} - {}", kProductName, TextOf(Text::OneClickTitle)),
+    : Form({.caption = win::Format(L"{} - {}", common::kSuiteName, TextOf(Text::OneClickTitle)),
             .size = {12915, 10110},
             .position = ui::Position::kCenterScreen}),
       audit_(audit) {

@@ -9,6 +9,7 @@
 #include "apps/one-click/windows/small_window.h"
 #include "apps/one-click/windows/statistics_panel.h"
 #include "apps/one-click/windows/summary_card.h"
+#include "common/suite.h"
 #include "ui/taskbar_progress.h"
 
 namespace quickaudit {
@@ -47,7 +48,7 @@ class MainWindow : public ui::Form {
 
   ui::HeaderBand header_{*this,
                          {.icon = art::tools::kQuickaudit,
-                          .title = kProductName,
+                          .title = common::kSuiteName,
                           .subtitle = Text::OneClickTitle,
                           .reserved = 48}};
   ui::Label minimize_{*this,

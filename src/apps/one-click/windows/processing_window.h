@@ -4,6 +4,7 @@
 #include <chrono>
 
 #include "apps/one-click/windows/style.h"
+#include "common/suite.h"
 #include "controls/ring/circle_progress_bar.h"
 #include "controls/styled_progress/styled_progress_bar.h"
 #include "ui/form.h"
@@ -35,7 +36,7 @@ class RegVorlen_ProcessingForm : public ui::Form {
   std::chrono::milliseconds since_order_{0};
   int busy_step_ = 1;
 
-  ui::HeaderBand header_{*this, {.icon = art::tools::kQuickaudit, .title = kProductName}};
+  ui::HeaderBand header_{*this, {.icon = art::tools::kQuickaudit, .title = common::kSuiteName}};
   ui::Picture back_{
       *this, {.at = Px(0, ui::kHeaderHeight, 612, 355), .picture = pictures::kProcessingBack}};
   ui::Label message_{*this,

@@ -1,5 +1,6 @@
 #include "apps/one-click/windows/small_window.h"
 
+#include "common/suite.h"
 #include "win/listings.h"
 
 namespace quickaudit {
@@ -14,7 +15,7 @@ constexpr ui::Size kInset = {300, 200};
 }  // namespace
 
 scan_Process::scan_Process()
-    : Form({.caption = kProductName,
+    : Form({.caption = common::kSuiteName,
             .size = Px(kWidth, kHeight),
             .border = ui::Border::kNone,
             .back = RGB(249, 248, 247),

@@ -1,5 +1,6 @@
 #include "apps/one-click/windows/statistics_panel.h"
 
+#include "common/suite.h"
 #include "win/format.h"
 
 namespace quickaudit {
@@ -69,7 +70,7 @@ void StatisticsPanel::Show(const Audit& audit, const Statistics& statistics) {
   issues_.value.SetText(statistics.issues);
   size_.value.SetText(statistics.megabytes + L" MB");
   summary_.SetText(
-      win::Format(L"{} {} {} {} {} {} MB\r\n{} {}", kProductName, TextOf(Text::SummaryFixed),
+      win::Format(L"{} {} {} {} {} {} MB\r\n{} {}", common::kSuiteName, TextOf(Text::SummaryFixed),
                   statistics.issues, TextOf(Text::SummaryIssues), TextOf(Text::SummaryAndSaved),
                   statistics.megabytes, TextOf(Text::SummarySince), statistics.first_scan));
   SetVisible(true);

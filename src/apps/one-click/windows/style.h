@@ -14,7 +14,6 @@ using common::Text;
 using common::TextOf;
 using ui::Px;
 
-inline constexpr wchar_t kProductName[] = L"PC Vorlen 2014";
 inline constexpr int kOpacity = 248;
 
 inline constexpr COLORREF kRed = RGB(255, 0, 0);

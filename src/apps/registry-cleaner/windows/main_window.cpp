@@ -3,7 +3,7 @@
 #include "apps/registry-cleaner/windows/backup_list_window.h"
 #include "apps/registry-cleaner/windows/ignore_window.h"
 #include "common/sounds.h"
-#include "win/launch.h"
+#include "common/suite.h"
 #include "win/path.h"
 
 namespace registry_cleaner {
@@ -94,7 +94,7 @@ void MainWindow::ConnectHiddenButtons() {
   hidden_[kLanguage].Click = hidden_[kAbout].Click;
   hidden_[kHelp].Click = [] {
     Play(Sound::kFormLoad);
-    win::ShellOpen(win::InProgramFolder(L"Help.chm")).Ignore();
+    common::OpenHelp();
   };
 }
 

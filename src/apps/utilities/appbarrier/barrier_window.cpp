@@ -1,15 +1,17 @@
 #include "apps/utilities/appbarrier/barrier_window.h"
 
 #include "apps/utilities/policy.h"
+#include "common/suite.h"
 #include "ui/background_drag.h"
 #include "ui/dialogs.h"
 
 namespace utilities {
 
 BarrierWindow::BarrierWindow()
-    : Form({.caption = L"PC Vorlen 2014 - " + TextOf(Text::ProgramRestrictions),
-            .size = ui::Px(600, 420),
-            .opacity = 240}) {
+    : Form(
+          {.caption = std::wstring(common::kSuiteName) + L" - " + TextOf(Text::ProgramRestrictions),
+           .size = ui::Px(600, 420),
+           .opacity = 240}) {
   list_.SetImages(icons_.get());
   list_.RowImage = [](int) { return 0; };
   list_.CellText = [this](int row, int column) {

@@ -1,6 +1,7 @@
 #include "apps/utilities/drivefence/fence_window.h"
 
 #include "apps/utilities/policy.h"
+#include "common/suite.h"
 #include "ui/background_drag.h"
 #include "ui/dialogs.h"
 
@@ -28,7 +29,8 @@ void FenceWindow::LockOption::OnKeyDown(ui::Key& key) {
 }
 
 FenceWindow::FenceWindow()
-    : Form({.caption = L"PC Vorlen 2014 - " + TextOf(Text::DrivefenceWindowTitle),
+    : Form({.caption =
+                std::wstring(common::kSuiteName) + L" - " + TextOf(Text::DrivefenceWindowTitle),
             .size = ui::Px(676, 432),
             .opacity = 248}) {
   hide_.Click = [this] { ShowDrivesPage(Fence::kHide); };

@@ -8,6 +8,7 @@
 #include "art/tools.h"
 #include "art/utilities.h"
 #include "common/language.h"
+#include "common/suite.h"
 #include "controls/choice_card.h"
 #include "controls/push_button.h"
 #include "ui/buttons.h"
@@ -88,7 +89,7 @@ class FenceWindow : public ui::Form {
   Button exit_{*this, {.at = footer_.ButtonAt(0), .text = Text::Exit}};
   ui::Label product_{*this,
                      {.at = ui::Px(16, 392, 200, 28),
-                      .text = L"PC Vorlen 2014",
+                      .text = common::kSuiteName,
                       .color = ui::kMutedInk,
                       .middle = true}};
 };

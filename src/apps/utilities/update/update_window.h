@@ -7,6 +7,7 @@
 #include "apps/utilities/update/release.h"
 #include "art/tools.h"
 #include "common/language.h"
+#include "common/suite.h"
 #include "controls/push_button.h"
 #include "controls/styled_progress/styled_progress_bar.h"
 #include "ui/form.h"
@@ -46,7 +47,7 @@ class downlad : public ui::Form {
   ui::HeaderBand header_{*this,
                          {.icon = art::tools::kUpdate,
                           .title = Text::NewVersionAvailable,
-                          .subtitle = L"PC Vorlen 2014",
+                          .subtitle = common::kSuiteName,
                           .reserved = 88}};
   ui::Label version_{*this,
                      {.at = ui::Px(416, 14, 88, 44),

@@ -5,6 +5,7 @@
 #include "common/one_click.h"
 #include "common/processing_window.h"
 #include "common/share_window.h"
+#include "common/suite.h"
 #include "ui/app.h"
 #include "ui/background_drag.h"
 #include "ui/dialogs.h"
@@ -54,7 +55,7 @@ frmPrincipal::frmPrincipal(Mode mode)
       mode_(mode),
       banner_(*this, {.icon = art::tools::kTracewipe, .height = ui::ToPixels(kBannerHeight)}),
       title_(*this, {.at = {kTitleLeft, 0, 4500, kBannerHeight},
-                     .text = L"PC Vorlen 2014",
+                     .text = common::kSuiteName,
                      .font = BoldTrebuchet(20.25f),
                      .color = ui::kWhite,
                      .middle = true}),
