@@ -66,6 +66,12 @@ win::UniqueIcon cGetFileIcon::DefaultProgramIcon() const {
   return win::UniqueIcon(info.hIcon);
 }
 
+win::UniqueIcon ProgramIcon(std::wstring_view path) {
+  const cGetFileIcon icons;
+  win::UniqueIcon own = icons.Icon(path);
+  return own ? std::move(own) : icons.DefaultProgramIcon();
+}
+
 HIMAGELIST SystemImageList(IconSize size) {
   SHFILEINFOW info{};
   return reinterpret_cast<HIMAGELIST>(

@@ -28,6 +28,9 @@ struct cGetFileIcon {
   win::UniqueIcon DefaultProgramIcon() const;
 };
 
+// A program's own large icon, or the plain one.
+win::UniqueIcon ProgramIcon(std::wstring_view path);
+
 // The system's own list. Never destroy it: a list view needs LVS_SHAREIMAGELISTS.
 HIMAGELIST SystemImageList(IconSize size);
 // A copy of one of its pictures; none for a negative index.

@@ -9,15 +9,4 @@ AlphaStatus SetWindowAlpha(HWND window, int alpha) {
   return AlphaStatus::kApplied;
 }
 
-void ConcealWindow(HWND window) {
-  SetWindowAlpha(window, 0);
-  ShowWindow(window, SW_HIDE);
-}
-
-void RevealWindow(HWND window, int alpha) {
-  SetWindowAlpha(window, alpha);
-  ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
-  SetForegroundWindow(window);
-}
-
 }  // namespace common

@@ -9,4 +9,7 @@ namespace ui {
 // once the Click handlers are set.
 void DragByBackground(Form& form);
 
+// The same for one element alone, which may be the form itself.
+void DragBy(Element& handle, Form& form);
+
 }  // namespace ui

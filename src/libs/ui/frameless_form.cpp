@@ -1,5 +1,7 @@
 #include "ui/frameless_form.h"
 
+#include "ui/background_drag.h"
+
 namespace ui {
 
 FramelessForm::FramelessForm(const Args& args)
@@ -11,9 +13,7 @@ FramelessForm::FramelessForm(const Args& args)
             {.title = args.title.empty() ? args.caption : args.title, .height = kBandHeight}),
       outline_(*this, {.at = {0, 0, args.size.width, args.size.height}, .border = kAccentDark}) {
   band_.title().SetFont(kHeadingFont);
-  MouseDown = [this](const Mouse& mouse) {
-    if (mouse.button == kLeftButton) BeginDrag();
-  };
+  DragBy(*this, *this);
 }
 
 Element* FramelessForm::ElementAt(POINT at) {

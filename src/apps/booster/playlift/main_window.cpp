@@ -6,6 +6,7 @@
 #include "art/tools.h"
 #include "common/one_click.h"
 #include "common/suite.h"
+#include "controls/hover_caption.h"
 #include "ui/app.h"
 #include "ui/background_drag.h"
 #include "win/text.h"
@@ -29,11 +30,6 @@ constexpr DWORD kDialogShownMs = 200;
 int StoredIssueCount() {
   const int64_t count = win::ParseInt(common::one_click::kBoosterCount.Read()).value_or(0);
   return std::in_range<int16_t>(count) ? count : 0;
-}
-
-void DarkenUnderPointer(PushButton& button) {
-  button.MouseEnter = [&button] { button.SetForeColor(0); };
-  button.MouseLeave = [&button] { button.SetForeColor(ui::kWhite); };
 }
 
 }  // namespace
@@ -76,8 +72,8 @@ MainWindow::MainWindow()
                                    .font = ui::kHeadingFont,
                                    .primary = true}) {
   work_.Protect(*this);
-  DarkenUnderPointer(optimize_all_);
-  DarkenUnderPointer(normal_mode_);
+  controls::DarkenCaptionOnHover(optimize_all_);
+  controls::DarkenCaptionOnHover(normal_mode_);
   title_line_.Click = [this] {
     if (process_list_) process_list_->Show();
   };

@@ -2,6 +2,7 @@
 
 #include "apps/booster/playlift/panels.h"
 #include "art/tools.h"
+#include "common/file_icons.h"
 
 namespace booster {
 namespace {
@@ -47,7 +48,7 @@ OptimizeDialog::OptimizeDialog(const Game& game)
       manual_text_(modes_, ModeText(98, Text::ManualModeDescription)),
       ring_(*this, RingAt(Px((kWidth - 128) / 2, 88, 128, 128))) {
   ring_.SetVisible(false);
-  if (!game.path.empty()) picture_.SetIcon(IconOfProgram(game.path).get());
+  if (!game.path.empty()) picture_.SetIcon(common::ProgramIcon(game.path).get());
   manual_.Click = [this] { Manual(); };
   automatic_.Click = [this] { Automatic(); };
   automatic_.Focus();

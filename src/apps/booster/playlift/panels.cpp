@@ -22,12 +22,6 @@ int WidthOf(const ui::Container& container) { return container.client_size().cx;
 
 }  // namespace
 
-win::UniqueIcon IconOfProgram(const std::wstring& path) {
-  const common::cGetFileIcon reader;
-  win::UniqueIcon icon = reader.Icon(path);
-  return icon ? std::move(icon) : reader.DefaultProgramIcon();
-}
-
 CountersPanel::Row::Row(CountersPanel& panel, int top, ui::Asset tile, Text text, bool enabled)
     : picture(panel, {.at = Px(12, top, 32, 32), .picture = tile}),
       count(panel, {.at = Px(48, top, 44, 32),
@@ -139,7 +133,7 @@ void GamesBox::ShowGames() {
   icons_.Clear();
   icons_.SetOpenSpace(std::max(0, icons_.bounds().height - rows * Lv::kRowPitch));
   for (size_t i = 0; i < games_.size(); ++i) {
-    icons_.AddItem(IconOfProgram(games_[i].path).get(), games_[i].Caption());
+    icons_.AddItem(common::ProgramIcon(games_[i].path).get(), games_[i].Caption());
   }
   icons_.SetListIndex(icons_.ListIndex());
 }

@@ -74,7 +74,4 @@ class GamesBox : public ui::Panel {
   PushButton remove_;
 };
 
-// The program's own icon, or the plain one.
-win::UniqueIcon IconOfProgram(const std::wstring& path);
-
 }  // namespace booster

@@ -3,6 +3,7 @@
 #include "apps/booster/playlift/panels.h"
 #include "art/booster.h"
 #include "common/addresses.h"
+#include "common/file_icons.h"
 #include "common/shared_settings.h"
 #include "ui/dialogs.h"
 #include "win/launch.h"
@@ -104,7 +105,7 @@ ProcessDetails::ProcessDetails(ui::Container& parent, const ui::Box& at)
 
 void ProcessDetails::ShowProcess(const ProcessRow& row) {
   shown_ = row.process;
-  icon_.SetIcon(IconOfProgram(shown_->Path()).get());
+  icon_.SetIcon(common::ProgramIcon(shown_->Path()).get());
   title_.SetText(shown_->file + L" - " + TextOf(Text::InformationDetails));
   const std::wstring values[] = {shown_->Path(), std::to_wstring(shown_->id), row.MemoryText(),
                                  row.company, row.description};

@@ -1,5 +1,7 @@
 #include "apps/cleaners/frame/remote_control.h"
 
+#include "common/hidden_cleaner.h"
+
 namespace cleaners {
 
 RemoteControl::RemoteControl(ui::Form& window, const Args& args)
@@ -29,10 +31,6 @@ void RemoteControl::Poll() {
   if (args_.channel.TakeFix()) Fix();
 }
 
-void RemoteControl::Conceal() {
-  window_.SetOpacity(0);
-  window_.Hide();
-  common::one_click::ReportWindowClosed();
-}
+void RemoteControl::Conceal() { common::one_click::ConcealCleaner(window_); }
 
 }  // namespace cleaners

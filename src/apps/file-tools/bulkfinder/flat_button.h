@@ -2,6 +2,7 @@
 #pragma once
 
 #include "apps/file-tools/widgets/trim.h"
+#include "controls/hover_caption.h"
 #include "controls/rvbutton/older.h"
 
 namespace file_tools {
@@ -18,7 +19,7 @@ class FlatButton : public controls::older::rvbutton {
                           .back = back,
                           .style = controls::older::Style::kAmberToolbar,
                           .show_focus_rect = true}) {
-    DarkenCaptionOnHover(*this);
+    controls::DarkenCaptionOnHover(*this);
   }
 };
 

@@ -1,7 +1,7 @@
 #include "apps/file-tools/filequery/dialogs.h"
 
-#include "apps/file-tools/widgets/trim.h"
 #include "art/tools.h"
+#include "controls/hover_caption.h"
 #include "ui/dialogs.h"
 
 namespace file_tools {
@@ -46,7 +46,7 @@ SizeLimitsWindow::SizeLimitsWindow(const ui::Form& owner)
   SetOwner(&owner);
   SetDefault(ok_);
   SetCancel(ok_);
-  DarkenCaptionOnHover(ok_);
+  controls::DarkenCaptionOnHover(ok_);
   ok_.Click = [this] { Close(); };
 }
 

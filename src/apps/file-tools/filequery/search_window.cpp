@@ -3,6 +3,7 @@
 #include "apps/file-tools/widgets/file_commands.h"
 #include "art/file-tools.h"
 #include "art/tools.h"
+#include "controls/hover_caption.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/menu.h"
@@ -96,7 +97,7 @@ SearchWindow::SearchWindow(const std::wstring& folder)
                       .anchor = ui::kBottomRight}),
       status_timer_(*this, {.interval_ms = kStatusIntervalMs, .running = true}) {
   if (!folder.empty()) locations_.AddFolder(AsLocation(folder));
-  DarkenCaptionOnHover(search_);
+  controls::DarkenCaptionOnHover(search_);
   SetDefault(search_);
 
   help_.Click = [this] { ShowOwned(symbols_); };

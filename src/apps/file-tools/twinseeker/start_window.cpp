@@ -1,10 +1,10 @@
 #include "apps/file-tools/twinseeker/start_window.h"
 
 #include "apps/file-tools/widgets/size_limit_row.h"
-#include "apps/file-tools/widgets/trim.h"
 #include "art/file-tools.h"
 #include "art/tools.h"
 #include "common/language.h"
+#include "controls/hover_caption.h"
 #include "win/text.h"
 
 namespace file_tools {
@@ -110,7 +110,7 @@ StartWindow::StartWindow()
       back_(*this, {.at = footer_.ButtonAt(104), .text = Text::Back, .visible = false}),
       next_(*this,
             {.at = footer_.ButtonAt(0), .text = Text::Next, .primary = true, .enabled = false}) {
-  DarkenCaptionOnHover(next_);
+  controls::DarkenCaptionOnHover(next_);
   SetDefault(next_);
   locations_.TicksChanged = [this] { next_.SetEnabled(!locations_.TickedPaths().empty()); };
   add_folder_.Click = [this] { locations_.BrowseForFolder(Text::SelectFolder); };

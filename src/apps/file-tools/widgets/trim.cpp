@@ -9,12 +9,6 @@ constexpr int kIndent = 150;
 
 }  // namespace
 
-void DarkenCaptionOnHover(controls::ButtonBase& button) {
-  button.SetForeColor(ui::kWhite);
-  button.MouseEnter = [&button] { button.SetForeColor(RGB(0, 0, 0)); };
-  button.MouseLeave = [&button] { button.SetForeColor(ui::kWhite); };
-}
-
 NoticeStrip::NoticeStrip(ui::Container& parent, const ui::Box& at, const ui::Caption& notice,
                          unsigned anchor)
     : Panel(parent, {.at = at, .back = ui::kAccentPale, .anchor = anchor}),

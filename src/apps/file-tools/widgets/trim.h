@@ -1,7 +1,6 @@
 // Small pieces of the three tools' windows.
 #pragma once
 
-#include "controls/rvbutton/button_base.h"
 #include "ui/container.h"
 #include "ui/label.h"
 
@@ -9,9 +8,6 @@ namespace file_tools {
 
 // How often a window's status labels follow the scan.
 inline constexpr int kStatusIntervalMs = 200;
-
-// The caption is white, and black under the pointer.
-void DarkenCaptionOnHover(controls::ButtonBase& button);
 
 // A line that tells what is going on, which the user can dismiss with its "X".
 class NoticeStrip : public ui::Panel {

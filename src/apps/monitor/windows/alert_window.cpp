@@ -6,7 +6,9 @@
 #include "apps/monitor/engine/known_entries.h"
 #include "apps/monitor/engine/settings.h"
 #include "common/alert_sound.h"
+#include "common/file_icons.h"
 #include "common/md5_hash.h"
+#include "ui/background_drag.h"
 #include "win/exists.h"
 #include "win/format.h"
 #include "win/launch.h"
@@ -72,9 +74,7 @@ AlertWindow::AlertWindow(StartupWatch& watch, Change change, bool sound)
   };
   settings_.Click = [this] { ManagerWanted(); };
   remember_label_.Click = [this] { remember_.SetChecked(!remember_.checked()); };
-  title_.MouseDown = [this](const ui::Mouse& mouse) {
-    if (mouse.button == ui::kLeftButton) BeginDrag();
-  };
+  ui::DragBy(title_, *this);
 
   MouseMove = [this] { Wake(); };
   for (ui::Element* child : children()) child->MouseMove = [this] { Wake(); };
@@ -83,7 +83,7 @@ AlertWindow::AlertWindow(StartupWatch& watch, Change change, bool sound)
 }
 
 void AlertWindow::ShowProgram() {
-  icon_.SetIcon(ProgramIcon(program_).get());
+  icon_.SetIcon(common::ProgramIcon(program_).get());
   if (win::IsFile(program_)) digest_.SetText(common::MD5Hash().HashFile(program_));
   digest_.Send(EM_SETMARGINS, EC_LEFTMARGIN, 0);
 }

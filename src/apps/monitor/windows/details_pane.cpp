@@ -1,5 +1,6 @@
 #include "apps/monitor/windows/details_pane.h"
 
+#include "common/file_icons.h"
 #include "common/file_version.h"
 
 namespace monitor {
@@ -52,7 +53,7 @@ void DetailsPane::Describe(const Entry* entry) {
   program_ = entry ? entry->ProgramPath() : L"";
   name_.SetText(entry ? OnOneLine(entry->name) : L"");
   icon_.SetVisible(entry != nullptr);
-  if (entry) icon_.SetIcon(ProgramIcon(program_).get());
+  if (entry) icon_.SetIcon(common::ProgramIcon(program_).get());
   // An empty path would give the previous file's texts.
   const Version version = program_.empty() ? Version{} : common::GetFileVersionStrings(program_);
   for (size_t i = 0; i < fields_.size(); ++i) {

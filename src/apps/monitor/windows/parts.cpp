@@ -1,12 +1,10 @@
 #include "apps/monitor/windows/parts.h"
 
 #include <algorithm>
-#include <utility>
 
-#include "common/file_icons.h"
+#include "controls/hover_caption.h"
 #include "ui/shape.h"
 #include "win/launch.h"
-#include "win/path.h"
 
 namespace monitor {
 
@@ -19,8 +17,7 @@ Button::Button(ui::Container& parent, const Args& args)
                         .picture = args.picture,
                         .tooltip = args.tooltip,
                         .visible = args.visible}) {
-  MouseEnter = [this] { SetForeColor(RGB(0, 0, 0)); };
-  MouseLeave = [this, color = args.colors.text] { SetForeColor(color); };
+  controls::DarkenCaptionOnHover(*this, args.colors.text);
 }
 
 // The style has no mark of its own for the focus.
@@ -60,12 +57,6 @@ ui::Box CornerPlace(const ui::Form& form, ui::Size margin) {
 void MoveToCorner(ui::Form& form, ui::Size margin) {
   form.SetPosition(ui::Position::kManual);
   form.SetBounds(CornerPlace(form, margin));
-}
-
-win::UniqueIcon ProgramIcon(std::wstring_view path) {
-  const common::cGetFileIcon icons;
-  win::UniqueIcon own = icons.Icon(path);
-  return own ? std::move(own) : icons.DefaultProgramIcon();
 }
 
 void ShowFileProperties(std::wstring_view path) { win::ShellOpen(path, L"properties").Ignore(); }

@@ -5,13 +5,11 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/language.h"
 #include "controls/rvbutton/earlier.h"
 #include "ui/form.h"
 #include "ui/look.h"
-#include "win/handle.h"
 
 namespace monitor {
 
@@ -68,8 +66,6 @@ class Outline : public ui::Item {
 ui::Box CornerPlace(const ui::Form& form, ui::Size margin);
 void MoveToCorner(ui::Form& form, ui::Size margin);
 
-// Its own, or the plain one of a program.
-win::UniqueIcon ProgramIcon(std::wstring_view path);
 void ShowFileProperties(std::wstring_view path);
 
 }  // namespace monitor

@@ -4,6 +4,7 @@
 #include "apps/registry-cleaner/windows/ignore_window.h"
 #include "common/sounds.h"
 #include "common/suite.h"
+#include "ui/background_drag.h"
 #include "win/path.h"
 
 namespace registry_cleaner {
@@ -76,9 +77,7 @@ MainWindow::MainWindow(Session& session)
     session_.statistics.Reset(TextOf(Text::Never));
     PutStatic();
   };
-  MouseDown = [this](const ui::Mouse& mouse) {
-    if (mouse.button == ui::kLeftButton) BeginDrag();
-  };
+  ui::DragBy(*this, *this);
   ConnectHiddenButtons();
   if (session.switches.automatic && session.switches.scan_type == ScanType::kQuick) {
     RegScan(ScanType::kQuick, ScanWindow::Trigger::kSwitch);

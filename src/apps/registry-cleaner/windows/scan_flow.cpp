@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "apps/registry-cleaner/windows/scan_window.h"
+#include "common/hidden_cleaner.h"
 #include "common/one_click.h"
 #include "common/sounds.h"
 #include "ui/dialogs.h"
@@ -172,9 +173,7 @@ void ScanWindow::ShowFinalReport() {
 void ScanWindow::Leave(bool& refuse) {
   refuse = unattended_ || busy_;
   if (unattended_) {
-    SetOpacity(0);
-    Hide();
-    one_click::ReportWindowClosed();
+    one_click::ConcealCleaner(*this);
   } else if (busy_) {
     leaving_ = true;
     StopScan();

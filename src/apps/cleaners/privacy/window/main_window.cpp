@@ -2,6 +2,7 @@
 
 #include "apps/cleaners/privacy/engine/fix.h"
 #include "art/tools.h"
+#include "common/hidden_cleaner.h"
 #include "common/one_click.h"
 #include "common/processing_window.h"
 #include "common/share_window.h"
@@ -82,9 +83,7 @@ frmPrincipal::frmPrincipal(Mode mode)
   Closing = [this](bool& refuse) {
     refuse = quiet();
     if (!refuse) return;
-    SetOpacity(0);
-    Hide();
-    one_click::ReportWindowClosed();
+    one_click::ConcealCleaner(*this);
   };
   ui::DragByBackground(*this);
 }
