@@ -1,6 +1,7 @@
 #include "apps/launcher/pages.h"
 #include "apps/launcher/style.h"
 #include "art/launcher.h"
+#include "common/run_entry.h"
 #include "common/suite.h"
 #include "controls/facet_button/facet_button.h"
 #include "ui/buttons.h"
@@ -18,14 +19,8 @@ namespace art = art::launcher;
 constexpr wchar_t kRunValue[] = L"VuvEdi";
 constexpr wchar_t kMessageTitle[] = L"Start Up";
 
-win::KeyPath RunKey() {
-  return {HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run"};
-}
-
 win::Status SetRunEntry(bool wanted) {
-  if (wanted) return win::WriteRegString(RunKey(), kRunValue, L'"' + win::ProgramPath() + L'"');
-  const win::Status deleted = win::DeleteRegValue(RunKey(), kRunValue);
-  return deleted.NotFound() ? win::Status() : deleted;
+  return common::SetRunEntry(kRunValue, L'"' + win::ProgramPath() + L'"', wanted);
 }
 
 ui::Label::Args WhiteText(ui::Box at, Text text) {
@@ -70,9 +65,9 @@ class StartUpPanel : public ui::Form {
   ui::Label language_note_{*this, WhiteText({1080, 3750, 6060, 855}, Text::LanguageDescription)};
   controls::FacetButton language_{*this, PanelButton(3870, Text::Language)};
   ui::Label start_up_note_{*this, WhiteText({1080, 4830, 6060, 300}, Text::Startup)};
-  ui::CheckBox wanted_{
-      *this,
-      {.at = {1080, 5220, 200, 195}, .checked = win::ReadRegValue(RunKey(), kRunValue).ok()}};
+  ui::CheckBox wanted_{*this,
+                       {.at = {1080, 5220, 200, 195},
+                        .checked = win::ReadRegValue(common::UserRunKey(), kRunValue).ok()}};
   ui::Label wanted_label_{*this, WhiteText({1440, 5205, 5700, 255}, Text::LoadAtStartup)};
   controls::FacetButton start_up_{*this, PanelButton(5010, Text::Startup)};
 };

@@ -9,13 +9,10 @@
 namespace launcher {
 namespace {
 
+using common::WindowsValue;
+
 constexpr wchar_t kMark[] = L"\u2022 ";
 constexpr wchar_t kGap[] = L"         ";
-
-std::wstring WindowsValue(const std::wstring& name) {
-  return common::ShellRegRead(
-      L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\" + name);
-}
 
 struct Summary {
   std::wstring maker;

@@ -12,7 +12,6 @@ inline constexpr wchar_t kMakerWebText[] = L"www.quorvanex.example";  // as wind
 inline constexpr wchar_t kMakerWeb[] = L"https://www.quorvanex.example/";
 inline constexpr wchar_t kMakerMail[] = L"support@quorvanex.example";
 inline constexpr wchar_t kProductPage[] = L"https://www.quorvanex.example/pc-vorlen/";
-inline constexpr wchar_t kHelpPage[] = L"https://www.quorvanex.example/pc-vorlen/help/";
 
 inline constexpr wchar_t kRatingPage[] = L"https://www.downloads.example/pc-vorlen/reviews/";
 inline constexpr wchar_t kFollowPage[] = L"https://www.quorvanex.example/facebook/";

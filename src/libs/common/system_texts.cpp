@@ -31,6 +31,11 @@ std::wstring ShellRegRead(std::wstring_view value_path) {
                                                   : static_cast<int32_t>(*number));
 }
 
+std::wstring WindowsValue(const std::wstring& name) {
+  return ShellRegRead(LR"(HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Windows NT\CurrentVersion\)" +
+                      name);
+}
+
 std::wstring KBToSizeText(int64_t kilobytes) {
   constexpr int64_t kMegabyte = 1024, kGigabyte = 1024 * kMegabyte, kTerabyte = 1024 * kGigabyte;
   const auto in_units_of = [&](int64_t unit) {

@@ -14,6 +14,9 @@ bool PathExists(std::wstring_view path);
 // digits, and anything else as empty. A trailing "\" means the default value.
 std::wstring ShellRegRead(std::wstring_view value_path);
 
+// One of Windows' facts about itself, such as "ProductName" or "RegisteredOwner".
+std::wstring WindowsValue(const std::wstring& name);
+
 // "1023 KB", "1.5 MB", "8 GB"; the bare number from a terabyte on.
 std::wstring KBToSizeText(int64_t kilobytes);
 // The administrator password's and the front panel reset's status.

@@ -9,6 +9,7 @@ namespace booster {
 namespace {
 
 using common::Text;
+using common::WindowsValue;
 
 enum DisplayLine {
   kProcessor,
@@ -30,11 +31,6 @@ win::WmiRow LastInstance(std::wstring_view query) {
 std::wstring Labelled(Text label, const win::WmiRow& row, std::wstring_view property) {
   const auto found = row.find(property);
   return found == row.end() ? L"" : TextOf(label) + L": " + found->second;
-}
-
-std::wstring WindowsValue(const std::wstring& name) {
-  return common::ShellRegRead(
-      L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\" + name);
 }
 
 }  // namespace

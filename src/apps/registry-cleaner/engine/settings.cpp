@@ -4,6 +4,7 @@
 
 #include "apps/registry-cleaner/engine/date_text.h"
 #include "apps/registry-cleaner/engine/program_key.h"
+#include "common/run_entry.h"
 #include "win/path.h"
 #include "win/regional.h"
 
@@ -46,10 +47,6 @@ constexpr wchar_t kFirstRunKey[] = L"{QX-SETTINGS-0001}";
 constexpr wchar_t kFirstRunDone[] = L"FRSTRUNF";
 
 constexpr wchar_t kRunEntryName[] = L"Quorvanex - Registry Vorlen 2009";
-
-win::KeyPath RunKey() {
-  return {HKEY_CURRENT_USER, LR"(Software\Microsoft\Windows\CurrentVersion\Run)"};
-}
 
 std::wstring RunCommand() {
   return L"\"" + win::InProgramFolder(win::FileStem(win::ProgramPath())) + L".exe\"/T";
@@ -132,13 +129,11 @@ void SaveMainSettings(const Product& product, const MainSettings& settings) {
 }
 
 bool HasRunEntry() {
-  return win::ReadRegString(RunKey(), kRunEntryName).value_or(L"") == RunCommand();
+  return win::ReadRegString(common::UserRunKey(), kRunEntryName).value_or(L"") == RunCommand();
 }
 
 void SetRunEntry(bool present) {
-  (present ? win::WriteRegString(RunKey(), kRunEntryName, RunCommand())
-           : win::DeleteRegValue(RunKey(), kRunEntryName))
-      .Ignore();
+  common::SetRunEntry(kRunEntryName, RunCommand(), present).Ignore();
 }
 
 void SetUpFirstRun(const Product& product) {
