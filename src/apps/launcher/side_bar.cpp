@@ -47,8 +47,14 @@ SideBar::SideBar(ui::Container& window, Glows& glows)
                         .cursor = IDC_HAND}),
       turbo_caption_(window, Clickable(Centred({0, 8760, 3735, 375}, Text::PlayliftTitle, 11.25f),
                                        L"turbo caption")),
-      circle_key_(window, {120, 2760, 3495, 3495}, Text::OneClickMaintenance, ui::kWhite),
-      booster_key_(window, {120, 7260, 3495, 1860}, Text::PlayliftTitle, ui::kWhite) {
+      circle_key_(window, {.at = {120, 2760, 3495, 3495},
+                           .text = Text::OneClickMaintenance,
+                           .color = ui::kWhite,
+                           .radius = 8}),
+      booster_key_(window, {.at = {120, 7260, 3495, 1860},
+                            .text = Text::PlayliftTitle,
+                            .color = ui::kWhite,
+                            .radius = 8}) {
   circle_key_.Click = [] { StartTool(kOneClickScan); };
   booster_key_.Click = [] { StartTool(kBooster); };
   background_.MouseMove = [this] { HoverEnded(); };

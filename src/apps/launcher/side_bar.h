@@ -2,7 +2,7 @@
 #pragma once
 
 #include "apps/launcher/glows.h"
-#include "apps/launcher/key_stop.h"
+#include "controls/keyboard_stop.h"
 #include "ui/label.h"
 #include "ui/picture.h"
 
@@ -30,8 +30,8 @@ class SideBar {
   Glow& booster_glow_;
   controls::lucPicture booster_;
   ui::Label turbo_caption_;
-  KeyStop circle_key_;
-  KeyStop booster_key_;
+  controls::KeyboardStop circle_key_;
+  controls::KeyboardStop booster_key_;
 };
 
 }  // namespace launcher

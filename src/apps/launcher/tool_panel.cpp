@@ -31,7 +31,7 @@ ToolPanel::Row::Row(ui::Container& panel, const Tool& tool, const RowStyle& styl
                     .color = kDescriptionGray,
                     .use_mnemonic = false,
                     .tooltip = tool.description}),
-      key_(panel, outline_.bounds(), tool.title) {
+      key_(panel, {.at = outline_.bounds(), .text = tool.title, .radius = 8}) {
   key_.Click = [&tool] { StartTool(tool); };
   for (controls::LinkLabel* link : {&hot_area_, &description_}) {
     link->MouseMove = [this] { outline_.SetVisible(true); };

@@ -3,8 +3,8 @@
 
 #include <deque>
 
-#include "apps/launcher/key_stop.h"
 #include "apps/launcher/tools.h"
+#include "controls/keyboard_stop.h"
 #include "controls/link_label/link_label.h"
 #include "controls/picture/luc_picture.h"
 #include "ui/container.h"
@@ -30,7 +30,7 @@ class ToolPanel : public ui::Panel {
     ui::Label title_;
     controls::LinkLabel hot_area_;
     controls::LinkLabel description_;
-    KeyStop key_;
+    controls::KeyboardStop key_;
   };
 
   controls::lucPicture watermark_;

@@ -7,7 +7,9 @@
 namespace controls {
 
 KeyboardStop::KeyboardStop(ui::Container& parent, const Args& args)
-    : DrawnControl(parent, ui::Basics::Of(args), {.shows_backdrop = true}), radius_(args.radius) {}
+    : DrawnControl(parent, ui::Basics::Of(args), {.shows_backdrop = true}),
+      color_(args.color),
+      radius_(args.radius) {}
 
 std::optional<LRESULT> KeyboardStop::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCHITTEST) return HTTRANSPARENT;
@@ -18,7 +20,7 @@ void KeyboardStop::OnPaint(HDC dc, SIZE size) {
   if (!focused()) return;
   for (const int inset : {0, 1}) {
     ui::PaintRounded(dc, {inset, inset, size.cx - inset, size.cy - inset}, radius_ - inset,
-                     ui::kTransparent, ui::kAccent);
+                     ui::kTransparent, color_);
   }
 }
 

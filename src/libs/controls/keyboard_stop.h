@@ -14,7 +14,8 @@ class KeyboardStop : public ui::DrawnControl {
   struct Args {
     ui::Box at;
     ui::Caption text;  // Not shown; it is what a screen reader says.
-    int radius = 3;    // Of the ring's corners, in pixels.
+    COLORREF color = ui::kAccent;
+    int radius = 3;  // Of the ring's corners, in pixels.
     bool visible = true;
   };
 
@@ -28,6 +29,7 @@ class KeyboardStop : public ui::DrawnControl {
   void OnFocusChanged(bool focused) override;
 
  private:
+  COLORREF color_;
   int radius_;
   bool space_down_ = false;
 };
