@@ -60,8 +60,10 @@ PushButton::PushButton(ui::Container& parent, const Args& args)
 void PushButton::DrawFace(const faces::Face& f) {
   const auto [fill, outline] = PlateOf(f, primary_);
   ui::PaintRounded(f.canvas.dc(), f.Inset(0), kRadius, fill, outline);
-  if (f.enabled && f.has_focus && !f.pressed()) {
-    const COLORREF ring = draw::BlendColors(primary_ ? draw::kWhite : ui::kAccent, fill, 110);
+  if (f.enabled && f.has_focus && (f.checked || !f.pressed())) {
+    // A toggle that is down has a strong outline already, beside which a pale ring would be lost.
+    const COLORREF ink = primary_ ? draw::kWhite : ui::kAccent;
+    const COLORREF ring = f.checked ? ink : draw::BlendColors(ink, fill, 110);
     const int inset = primary_ ? 2 : 1;
     ui::PaintRounded(f.canvas.dc(), f.Inset(inset), kRadius - inset, ui::kTransparent, ring);
   }

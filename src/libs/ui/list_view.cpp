@@ -21,6 +21,8 @@ DWORD StyleFor(const ListView::Args& args) {
          (args.multi_select ? 0 : LVS_SINGLESEL) | (args.header ? 0 : LVS_NOCOLUMNHEADER);
 }
 
+int FocusedRow(HWND list) { return ListView_GetNextItem(list, -1, LVNI_FOCUSED); }
+
 }  // namespace
 
 ListView::ListView(Container& parent, const Args& args)
@@ -220,6 +222,7 @@ void ListView::OnKeyDown(Key& key) {
   Control::OnKeyDown(key);
   if (key.handled) return;
   const bool several = !(GetWindowLongW(hwnd(), GWL_STYLE) & LVS_SINGLESEL);
+  if (key.code == VK_SPACE && check_boxes_ && selected() < 0) Select(FocusedRow(hwnd()));
   if (key.code == VK_SPACE && check_boxes_ && selected() >= 0) {
     key.handled = true;
     // Several rows all take the state that the first one gets.
@@ -278,6 +281,12 @@ std::optional<LRESULT> ListView::OnNotify(NMHDR& header) {
     case NM_DBLCLK:
       Clicked(reinterpret_cast<NMITEMACTIVATE&>(header), header.code == NM_DBLCLK);
       return 0;
+    case NM_SETFOCUS:
+      // With no focused row, nothing would show that Tab has arrived.
+      if (GetKeyState(VK_TAB) < 0 && FocusedRow(hwnd()) < 0 && row_count_ > 0) {
+        SetRowState(ListView_GetTopIndex(hwnd()), LVIS_FOCUSED, LVIS_FOCUSED);
+      }
+      return std::nullopt;
     case LVN_COLUMNCLICK:
       ColumnClick(reinterpret_cast<NMLISTVIEW&>(header).iSubItem);
       return 0;

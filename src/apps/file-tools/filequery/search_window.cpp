@@ -69,6 +69,7 @@ SearchWindow::SearchWindow(const std::wstring& folder)
                     .name = L"help",
                     .tooltip = L"Search symbols",
                     .cursor = IDC_HAND}),
+      help_stop_(*this, {.at = Px(kMargin + kSideWidth - 23, 106, 26, 26), .text = L"Search help"}),
       locations_title_(*this, SideTitle(146, L"Look in:")),
       locations_(*this, {.at = Px(kMargin, 166, kSideWidth, 266), .anchor = ui::kAlongLeft}),
       add_folder_(*this, SideButton(440, L"Add Folder")),
@@ -101,6 +102,7 @@ SearchWindow::SearchWindow(const std::wstring& folder)
   SetDefault(search_);
 
   help_.Click = [this] { ShowOwned(symbols_); };
+  help_stop_.Click = [this] { help_.Click(); };
   add_folder_.Click = [this] { locations_.BrowseForFolder(kSelectFolder); };
   size_.Click = [this] { ShowOwned(size_limits_); };
   results_.FileActivated = [](const Finding& file) { OpenPath(file.path()); };

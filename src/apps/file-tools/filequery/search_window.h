@@ -10,6 +10,7 @@
 #include "apps/file-tools/widgets/location_list.h"
 #include "apps/file-tools/widgets/result_list.h"
 #include "apps/file-tools/widgets/trim.h"
+#include "controls/keyboard_stop.h"
 #include "controls/push_button.h"
 #include "ui/form.h"
 #include "ui/look.h"
@@ -48,6 +49,7 @@ class SearchWindow : public ui::Form {
   ui::Label pattern_title_;
   HistoryBox pattern_;
   ui::Picture help_;
+  controls::KeyboardStop help_stop_;
   ui::Label locations_title_;
   LocationList locations_;
   controls::PushButton add_folder_;
