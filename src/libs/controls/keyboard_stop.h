@@ -17,6 +17,7 @@ class KeyboardStop : public ui::DrawnControl {
     COLORREF color = ui::kAccent;
     int radius = 3;  // Of the ring's corners, in pixels.
     bool visible = true;
+    unsigned anchor = ui::kTopLeft;
   };
 
   KeyboardStop(ui::Container& parent, const Args& args);

@@ -87,13 +87,7 @@ TEST_F(HivescrubTest, ScansFixesReportsAndRestores) {
   const Window backups = OpenBackups(app);
   PickFromBar(app, backups, Text::File, Text::RestoreBackups);
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::NoBackupChecked));
-  // A click that closely follows a menu and a message box can be lost.
-  WaitUntil(
-      [list = backups.ListView()] {
-        list.SetRowChecked(0, true);
-        return list.IsRowChecked(0);
-      },
-      "the backup is checked");
+  PickFromBar(app, backups, Text::File, Text::CheckThisItem);
   PickFromBar(app, backups, Text::File, Text::RestoreBackups);
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::BackupsRestored));
   EXPECT_EQ(CountThere(dead), dead.size());

@@ -30,6 +30,10 @@ std::vector<ui::ListView::Column> RescueColumns(bool with_dates) {
   return {{L"Snapshot"}, {L"Date", ui::ToTwips(260)}};
 }
 
+void MakeLastTabStop(const ui::Control& control) {
+  SetWindowPos(control.hwnd(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
 Page::Page(ui::Form& form)
@@ -119,6 +123,7 @@ ServicesPage::ServicesPage(ui::Form& form, bool tune_up)
                                                             .big = true,
                                                             .active_color = ui::kAccent,
                                                             .inactive_color = ui::kWarningOrange});
+  MakeLastTabStop(start_);
 }
 
 void ServicesPage::SetList(TurboList list) {
@@ -162,6 +167,7 @@ QuestionsPage::QuestionsPage(ui::Form& form, const std::wstring& profile_name)
     AddQuestion(question, 80 + kQuestionHeight * boxes_.size());
   }
   AddLegend();
+  MakeLastTabStop(apply_);
   // Clear of the next page's controls, which the second half of a double click would hit.
   apply_.Move((bounds().width - apply_.bounds().width) / 2, apply_.bounds().top);
   check_all_.Click = [this] {

@@ -81,7 +81,10 @@ JunkWindow::JunkWindow(bool automatic)
 
 void JunkWindow::ConnectNavigation() {
   drives_.Cancel = [this] { Close(); };
-  drives_.Next = [this] { ShowPage(page_ ? page_ : &status_page_); };
+  drives_.Next = [this] {
+    ShowPage(page_ ? page_ : &status_page_);
+    if (page_ == &scan_page_) scan_page_.main_button().Focus();
+  };
   tasks_.Options = [this] {
     tasks_.ClearCounts();
     settings_page_.Update();

@@ -6,6 +6,7 @@
 #include "apps/registry-cleaner/windows/report_panel.h"
 #include "common/advanced_registry.h"
 #include "common/kstring.h"
+#include "controls/keyboard_stop.h"
 #include "ui/dialogs.h"
 #include "ui/inputs.h"
 #include "ui/list_columns.h"
@@ -40,6 +41,35 @@ int RiskImage(const BackupItem& item) {
   return I_IMAGENONE;
 }
 
+// A link that the keyboard reaches too.
+class FooterLink {
+ public:
+  FooterLink(ui::Form& form, int left, Text caption, const ui::Caption& tooltip = {})
+      : label_(form, {.at = Px(left, 363, 96, 16),
+                      .text = caption,
+                      .font = kLinkFont,
+                      .color = kBlue,
+                      .tooltip = tooltip,
+                      .anchor = ui::kBottomLeft}),
+        stop_(form,
+              {.at = Px(left - 5, 360, 100, 22), .text = caption, .anchor = ui::kBottomLeft}) {
+    label_.Click = stop_.Click = [this] { Click(); };
+  }
+
+  bool visible() const { return label_.visible(); }
+  void SetVisible(bool visible) {
+    label_.SetVisible(visible);
+    stop_.SetVisible(visible);
+  }
+  void Focus() { stop_.Focus(); }
+
+  ui::Event<> Click;
+
+ private:
+  controls::LinkLabel label_;
+  controls::KeyboardStop stop_;
+};
+
 class RestoreManagerWindow : public ui::Form {
  public:
   RestoreManagerWindow(Session& session, Backup backup)
@@ -73,7 +103,6 @@ class RestoreManagerWindow : public ui::Form {
   }
 
  private:
-  using Link = controls::LinkLabel;
   using Mark = ReportPanel::Mark;
 
   struct Row {
@@ -93,15 +122,6 @@ class RestoreManagerWindow : public ui::Form {
     Outcome failed;
     Outcome ignored;
   };
-
-  static Link::Args FooterLink(int left, Text caption, const ui::Caption& tooltip = {}) {
-    return {.at = Px(left, 363, 96, 16),
-            .text = caption,
-            .font = kLinkFont,
-            .color = kBlue,
-            .tooltip = tooltip,
-            .anchor = ui::kBottomLeft};
-  }
 
   void SetUpList() {
     std::vector<ui::ListView::Column> columns = EntryColumns();
@@ -200,8 +220,9 @@ class RestoreManagerWindow : public ui::Form {
     Apply(RestoreItem, {{Text::OutcomeRestored, kGreen},
                         {Text::OutcomeNotRestored, kRed},
                         {Text::OutcomeIgnored, kBlue}});
-    for (Link* link : {&check_all_, &uncheck_all_, &restore_}) link->SetVisible(false);
+    for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_}) link->SetVisible(false);
     finish_.SetVisible(true);
+    finish_.Focus();
     ui::ShowInformation(this, Text::OperationFinished);
   }
 
@@ -232,6 +253,7 @@ class RestoreManagerWindow : public ui::Form {
     report_.SetVisible(true);
     finish_.SetVisible(false);
     exit_.SetVisible(true);
+    exit_.Focus();
   }
 
   void FollowKeys(UINT key) {
@@ -240,7 +262,7 @@ class RestoreManagerWindow : public ui::Form {
     keys_seen_ = 0;
     maintenance_ = true;
     ShowMenuBar();
-    for (Link* link : {&check_all_, &uncheck_all_, &restore_, &finish_, &exit_}) {
+    for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_, &finish_, &exit_}) {
       link->SetVisible(true);
     }
   }
@@ -275,11 +297,11 @@ class RestoreManagerWindow : public ui::Form {
                        {Mark::kDone, Text::ItemsRestored},
                        {Mark::kOpen, Text::ItemsNotRestored}}};
   ui::Footer footer_{*this, 25};
-  Link check_all_{*this, FooterLink(8, Text::CheckAll, L"Check all the errors in the list")};
-  Link uncheck_all_{*this, FooterLink(112, Text::UncheckAll, Text::UncheckAllTip)};
-  Link restore_{*this, FooterLink(216, Text::Restore)};
-  Link finish_{*this, FooterLink(376, Text::FinishLink)};
-  Link exit_{*this, FooterLink(480, Text::Exit)};
+  FooterLink check_all_{*this, 8, Text::CheckAll, L"Check all the errors in the list"};
+  FooterLink uncheck_all_{*this, 112, Text::UncheckAll, Text::UncheckAllTip};
+  FooterLink restore_{*this, 216, Text::Restore};
+  FooterLink finish_{*this, 344, Text::FinishLink};
+  FooterLink exit_{*this, 452, Text::Exit};
 };
 
 }  // namespace
