@@ -11,13 +11,4 @@ wchar_t AccessKeyOf(std::wstring_view caption) {
   return 0;
 }
 
-std::wstring WithoutAccessKey(std::wstring_view caption) {
-  std::wstring plain;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] == L'&' && i + 1 < caption.size()) ++i;
-    plain += caption[i];
-  }
-  return plain;
-}
-
 }  // namespace ui

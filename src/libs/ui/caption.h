@@ -21,7 +21,4 @@ struct Caption : std::wstring {
 // The upper-case character after the first single "&", or 0. "&&" stands for an ampersand.
 wchar_t AccessKeyOf(std::wstring_view caption);
 
-// The caption as it is drawn.
-std::wstring WithoutAccessKey(std::wstring_view caption);
-
 }  // namespace ui

@@ -4,7 +4,6 @@
 #include <shlobj.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "ui/form.h"
 #include "win/com.h"
@@ -121,18 +120,6 @@ std::optional<std::wstring> ChooseFolder(const Form* owner, const Caption& promp
     return std::nullopt;
   }
   return path.c_str();
-}
-
-bool CopyToClipboard(const Form& owner, const std::wstring& text) {
-  const size_t size = (text.size() + 1) * sizeof(wchar_t);
-  win::Unique<HGLOBAL, GlobalFree> memory(GlobalAlloc(GMEM_MOVEABLE, size));
-  if (!memory || !OpenClipboard(owner.hwnd())) return false;
-  const win::ScopeExit close(CloseClipboard);
-  std::memcpy(GlobalLock(memory.get()), text.c_str(), size);
-  GlobalUnlock(memory.get());
-  if (!EmptyClipboard() || !SetClipboardData(CF_UNICODETEXT, memory.get())) return false;
-  static_cast<void>(memory.release());  // The clipboard owns it now.
-  return true;
 }
 
 }  // namespace ui

@@ -42,6 +42,4 @@ std::vector<std::wstring> ChooseFilesToOpen(const Form* owner, const FileDialog&
 std::optional<std::wstring> ChooseFileToSave(const Form* owner, const FileDialog& dialog = {});
 std::optional<std::wstring> ChooseFolder(const Form* owner, const Caption& prompt = {});
 
-bool CopyToClipboard(const Form& owner, const std::wstring& text);
-
 }  // namespace ui

@@ -86,12 +86,6 @@ void Item::BringToFront() {
   Invalidate();
 }
 
-void Item::SendToBack() {
-  std::erase(parent()->items_, this);
-  parent()->items_.insert(parent()->items_.begin(), this);
-  Invalidate();
-}
-
 void Item::OnBoundsChanged(const Box& old) {
   if (visible()) parent()->InvalidateArea(ToPixels(old));
   Invalidate();

@@ -61,7 +61,6 @@ class Element {
   void SetBounds(const Box& bounds);
   void Move(int left, int top) { SetBounds({left, top, bounds_.width, bounds_.height}); }
   void SetSize(int width, int height) { SetBounds({bounds_.left, bounds_.top, width, height}); }
-  void SetAnchor(unsigned anchor) { anchor_ = anchor; }
 
   // The element's own flags, whatever its containers' are.
   bool visible() const { return visible_; }
@@ -152,7 +151,6 @@ class Item : public Element {
   void SetText(const Caption& text) override;
   void Invalidate() override;
   void BringToFront() override;
-  void SendToBack();
 
   // How tests find an item that has no text.
   const std::wstring& name() const { return name_; }

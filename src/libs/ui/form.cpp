@@ -193,15 +193,6 @@ void Form::SetOpacity(int alpha) {
   SetLayeredWindowAttributes(hwnd(), 0, static_cast<BYTE>(std::clamp(alpha, 0, 255)), LWA_ALPHA);
 }
 
-void Form::SetInTaskbar(bool in_taskbar) {
-  // The taskbar looks at the style only when a window appears, and the frame's size follows it.
-  const Box before = bounds();
-  if (visible()) ShowWindow(hwnd(), SW_HIDE);
-  SetExtendedStyle(WS_EX_TOOLWINDOW, !in_taskbar);
-  OnBoundsChanged(before);
-  if (visible()) ShowWindow(hwnd(), SW_SHOWNA);
-}
-
 SIZE Form::FrameSize(Size client) const {
   RECT frame{0, 0, ToPixels(client.width), ToPixels(client.height)};
   AdjustWindowRectEx(&frame, GetWindowLongW(hwnd(), GWL_STYLE), GetMenu(hwnd()) != nullptr,

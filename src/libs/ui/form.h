@@ -67,7 +67,6 @@ class Form : public Container {
   bool minimized() const { return IsIconic(hwnd()); }
   void SetTopmost(bool topmost);
   void SetOpacity(int alpha);  // 0 to 255.
-  void SetInTaskbar(bool in_taskbar);
   void SetPosition(Position position);
   // Lets the pointer move the window by any point; call it while the left button is held.
   void BeginDrag();

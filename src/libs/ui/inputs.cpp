@@ -36,12 +36,6 @@ void Edit::Append(const std::wstring& text) {
   Send(EM_REPLACESEL, FALSE, text.c_str());
 }
 
-void Edit::SetPassword(bool hidden) {
-  constexpr wchar_t kDot = 0x25CF;
-  Send(EM_SETPASSWORDCHAR, hidden ? kDot : 0);
-  Invalidate();
-}
-
 void Edit::SetColors(COLORREF color, COLORREF back) {
   color_ = color;
   back_ = back;
@@ -165,11 +159,6 @@ ProgressBar::ProgressBar(Container& parent, const Args& args)
 int ProgressBar::value() const { return static_cast<int>(Send(PBM_GETPOS)); }
 void ProgressBar::SetValue(int value) { Send(PBM_SETPOS, value); }
 void ProgressBar::SetMax(int max) { Send(PBM_SETRANGE32, 0, max); }
-
-void ProgressBar::SetMarquee(bool on) {
-  SetStyle(PBS_MARQUEE, on);
-  Send(PBM_SETMARQUEE, on);
-}
 
 TabStrip::TabStrip(Container& parent, const Args& args)
     : Control(&parent, Basics::Of(args), {WC_TABCONTROLW, WS_TABSTOP}) {

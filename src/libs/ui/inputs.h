@@ -37,8 +37,6 @@ class Edit : public Control {
 
   void SelectAll() { Send(EM_SETSEL, 0, -1); }
   void Append(const std::wstring& text);
-  void SetReadOnly(bool read_only) { Send(EM_SETREADONLY, read_only); }
-  void SetPassword(bool hidden);
   void SetColors(COLORREF color, COLORREF back);
 
   // Also when SetText changes a single-line edit.
@@ -185,8 +183,6 @@ class ProgressBar : public Control {
   int value() const;
   void SetValue(int value);
   void SetMax(int max);
-  // Shows movement in place of a value.
-  void SetMarquee(bool on);
 };
 
 // The row of tabs alone; the form shows the chosen page.

@@ -75,11 +75,6 @@ void ListView::OnBoundsChanged(const Box& old) {
   if (old.width != bounds().width) ShareWidth();
 }
 
-void ListView::SetColumnTitle(int column, const Caption& title) {
-  const LVCOLUMNW description{.mask = LVCF_TEXT, .pszText = const_cast<wchar_t*>(title.c_str())};
-  Send(LVM_SETCOLUMNW, column, &description);
-}
-
 void ListView::ShowSortOrder(int column, bool ascending) {
   const HWND header = ListView_GetHeader(hwnd());
   for (int i = 0; i < std::ssize(columns_); ++i) {

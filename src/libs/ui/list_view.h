@@ -69,7 +69,6 @@ class ListView : public Control {
   int RowAt(POINT client) const;
 
   void SetColumns(const std::vector<Column>& columns);
-  void SetColumnTitle(int column, const Caption& title);
   // Draws the arrow in this column's heading and in no other.
   void ShowSortOrder(int column, bool ascending);
   // LV_VIEW_DETAILS, LV_VIEW_ICON, LV_VIEW_SMALLICON or LV_VIEW_LIST. Call SetImages afterwards.

@@ -116,8 +116,6 @@ Status File::Seek(uint64_t position) {
   return Status::Of(SetFilePointerEx(get(), distance, nullptr, FILE_BEGIN));
 }
 
-Status File::Truncate() { return Status::Of(SetEndOfFile(get())); }
-
 Status File::Flush() { return Status::Of(FlushFileBuffers(get())); }
 
 Status File::SetModified(FILETIME time) {

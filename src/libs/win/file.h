@@ -58,8 +58,6 @@ class File {
   // Writes everything or fails.
   Status Write(ByteSpan bytes);
   Status Seek(uint64_t position);
-  // Ends the file at the current position.
-  Status Truncate();
   Status Flush();
   Status SetModified(FILETIME time);
   Result<uint64_t> Size() const;

@@ -253,10 +253,6 @@ Status Key::WriteString(std::wstring_view name, std::wstring_view text, DWORD ty
   return Write(RegValue::String(name, text, type));
 }
 
-Status Key::WriteDword(std::wstring_view name, uint32_t number) const {
-  return Write(RegValue::Dword(name, number));
-}
-
 Status Key::DeleteValue(std::wstring_view name) const {
   return WithName(name,
                   [&](const wchar_t* terminated) { return RegDeleteValueW(get(), terminated); });

@@ -79,7 +79,6 @@ class Key {
 
   Status Write(const RegValue& value) const;
   Status WriteString(std::wstring_view name, std::wstring_view text, DWORD type = REG_SZ) const;
-  Status WriteDword(std::wstring_view name, uint32_t number) const;
   Status DeleteValue(std::wstring_view name) const;
 
   struct Counts {
