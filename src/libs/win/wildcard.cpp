@@ -5,6 +5,9 @@
 namespace win {
 namespace {
 
+// Characters that share a bit only cost a needless try.
+uint64_t CharacterBit(wchar_t upper) { return uint64_t{1} << (upper % 64); }
+
 // "a-cx" gives "acxx". A "-" at either end stands for itself.
 std::wstring ListRanges(std::wstring_view list) {
   std::wstring ranges;
@@ -82,6 +85,23 @@ bool Wildcard::Matches(std::wstring_view name) const {
     }
   }
   return true;
+}
+
+void WildcardSet::Add(std::wstring_view pattern) {
+  uint64_t needed = 0;
+  for (const Wildcard::Token& token : patterns_.emplace_back(pattern).tokens_) {
+    if (token.kind == Wildcard::Token::Kind::kLiteral) needed |= CharacterBit(token.literal);
+  }
+  needed_.push_back(needed);
+}
+
+bool WildcardSet::MatchesAny(std::wstring_view name) const {
+  uint64_t present = 0;
+  for (const wchar_t c : name) present |= CharacterBit(ToUpper(c));
+  for (size_t i = 0; i < patterns_.size(); ++i) {
+    if (!(needed_[i] & ~present) && patterns_[i].Matches(name)) return true;
+  }
+  return false;
 }
 
 }  // namespace win

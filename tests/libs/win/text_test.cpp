@@ -91,6 +91,10 @@ TEST(Wildcard, MatchesItsLanguage) {
   };
   for (const auto& [pattern, name, matches] : cases) {
     EXPECT_EQ(win::Wildcard(pattern).Matches(name), matches) << pattern << " on " << name;
+    win::WildcardSet set;
+    set.Add(L"*.other");
+    set.Add(pattern);
+    EXPECT_EQ(set.MatchesAny(name), matches) << pattern << " in a set, on " << name;
   }
   // Would never end if every "*" were tried again.
   EXPECT_FALSE(win::Wildcard(L"*a*a*a*a*a*a*a*a*a*a*a*a*a*a*b*").Matches(std::wstring(250, L'a')));

@@ -55,9 +55,9 @@ std::vector<std::wstring> DrivesOfType(unsigned types) {
 
 void cScanDirectories::SetFilter(std::wstring_view filter) {
   filter_ = filter.empty() ? L"*" : win::ToUpper(filter);
-  patterns_.clear();
+  patterns_ = {};
   if (filter_ == L"*") return;
-  for (const std::wstring& pattern : win::Split(filter_, L"|")) patterns_.emplace_back(pattern);
+  for (const std::wstring& pattern : win::Split(filter_, L"|")) patterns_.Add(pattern);
 }
 
 void cScanDirectories::CancelScanning() {
@@ -154,9 +154,7 @@ bool cScanDirectories::Selects(const win::FileInfo& file) const {
   const bool is_stand_in = file.attributes & FILE_ATTRIBUTE_REPARSE_POINT;
   if (AddZeroSizeFiles && file.size == 0 && !is_stand_in) return true;
   if (AddTempFolderFiles && in_temp_folder_.back()) return true;
-  const std::wstring_view name = file.name();
-  return std::ranges::any_of(patterns_,
-                             [&](const win::Wildcard& pattern) { return pattern.Matches(name); });
+  return patterns_.MatchesAny(file.name());
 }
 
 }  // namespace cleaners

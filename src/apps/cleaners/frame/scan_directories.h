@@ -89,7 +89,7 @@ class cScanDirectories {
 
   ui::Pump pump_;
   std::wstring filter_ = L"*";
-  std::vector<win::Wildcard> patterns_;  // None for "*".
+  win::WildcardSet patterns_;  // None for "*".
   std::wstring temp_folder_;
   std::vector<bool> in_temp_folder_;  // For each folder from the start down to the current one.
   std::wstring current_folder_;
