@@ -6,6 +6,7 @@
 #include "common/program.h"
 #include "ui/app.h"
 #include "win/launch.h"
+#include "win/process_names.h"
 
 namespace {
 
@@ -16,9 +17,11 @@ bool IsAutomaticMode() {
 
 // A running browser keeps its cache from being cleaned.
 void checkbrow() {
+  auto running = win::RunningProcessNames();
   for (const common::BrowserInfo& info : common::kBrowsers) {
-    if (win::IsProcessRunning(info.process)) {
+    if (running.contains(info.process)) {
       common::ShowBrowserPrompt(info.browser, common::BrowserPromptKind::kCloseOrIgnore);
+      running = win::RunningProcessNames();
     }
   }
 }

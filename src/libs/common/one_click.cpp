@@ -7,6 +7,7 @@
 #include "win/launch.h"
 #include "win/path.h"
 #include "win/process.h"
+#include "win/process_names.h"
 #include "win/regional.h"
 #include "win/text.h"
 
@@ -38,7 +39,9 @@ void ClearCommandsAndResults() {
 void EndCleaners() {
   // Long enough that a dying cleaner writes nothing after the values are cleared.
   constexpr DWORD kWaitMs = 2000;
+  const auto running = win::RunningProcessNames();
   for (const Channel* channel : kChannels) {
+    if (!running.contains(channel->program)) continue;
     win::TerminateProcesses(channel->program, kWaitMs).Ignore();
   }
 }
