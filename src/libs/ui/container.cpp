@@ -181,8 +181,8 @@ void Container::OnHoverChanged(Element* hovered) {
 
 void Container::Describe(HWND asker) const {
   std::wstring lines;
-  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
-    const Item& item = **it;
+  for (size_t above = items_.size(); above > 0; --above) {
+    const Item& item = *items_[above - 1];
     const RECT place = item.pixel_bounds();
     for (const long number : {place.left, place.top, place.right, place.bottom,
                               long{item.visible()}, long{item.enabled()}}) {

@@ -181,10 +181,16 @@ TEST_F(Netlift, TheRealPointerReachesACardThroughItsTabStop) {
   const App app(L"netlift");
   const Window window = app.WaitWindow();
   const RECT card = window.Find(Text::EditManually).Bounds();
-  SetCursorPos((card.left + card.right) / 2, (card.top + card.bottom) / 2);
-  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
-  window.Find(Text::AvailableConnectionTypes);
+  // Real input is not queued for a window that is still appearing, so a click may be lost.
+  support::WaitUntil(
+      [&] {
+        SetCursorPos((card.left + card.right) / 2, (card.top + card.bottom) / 2);
+        mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+        mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+        return support::Eventually([&] { return window.Has(Text::AvailableConnectionTypes); },
+                                   5000);
+      },
+      "the card takes a click");
 }
 
 TEST_F(Netlift, SkipsAMissingKeyAndAnEmptyNumber) {
