@@ -173,6 +173,16 @@ TEST_F(BackupTest, NothingIsDeletedWithoutABackup) {
   }
 }
 
+TEST_F(BackupTest, FailedRewriteLeavesTheOldPair) {
+  const BackupItem item = BackupItem::For(L"HKEY_CURRENT_USER", {L"A"}, L"Low", L"Fonts");
+  ASSERT_TRUE(DoBackUP(path_, std::span(&item, 1), {}));
+  const win::Bytes annotated = win::ReadFileBytes(path_ + kAnnotatedExtension).value_or({});
+  ASSERT_TRUE(win::SetAttributes(path_ + kRegExtension, FILE_ATTRIBUTE_READONLY));
+  EXPECT_FALSE(DoBackUP(path_, {}, {}));
+  EXPECT_EQ(win::ReadFileBytes(path_ + kAnnotatedExtension).value_or({}), annotated);
+  win::SetAttributes(path_ + kRegExtension, FILE_ATTRIBUTE_NORMAL).Ignore();
+}
+
 TEST_F(BackupTest, WhatChangedSinceTheScanStays) {
   const win::KeyPath key = User(L"A");
   Condemn({{key, L"twice", L"1"},

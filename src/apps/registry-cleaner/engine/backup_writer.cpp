@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "apps/registry-cleaner/engine/date_text.h"
@@ -134,12 +135,23 @@ win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items
   std::vector<std::wstring> lines = HeaderLines(origin, items.size());
   for (const BackupItem& item : items) lines.push_back(FormatItemLine(item));
 
-  // Backups are listed by their ".reg" file, so that one comes last.
+  // Backups are listed by their ".reg" file, so that one comes last. A pair that is rewritten gets
+  // its old annotated file back when the other one cannot follow.
   const std::wstring annotated = path + kAnnotatedExtension;
-  const bool is_new = !win::IsFile(annotated);
+  std::optional<win::Bytes> before;
+  if (win::IsFile(annotated)) {
+    win::Result<win::Bytes> read = win::ReadFileBytes(annotated);
+    if (!read) return read.status();
+    before = std::move(*read);
+  }
   if (const win::Status status = common::SaveListFile(annotated, lines); !status) return status;
   const win::Status status = win::RewriteFile(path + kRegExtension, RegFileContent(items));
-  if (!status && is_new) win::Remove(annotated).Ignore();
+  if (status) return status;
+  if (before) {
+    win::RewriteFile(annotated, *before).Ignore();
+  } else {
+    win::Remove(annotated).Ignore();
+  }
   return status;
 }
 
