@@ -68,6 +68,8 @@ TEST_F(HivescrubTest, ScansFixesReportsAndRestores) {
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::NoItemChecked));
   scan.Find(Text::SelectAll).Click();
   list.RightClickRow(0);
+  app.MenuItems();
+  support::ScreenshotOfDesktop(L"hivescrub-results-menu");
   app.PickMenu(Text::UncheckKey);
   scan.Screenshot(L"hivescrub-results");
   EXPECT_EQ(Fix(app, scan), L"14  " + TextOf(Text::ErrorsWereFixed));
@@ -231,7 +233,10 @@ TEST_F(HivescrubTest, RestoreManagerJumpsToAKeyAndHasHiddenDeleteCommands) {
   const Window manager = OpenRestoreManager(app);
   manager.Find(Text::CheckAll).Click();
   for (const UINT key : {VK_F6, VK_F7, VK_F8}) manager.Press(key);
-  PickFromBar(app, manager, Text::Options, L"&Delete && Update");
+  manager.OpenMenu(Text::Options);
+  app.MenuItems();
+  support::ScreenshotOfDesktop(L"hivescrub-restore-manager-menu");
+  app.PickMenu(L"&Delete && Update");
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::OperationFinished));
   EXPECT_TRUE(other.IsThere() && !default_value.IsThere());
   EXPECT_EQ(LoadBackup(ListBackups(kBackups).at(0).path)->items.at(0).risk_level, L"Deleted");
