@@ -52,6 +52,11 @@ TEST_F(HivescrubTest, ScansFixesReportsAndRestores) {
   const App app(L"hivescrub", {L"/Q"});
   EXPECT_EQ(Texts(Main(app), L"statistic", 3), (Names{TextOf(Text::Never), L"0", L"0"}));
   Main(app).Screenshot(L"hivescrub-main");
+  Main(app).Find(Text::LikeIt).Click();
+  const Window share = app.WaitWindowWith(Text::ShareByMailTip);
+  share.Screenshot(L"hivescrub-share");
+  share.Find(Text::Ok).Click();
+  share.WaitGone();
 
   const Window scan = StartScan(app);
   const Window next = scan.Find(Text::Next);
