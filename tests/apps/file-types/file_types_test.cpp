@@ -170,7 +170,10 @@ TEST_F(FileTypes, DeletesAVerbOnlyWhenAskedAndAllowed) {
 TEST_F(FileTypes, BacksUpBothKeysSoThatRegeditRestoresThem) {
   const std::wstring before = extension_.Dump() + type_.Dump();
   Start();
-  StartBackup();
+  main_.ListView().RightClickRow(main_.ListView().SelectedRow());
+  app_->MenuItems();
+  support::ScreenshotOfDesktop(L"extmapper-menu");
+  app_->PickMenu(Text::BackupRegistryEntry);
   app_->AnswerFileDialog(files_ / L"the extension");
   app_->AnswerFileDialog(files_ / L"type.reg");
   const Window backup = app_->WaitWindowWith(Text::BackupFileForType);

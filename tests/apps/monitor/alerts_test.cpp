@@ -94,6 +94,14 @@ TEST_F(AlertTest, HomePageWatch) {
   Answer(alert, Text::BlockChange);
   EXPECT_EQ(page(), long_page);
 
+  const win::KeyPath browser{HKEY_CURRENT_USER, LR"(Software\Classes\http\shell\open\command)"};
+  Must(win::WriteRegString(browser, L"", L"\"C:\\Browsers\\other.exe\" %1"));
+  alert = app.WaitWindow(Text::BrowserChangeDetected);
+  alert.Screenshot(L"monitor-browser");
+  Answer(alert, Text::AllowChange);
+  EXPECT_EQ(common::SettingsStore::ReadValue(L"PC Vorlen2014", L"StartUp", L"Url.httpuser"),
+            L"\"C:\\Browsers\\other.exe\" %1");
+
   set_page(L"https://mine.example/");
   alert = app.WaitWindow(Text::HomePageChangeDetected);
   alert.Find(Text::NotifyOnHomePageChange).SetChecked(false);

@@ -95,6 +95,8 @@ TEST_F(WindowsTest, ManagerDeletesAndCreatesEntriesWithTheMonitorOff) {
   EXPECT_EQ(Value(kMachineKey64, L"Twin"), notepad);
 
   list.RightClickRow(1);
+  app.MenuItems();
+  support::ScreenshotOfDesktop(L"monitor-manager-menu");
   app.PickMenu(Text::ProgramInformation);
   WaitUntil([&] { return seams_.Launched(L"q=Was%20ist%20notepad.exe%3F"); }, "the search opens");
   list.RightClickRow(1);

@@ -35,7 +35,10 @@ TEST_F(Appevict, ListsBothViewsAndShowsTheSelectedEntry) {
   about.FindContaining(L"Click anywhere").Click();
   about.WaitGone();
 
-  Pick(Text::MenuView, Text::List);
+  main_.Find(Text::MenuView).Click();
+  app_->MenuItems();
+  support::ScreenshotOfDesktop(L"appevict-view-menu");
+  app_->PickMenu(Text::List);
   main_.Screenshot(L"appevict-list");
   Pick(Text::MenuView, Text::SmallIcons);
   main_.Screenshot(L"appevict-small-icons");
@@ -159,6 +162,8 @@ TEST_F(Appevict, AddsAnEntryButOverwritesNone) {
   const std::wstring before = Dump();
   list_.RightClickRow(0);
   app_->PickMenu(Text::RegistryEntry);
+  app_->MenuItems();
+  support::ScreenshotOfDesktop(L"appevict-list-menu");
   app_->PickMenu(Text::NewEntry);
   const Window dialog = app_->WaitWindow(Text::NewEntry);
   dialog.Screenshot(L"appevict-new");
