@@ -1,5 +1,6 @@
 // WinAdmin: encryption, folders and drives.
 
+#include "apps/booster/admin/encryption_calls.h"
 #include "apps/booster/admin/win_admin.h"
 #include "win/drives.h"
 #include "win/exists.h"
@@ -22,28 +23,34 @@ constexpr const wchar_t* kStatusMessages[] = {
     L"Reserved.",
 };
 
-// Looked up at run time, because a program that imports it does not load where it is absent.
-DWORD DisableEncryption(const std::wstring& folder, bool disable) {
+}  // namespace
+
+// A program that imports it does not load where it is absent.
+BOOL WINAPI DisableEncryption(LPCWSTR folder, BOOL disable) {
   using Function = BOOL(WINAPI*)(LPCWSTR, BOOL);
   const auto function = reinterpret_cast<Function>(reinterpret_cast<void*>(
       GetProcAddress(GetModuleHandleW(L"advapi32.dll"), "EncryptionDisable")));
-  if (!function) return ERROR_CALL_NOT_IMPLEMENTED;
-  return win::Status::Of(function(folder.c_str(), disable)).code();
+  if (function) return function(folder, disable);
+  SetLastError(ERROR_CALL_NOT_IMPLEMENTED);
+  return FALSE;
 }
 
-}  // namespace
+const EncryptionCalls& WinAdmin::encryption() const {
+  static const EncryptionCalls kSystem;
+  return encryption_ ? *encryption_ : kSystem;
+}
 
 int WinAdmin::EFS_Status(Str path) {
   return Run(__func__, [&](const Call& call) -> int {
     DWORD status = 0;
-    if (!FileEncryptionStatusW(path.c_str(), &status)) return call.Fail(GetLastError());
+    if (!encryption().status(path.c_str(), &status)) return call.Fail(GetLastError());
     return call.Done(status < std::size(kStatusMessages) ? kStatusMessages[status] : L"");
   });
 }
 
 bool WinAdmin::EFS_Encrypt(Str path) {
   return Run(__func__, [&](const Call& call) {
-    const DWORD error = ErrorOf(EncryptFileW(path.c_str()));
+    const DWORD error = ErrorOf(encryption().encrypt(path.c_str()));
     if (error == ERROR_DIR_EFS_DISALLOWED) {
       return call.Outcome(L"Encrypted is Disabled for this Object.");
     }
@@ -53,7 +60,7 @@ bool WinAdmin::EFS_Encrypt(Str path) {
 
 bool WinAdmin::EFS_Decrypt(Str path) {
   return Run(__func__, [&](const Call& call) {
-    const DWORD error = ErrorOf(DecryptFileW(path.c_str(), 0));
+    const DWORD error = ErrorOf(encryption().decrypt(path.c_str(), 0));
     if (error == ERROR_DIR_EFS_DISALLOWED) {
       return call.Outcome(L"Encryption is Disabled for this Object.");
     }
@@ -64,7 +71,7 @@ bool WinAdmin::EFS_Decrypt(Str path) {
 bool WinAdmin::AllowEncryption(const Call& call, Str folder, bool allow) {
   if (!win::IsFolder(folder)) return call.Fail(ERROR_DIRECTORY);
   return call.Finish(
-      DisableEncryption(folder, !allow),
+      ErrorOf(encryption().disable(folder.c_str(), !allow)),
       L"Encryption for " + folder + (allow ? L" has been enabled." : L" has been disabled."));
 }
 

@@ -19,6 +19,7 @@
 namespace booster {
 
 struct AccountCalls;
+struct EncryptionCalls;
 
 class WinAdmin {
  public:
@@ -62,8 +63,10 @@ class WinAdmin {
     kPasswordNeverExpires = 0x10000,
   };
 
-  // `accounts` stands in for the system's account functions; null means the real ones.
-  explicit WinAdmin(const AccountCalls* accounts = nullptr) : accounts_(accounts) {}
+  // These stand in for the system's account and encryption functions; null means the real ones.
+  explicit WinAdmin(const AccountCalls* accounts = nullptr,
+                    const EncryptionCalls* encryption = nullptr)
+      : accounts_(accounts), encryption_(encryption) {}
 
   // Both are raised inside the member call. `Completed` also tells outcomes that are no errors.
   std::function<void(Str message)> Completed;
@@ -203,9 +206,11 @@ class WinAdmin {
   static DWORD ErrorOf(BOOL succeeded) { return succeeded ? ERROR_SUCCESS : GetLastError(); }
 
   const AccountCalls& accounts() const;
+  const EncryptionCalls& encryption() const;
   bool AllowEncryption(const Call& call, Str folder, bool allow);
 
   const AccountCalls* accounts_;
+  const EncryptionCalls* encryption_;
   win::UniqueHandle logon_token_;
   HANDLE profile_ = nullptr;
   DWORD last_error_ = ERROR_SUCCESS;

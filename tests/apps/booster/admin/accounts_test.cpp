@@ -137,6 +137,32 @@ TEST_F(Accounts, EveryLogonTokenIsClosedExactlyOnce) {
   EXPECT_TRUE(is_open(a.get()) && is_open(b.get()));
 }
 
+TEST_F(Accounts, RunAsStartsTheCommandWithTheProfileAndKeepsNoHandle) {
+  static HANDLE started_process;
+  calls_.create_process = [](LPCWSTR user, LPCWSTR domain, LPCWSTR password, DWORD logon,
+                             LPCWSTR application, LPWSTR command, DWORD flags, LPVOID, LPCWSTR,
+                             LPSTARTUPINFOW startup, LPPROCESS_INFORMATION started) -> BOOL {
+    asked = win::Join({user, domain, password, command}, L",");
+    if (asked.ends_with(L"refused")) return FALSE;
+    EXPECT_EQ(application, nullptr);
+    EXPECT_EQ(logon, DWORD{LOGON_WITH_PROFILE});
+    EXPECT_EQ(flags,
+              DWORD{CREATE_DEFAULT_ERROR_MODE | CREATE_NEW_PROCESS_GROUP | CREATE_NEW_CONSOLE});
+    EXPECT_EQ(startup->cb, sizeof *startup);
+    DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(),
+                    &started->hProcess, 0, FALSE, DUPLICATE_SAME_ACCESS);
+    started_process = started->hProcess;
+    return TRUE;
+  };
+  EXPECT_TRUE(admin_.User_RunAs(L"u", L"p", L"d", L"notepad.exe a.txt"));
+  EXPECT_EQ(asked, L"u,d,p,notepad.exe a.txt");
+  EXPECT_EQ(Events(), L"The Application: notepad.exe a.txt launched successfully.");
+  DWORD flags;
+  EXPECT_FALSE(GetHandleInformation(started_process, &flags));
+  EXPECT_FALSE(admin_.User_RunAs(L"u", L"p", L"d", L"refused"));
+  EXPECT_EQ(Events(), L"");
+}
+
 TEST_F(Accounts, ALoadedProfileCanBeUnloaded) {
   calls_.load_profile = [](HANDLE, PROFILEINFOW* info) -> BOOL {
     info->hProfile = HKEY_USERS;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "apps/booster/admin/account_calls.h"
+#include "apps/booster/admin/encryption_calls.h"
 #include "apps/booster/admin/win_admin.h"
 #include "win/text.h"
 
@@ -36,7 +37,8 @@ class AdminTest : public testing::Test {
   }
 
   AccountCalls calls_;
-  WinAdmin admin_{&calls_};
+  EncryptionCalls encryption_;
+  WinAdmin admin_{&calls_, &encryption_};
 
  private:
   std::vector<std::wstring> events_;

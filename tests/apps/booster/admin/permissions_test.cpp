@@ -2,6 +2,9 @@
 
 #include <sddl.h>
 
+#include <functional>
+#include <string>
+
 #include "apps/booster/admin/access_list.h"
 #include "apps/booster/admin/admin_fixture.h"
 #include "apps/booster/helpers/fixtures.h"
@@ -87,6 +90,68 @@ TEST_F(Permissions, EncryptionSwitchesRefuseOnlyWhatIsNoFolder) {
   EXPECT_EQ(Events(), L"EFS_Disable! 267");
   admin_.EFS_Enable(L"C:\\a.b");
   EXPECT_NE(Events(), L"EFS_Enable! 267");
+}
+
+// What the stand-ins for the encryption functions answer, and the path they were given.
+DWORD status_answer;
+DWORD error_answer;
+std::wstring asked;
+
+BOOL WINAPI ReadStatus(LPCWSTR path, LPDWORD status) {
+  asked = path;
+  *status = status_answer;
+  SetLastError(error_answer);
+  return error_answer == ERROR_SUCCESS;
+}
+
+template <class... Rest>
+BOOL WINAPI Change(LPCWSTR path, Rest...) {
+  asked = path;
+  SetLastError(error_answer);
+  return error_answer == ERROR_SUCCESS;
+}
+
+TEST_F(Permissions, EachEncryptionOutcomeHasItsEvent) {
+  encryption_ = {ReadStatus, Change, Change, Change};
+  ASSERT_TRUE(admin_.Create_Directory(L"C:\\a.b\\"));
+  const auto status = [&] { return admin_.EFS_Status(L"C:\\f") != 0; };
+  const auto encrypt = [&] { return admin_.EFS_Encrypt(L"C:\\f"); };
+  const auto decrypt = [&] { return admin_.EFS_Decrypt(L"C:\\f"); };
+  const struct {
+    std::function<bool()> member;
+    DWORD status;
+    DWORD error;
+    bool result;
+    std::wstring event;
+  } cases[] = {
+      {status, FILE_IS_ENCRYPTED, 0, true, L"The Object is Encrypted."},
+      {status, FILE_SYSTEM_NOT_SUPPORT, 0, true,
+       L"Aborted: This File System does Not Support Encryption."},
+      {status, FILE_DIR_DISALLOWED, 0, true, L"Reserved."},
+      {status, FILE_USER_DISALLOWED, 0, true, L""},
+      {status, 12, 0, true, L""},
+      {status, 0, ERROR_FILE_NOT_FOUND, false, L"EFS_Status! 2"},
+      {encrypt, 0, 0, true, L"The Object has been Encrypted."},
+      {encrypt, 0, ERROR_DIR_EFS_DISALLOWED, false, L"Encrypted is Disabled for this Object."},
+      {encrypt, 0, ERROR_ACCESS_DENIED, false, L"EFS_Encrypt! 5"},
+      {decrypt, 0, 0, true, L"The Object has been Decrypted."},
+      {decrypt, 0, ERROR_DIR_EFS_DISALLOWED, false, L"Encryption is Disabled for this Object."},
+      {[&] { return admin_.EFS_Enable(L"C:\\a.b"); }, 0, 0, true,
+       L"Encryption for C:\\a.b has been enabled."},
+      {[&] { return admin_.EFS_Disable(L"C:\\a.b"); }, 0, ERROR_ACCESS_DENIED, false,
+       L"EFS_Disable! 5"},
+  };
+  for (const auto& [member, status_value, error, result, event] : cases) {
+    status_answer = status_value;
+    error_answer = error;
+    asked.clear();
+    EXPECT_EQ(member(), result) << event;
+    EXPECT_EQ(Events(), event);
+    EXPECT_TRUE(asked == L"C:\\f" || asked == L"C:\\a.b") << event;
+  }
+  asked.clear();
+  EXPECT_FALSE(admin_.EFS_Enable(kMemoryHog));
+  EXPECT_EQ(asked, L"") << "a file is refused before the system is asked";
 }
 
 }  // namespace
