@@ -50,7 +50,9 @@ TEST(Cipher, FailedOrAbandonedRunChangesNothing) {
   const KeyStream key = SineCipher().KeyFor(L"x", Direction::kEncrypt);
 
   EXPECT_TRUE(CipherFile(tree / L"missing", target, key).NotFound());
-  EXPECT_FALSE(CipherFile(source, source, key, [](const Progress&) { return false; }));
+  const auto give_up = [](const Progress&) { return false; };
+  EXPECT_FALSE(CipherFile(source, source, key, give_up));
+  EXPECT_FALSE(CipherFile(source, tree / L"new.ecp", key, give_up)) << "leaves no part behind";
   {
     const support::HeldOpen busy(target);
     EXPECT_FALSE(CipherFile(source, target, key));
