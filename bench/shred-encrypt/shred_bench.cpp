@@ -63,7 +63,7 @@ void RunBenchmarks() {
     Must(CipherFile(source, target, cipher.KeyFor(L"secret", shred::Direction::kEncrypt),
                     note_memory));
   });
-  // The result is flushed before it takes the target's place, so both kinds of copy are shown.
+  // A result that replaces a file is flushed first, a new one is not, so both kinds are shown.
   bench::ReportRatio("encrypt 512 MiB, against a flushed copy", encrypt,
                      time_into_new_target([&] { Copy(source, target, true); }), 1.5);
   bench::ReportRatio("encrypt 512 MiB, against a copy left in the cache", encrypt,

@@ -5,6 +5,7 @@
 
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/registry.h"
 #include "support/seams.h"
 #include "win/exists.h"
 #include "win/path.h"
@@ -103,6 +104,17 @@ TEST(Bulkfinder, OptionsHoldTheCriteriaOfTheNextSearch) {
 
   main.Find(L"Size").Click();
   app.WaitWindowWith(L"Files sizes").Find(L"X").Click();
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+// Its Search and Stop captions are then one and the same.
+TEST(Bulkfinder, SearchesWithALanguageFileThatLacksItsTexts) {
+  support::PlantFile(L"C:\\Suite\\Lang\\Bare.lng", "");
+  const support::ScratchKey choice({HKEY_LOCAL_MACHINE, L"SOFTWARE\\Quorvanex\\Moskarin 6"});
+  choice.Write(L"", L"Language", L"Bare.lng");
+  const support::App app(L"bulkfinder");
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed. : 0  : 0 byte");
+  app.WaitWindow().Find(L"X").Click();
   EXPECT_EQ(app.WaitExit(), 0u);
 }
 

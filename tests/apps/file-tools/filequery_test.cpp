@@ -36,8 +36,8 @@ TEST_F(Filequery, SearchesTheFolderThatItsVerbPassesAndSortsTheRows) {
   tree_.Write(L"b letter.txt", std::string(2048, 'x'));
   tree_.Write(L"Letters\\A.txt", std::string(900, 'x'));
   support::PlantSparseFile(tree_ / L"Letters\\c.doc", 5 << 20);
-  EXPECT_EQ(*win::ReadRegString({HKEY_CLASSES_ROOT, L"directory\\shell\\filequery\\command"}, L""),
-            L"\"C:\\Suite\\filequery.exe\" \"%1\"");
+  EXPECT_EQ(*win::ReadRegValue({HKEY_CLASSES_ROOT, L"directory\\shell\\filequery\\command"}, L""),
+            win::RegValue::String(L"", L"\"C:\\Suite\\filequery.exe\" \"%1\""));
   EXPECT_FALSE(main_.HasContaining(L"please wait"));
   const Window locations = main_.Find(L"Locations");
   EXPECT_EQ(locations.Column(), (Names{L"My Documents", L"Desktop", L"C:", tree_.path()}));

@@ -115,7 +115,7 @@ TEST_F(Netlift, TunesAutomaticallyResetsAndOffersARestart) {
   for (const UINT key : {VK_TAB, VK_RIGHT, VK_SPACE}) window.Press(key);
   window.Screenshot(L"netlift-connection");
   for (const UINT key : {VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_RETURN}) window.Press(key);
-  app.WaitWindowWith(Text::ProcessingPleaseWait);
+  app.WaitWindowWith(Text::ProcessingPleaseWait).Screenshot(L"netlift-processing");
   app.WaitMessage();
   ExpectValues(&Expected::tuned);
   for (const win::KeyPath& key : kRemoteKeys) EXPECT_FALSE(win::KeyExists(key));

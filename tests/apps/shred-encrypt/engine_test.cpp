@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "apps/shred-encrypt/cloak/file_cipher.h"
@@ -43,6 +44,23 @@ TEST(Cipher, EveryCharacterOfAPasswordCounts) {
   }
 }
 
+TEST(Cipher, RandomPasswordsComeFromTheAlphabetAndNoneLeavesTheBytes) {
+  constexpr std::wstring_view kAlphabet =
+      L"0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ@#-_&$%";
+  std::set<std::wstring> drawn;
+  for (int i = 0; i < 200; ++i) {
+    // Twelve characters, since small constants gave every such password the key scale 0.
+    const std::wstring password = RandomPassword(12);
+    ASSERT_EQ(password.size(), 12u);
+    EXPECT_EQ(password.find_first_not_of(kAlphabet), std::wstring::npos) << password;
+    EXPECT_LT(std::ranges::count(StreamOf(password.c_str(), 64), 0), 32) << password;
+    drawn.insert(password);
+  }
+  EXPECT_EQ(drawn.size(), 200u);
+  EXPECT_EQ(RandomPassword(0), L"");
+  EXPECT_EQ(RandomPassword(-1), L"");
+}
+
 TEST(Cipher, FailedOrAbandonedRunChangesNothing) {
   const support::TempTree tree;
   const std::wstring source = tree.Write(L"a.txt", "plain");
@@ -50,7 +68,9 @@ TEST(Cipher, FailedOrAbandonedRunChangesNothing) {
   const KeyStream key = SineCipher().KeyFor(L"x", Direction::kEncrypt);
 
   EXPECT_TRUE(CipherFile(tree / L"missing", target, key).NotFound());
-  EXPECT_FALSE(CipherFile(source, source, key, [](const Progress&) { return false; }));
+  const auto give_up = [](const Progress&) { return false; };
+  EXPECT_FALSE(CipherFile(source, source, key, give_up));
+  EXPECT_FALSE(CipherFile(source, tree / L"new.ecp", key, give_up)) << "leaves no part behind";
   {
     const support::HeldOpen busy(target);
     EXPECT_FALSE(CipherFile(source, target, key));
@@ -88,6 +108,13 @@ TEST(Wipe, RunsEveryPassOverTheWholeFile) {
   EXPECT_EQ(seen, (decltype(seen){
                       {0, kChunkSize}, {0, kChunkSize + 1}, {1, kChunkSize}, {1, kChunkSize + 1}}));
   EXPECT_EQ(tree.Files(), Names{});
+}
+
+TEST(Wipe, RandomNamesFollowTheirMaskAndTheCrcOfTheSeed) {
+  EXPECT_EQ(MakeRandomName(L"C:\\Docs\\secret.txt45296.12", L"$#$#$$#$"), L"V0X2FE0M");
+  // The CRC 5961 has four digits. The fifth counts 0, which picks an alphabet's second character.
+  EXPECT_EQ(MakeRandomName(L"x", L"$#$#$$#$"), L"X8R2NQ8W");
+  EXPECT_EQ(MakeRandomName(L"x", L"?-??"), L"J-T2");
 }
 
 TEST(Wipe, RenamingReplacesNoNeighbour) {

@@ -24,8 +24,11 @@ std::string RandomContent(size_t size) {
   return std::string(win::AsChars(bytes));
 }
 
+// Only a whole REG_SZ, with its terminating zero, counts.
 std::wstring ClassValue(const wchar_t* key) {
-  return win::ReadRegString({HKEY_CLASSES_ROOT, key}, L"").value_or(L"(none)");
+  const win::Result<win::RegValue> value = win::ReadRegValue({HKEY_CLASSES_ROOT, key}, L"");
+  if (!value) return L"(none)";
+  return *value == win::RegValue::String(L"", value->Text()) ? value->Text() : L"(unterminated)";
 }
 
 Window OpenCloak(const App& app, const std::wstring& target) {
