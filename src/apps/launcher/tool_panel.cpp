@@ -41,7 +41,7 @@ ToolPanel::Row::Row(ui::Container& panel, const Tool& tool, const RowStyle& styl
 }
 
 ToolPanel::ToolPanel(ui::Container& window, const Tab& tab)
-    : Panel(window, {.at = tab.panel_at, .back = ui::kWhite, .visible = false}),
+    : Panel(window, {.at = tab.panel_at, .text = L"tools", .back = ui::kWhite, .visible = false}),
       watermark_(*this, {.at = {2640, 300, 5655, 5655}, .picture = tab.watermark, .opacity = 5}) {
   for (const Tool& tool : tab.tools) rows_.emplace_back(*this, tool, tab.rows);
 }

@@ -217,6 +217,8 @@ TEST_F(PagesTest, TheMenuShowsAboutAndEndsTheProgram) {
   about.Find(Text::Ok).Click();
 
   window.Find(Text::Settings).Click();
+  EXPECT_EQ(app_->MenuItems().size(), 7u);
+  support::ScreenshotOfDesktop(L"launcher-menu");
   app_->PickMenu(Text::Exit);
   EXPECT_EQ(app_->WaitExit(), 0u);
 }

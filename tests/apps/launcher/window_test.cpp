@@ -44,9 +44,11 @@ TEST_F(LauncherTest, EveryRowStartsItsProgramWithItsArgument) {
   for (const auto& [tab, rows] : kTabs) {
     // The labels, not the keyboard's controls of the same captions.
     window.Find(tab, 1).Click();
+    // The side bar has a button of the booster's caption too.
+    const Window panel = window.Find(L"tools");
     for (const Row& row : rows) {
       if (!folder_.Has(row.program)) Provide(row.program);
-      window.Find(row.title, 1).Click();
+      panel.Find(row.title, 1).Click();
       EXPECT_EQ(ArgumentsOf(row.program), row.argument) << win::ToUtf8(row.program);
     }
     window.Screenshot(L"launcher-" + TextOf(tab));
