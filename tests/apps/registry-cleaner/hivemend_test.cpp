@@ -145,6 +145,14 @@ TEST_F(HivemendTest, SettingsPageKeepsTheRunEntryAndItsRepairIsObeyed) {
   EXPECT_TRUE(seams_.SessionEnds().empty());
 }
 
+TEST_F(HivemendTest, MinimizeButtonMinimizesUnlessTheTrayIsChosen) {
+  const App app(L"hivemend");
+  WaitDone();
+  PressHidden(Text::Minimize);
+  const HWND main = FindWindowW(nullptr, kHivemend.application_name);
+  WaitUntil([main] { return IsIconic(main) != FALSE; }, "the main window is minimised");
+}
+
 TEST_F(HivemendTest, SchedulePageKeepsTheOtherKindsWhenTheFixedDateIsPast) {
   const std::wstring past = win::DateTimeText({2020, 3, 2, 17, 4, 30, 0, 0});
   seams_.SetClock({2026, 12, 1, 7, 12, 0, 0, 0});

@@ -53,7 +53,8 @@ void Resident::ConnectButtons() {
     if (session_.settings.main_tray_close) SendToTray();
   };
   buttons[kMinimize].Click = [this] {
-    if (session_.settings.main_tray_min) SendToTray();
+    if (session_.settings.main_tray_min) return SendToTray();
+    main_.Minimize();
   };
 }
 
