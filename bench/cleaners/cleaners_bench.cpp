@@ -136,6 +136,8 @@ void RunBenchmarks() {
   const ScanCost whole = MeasureScan();
   bench::ReportRatio("junkwipe: scan 200,000 files", whole.seconds, whole.bare_seconds, 1.3);
   bench::ReportRatio("junkwipe: twice the files", whole.seconds, half.seconds, 2.2);
+  // How much of that growth the system's own listing has, measured beside it.
+  bench::ReportRatio("bare walk: twice the files", whole.bare_seconds, half.bare_seconds, 2.2);
   bench::ReportLimit("junkwipe: working set", whole.megabytes, 100, "MB");
   MeasureShortcutPause();
   MeasureStop();

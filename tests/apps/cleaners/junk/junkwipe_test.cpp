@@ -1,3 +1,7 @@
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include "apps/cleaners/frame/fixture.h"
 #include "apps/cleaners/frame/statistics.h"
 #include "apps/cleaners/junk/splash_window.h"
@@ -233,6 +237,35 @@ TEST_F(JunkwipeTest, WhatTheUserDeclinesStays) {
   list.WaitRowCount(3);
   EXPECT_EQ(list.Column(1), (Names{L"a.tmp", L"c.tmp", L"d.tmp"}));
   EXPECT_EQ(win::ListFolder(drive_.root())->size(), 3u);
+}
+
+TEST_F(JunkwipeTest, WhileItRemovesItTakesNoSortFinishOrSecondRemoval) {
+  // Recycling takes long enough under Wine for the clicks to land in mid-removal.
+  constexpr int kFiles = 2000;
+  for (int i = 0; i < kFiles; ++i) support::PlantFile(drive_ / win::Format(L"Many\\{:04}.tmp", i));
+  const Window window = Start();
+  const Window list = ScanToResults(window);
+  window.Find(Text::All).Click();
+  const HWND header = reinterpret_cast<HWND>(list.Send(LVM_GETHEADER));
+  const HWND remove = window.Find(Text::DeleteSelectedFiles).hwnd();
+  const HWND finish = window.Find(Text::CleanerFinish).hwnd();
+  window.Find(Text::DeleteSelectedFiles).Click();
+  app_->AnswerMessage(IDYES);
+
+  // The driver's own steps would wait for the removal, so the clicks are posted.
+  const LPARAM on_file_name = MAKELPARAM(220, 10);
+  for (int turn = 0; turn < 2; ++turn) {  // The second turns the order of the rows around.
+    PostMessageW(header, WM_LBUTTONDOWN, MK_LBUTTON, on_file_name);
+    PostMessageW(header, WM_LBUTTONUP, 0, on_file_name);
+  }
+  PostMessageW(remove, BM_CLICK, 0, 0);
+  PostMessageW(finish, BM_CLICK, 0, 0);
+  Sleep(300);
+  ASSERT_FALSE(win::ListFolder(drive_ / L"Many")->empty()) << "the removal ended too soon to tell";
+  EXPECT_EQ(app_->AnswerMessage(), TextOf(Text::RemovalComplete));
+  EXPECT_EQ(win::ListFolder(drive_ / L"Many")->size(), 0u);
+  EXPECT_EQ(SuiteList(L"junkwipe.Log").size(), 1u + kFiles);
+  EXPECT_FALSE(app_->HasMessage());
 }
 
 TEST(SplashWindowTest, ShowsItsLinesAndMakesWay) {
