@@ -102,6 +102,26 @@ const Entry kSkin(L"Skin button", [](Page& page) {
                                    .special_effect = SpecialEffect{effect}},
                           .picture = kBadge});
   }
+  AddPoses<skinButton>(
+      page, 16, L"Soft bevel",
+      {.look = {.type = ButtonType::kChunky, .soft_bevel = true}, .picture = kBadge});
+  page.Add<skinButton>({.at = Cell(5, 16),
+                        .text = L"On",
+                        .look = {.type = ButtonType::kGlossy},
+                        .picture = kBadge,
+                        .check_box_behaviour = true,
+                        .value = true});
+  // The custom scheme's colours under the pointer.
+  for (const Pose pose : {Pose::kHot, Pose::kPressed}) {
+    Hold(page.Add<skinButton>({.at = Cell(pose == Pose::kHot ? 6 : 7, 16),
+                               .text = pose == Pose::kHot ? L"Over" : L"Over, pressed",
+                               .look = {.type = ButtonType::kGlossy,
+                                        .scheme = ColorScheme::kCustom,
+                                        .back_color = ui::Rgb(0x9CC8D8),
+                                        .back_over = ui::Rgb(0xFFE29A),
+                                        .fore_over = ui::kAccentDark}}),
+         pose);
+  }
 });
 
 const Entry kDome(L"Dome button", [](Page& page) {

@@ -57,6 +57,20 @@ TEST(GifReelTest, LimitsDelaysAndDropsACutOffFrame) {
   }
 }
 
+TEST(GifReelTest, WalksTheBlocksByTheirLengths) {
+  win::Bytes gif = Gif({{0}, {1}});
+  // Comments whose text looks like the start of a frame's control block.
+  const win::Bytes comment{0x21, 0xFE, 4, 0, 0x21, 0xF9, 4, 0};
+  gif.insert(gif.end() - 24, comment.begin(), comment.end());
+  gif.insert(gif.begin() + 19, comment.begin(), comment.end());
+  GifReel reel(gif);
+  ASSERT_EQ(reel.frame_count(), 2);
+  reel.Advance();
+  reel.Advance();
+  EXPECT_NE(reel.display().View().Row(0)[0], 0u);
+  EXPECT_NE(reel.display().View().Row(0)[1], 0u);
+}
+
 TEST_F(GifPlayerTest, PlaysAFileAndStopsInThreeWays) {
   const std::wstring path = win::JoinPath(win::TempFolder(), L"dots.gif");
   ASSERT_TRUE(win::RewriteFile(path, Gif({{0}, {1}, {2}, {3}})));

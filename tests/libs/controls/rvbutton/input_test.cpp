@@ -283,6 +283,23 @@ TEST_F(ButtonTest, AnOptionButtonClearsOnlyThoseOfItsOwnContainer) {
   EXPECT_TRUE(second.value());
 }
 
+TEST_F(ButtonTest, ButtonsMayEndInAnyOrderAndTheRestStillFollowTheWindow) {
+  const auto make = [this](int top) {
+    return std::make_unique<current::rvbutton>(
+        form_, current::rvbutton::Args{.at = ui::Px(10, top, 100, 27)});
+  };
+  std::unique_ptr<current::rvbutton> buttons[] = {make(10), make(40), make(70)};
+  buttons[1].reset();
+  buttons[0].reset();
+  form_.Send(WM_ACTIVATE, WA_ACTIVE);
+  SendMouse(*buttons[2], WM_MOUSEMOVE);
+  EXPECT_EQ(buttons[2]->state(), ButtonState::kHot);
+  form_.Send(WM_ACTIVATE, WA_INACTIVE);
+  EXPECT_EQ(buttons[2]->state(), ButtonState::kNormal);
+  buttons[2].reset();
+  form_.Send(WM_ACTIVATE, WA_ACTIVE);
+}
+
 TEST_F(ButtonTest, APressOpensTheMenuInPlaceOfTheMouseEvents) {
   current::rvbutton button(form_, {.at = kPlace});
   Listen(button);
