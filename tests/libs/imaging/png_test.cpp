@@ -112,6 +112,9 @@ TEST(PngDecoder, ForgivesWhatItCan) {
        {kBlack}},
       {"surplus data", {indexed, red, Data(Bytes(500)), kEnd}, {kRed, kRed}},
       {"unknown filter", {indexed, red, Data({7, 1, 0}), kEnd}, {kBlack, kRed}},
+      {"key with high bits set",
+       {Header(2, 1, 8, png::kGray), {"tRNS", {1, 5}}, Data({0, 5, 6}), kEnd},
+       {0, 0xFF060606}},
   };
   for (const auto& [name, chunks, expected] : cases) {
     EXPECT_EQ(ValuesOf(AlphaDib::FromPng(PngOf(chunks))), expected) << name;

@@ -129,16 +129,18 @@ class Converter {
   explicit Converter(const PngFile& file)
       : type_(file.color_type), depth_(file.bit_depth), keyed_(!file.transparency.empty()) {
     if (keyed_ && type_ != kIndexed) {
+      // Below 16 bits, only the low bits of a key count.
+      const unsigned bits = (1u << depth_) - 1;
       const ByteSpan key = file.transparency;
-      key_ = {Big16(key, 0), type_ == kRgb ? Big16(key, 2) : 0u,
-              type_ == kRgb ? Big16(key, 4) : 0u};
+      key_ = {Big16(key, 0) & bits, type_ == kRgb ? Big16(key, 2) & bits : 0u,
+              type_ == kRgb ? Big16(key, 4) & bits : 0u};
     }
     if (type_ == kIndexed) {
       FillPalette(file);
     } else if (type_ == kGray) {
       const int top = (1 << std::min(depth_, 8)) - 1;
       for (int i = 0; i <= top; ++i) table_[i] = kOpaque | 0x010101 * (255 / top * i);
-      if (keyed_ && depth_ <= 8 && key_[0] <= static_cast<unsigned>(top)) table_[key_[0]] = 0;
+      if (keyed_ && depth_ <= 8) table_[key_[0]] = 0;
     }
   }
 
