@@ -45,9 +45,9 @@ def png(color_type, depth, interlaced, transparent=False, width=37, height=21, l
     """Random pixels, with repeats for the compressor to find, and every filter in turn."""
     count = COLOR_TYPES[color_type][0]
     colors = [[rng.getrandbits(depth) for _ in range(count)] for _ in range(40)]
-    if transparent and color_type == 0 and depth == 16:
-        # Only the high byte of a key is compared, so no other level may share it.
-        colors = colors[:1] + [color for color in colors if color[0] >> 8 != colors[0][0] >> 8]
+    if transparent and depth == 16:
+        # A key matches with all its bits, so this colour, which differs only in the low bytes, stays.
+        colors[1] = [sample ^ 1 for sample in colors[0]]
     pixels = [[rng.choice(colors) for _ in range(width)] for _ in range(height)]
 
     data = b""

@@ -87,6 +87,7 @@ TEST(PngDecoder, DamagedOrHugeFilesFailByEachRoad) {
       {"ragged palette", {Header(2, 1, 8, png::kIndexed), {"PLTE", Bytes(4)}, row, kEnd}},
       {"unknown filter", {Header(1, 1, 8, png::kGray, 1), Data({7, 1}), kEnd}},
       {"data runs out", {Header(50, 50, 8, png::kGray), cut_off, kEnd}},
+      {"data ends early", {Header(2, 2, 8, png::kGray), row, kEnd}},
   };
   for (const Facilities road : kRoads) {
     const ScopedFacilities facilities(road);
@@ -111,6 +112,9 @@ TEST(PngDecoder, ForgivesWhatItCan) {
        {kBlack}},
       {"surplus data", {indexed, red, Data(Bytes(500)), kEnd}, {kRed, kRed}},
       {"unknown filter", {indexed, red, Data({7, 1, 0}), kEnd}, {kBlack, kRed}},
+      {"key with high bits set",
+       {Header(2, 1, 8, png::kGray), {"tRNS", {1, 5}}, Data({0, 5, 6}), kEnd},
+       {0, 0xFF060606}},
   };
   for (const auto& [name, chunks, expected] : cases) {
     EXPECT_EQ(ValuesOf(AlphaDib::FromPng(PngOf(chunks))), expected) << name;
@@ -143,15 +147,16 @@ Bytes DynamicBlock(const std::string& distance_lengths, const std::string& data)
 }
 
 TEST(Inflate, TakesOneDistanceCodeOrNoneButNoOtherIncompleteSet) {
-  const auto inflated = [](const Bytes& stream) {
-    Bytes out(5);
-    return Inflate(stream, out) ? std::string(out.begin(), std::ranges::find(out, 0)) : "failed";
+  const auto inflated = [](const Bytes& stream, std::size_t size) {
+    Bytes out(size);
+    return Inflate(stream, out) ? std::string(out.begin(), out.end()) : "failed";
   };
-  EXPECT_EQ(inflated(DynamicBlock("00", "0 0 10")), "aa");
-  EXPECT_EQ(inflated(DynamicBlock("01", "0 11 0 10")), "aaaa");
-  EXPECT_EQ(inflated(DynamicBlock("00", "0 11 0 10")), "failed");
-  EXPECT_EQ(inflated(DynamicBlock("01", "11 0 10")), "failed") << "a match before the start";
-  EXPECT_EQ(inflated(DynamicBlock("10 10", "0 10")), "failed");
+  EXPECT_EQ(inflated(DynamicBlock("00", "0 0 10"), 2), "aa");
+  EXPECT_EQ(inflated(DynamicBlock("01", "0 11 0 10"), 4), "aaaa");
+  EXPECT_EQ(inflated(DynamicBlock("00", "0 11 0 10"), 4), "failed");
+  EXPECT_EQ(inflated(DynamicBlock("01", "11 0 10"), 3), "failed") << "a match before the start";
+  EXPECT_EQ(inflated(DynamicBlock("10 10", "0 10"), 1), "failed");
+  EXPECT_EQ(inflated(DynamicBlock("00", "0 0 10"), 3), "failed") << "the stream ends early";
 }
 
 TEST(PngEncoder, ChoosesTheSmallestFormThatKeepsThePicture) {

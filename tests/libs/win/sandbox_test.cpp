@@ -3,6 +3,7 @@
 #include "support/files.h"
 #include "win/drives.h"
 #include "win/exists.h"
+#include "win/launch.h"
 
 namespace {
 
@@ -25,6 +26,20 @@ TEST(Sandbox, CannotChangeTheHost) {
   tree.Link(L"host", L"\\\\?\\unix\\var\\tmp");
   ASSERT_TRUE(win::IsFolder(tree / L"host"));
   EXPECT_FALSE(File::Open(tree / L"host\\sandbox-probe", File::Mode::kCreateNew));
+}
+
+// A test program looks for the mark that only the sandbox's prefix has, and for the host's Z:.
+TEST(Sandbox, TestProgramsRefuseToRunWithoutItsMark) {
+  constexpr wchar_t kMark[] = L"C:\\sandbox.marker", kAway[] = L"C:\\sandbox.marker.away";
+  ASSERT_TRUE(MoveFileW(kMark, kAway));
+  const auto status = win::RunProgram(L"C:\\Tests\\win_test.exe",
+                                      {.arguments = {L"--gtest_list_tests"}, .show = SW_HIDE});
+  ASSERT_TRUE(MoveFileW(kAway, kMark));
+  EXPECT_EQ(status.value_or(0), 2u);
+  EXPECT_EQ(win::RunProgram(L"C:\\Tests\\win_test.exe",
+                            {.arguments = {L"--gtest_list_tests"}, .show = SW_HIDE})
+                .value_or(2),
+            0u);
 }
 
 }  // namespace

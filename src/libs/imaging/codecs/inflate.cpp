@@ -17,6 +17,7 @@ constexpr int kZlibHeaderSize = 2;
 constexpr int kMaxCodeLength = 15;
 constexpr int kLiteralSymbols = 288;
 constexpr int kDistanceSymbols = 32;
+constexpr int kValidDistanceSymbols = 30;
 constexpr int kEndOfBlock = 256;
 constexpr int kNoSymbol = 0xFFF;
 
@@ -208,9 +209,8 @@ class Inflater {
       last = reader_.Take(1);
       if (!ReadBlock(reader_.Take(2)) || reader_.Overran()) return false;
     }
-    // CopyMatch may have written ahead.
-    std::ranges::fill(output_.subspan(written_), 0);
-    return true;
+    // A stream that ends early leaves part of the picture unwritten.
+    return written_ == output_.size();
   }
 
  private:
@@ -288,7 +288,7 @@ class Inflater {
       const std::size_t length =
           std::min<std::size_t>(lengths.base + reader.Take(lengths.extra_bits), size - written);
       const int distance_symbol = codes.distances.Decode(reader);
-      if (distance_symbol == kNoSymbol) return false;
+      if (distance_symbol >= kValidDistanceSymbols) return false;
       const Range distances = kDistances[distance_symbol];
       const std::size_t distance = distances.base + reader.Take(distances.extra_bits);
       if (distance > written) return false;

@@ -5,7 +5,7 @@
 
 namespace imaging {
 
-// Succeeds when the stream has ended or `output` is full. Checks no header and no checksum.
+// Succeeds when `output` is full; surplus input is ignored. Checks no header and no checksum.
 [[nodiscard]] bool Inflate(ByteSpan stream, std::span<std::uint8_t> output);
 
 }  // namespace imaging

@@ -98,7 +98,8 @@ bool Decompress(ByteSpan stream, const Zlib* zlib, Bytes& rows) {
   if (zlib && zlib->uncompress) {
     auto size = static_cast<Zlib::Length>(rows.size());
     const auto stream_size = static_cast<Zlib::Length>(stream.size());
-    if (zlib->uncompress(rows.data(), &size, stream.data(), stream_size) == Zlib::kOk) return true;
+    const int result = zlib->uncompress(rows.data(), &size, stream.data(), stream_size);
+    if (result == Zlib::kOk && size == rows.size()) return true;
   }
   // Ours also takes what zlib refuses: surplus data, or a wrong header or checksum.
   return Inflate(stream, rows);

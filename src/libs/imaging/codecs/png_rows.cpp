@@ -122,22 +122,25 @@ auto* UnfilterFor(const PngFile& file) {
   }
 }
 
-// Turns unfiltered samples into pixels. Of a 16-bit sample only the high byte counts.
+// Turns unfiltered samples into pixels. Of a 16-bit sample only the high byte is kept, but a
+// transparency key matches only with all its bits, as in every other decoder.
 class Converter {
  public:
   explicit Converter(const PngFile& file)
       : type_(file.color_type), depth_(file.bit_depth), keyed_(!file.transparency.empty()) {
-    const auto key_sample = [&](int index) {
-      return file.transparency[2 * index + (depth_ == 16 ? 0 : 1)];
-    };
+    if (keyed_ && type_ != kIndexed) {
+      // Below 16 bits, only the low bits of a key count.
+      const unsigned bits = (1u << depth_) - 1;
+      const ByteSpan key = file.transparency;
+      key_ = {Big16(key, 0) & bits, type_ == kRgb ? Big16(key, 2) & bits : 0u,
+              type_ == kRgb ? Big16(key, 4) & bits : 0u};
+    }
     if (type_ == kIndexed) {
       FillPalette(file);
     } else if (type_ == kGray) {
       const int top = (1 << std::min(depth_, 8)) - 1;
       for (int i = 0; i <= top; ++i) table_[i] = kOpaque | 0x010101 * (255 / top * i);
-      if (keyed_) table_[key_sample(0)] = 0;
-    } else if (type_ == kRgb && keyed_) {
-      key_ = MakePixel(key_sample(0), key_sample(1), key_sample(2));
+      if (keyed_ && depth_ <= 8) table_[key_[0]] = 0;
     }
   }
 
@@ -168,6 +171,12 @@ class Converter {
   }
 
   template <int kSize>
+  static unsigned SampleAt(const std::uint8_t* samples, int index) {
+    if constexpr (kSize == 1) return samples[index];
+    return samples[2 * index] << 8 | samples[2 * index + 1];
+  }
+
+  template <int kSize>
   void ConvertBytes(const std::uint8_t* samples, int count, Pixel* out, int step) const {
     const int pixel_size = SamplesPerPixel(type_) * kSize;
     const auto each = [=](auto convert) {
@@ -175,15 +184,24 @@ class Converter {
     };
     switch (type_) {
       case kGray:
+        if (kSize == 2 && keyed_) {
+          return each(
+              [this](auto* s) { return SampleAt<kSize>(s, 0) == key_[0] ? 0 : table_[s[0]]; });
+        }
+        [[fallthrough]];
       case kIndexed:
         return each([this](auto* s) { return table_[s[0]]; });
       case kGrayAlpha:
         return each([](auto* s) { return Premultiplied(s[0], s[0], s[0], s[kSize]); });
       case kRgb:
-        return each([key = key_](auto* s) {
-          const Pixel pixel = MakePixel(s[0], s[kSize], s[2 * kSize]);
-          return pixel == key ? 0 : pixel;
-        });
+        if (keyed_) {
+          return each([key = key_](auto* s) {
+            const bool clear = SampleAt<kSize>(s, 0) == key[0] && SampleAt<kSize>(s, 1) == key[1] &&
+                               SampleAt<kSize>(s, 2) == key[2];
+            return clear ? 0 : MakePixel(s[0], s[kSize], s[2 * kSize]);
+          });
+        }
+        return each([](auto* s) { return MakePixel(s[0], s[kSize], s[2 * kSize]); });
       case kRgbAlpha:
         return each(
             [](auto* s) { return Premultiplied(s[0], s[kSize], s[2 * kSize], s[3 * kSize]); });
@@ -193,7 +211,7 @@ class Converter {
   ColorType type_;
   int depth_;
   bool keyed_;
-  Pixel key_ = 0;  // No opaque pixel equals 0.
+  std::array<unsigned, 3> key_{};  // Grey, or red, green and blue.
   std::array<Pixel, kPaletteSize> table_{};
 };
 

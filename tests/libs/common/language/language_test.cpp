@@ -40,6 +40,12 @@ TEST(LanguageFile, EnglishIsCleanAndHoldsTheTextsThatProgramsCompare) {
   EXPECT_EQ(TextOf(Text::Done), L"Done!");
   EXPECT_EQ(TextOf(Text::CategoryFileExtensions), L"File Extensions");
   EXPECT_EQ(TextOf(Text::NewScan), L"New Scan");
+  EXPECT_EQ(TextOf(Text::Size), L"Size");
+  EXPECT_EQ(TextOf(Text::Seconds), L"seconds");
+  // Every language file carries the banner so, with the note straight after "==".
+  const std::wstring_view start = L"QUORVANEX File LANGUAGE ENGINE VERSION 1.3 ==";
+  ASSERT_TRUE(TextOf(Text::Banner).starts_with(start));
+  EXPECT_NE(TextOf(Text::Banner).at(start.size()), L' ');
 }
 
 TEST(LanguageFile, ASecondFileKeepsWhatItLacksAndAHiddenOneIsMissing) {
