@@ -65,6 +65,25 @@ Status TakePlaceOf(std::wstring_view old_file, std::wstring_view new_file) {
   return status;
 }
 
+// Writes a new file in the folder of `path`, and lets `name` give it its place. After a failure
+// the new file is gone.
+Status WriteBeside(std::wstring_view path, const std::function<Status(File&)>& write,
+                   const std::function<Status(const std::wstring&, File&)>& name) {
+  const std::wstring beside = JoinPath(ParentFolder(OrdinaryPath(ExtendedPath(path))),
+                                       Format(L"{:08x}.new", RandomBelow(UINT32_MAX)));
+  Result<File> file = File::Open(beside, File::Mode::kCreateNew);
+  if (!file) return file.status();
+  bool named = false;
+  const ScopeExit clean_up([&] {
+    file->Close();
+    if (!named) DeleteFileW(ExtendedPath(beside).c_str());
+  });
+  if (const Status written = write(*file); !written) return written;
+  const Status status = name(beside, *file);
+  named = status.ok();
+  return status;
+}
+
 }  // namespace
 
 Result<File> File::Open(std::wstring_view path, Mode mode) {
@@ -162,22 +181,18 @@ Status RewriteFile(std::wstring_view path, ByteSpan content) {
 Status RewriteFile(std::wstring_view path, const std::function<Status(File&)>& write) {
   // Windows would refuse only the rename, after all the work, and Wine not at all.
   if (Attributes(path).value_or(0) & FILE_ATTRIBUTE_READONLY) return Status(ERROR_ACCESS_DENIED);
-  const std::wstring beside = JoinPath(ParentFolder(OrdinaryPath(ExtendedPath(path))),
-                                       Format(L"{:08x}.new", RandomBelow(UINT32_MAX)));
-  Result<File> file = File::Open(beside, File::Mode::kCreateNew);
-  if (!file) return file.status();
-  bool renamed = false;
-  const ScopeExit clean_up([&] {
-    file->Close();
-    if (!renamed) DeleteFileW(ExtendedPath(beside).c_str());
+  return WriteBeside(path, write, [&](const std::wstring& beside, File& file) {
+    if (const Status flushed = file.Flush(); !flushed) return flushed;
+    file.Close();
+    return TakePlaceOf(path, beside);
   });
+}
 
-  if (const Status written = write(*file); !written) return written;
-  if (const Status flushed = file->Flush(); !flushed) return flushed;
-  file->Close();
-  const Status status = TakePlaceOf(path, beside);
-  renamed = status.ok();
-  return status;
+Status WriteNewFile(std::wstring_view path, const std::function<Status(File&)>& write) {
+  return WriteBeside(path, write, [&](const std::wstring& beside, File& file) {
+    file.Close();
+    return MovePath(beside, path, IfExists::kFail);
+  });
 }
 
 Result<FileInfo> QueryFile(std::wstring_view path) {

@@ -78,6 +78,10 @@ Status AppendToFile(std::wstring_view path, ByteSpan bytes);
 // the old file is as it was and nothing else is left.
 Status RewriteFile(std::wstring_view path, ByteSpan content);
 Status RewriteFile(std::wstring_view path, const std::function<Status(File&)>& write);
+// Makes a file that is not there yet: written beside, then named, never over one that has appeared
+// meanwhile. It is not flushed, since nothing that was there can be lost; after a failure nothing
+// is left.
+Status WriteNewFile(std::wstring_view path, const std::function<Status(File&)>& write);
 
 // Describes a link itself, not its target.
 Result<FileInfo> QueryFile(std::wstring_view path);

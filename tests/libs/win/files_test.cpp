@@ -199,6 +199,25 @@ TEST(RewriteFile, LeavesTheOldFileAndNoLitterAfterAFailure) {
   EXPECT_EQ(tree.Files(), Names{name});
 }
 
+TEST(WriteNewFile, NeverTakesTheNameOfAFileThatIsThere) {
+  const TempTree tree;
+  const std::wstring name = support::LongFolderName() + L"\\new.ecp";
+  ASSERT_TRUE(win::CreateFolders(tree / support::LongFolderName()));
+  const auto write = [](std::string_view text) {
+    return [text](win::File& file) { return file.Write(win::AsBytes(text)); };
+  };
+  const auto fail_midway = [](win::File& file) {
+    file.Write(win::AsBytes("half")).Ignore();
+    return Status(ERROR_DISK_FULL);
+  };
+  EXPECT_EQ(win::WriteNewFile(tree / name, fail_midway), Status(ERROR_DISK_FULL));
+  EXPECT_EQ(tree.Files(), Names{});
+  EXPECT_EQ(win::WriteNewFile(tree / name, write("first")), Status());
+  EXPECT_FALSE(win::WriteNewFile(tree / name, write("second")));
+  EXPECT_EQ(tree.Read(name), "first");
+  EXPECT_EQ(tree.Files(), Names{name});
+}
+
 TEST(RewriteFile, KeepsAFileHiddenAndRespectsAReadOnlyOne) {
   const TempTree tree;
   const std::wstring path = tree.Write(L"list.txt", "first");

@@ -1,14 +1,8 @@
 #include "apps/shred-encrypt/cloak/file_cipher.h"
 
-#include <functional>
-
 #include "apps/shred-encrypt/large_file_handler.h"
-#include "win/bytes.h"
 #include "win/exists.h"
 #include "win/file.h"
-#include "win/format.h"
-#include "win/path.h"
-#include "win/remove.h"
 
 namespace shred {
 namespace {
@@ -32,22 +26,6 @@ win::Status CipherChunks(win::File& source, win::File& target, const KeyStream& 
     progress.elapsed_ms = GetTickCount64() - start;
     if (on_progress && !on_progress(progress)) return win::Status(ERROR_CANCELLED);
   }
-}
-
-// Written beside and then named, but not flushed first: nothing is replaced, so a cut of power can
-// cost the new file and never one that was there before. The flush would take longer than the run.
-win::Status WriteNewFile(const std::wstring& path,
-                         const std::function<win::Status(win::File&)>& write) {
-  const std::wstring beside =
-      win::JoinPath(win::ParentFolder(win::FullPath(path)),
-                    win::Format(L"{:08x}.new", win::RandomBelow(UINT32_MAX)));
-  win::Result<win::File> file = win::File::Open(beside, win::File::Mode::kCreateNew);
-  if (!file) return file.status();
-  win::Status status = write(*file);
-  file->Close();
-  if (status) status = win::MovePath(beside, path);
-  if (!status) win::Remove(beside).Ignore();
-  return status;
 }
 
 }  // namespace
@@ -82,7 +60,8 @@ win::Status CipherFile(const std::wstring& source, const std::wstring& target, c
     input->Close();  // The target may be about to take its place.
     return status;
   };
-  if (win::TestPresence(target) == win::Presence::kMissing) return WriteNewFile(target, cipher);
+  if (win::TestPresence(target) == win::Presence::kMissing)
+    return win::WriteNewFile(target, cipher);
   return win::RewriteFile(target, cipher);
 }
 
