@@ -78,6 +78,21 @@ TEST_F(Engine, WhatLiesBehindALinkStaysButTheStartFolderMayBeOne) {
   EXPECT_EQ(documents.Files(), Names{L"thesis.doc"});
 }
 
+TEST_F(Engine, AFolderTurnedIntoALinkAfterTheScanIsNotFollowed) {
+  const support::TempTree documents;
+  documents.Write(L"x\\thesis.doc");
+  const std::wstring queue = folders_.all_users + L"\\Microsoft\\Windows\\WER\\ReportQueue";
+  const std::wstring report = support::PlantFile(queue + L"\\x\\thesis.doc");
+  const std::wstring beside = support::PlantFile(queue + L"\\y\\Report.wer");
+  const Findings findings = Scan({}, folders_);
+  support::Must(win::Remove(queue + L"\\x", {.folders = true}).status);
+  support::PlantLink(queue + L"\\x", documents / L"x");
+
+  EXPECT_EQ(fixall(findings, {}), 1u);
+  EXPECT_EQ(Present({report, beside}), Names{report});
+  EXPECT_EQ(documents.Files(), Names{L"x\\thesis.doc"});
+}
+
 TEST_F(Engine, WhatIsUntickedBeforeOrAfterTheScanIsUntouched) {
   using enum Option;
   const Profiles profiles(folders_);
