@@ -126,13 +126,18 @@ TEST_F(Engine, AFileInUseStaysAndADatabaseKeepsItsJournal) {
 
 TEST_F(Engine, ADamagedProfileListsNothing) {
   const std::wstring firefox = folders_.roaming + L"\\Mozilla\\Firefox";
+  // What an overlong path would come to once the reader has cut it.
+  const std::wstring cut = firefox + L"\\" + std::wstring(254, L'p');
   const Names bait = {support::PlantFile(firefox + L"\\cookies.sqlite"),
+                      support::PlantFile(cut + L"\\cookies.sqlite"),
                       support::PlantFile(folders_.local + L"\\Mozilla\\Firefox\\Cache\\a"),
                       support::PlantFile(folders_.local + L"\\Mozilla\\Cache\\a")};
   EXPECT_TRUE(Clean()[Source::kFirefox].browser_missing);
+  const std::string overlong = "[Profile0]\nPath=" + std::string(300, 'p') + "\n";
   for (const char* content :
        {"", "\xFF\x01[[[", "[Profile0]\nPath=\n", "[Profile0]\nPath=/\n", "[Profile0]\nPath=.\n",
-        "[Profile0]\nPath=..\n", "[Profile0]\nPath=gone\n", "[Profile1]\nPath=.\n"}) {
+        "[Profile0]\nPath=..\n", "[Profile0]\nPath=gone\n", "[Profile1]\nPath=.\n",
+        overlong.c_str()}) {
     support::PlantFile(firefox + L"\\profiles.ini", content);
     EXPECT_EQ(Clean().FileCount(), 0u) << content;
   }
