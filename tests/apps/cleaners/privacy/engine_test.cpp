@@ -78,6 +78,21 @@ TEST_F(Engine, WhatLiesBehindALinkStaysButTheStartFolderMayBeOne) {
   EXPECT_EQ(documents.Files(), Names{L"thesis.doc"});
 }
 
+TEST_F(Engine, AFolderTurnedIntoALinkAfterTheScanIsNotFollowed) {
+  const support::TempTree documents;
+  documents.Write(L"x\\thesis.doc");
+  const std::wstring queue = folders_.all_users + L"\\Microsoft\\Windows\\WER\\ReportQueue";
+  const std::wstring report = support::PlantFile(queue + L"\\x\\thesis.doc");
+  const std::wstring beside = support::PlantFile(queue + L"\\y\\Report.wer");
+  const Findings findings = Scan({}, folders_);
+  support::Must(win::Remove(queue + L"\\x", {.folders = true}).status);
+  support::PlantLink(queue + L"\\x", documents / L"x");
+
+  EXPECT_EQ(fixall(findings, {}), 1u);
+  EXPECT_EQ(Present({report, beside}), Names{report});
+  EXPECT_EQ(documents.Files(), Names{L"x\\thesis.doc"});
+}
+
 TEST_F(Engine, WhatIsUntickedBeforeOrAfterTheScanIsUntouched) {
   using enum Option;
   const Profiles profiles(folders_);
@@ -111,13 +126,18 @@ TEST_F(Engine, AFileInUseStaysAndADatabaseKeepsItsJournal) {
 
 TEST_F(Engine, ADamagedProfileListsNothing) {
   const std::wstring firefox = folders_.roaming + L"\\Mozilla\\Firefox";
+  // What an overlong path would come to once the reader has cut it.
+  const std::wstring cut = firefox + L"\\" + std::wstring(254, L'p');
   const Names bait = {support::PlantFile(firefox + L"\\cookies.sqlite"),
+                      support::PlantFile(cut + L"\\cookies.sqlite"),
                       support::PlantFile(folders_.local + L"\\Mozilla\\Firefox\\Cache\\a"),
                       support::PlantFile(folders_.local + L"\\Mozilla\\Cache\\a")};
   EXPECT_TRUE(Clean()[Source::kFirefox].browser_missing);
+  const std::string overlong = "[Profile0]\nPath=" + std::string(300, 'p') + "\n";
   for (const char* content :
        {"", "\xFF\x01[[[", "[Profile0]\nPath=\n", "[Profile0]\nPath=/\n", "[Profile0]\nPath=.\n",
-        "[Profile0]\nPath=..\n", "[Profile0]\nPath=gone\n", "[Profile1]\nPath=.\n"}) {
+        "[Profile0]\nPath=..\n", "[Profile0]\nPath=gone\n", "[Profile1]\nPath=.\n",
+        overlong.c_str()}) {
     support::PlantFile(firefox + L"\\profiles.ini", content);
     EXPECT_EQ(Clean().FileCount(), 0u) << content;
   }

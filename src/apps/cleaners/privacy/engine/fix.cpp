@@ -28,10 +28,24 @@ bool IsJournalNeeded(std::wstring_view journal) {
   return !file || file->size > 0;
 }
 
+// A folder that the search went through may have been turned into a link since.
+bool IsReachedWithoutLink(const Trace& trace) {
+  const std::wstring_view folder = *trace.folder;
+  for (size_t end = folder.find(L'\\', trace.searched_from); end != folder.npos;
+       end = folder.find(L'\\', end + 1)) {
+    const auto info = win::QueryFile(folder.substr(0, end));
+    if (!info || info->is_link) return false;
+  }
+  return true;
+}
+
 // Gives the number of files that went.
 size_t DeleteFiles(const Findings& findings, const Options& options,
                    const std::function<bool()>& keep_going) {
   size_t deleted = 0;
+  // The files of one folder follow each other, and share its path.
+  const std::wstring* checked_folder = nullptr;
+  bool reachable = false;
   // Journals come last, when it is known which databases have stayed.
   for (const bool journals : {false, true}) {
     for (const Collector& collector : Collectors()) {
@@ -39,7 +53,11 @@ size_t DeleteFiles(const Findings& findings, const Options& options,
         if (win::EndsWithNoCase(trace.name, kJournalSuffix) != journals) continue;
         if (!keep_going()) return deleted;
         if (!options[collector.category] || !options[trace.sub_option]) continue;
-        if (journals && IsJournalNeeded(trace.path())) continue;
+        if (trace.folder.get() != checked_folder) {
+          checked_folder = trace.folder.get();
+          reachable = IsReachedWithoutLink(trace);
+        }
+        if (!reachable || (journals && IsJournalNeeded(trace.path()))) continue;
         if (win::Remove(trace.path(), {.spare_open_file = true}).removed()) ++deleted;
       }
     }

@@ -17,6 +17,7 @@ constexpr wchar_t kFirefox[] = L"Mozilla\\Firefox";
 constexpr wchar_t kChromeData[] = L"Google\\Chrome\\User Data";
 constexpr wchar_t kOldOpera[] = L"Opera\\Opera";
 constexpr wchar_t kNewOpera[] = L"Opera Software\\Opera Stable";
+constexpr size_t kIniRoom = 255;  // With the terminating NUL.
 
 std::wstring ExplorerFolder(const wchar_t* list, std::wstring_view name) {
   const cRegistry::Tagged value =
@@ -37,6 +38,8 @@ std::wstring IfFull(const std::wstring& folder) { return win::IsFullPath(folder)
 std::wstring FirefoxProfile(const Folders& folders) {
   const std::wstring file = folders.FirefoxProfilesFile();
   std::wstring path = GetFromINI(file, L"Profile0", L"Path");
+  // A value that fills the room may have been cut short, and would then name another folder.
+  if (path.size() >= kIniRoom - 1) return L"";
   // Firefox writes UTF-8, which the system's reader takes for the code page.
   if (!win::IsFolder(win::JoinPath(win::ParentFolder(file), path))) {
     path = win::FromUtf8(win::ToAnsi(path));
@@ -101,7 +104,7 @@ std::wstring ShellFolder(std::wstring_view name) { return ExplorerFolder(L"Shell
 std::wstring GetFromINI(const std::wstring& file, const wchar_t* section, const wchar_t* key) {
   // Any other name would be looked for in the Windows folder.
   if (!win::IsFullPath(file)) return {};
-  wchar_t value[255];
+  wchar_t value[kIniRoom];
   return {value,
           GetPrivateProfileStringW(section, key, L"", value, std::size(value), file.c_str())};
 }

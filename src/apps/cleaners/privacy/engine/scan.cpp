@@ -1,5 +1,6 @@
 #include "apps/cleaners/privacy/engine/scan.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "apps/cleaners/privacy/engine/url_cache.h"
@@ -27,10 +28,12 @@ uint64_t CompressedFileSize(const win::FileInfo& file) {
 void Collect(const Place& place, const std::wstring& path, const ScanHooks& hooks,
              TraceList& list) {
   std::shared_ptr<const std::wstring> folder;
+  size_t start = std::wstring::npos;
   const auto add = [&](std::wstring_view shown, const win::FileInfo& file) {
     const std::wstring_view parent = shown.substr(0, shown.rfind(L'\\') + 1);
     if (!folder || *folder != parent) folder = std::make_shared<std::wstring>(parent);
-    list.traces.push_back({folder, std::wstring(shown.substr(parent.size())), place.sub_option});
+    list.traces.push_back({folder, std::wstring(shown.substr(parent.size())), place.sub_option,
+                           static_cast<uint32_t>(std::min(start, parent.size()))});
     list.bytes += CompressedFileSize(file);
   };
   if (place.listing == Listing::kFile) {
@@ -43,8 +46,8 @@ void Collect(const Place& place, const std::wstring& path, const ScanHooks& hook
       FILE_ATTRIBUTE_DIRECTORY | (flat ? FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM : 0);
   // A folder's own files are all listed before any subfolder is entered.
   size_t folders_entered = 0;
-  const auto on_enter = [&](std::wstring_view) {
-    ++folders_entered;
+  const auto on_enter = [&](std::wstring_view entered) {
+    if (++folders_entered == 1) start = win::JoinPath(entered, {}).size();
     return win::Step::kContinue;
   };
   const auto on_entry = [&](const win::FileInfo& entry) {

@@ -20,6 +20,9 @@ struct Trace {
   std::shared_ptr<const std::wstring> folder;  // With its last "\".
   std::wstring name;
   Option sub_option;
+  // The length of the folder that the search started in, with its "\". Below it the search
+  // entered no link, and the fix goes through none either.
+  uint32_t searched_from = 0;
 };
 
 struct TraceList {
