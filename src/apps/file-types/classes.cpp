@@ -22,9 +22,11 @@ std::wstring ReadStringValue(const std::wstring& key, std::wstring_view name = {
   return win::ReadRegString(ClassKey(key), name).value_or({});
 }
 
+// A value that is no text was shown as empty, so writing over it would lose what nobody saw.
 win::Status WriteDefault(const win::Key& key, const std::wstring& text) {
   const auto old = key.Read({});
-  return key.WriteString({}, text, old && old->IsString() ? old->type : REG_SZ);
+  if (old && !old->IsString()) return win::Status(ERROR_UNSUPPORTED_TYPE);
+  return key.WriteString({}, text, old ? old->type : REG_SZ);
 }
 
 // HKEY_CLASSES_ROOT lays the user's classes over the machine's, so deleting a key that both have

@@ -38,8 +38,8 @@ struct FileType {
 FileType ReadFileType(const std::wstring& extension);
 Verb ReadVerb(const std::wstring& parent, const std::wstring& name);
 
-// Writes both texts or neither, and keeps the values' types. Creates no key, so a verb without a
-// "command" key gets only its text.
+// Writes both texts or neither, and keeps the values' types; fails on a value that is no text.
+// Creates no key, so a verb without a "command" key gets only its text.
 win::Status SaveVerb(const Verb& verb);
 
 // What went wrong, in the words for the user: nothing when the key is gone.

@@ -108,7 +108,8 @@ win::Status StartUninstaller(const EntryId& id) {
 }
 
 win::Status WriteEntry(const EntryId& id, const NameAndCommand& values) {
-  const auto key = win::Key::Create(id.path(), KEY_QUERY_VALUE | KEY_SET_VALUE);
+  // An entry that has gone since it was listed is not brought back as one with the command "?".
+  const auto key = win::Key::Open(id.path(), KEY_QUERY_VALUE | KEY_SET_VALUE);
   if (!key) return key.status();
   const auto old_name = key->Read(kDisplayName);
   const win::Status named =
@@ -128,7 +129,8 @@ win::Status AddEntry(const std::wstring& name, const NameAndCommand& values) {
     if (!found.NotFound()) return found;
   }
   const EntryId id{name, win::View::k32};
-  const win::Status status = WriteEntry(id, values);
+  const win::Status created = win::Key::Create(id.path(), KEY_QUERY_VALUE).status();
+  const win::Status status = created ? WriteEntry(id, values) : created;
   if (!status) RemoveEntry(id).Ignore();
   return status;
 }

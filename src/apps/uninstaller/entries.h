@@ -50,7 +50,7 @@ std::wstring IconFileOf(std::wstring_view command);
 
 // Does not wait for the uninstaller.
 win::Status StartUninstaller(const EntryId& id);
-// Writes both values or neither.
+// Writes both values or neither, into a key that is there.
 win::Status WriteEntry(const EntryId& id, const NameAndCommand& values);
 // Into the 32-bit view. ERROR_INVALID_NAME for a name with a backslash, and ERROR_ALREADY_EXISTS
 // for one that either view has.

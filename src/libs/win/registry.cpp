@@ -335,6 +335,8 @@ Status DeleteRegValue(const KeyPath& path, std::wstring_view name) {
 
 Status DeleteRegKey(const KeyPath& path) {
   if (!NamesOneSubkey(path.subkey)) return Status(ERROR_INVALID_PARAMETER);
+  // By name, the registry would delete the key that a link points to.
+  if (const std::optional<Status> deleted = DeleteIfLink(path)) return *deleted;
   return WithName(path.subkey, [&](const wchar_t* subkey) {
     return RegDeleteKeyExW(path.root, subkey, static_cast<REGSAM>(path.view), 0);
   });

@@ -113,8 +113,8 @@ Status WriteRegString(const KeyPath& path, std::wstring_view name, std::wstring_
 Status WriteRegDword(const KeyPath& path, std::wstring_view name, uint32_t number);
 // What is already gone gives a `NotFound()` status.
 Status DeleteRegValue(const KeyPath& path, std::wstring_view name);
-// Both refuse a subkey that is empty or has an empty component. The first fails on a key that has
-// subkeys; the second removes a symbolic-link key without touching its target.
+// Both refuse a subkey that is empty or has an empty component, and remove a symbolic-link key
+// without touching its target. The first fails on a key that has subkeys.
 Status DeleteRegKey(const KeyPath& path);
 Status DeleteRegTree(const KeyPath& path);
 

@@ -84,6 +84,12 @@ TEST_F(FileTypes, AnExtensionWithoutATypeKeyHasItsOwnVerbs) {
   ASSERT_EQ(type.verbs.size(), 1u);
   EXPECT_EQ(type.verbs[0].key(), L".aaa\\shell\\own");
   EXPECT_EQ(type.verbs[0].command, L"");
+
+  // The number was shown as an empty command, so it is not replaced by one.
+  const std::wstring before = extension_.Dump();
+  EXPECT_EQ(SaveVerb({type.verbs[0].parent, L"own", L"Own", L""}),
+            win::Status(ERROR_UNSUPPORTED_TYPE));
+  EXPECT_EQ(extension_.Dump(), before);
 }
 
 TEST_F(FileTypes, DetailsFollowTheSelectionFromTheFifthRowOn) {

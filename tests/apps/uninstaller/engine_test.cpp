@@ -30,6 +30,12 @@ TEST_F(Entries, OddEntriesAreListedOrPassedOver) {
   EXPECT_TRUE(names == (Names{huge, L"Long key", L"Both 32", L"Named in 64", L"Up"}));
 }
 
+TEST_F(Entries, AnEntryThatHasGoneIsNotBroughtBackByAnEdit) {
+  const EntryId gone{L"gone", win::View::k64};
+  EXPECT_TRUE(WriteEntry(gone, {L"Name", L"?"}).NotFound());
+  EXPECT_FALSE(win::KeyExists(gone.path()));
+}
+
 TEST_F(Entries, RepWritesOneLineForEachEntryOfBothViews) {
   Plant(view32_, L"a", L"Two\r\nlines\nmore");
   view32_.Write(L"a", L"InstallDate", L"20200105");

@@ -68,13 +68,21 @@ TEST(Registry, DeletesNothingButWhatIsNamed) {
 
   const ScratchKey linked({HKEY_LOCAL_MACHINE, L"Software\\Linked"});
   linked.Write(L"kept", L"name", L"text");
-  win::Unique<HKEY, RegCloseKey> link;
-  ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, (scratch / L"a\\link").subkey.c_str(), 0, nullptr,
-                            REG_OPTION_CREATE_LINK, KEY_ALL_ACCESS, nullptr, link.put(), nullptr),
-            0);
-  const win::ByteSpan to = win::AsBytes(L"\\Registry\\Machine\\Software\\Linked");
-  ASSERT_EQ(RegSetValueExW(link.get(), L"SymbolicLinkValue", 0, REG_LINK, to.data(), to.size()), 0);
+  const auto make_link = [&](std::wstring_view name, std::wstring_view target) {
+    win::Unique<HKEY, RegCloseKey> link;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, (scratch / name).subkey.c_str(), 0, nullptr,
+                              REG_OPTION_CREATE_LINK, KEY_ALL_ACCESS, nullptr, link.put(), nullptr),
+              0);
+    const win::ByteSpan to = win::AsBytes(target);
+    ASSERT_EQ(RegSetValueExW(link.get(), L"SymbolicLinkValue", 0, REG_LINK, to.data(), to.size()),
+              0);
+  };
+  make_link(L"a\\link", L"\\Registry\\Machine\\Software\\Linked");
+  make_link(L"leaf", L"\\Registry\\Machine\\Software\\Linked\\kept");
   ASSERT_TRUE(scratch.Has(L"a\\link\\kept", L"name"));
+  EXPECT_EQ(win::DeleteRegKey(scratch / L"leaf"), Status());
+  EXPECT_FALSE(win::KeyExists(scratch / L"leaf"));
+  EXPECT_TRUE(linked.Has(L"kept", L"name"));
   EXPECT_EQ(win::DeleteRegTree(scratch / L"a"), Status());
   EXPECT_FALSE(win::KeyExists(scratch / L"a"));
   EXPECT_TRUE(linked.Has(L"kept", L"name"));
