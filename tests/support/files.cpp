@@ -175,6 +175,20 @@ HeldOpen::HeldOpen(std::wstring_view path, DWORD share)
   Must(win::Status::Of(static_cast<bool>(handle_)), path);
 }
 
+// The sandbox has Wine keep its bin here. A file in its place leaves Wine without one.
+constexpr wchar_t kRecycleBin[] = L"C:\\$Recycle.Bin\\Trash";
+constexpr wchar_t kRecycleBinAside[] = L"C:\\$Recycle.Bin\\Trash (aside)";
+
+NoRecycleBin::NoRecycleBin() {
+  if (win::Exists(kRecycleBin)) Must(win::Status::Of(MoveFileW(kRecycleBin, kRecycleBinAside)));
+  PlantFile(kRecycleBin);
+}
+
+NoRecycleBin::~NoRecycleBin() {
+  DeleteFileW(kRecycleBin);
+  MoveFileW(kRecycleBinAside, kRecycleBin);
+}
+
 ExtraDrive::ExtraDrive(wchar_t letter, UINT type) : letter_(letter) {
   // Beside the prefix, so that a scan of C: does not meet it.
   const std::string folder = "/tmp/box/drive-" + win::ToUtf8(UniqueName());

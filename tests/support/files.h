@@ -79,6 +79,16 @@ class HeldOpen {
   win::UniqueHandle handle_;
 };
 
+// Until the end of the scope the recycle bin takes nothing, as on many sticks and shares. Only
+// processes started meanwhile notice.
+class NoRecycleBin {
+ public:
+  NoRecycleBin();
+  NoRecycleBin(const NoRecycleBin&) = delete;
+  NoRecycleBin& operator=(const NoRecycleBin&) = delete;
+  ~NoRecycleBin();
+};
+
 // An empty drive that every process of the sandbox sees until the end of the scope.
 class ExtraDrive {
  public:

@@ -221,7 +221,10 @@ void ShortcutWindow::ShowResults() {
 void ShortcutWindow::RemoveAndExit(Attendance attendance) {
   if (result_page_.removing()) return;
   if (const auto ticked = std::ranges::count_if(scan_.findings(), &Finding::ticked)) {
-    Remover remover({.recycle = !side_pages_ || side_pages_->settings.recycle()});
+    // Without the warning the shell destroys what it cannot recycle, unasked.
+    Remover remover({.recycle = !side_pages_ || side_pages_->settings.recycle(),
+                     .warn_if_not_recyclable = attendance == Attendance::kAttended,
+                     .owner = hwnd()});
     if (side_pages_ && side_pages_->settings.confirm_each_file())
       remover.Confirm = AskAboutEach(*this);
     side_bar_.SetEnabled(false);

@@ -7,6 +7,7 @@
 #include "apps/cleaners/frame/scan.h"
 #include "support/files.h"
 #include "ui/timer.h"
+#include "win/format.h"
 #include "win/path.h"
 
 namespace cleaners {
@@ -53,6 +54,20 @@ TEST_F(ScanDirectoriesTest, ReportsEachSelectedFileOnce) {
   walker_.AddZeroSizeFiles = true;
   EXPECT_EQ(Walk(), (Names{L"a.TmP", L"empty.txt", L"sub\\c7.bak"}));
   EXPECT_EQ(walker_.TotalFiles(), 3u);
+}
+
+TEST_F(ScanDirectoriesTest, FindsFilesInFoldersOfEveryLength) {
+  Names expected;
+  for (const size_t length : {257, 258, 260, 262, 263, 270}) {
+    const std::wstring folder =
+        win::Format(L"{}\\", length) + std::wstring(length - tree_.path().size() - 5, L'n');
+    expected.push_back(folder + L"\\a.tmp");
+    tree_.Write(expected.back());
+    tree_.Write(folder + L"\\a.doc");
+  }
+  std::ranges::sort(expected);
+  walker_.SetFilter(L"*.tmp");
+  EXPECT_EQ(Walk(), expected);
 }
 
 TEST_F(ScanDirectoriesTest, TheTempRuleTakesOnlyThatFolderAndWhatIsBelowIt) {

@@ -239,6 +239,20 @@ TEST_F(JunkwipeTest, WhatTheUserDeclinesStays) {
   EXPECT_EQ(win::ListFolder(drive_.root())->size(), 3u);
 }
 
+TEST_F(JunkwipeTest, AFileThatCannotBeRecycledIsDestroyedOnlyWhenTheUserAgrees) {
+  const support::NoRecycleBin no_bin;
+  support::PlantFile(drive_ / L"a.tmp");
+  const Window window = Start();
+  ScanToResults(window);
+  window.Find(Text::All).Click();
+  window.Find(Text::DeleteSelectedFiles).Click();
+  app_->AnswerMessage(IDYES);
+  app_->AnswerMessage(IDNO);
+  EXPECT_EQ(app_->AnswerMessage(), L"[ 1] Files not Removed may be in use...");
+  EXPECT_TRUE(win::Exists(drive_ / L"a.tmp"));
+  EXPECT_EQ(SuiteList(L"junkwipe.Log").size(), 1u);
+}
+
 TEST_F(JunkwipeTest, WhileItRemovesItTakesNoSortFinishOrSecondRemoval) {
   // Recycling takes long enough under Wine for the clicks to land in mid-removal.
   constexpr int kFiles = 2000;

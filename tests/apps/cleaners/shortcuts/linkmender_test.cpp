@@ -126,6 +126,23 @@ TEST_F(LinkmenderTest, RecyclesTheTickedShortcutsAndEnds) {
   EXPECT_EQ(win::QueryRecycleBin()->items, in_bin + 1);
 }
 
+TEST_F(LinkmenderTest, AShortcutThatCannotBeRecycledIsDestroyedOnlyWhenTheUserAgrees) {
+  const support::ExtraDrive drive;
+  const support::NoRecycleBin no_bin;
+  const std::wstring shortcut = PlantShortcut(drive / L"Game.lnk", kGone);
+  support::App app(L"linkmender");
+  const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
+  const Window drives = window.ListView();
+  drives.SetRowChecked(0, false);
+  drives.SetRowChecked(1, true);
+  window.Find(Text::CleanerNext).Click();
+  window.Find(Text::FixErrors).Click();
+  app.AnswerMessage(IDNO);
+  EXPECT_EQ(app.AnswerMessage(), L"[ 1] Files not Removed may be in use...");
+  EXPECT_EQ(app.WaitExit(), 0u);
+  EXPECT_TRUE(win::Exists(shortcut));
+}
+
 TEST_F(LinkmenderTest, AFixInMidScanRemovesNothing) {
   const support::ExtraDrive first(L'D'), slow(L'E');
   const std::wstring broken = PlantShortcut(first / L"a.lnk", kGone);
