@@ -1,6 +1,7 @@
 #include "apps/registry-cleaner/engine/scan.h"
 
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "apps/registry-cleaner/engine/fix.h"
@@ -263,6 +264,24 @@ TEST_F(ScanTest, CountsTreesAndScanTypes) {
   expected[kFonts] = counter.FullScanKeys()[kFonts];
   expected.back() = KeyCounter::GetRegMainKeysCount({HKEY_CURRENT_USER});
   EXPECT_EQ(counter.CustomScanKeys(flags), expected);
+}
+
+TEST_F(ScanTest, DeepScanLeavesOutListedKeysWithAllBelowThemAndNothingElse) {
+  const std::wstring gone = LR"(C:\Gone\a.exe)";
+  Plant({{UserWindows(L"Policies"), L"Listed", gone},
+         {UserWindows(L"Policies\\Below"), L"Below", gone},
+         {UserWindows(L"PoliciesOld"), L"Sibling", gone},
+         {User(L"Microsoft\\Tracing2\\Tracing"), L"Beside", gone},
+         {User(L"Microsoft\\Tracing\\App"), L"System", gone}});
+  std::vector<Search> deep;
+  std::ranges::copy_if(Searches(), std::back_inserter(deep),
+                       [](const Search& search) { return search.category == Category::kDeepScan; });
+  const IgnoreList nothing;
+  Scan scan(nothing, {}, deep);
+  ASSERT_TRUE(scan.Count() && scan.Run());
+  Texts names = Names(scan.problems());
+  std::ranges::sort(names);
+  EXPECT_EQ(names, (Texts{L"Beside", L"Sibling"}));
 }
 
 TEST_F(ScanTest, ObeysTheIgnoreList) {
