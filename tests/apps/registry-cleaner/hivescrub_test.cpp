@@ -205,6 +205,16 @@ TEST_F(HivescrubTest, IgnoredEntriesAreNotReported) {
   }
   EXPECT_EQ(support::Content(kIgnoreFile), "Value Name'/@\\'protected\r\n");
   PickFromBar(app, editor, Text::File, Text::Close);
+  editor.WaitGone();
+  {
+    // A list that cannot be read when the editor opens again protects what it did.
+    const support::HeldOpen held(kIgnoreFile);
+    Main(app).Find(Text::IgnoreList).Click();
+    const Window again = app.WaitWindow(Text::RegistryValuesToIgnore);
+    EXPECT_EQ(again.ListView().Column(1), Names{L"protected"});
+    PickFromBar(app, again, Text::File, Text::Close);
+    again.WaitGone();
+  }
 
   const Window scan = StartScan(app);
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::NoErrorsFound));

@@ -1,6 +1,9 @@
 #include "apps/registry-cleaner/engine/scan.h"
 
+#include <sddl.h>
+
 #include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "apps/registry-cleaner/engine/fix.h"
@@ -263,6 +266,59 @@ TEST_F(ScanTest, CountsTreesAndScanTypes) {
   expected[kFonts] = counter.FullScanKeys()[kFonts];
   expected.back() = KeyCounter::GetRegMainKeysCount({HKEY_CURRENT_USER});
   EXPECT_EQ(counter.CustomScanKeys(flags), expected);
+}
+
+TEST_F(ScanTest, DeepScanLeavesOutListedKeysWithAllBelowThemAndNothingElse) {
+  const std::wstring gone = LR"(C:\Gone\a.exe)";
+  Plant({{UserWindows(L"Policies"), L"Listed", gone},
+         {UserWindows(L"Policies\\Below"), L"Below", gone},
+         {UserWindows(L"PoliciesOld"), L"Sibling", gone},
+         {User(L"Microsoft\\Tracing2\\Tracing"), L"Beside", gone},
+         {User(L"Microsoft\\Tracing\\App"), L"System", gone}});
+  std::vector<Search> deep;
+  std::ranges::copy_if(Searches(), std::back_inserter(deep),
+                       [](const Search& search) { return search.category == Category::kDeepScan; });
+  const IgnoreList nothing;
+  Scan scan(nothing, {}, deep);
+  ASSERT_TRUE(scan.Count() && scan.Run());
+  Texts names = Names(scan.problems());
+  std::ranges::sort(names);
+  EXPECT_EQ(names, (Texts{L"Beside", L"Sibling"}));
+}
+
+// A link back to the key itself, which a user may create in his own hive.
+void LinkBack(const win::KeyPath& key, const std::wstring& name) {
+  HANDLE token = nullptr;
+  ASSERT_TRUE(OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token));
+  const win::UniqueHandle owned(token);
+  uint8_t user[256];
+  DWORD size = 0;
+  ASSERT_TRUE(GetTokenInformation(token, TokenUser, user, sizeof user, &size));
+  wchar_t* sid = nullptr;
+  ASSERT_TRUE(ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user)->User.Sid, &sid));
+  const std::wstring target = L"\\REGISTRY\\USER\\" + std::wstring(sid) + L"\\" + key.subkey;
+  LocalFree(sid);
+  HKEY link = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(key.root, (key.subkey + L"\\" + name).c_str(), 0, nullptr,
+                            REG_OPTION_CREATE_LINK | REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr,
+                            &link, nullptr),
+            ERROR_SUCCESS);
+  const win::Unique<HKEY, RegCloseKey> owned_link(link);
+  ASSERT_EQ(RegSetValueExW(link, L"SymbolicLinkValue", 0, REG_LINK,
+                           reinterpret_cast<const BYTE*>(target.data()),
+                           static_cast<DWORD>(target.size() * sizeof(wchar_t))),
+            ERROR_SUCCESS);
+}
+
+TEST_F(ScanTest, KeyThatLinksBackToItselfIsWalkedOnce) {
+  const win::KeyPath loop = User(L"Loop");
+  Plant({loop.Child(L"Real"), L"Dead", LR"(C:\Gone\a.exe)"});
+  LinkBack(loop, L"Back");
+  LinkBack(loop, L"Again");
+  const IgnoreList nothing;
+  EXPECT_EQ(KeyCounter(nothing, [] { return true; }).GetRegKeysCount(loop), 3u);
+  EXPECT_EQ(Names(Findings()), Texts{L"Dead"});
+  win::DeleteRegTree(loop).Ignore();
 }
 
 TEST_F(ScanTest, ObeysTheIgnoreList) {

@@ -1,5 +1,13 @@
 #include "apps/registry-cleaner/engine/enumerator.h"
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+#include "win/handle.h"
+#include "win/text.h"
+
 namespace registry_cleaner {
 namespace {
 
@@ -16,11 +24,57 @@ bool IsExaminable(const win::RegValue& value) {
          IsAddressable(value.name);
 }
 
+// The registry's own name of an open key, whatever link led to it.
+std::optional<std::wstring> RealName(const win::Key& key) {
+  using Query = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
+  static const auto query = reinterpret_cast<Query>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryKey")));
+  constexpr int kKeyNameInformation = 3;
+  if (!query) return std::nullopt;
+  std::vector<uint8_t> buffer(1024);
+  for (ULONG size = 0; query(key.get(), kKeyNameInformation, buffer.data(),
+                             static_cast<ULONG>(buffer.size()), &size) < 0;
+       buffer.resize(size)) {
+    if (size <= buffer.size()) return std::nullopt;
+  }
+  ULONG length = 0;  // In bytes, followed by the name.
+  std::memcpy(&length, buffer.data(), sizeof length);
+  std::wstring name(std::min<size_t>(length, buffer.size() - sizeof length) / sizeof(wchar_t),
+                    L'\0');
+  std::memcpy(name.data(), buffer.data() + sizeof length, name.size() * sizeof(wchar_t));
+  return name;
+}
+
+struct Level {
+  const win::Key* key;
+  win::Key::Counts counts;
+};
+
+// Whether a link has led back to a key that is being walked; each pass would double the walk.
+// A key and its ancestor seldom agree in counts and time, so only then are the names asked for.
+bool IsAncestor(const win::Key& key, const win::Key::Counts& counts,
+                const std::vector<Level>& ancestors) {
+  std::optional<std::wstring> name;
+  return std::ranges::any_of(ancestors, [&](const Level& level) {
+    const auto& [subkeys, values, modified] = level.counts;
+    if (subkeys != counts.subkeys || values != counts.values ||
+        CompareFileTime(&modified, &counts.modified) != 0) {
+      return false;
+    }
+    if (!name) name = RealName(key);
+    const auto other = RealName(*level.key);
+    return name && other && win::EqualsNoCase(*name, *other);
+  });
+}
+
 // False when the visitor has asked to stop. `path` is extended in place, and restored.
-bool Visit(const win::Key& key, std::wstring& path, int depth, const KeyVisitor& visitor) {
+bool Visit(const win::Key& key, std::wstring& path, int depth, const KeyVisitor& visitor,
+           std::vector<Level>& ancestors) {
   // One call for both counts is cheaper than running each enumeration into its end.
   const auto counts = key.Count();
-  if (!counts || depth > kDeepest) return true;
+  if (!counts || depth > kDeepest || IsAncestor(key, *counts, ancestors)) return true;
+  ancestors.push_back({&key, *counts});
+  const win::ScopeExit leave([&] { ancestors.pop_back(); });
 
   for (uint32_t i = 0; visitor.on_value && i < counts->values; ++i) {
     const auto value = key.ValueAt(i);
@@ -37,7 +91,7 @@ bool Visit(const win::Key& key, std::wstring& path, int depth, const KeyVisitor&
     if (step == win::Step::kStop) return false;
     if (step == win::Step::kContinue && !name->empty() && IsAddressable(*name)) {
       const auto child = key.OpenChild(*name);
-      if (child && !Visit(*child, path, depth + 1, visitor)) return false;
+      if (child && !Visit(*child, path, depth + 1, visitor, ancestors)) return false;
     }
     path.resize(length);
   }
@@ -48,7 +102,8 @@ bool Visit(const win::Key& key, std::wstring& path, int depth, const KeyVisitor&
 
 void EnumerateTree(const win::KeyPath& start, const KeyVisitor& visitor) {
   std::wstring path = start.Text();
-  if (const auto key = win::Key::Open(start)) Visit(*key, path, 0, visitor);
+  std::vector<Level> ancestors;
+  if (const auto key = win::Key::Open(start)) Visit(*key, path, 0, visitor, ancestors);
 }
 
 }  // namespace registry_cleaner

@@ -14,9 +14,11 @@ constexpr std::wstring_view kKindWords[] = {L"Sub Key", L"Value Name", L"Value D
 
 }  // namespace
 
-IgnoreList IgnoreList::Load(std::wstring_view file) {
+win::Result<IgnoreList> IgnoreList::Read(std::wstring_view file) {
+  const auto lines = common::ReadListFile(file, common::LoneLineFeed::kEndsLine);
+  if (!lines) return lines.status();
   std::vector<Entry> entries;
-  for (const std::wstring& line : common::LoadListFile(file, common::LoneLineFeed::kEndsLine)) {
+  for (const std::wstring& line : *lines) {
     const std::vector<std::wstring> fields = win::Split(line, kSeparator);
     if (fields.size() < 2) continue;
     const auto word = std::ranges::find_if(kKindWords, [&](std::wstring_view kind) {

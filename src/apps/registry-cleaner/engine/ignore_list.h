@@ -22,7 +22,9 @@ class IgnoreList {
   explicit IgnoreList(std::vector<Entry> entries) : entries_(std::move(entries)) {}
 
   // Passes over lines it does not understand. The entries come grouped by kind.
-  static IgnoreList Load(std::wstring_view file);
+  static win::Result<IgnoreList> Read(std::wstring_view file);
+  // As Read, with nothing in the list when the file cannot be read.
+  static IgnoreList Load(std::wstring_view file) { return Read(file).value_or({}); }
   win::Status Save(std::wstring_view file) const;
 
   const std::vector<Entry>& entries() const { return entries_; }

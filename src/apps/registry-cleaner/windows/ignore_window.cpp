@@ -23,7 +23,8 @@ class IgnoreWindow : public ui::Form {
   explicit IgnoreWindow(Session& session)
       : Form({.caption = Text::RegistryValuesToIgnore, .size = Px(560, 472)}), session_(session) {
     if (win::Exists(IgnoreListFile())) {
-      session_.ignored = IgnoreList::Load(IgnoreListFile());
+      // A file that cannot be read now must not drop what the list protects.
+      if (auto read = IgnoreList::Read(IgnoreListFile())) session_.ignored = std::move(*read);
       rows_ = session_.ignored.entries();
     }
     list_.CellText = [this](int row, int column) {
