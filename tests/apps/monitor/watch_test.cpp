@@ -110,6 +110,32 @@ TEST_F(WatchTest, NoValueHidesBehindAnotherOnesLine) {
   EXPECT_EQ(Value(kUserKey, L"Tool"), L"rundll32 a.dll,evil.exe");
 }
 
+TEST_F(WatchTest, NoValueHidesTheRemovalOfAnotherWithTheSameLine) {
+  Plant(kUserKey, L"Tool", L"rundll32 a.dll,evil.exe");
+  Plant(kUserKey, L"Tool,rundll32 a.dll", L"evil.exe");
+  Plant(kMachineKey64, L"Both", L"b.exe");
+  Plant(kMachineKey32, L"Both", L"b.exe");
+  Restart();
+  for (const auto& [place, name] :
+       {std::pair{kUserKey, L"Tool"}, std::pair{kMachineKey32, L"Both"}}) {
+    const std::wstring data = Value(place, name);
+    Unplant(place, name);
+    EXPECT_EQ(Pending().size(), 1u);
+    Must(watch_->Block(First(), false));
+    EXPECT_EQ(Value(place, name), data);
+    EXPECT_EQ(Pending(), Names{});
+
+    Unplant(place, name);
+    Must(watch_->Allow(First()));
+    EXPECT_EQ(Pending(), Names{});
+    // Back again it is new, unless its twin in the other view vouches for it.
+    Plant(place, name, data);
+    if (place == kUserKey) Must(watch_->Allow(First()));
+    EXPECT_EQ(Pending(), Names{});
+  }
+  EXPECT_EQ(Baseline().size(), 2u);
+}
+
 TEST_F(WatchTest, EachViewKeepsItsOwnValue) {
   for (const auto& [good, bad] :
        {std::pair{kMachineKey64, kMachineKey32}, std::pair{kMachineKey32, kMachineKey64}}) {

@@ -17,7 +17,7 @@ namespace booster {
 struct ServiceRecord {
   // These are not Windows' start types. A file may hold any other number, which changes nothing.
   enum class Start : int64_t { kDisabled = 0, kManual = 1, kAutomatic = 2, kUnknown = 9 };
-  enum class State : int64_t { kStopped = 0, kRunning = 1 };
+  enum class State : int64_t { kStopped = 0, kRunning = 1, kUnknown = 9 };
 
   std::wstring name;
   Start start = Start::kUnknown;

@@ -58,7 +58,9 @@ ServiceRecords TurboList::PresentRecords(ServiceManager& manager) const {
   ServiceRecords present = records;
   for (ServiceRecord& record : present) {
     record.start = StartCode(manager.StartType(record.name));
-    if (const auto state = manager.State(record.name)) record.state = StateCode(*state);
+    // An old list's state would be put back as if it were the present one.
+    const auto state = manager.State(record.name);
+    record.state = state ? StateCode(*state) : ServiceRecord::State::kUnknown;
   }
   return present;
 }

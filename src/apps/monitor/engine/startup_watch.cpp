@@ -10,6 +10,14 @@
 #include "win/text.h"
 
 namespace monitor {
+namespace {
+
+// Unlike `SameAs`, tells the two machine views apart.
+bool SameValue(const Entry& one, const Entry& other) {
+  return one.place == other.place && one.SameAs(other);
+}
+
+}  // namespace
 
 StartupWatch::StartupWatch(std::wstring_view folder)
     : baseline_file_(win::JoinPath(folder, kBaselineFile)),
@@ -97,22 +105,39 @@ std::vector<Change> StartupWatch::TakeStock(Baseline present) {
   });
   std::vector<Change> removals;
   for (auto& [line, seen] : baseline_) {
-    if (const auto found = present.find(line); found != present.end()) {
-      seen = std::move(found->second);
-    } else {
-      removals.push_back(
-          {Change::Kind::kRemoved, seen.empty() ? Entry::FromLine(line) : seen.front(), line});
+    const auto found = present.find(line);
+    if (found == present.end() && seen.empty()) {
+      removals.push_back({Change::Kind::kRemoved, Entry::FromLine(line), line});
+      continue;
     }
+    if (found == present.end()) {
+      for (const Entry& gone : seen) removals.push_back({Change::Kind::kRemoved, gone, line});
+      continue;
+    }
+    // A value that shares its line with one still there has gone all the same, and stays known
+    // until it is answered.
+    for (const Entry& old : seen) {
+      if (old.IsShortcut() || std::ranges::any_of(found->second, [&](const Entry& now) {
+            return SameValue(now, old);
+          })) {
+        continue;
+      }
+      found->second.push_back(old);
+      removals.push_back({Change::Kind::kRemoved, old, line});
+    }
+    seen = std::move(found->second);
   }
-  std::ranges::sort(removals.rbegin(), removals.rend(), win::LessNoCase{}, &Change::line);
+  std::ranges::stable_sort(removals.rbegin(), removals.rend(), win::LessNoCase{}, &Change::line);
   return removals;
 }
 
 win::Status StartupWatch::Allow(const Change& change) {
   if (change.added()) {
     baseline_[change.line].push_back(change.entry);
-  } else {
-    baseline_.erase(change.line);
+  } else if (const auto known = baseline_.find(change.line); known != baseline_.end()) {
+    // The line stays for as long as another value that it stands for is accepted.
+    std::erase_if(known->second, [&](const Entry& seen) { return SameValue(seen, change.entry); });
+    if (known->second.empty()) baseline_.erase(known);
   }
   return SaveBaseline();
 }
@@ -124,13 +149,7 @@ win::Status StartupWatch::Block(const Change& change, bool remember) {
     const win::Status listed = lists ? AddToBlockList(change.line) : win::Status();
     return deleted ? listed : deleted;
   }
-  const auto known = baseline_.find(change.line);
-  if (known == baseline_.end() || known->second.empty()) return Restore(change.entry);
-  win::Status outcome;
-  for (const Entry& seen : known->second) {
-    if (const win::Status restored = Restore(seen); !restored) outcome = restored;
-  }
-  return outcome;
+  return Restore(change.entry);
 }
 
 // A name or view that was guessed from a line may belong to another, accepted value.

@@ -24,11 +24,15 @@ class TestManager : public ServiceManager {
   using ServiceManager::ServiceManager;
 
   std::set<std::wstring> protect;
+  std::set<std::wstring> unreadable;
 
   std::vector<win::ServiceEntry> List() override {
     std::vector<win::ServiceEntry> services = ServiceManager::List();
     std::erase_if(services, [](const auto& one) { return Preinstalled().contains(one.name); });
     return services;
+  }
+  win::Result<DWORD> State(const std::wstring& name) override {
+    return unreadable.contains(name) ? kDenied : ServiceManager::State(name);
   }
   win::Status SetStartType(const std::wstring& name, DWORD type) override {
     return protect.contains(name) ? kDenied : ServiceManager::SetStartType(name, type);
@@ -131,6 +135,21 @@ TEST_F(Services, TurboKeepsItsFirstRecordAndNormalModeAppliesItOnce) {
   ASSERT_TRUE(win::Service(L"AutoDown").SetStartType(SERVICE_DISABLED));
   EXPECT_EQ(EndTurbo(manager_, kSuiteFolder, pace_).Message(), L"");
   EXPECT_EQ(services.Now()[L"AutoDown"].first, DWORD{SERVICE_DISABLED});
+}
+
+TEST_F(Services, AStateThatCannotBeReadIsNotGuessedFromAnOldList) {
+  const SampleServices services{{L"S", L"Telnet", SERVICE_DEMAND_START, SERVICE_RUNNING}};
+  const TurboList list = List();
+  ASSERT_TRUE(win::Service(L"S").Stop());
+  WaitForState(L"S", SERVICE_STOPPED);
+  manager_.unreadable = {L"S"};
+  const ServiceRecords present = list.PresentRecords(manager_);
+  EXPECT_EQ(present, (ServiceRecords{{L"S", Start::kManual, State::kUnknown}}));
+  EXPECT_EQ(present[0].Line(), L"S**wa**1**wa**9");
+
+  manager_.unreadable.clear();
+  EXPECT_EQ(RestoreServices(manager_, present, pace_).Message(), L"");
+  EXPECT_EQ(services.Now()[L"S"], (std::pair<DWORD, DWORD>{SERVICE_DEMAND_START, SERVICE_STOPPED}));
 }
 
 TEST_F(Services, RestoreCopesWithSlowStopsAndDependencies) {
