@@ -20,6 +20,7 @@ constexpr COLORREF kTabBlack = 0;
 constexpr COLORREF kChosenTabBlue = 0x00FF0000;
 constexpr ui::Size kChosenTab = ui::Px(135, 32);
 constexpr int kTabTop = 1200;
+constexpr int kOutlineMargin = 45;
 
 controls::FacetButton::Args KeyboardButton(int left, int top, Text text, const wchar_t* icon) {
   return {.at = {left, top, 1800, 735},
@@ -83,6 +84,9 @@ Launcher::Launcher(LogonTask& logon_task)
   AddTabs();
   ChooseTab(0);
   WireUpdateIcon();
+  // On the dark bands, where the tabs' blue would hardly show.
+  MarkFocusAround(start_up_panel_, setting_.bounds(), kOutlineMargin, ui::kWhite);
+  MarkFocusAround(update_, update_icon_.bounds(), kOutlineMargin, ui::kWhite);
 
   header_.MouseMove = [this] { ResetHover(); };
   footer_.MouseMove = header_.MouseMove;
@@ -117,13 +121,22 @@ void Launcher::AddTabs() {
     PushButton& key =
         tab_keys_.emplace_back(*this, PlainButton({17760, 0, 1815, 375}, tab.caption));
     key.Click = [this, index] { ShowPage(index); };
-    key.GotFocus = [this, &label] {
-      tab_focus_.SetBounds(label.bounds());
-      tab_focus_.BringToFront();
-      tab_focus_.SetVisible(true);
-    };
-    key.LostFocus = [this] { tab_focus_.SetVisible(false); };
+    MarkFocusAround(key, label.bounds());
   }
+}
+
+// A button beyond the edge shows its focus on what the pointer would use in its place. `margin`
+// keeps the outline clear of a child window, which would cover it.
+void Launcher::MarkFocusAround(ui::Control& key, const ui::Box& place, int margin, COLORREF color) {
+  const ui::Box outline{place.left - margin, place.top - margin, place.width + 2 * margin,
+                        place.height + 2 * margin};
+  key.GotFocus = [this, outline, color] {
+    tab_focus_.SetColors(ui::kTransparent, color);
+    tab_focus_.SetBounds(outline);
+    tab_focus_.BringToFront();
+    tab_focus_.SetVisible(true);
+  };
+  key.LostFocus = [this] { tab_focus_.SetVisible(false); };
 }
 
 void Launcher::ChooseTab(size_t index) {

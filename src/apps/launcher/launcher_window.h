@@ -25,6 +25,8 @@ class Launcher : public ui::Form {
   void WireUpdateIcon();
   void ShowSettingMenu();
   void ResetHover();
+  void MarkFocusAround(ui::Control& key, const ui::Box& place, int margin = 0,
+                       COLORREF color = ui::kAccent);
 
   LogonTask& logon_task_;
   Glows glows_{*this};
@@ -47,7 +49,8 @@ class Launcher : public ui::Form {
   controls::FacetButton help_;
   controls::FacetButton update_;
   std::deque<PushButton> tab_keys_;
-  ui::Shape tab_focus_{*this, {.border = ui::kAccent, .radius = 6, .visible = false}};
+  ui::Shape tab_focus_{
+      *this, {.border = ui::kAccent, .radius = 6, .name = L"focus outline", .visible = false}};
 };
 
 }  // namespace launcher

@@ -113,6 +113,16 @@ TEST_F(LauncherTest, TheKeyboardReachesTheButtonsBeyondTheEdge) {
   EXPECT_TRUE(window.Has(Text::DrivefenceTitle));
   EXPECT_FALSE(window.Has(Text::NetliftTitle));
 
+  // Each shows its focus on what stands for it on the window; Help has nothing there.
+  for (const auto& [key, index] :
+       {std::pair{Text::TabTweaks, 0}, {Text::Update, 0}, {Text::Settings, 1}}) {
+    window.Find(key, index).Focus();
+    support::WaitUntil([&] { return window.Has(L"focus outline"); }, "the focus is outlined");
+  }
+  window.Screenshot(L"launcher-keyboard-settings");
+  window.Find(Text::Help).Focus();
+  support::WaitUntil([&] { return !window.Has(L"focus outline"); }, "the outline goes");
+
   window.Find(Text::Help).Press(VK_RETURN);
   EXPECT_TRUE(seams_.Launched(folder_ / L"Help.chm /NoSplash"));
   EXPECT_FALSE(app_->HasMessage());
