@@ -31,6 +31,7 @@ void BareScan() {
 
 void RunBenchmarks() {
   std::vector<win::Process> processes;
+  processes.reserve(kProcesses);
   for (int i = 0; i < kProcesses; ++i) {
     processes.push_back(*win::StartProgram(L"C:\\Tests\\memory_hog.exe",
                                            {.arguments = {i < kHogs ? L"120" : L"1"}}));

@@ -35,8 +35,12 @@ void PlantEntries() {
   for (int i = 0; i < 15; ++i) {
     support::PlantShortcut(win::Format(L"{}\\Link {}.lnk", StartupFolder(), i), program(i));
   }
+  constexpr int kBlocked = 200;
   std::vector<std::wstring> blocked;
-  for (int i = 0; i < 200; ++i) blocked.push_back(win::Format(L"HKCU,Pest {},{}", i, program(i)));
+  blocked.reserve(kBlocked);
+  for (int i = 0; i < kBlocked; ++i) {
+    blocked.push_back(win::Format(L"HKCU,Pest {},{}", i, program(i)));
+  }
   support::Must(
       common::SaveListFile(win::JoinPath(support::kSuiteFolder, kBlockListFile), blocked));
 }

@@ -93,9 +93,10 @@ void MainWindow::SetUpMenus() {
                     {Text::UninstallerAbout, [this] { AboutBox().ShowModal(this); }}}},
   };
   int right = bounds().width - ui::ToTwips(ui::kGap);
-  for (auto menu = bar.rbegin(); menu != bar.rend(); ++menu) {
-    right = menus_.emplace_back(*this, right, *menu).bounds().left;
-  }
+  // From the right edge leftwards, so that each label ends where the next one begins.
+  std::for_each(bar.rbegin(), bar.rend(), [&](const ui::MenuItem& menu) {
+    right = menus_.emplace_back(*this, right, menu).bounds().left;
+  });
 }
 
 void MainWindow::ShowListMenu(POINT at) {

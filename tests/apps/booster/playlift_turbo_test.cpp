@@ -23,7 +23,7 @@ class Turbo : public testing::Test {
     const Window main = app.WaitWindow(Text::PlayliftTitle);
     main.Find(Text::NormalMode);
     main.Find(Text::Details).Click();
-    const Window turbo = app.WaitWindow(L"servicetamer");
+    Window turbo = app.WaitWindow(L"servicetamer");
     turbo.Find(Text::UnnecessaryServices);
     turbo.Screenshot(L"playlift-turbo-intro");
     turbo.Find(Text::Start).Click();

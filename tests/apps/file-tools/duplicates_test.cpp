@@ -18,7 +18,7 @@ std::vector<Finding> Candidates(const Names& locations) {
   std::vector<Finding> found;
   ScanProgress progress;
   Scan scan({Tool::kTwinseeker, {L".bin"}}, progress,
-            {[&](Finding file) { found.push_back(file); }});
+            {[&](Finding file) { found.push_back(std::move(file)); }});
   for (const std::wstring& location : locations) scan.ScanLocation(location);
   KeepComparable(found);
   return found;
@@ -27,7 +27,7 @@ std::vector<Finding> Candidates(const Names& locations) {
 // The names, with "+" before those that are ticked.
 Names Duplicates(const std::vector<Finding>& candidates) {
   Names rows;
-  FindDuplicates(candidates, {[&](std::vector<Finding> group) {
+  FindDuplicates(candidates, {[&](const std::vector<Finding>& group) {
                    for (const Finding& file : group) {
                      rows.push_back((file.ticked ? L"+" : L"") + file.name);
                    }

@@ -23,7 +23,7 @@ Names Search(const support::TempTree& tree, Tool tool, std::wstring_view text,
   Names rows;
   ScanProgress progress;
   Scan({tool, SplitPatterns(text), sizes}, progress,
-       {[&](Finding file) { rows.push_back(file.name + L"|" + file.type); }})
+       {[&](const Finding& file) { rows.push_back(file.name + L"|" + file.type); }})
       .ScanLocation(tree.path());
   EXPECT_EQ(progress.rows_added, rows.size());
   std::ranges::sort(rows);
@@ -98,7 +98,7 @@ TEST(Scan, StopsWhenAskedAndPassesOverLocationsThatCannotBeListed) {
   for (const auto* name : {L"a\\1.txt", L"a\\2.txt", L"a\\3.txt"}) tree.Write(name);
   ScanProgress progress;
   Scan scan({Tool::kFilequery, {L".txt"}}, progress,
-            {[](Finding) {}, [&] { return progress.rows_added < 2; }});
+            {[](const Finding&) {}, [&] { return progress.rows_added < 2; }});
   for (const std::wstring& location : Names{L"", L"Q:", tree / L"none"})
     scan.ScanLocation(location);
   EXPECT_EQ(progress.entries_seen, 0u);

@@ -65,7 +65,7 @@ class Twinseeker : public testing::Test {
     start_.Find(Text::IgnoreSmallerFiles).SetChecked(false);
     start_.Find(Text::Next).Click();
     EXPECT_EQ(app_.AnswerMessage(), TextOf(Text::CompareFinished));
-    const Window main = app_.WaitWindowWith(L"Results");
+    Window main = app_.WaitWindowWith(L"Results");
     main.Find(Text::Next).Click();
     return main;
   }

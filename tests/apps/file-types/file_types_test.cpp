@@ -14,7 +14,6 @@ namespace file_types {
 namespace {
 
 using support::Names;
-using support::WaitUntil;
 using support::Window;
 using win::RegValue;
 

@@ -199,7 +199,7 @@ TEST_F(BackupTest, WhatChangedSinceTheScanStays) {
   const FixResult result = FixCheckedProblems(problems_, [](size_t i) { return i < 5; }, path_, {});
   std::vector<Outcome> outcomes;
   for (const Problem& problem : problems_) outcomes.push_back(problem.outcome);
-  using enum Outcome;
+  using enum Problem::Outcome;
   EXPECT_EQ(outcomes, (std::vector{kFixed, kFixed, kFixed, kFailed, kFailed, kSkipped}));
   EXPECT_EQ(std::tuple(result.fixed, result.failed, result.skipped), std::tuple(3u, 2u, 1u));
   ExpectAll(changed, true);

@@ -26,6 +26,7 @@ std::vector<Problem> Findings(const IgnoreList& ignored = {}) {
 
 std::vector<std::wstring> Described(const std::vector<Problem>& problems) {
   std::vector<std::wstring> lines;
+  lines.reserve(problems.size());
   for (const Problem& problem : problems) {
     lines.push_back(problem.key.Text() + L" | " + problem.value.name + L" | " +
                     DataText(problem.value));
@@ -35,6 +36,7 @@ std::vector<std::wstring> Described(const std::vector<Problem>& problems) {
 
 std::vector<std::wstring> Names(const std::vector<Problem>& problems) {
   std::vector<std::wstring> names;
+  names.reserve(problems.size());
   for (const Problem& problem : problems) names.push_back(problem.value.name);
   return names;
 }

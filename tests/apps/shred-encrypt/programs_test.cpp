@@ -32,7 +32,7 @@ std::wstring ClassValue(const wchar_t* key) {
 }
 
 Window OpenCloak(const App& app, const std::wstring& target) {
-  const Window window = app.WaitWindow(L"Encrypt /Decrypt");
+  Window window = app.WaitWindow(L"Encrypt /Decrypt");
   window.Edit(1).WaitText(target);
   window.Edit(2).Type(L"secret");
   window.Edit(3).Type(L"secret");

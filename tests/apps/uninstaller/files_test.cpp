@@ -12,7 +12,7 @@ class Backups : public Appevict {
  protected:
   Window OpenBackup() const {
     Pick(Text::MenuFile, Text::BackupUninstallReg);
-    const Window window = app_->WaitWindow(Text::Backup);
+    Window window = app_->WaitWindow(Text::Backup);
     window.FindContaining(L">> Backup For : ");
     return window;
   }

@@ -64,11 +64,11 @@ class BackupListWindow : public ui::Form {
 
   ui::Menu Commands() {
     const bool any = !rows_.empty();
-    return {{Text::CheckThisItem, [this] { CheckSelected(true); }, any},
-            {Text::UncheckThisItem, [this] { CheckSelected(false); }, any},
+    return {{Text::CheckThisItem, [this] { CheckSelectedRow(list_, rows_, true); }, any},
+            {Text::UncheckThisItem, [this] { CheckSelectedRow(list_, rows_, false); }, any},
             ui::kSeparator,
-            {Text::CheckAll, [this] { CheckAll(true); }, any},
-            {Text::UncheckAll, [this] { CheckAll(false); }, any},
+            {Text::CheckAll, [this] { CheckEveryRow(list_, rows_, true); }, any},
+            {Text::UncheckAll, [this] { CheckEveryRow(list_, rows_, false); }, any},
             ui::kSeparator,
             {Text::RestoreBackups, [this] { RestoreFiles(); }, any},
             {Text::EditWithRestoreManager, [this] { EditRestoreMan(); }, any},
@@ -76,16 +76,6 @@ class BackupListWindow : public ui::Form {
             {Text::Delete, [this] { DeleteFiles(); }, any},
             ui::kSeparator,
             {Text::Close, [this] { Close(); }}};
-  }
-
-  void CheckSelected(bool checked) {
-    if (const int row = list_.selected(); row >= 0) rows_[row].checked = checked;
-    list_.Invalidate();
-  }
-
-  void CheckAll(bool checked) {
-    for (Row& row : rows_) row.checked = checked;
-    list_.Invalidate();
   }
 
   bool RequireChecked() {

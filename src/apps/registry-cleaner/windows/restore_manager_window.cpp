@@ -91,8 +91,8 @@ class RestoreManagerWindow : public ui::Form {
     SetUpList();
     progress_.SetMax(std::max(declared_count_, 1));
     progress_.SetValue(static_cast<int>(total_));
-    check_all_.Click = [this] { CheckAll(true); };
-    uncheck_all_.Click = [this] { CheckAll(false); };
+    check_all_.Click = [this] { CheckEveryRow(list_, rows_, true); };
+    uncheck_all_.Click = [this] { CheckEveryRow(list_, rows_, false); };
     restore_.Click = [this] { RestoreChecked(); };
     finish_.Click = [this] { ShowReport(); };
     exit_.Click = [this] { Close(); };
@@ -153,11 +153,11 @@ class RestoreManagerWindow : public ui::Form {
   }
 
   ui::Menu Commands() {
-    ui::Menu menu = {{Text::CheckThisItem, [this] { CheckSelected(true); }},
-                     {Text::UncheckThisItem, [this] { CheckSelected(false); }},
+    ui::Menu menu = {{Text::CheckThisItem, [this] { CheckSelectedRow(list_, rows_, true); }},
+                     {Text::UncheckThisItem, [this] { CheckSelectedRow(list_, rows_, false); }},
                      ui::kSeparator,
-                     {Text::CheckAll, [this] { CheckAll(true); }},
-                     {Text::UncheckAll, [this] { CheckAll(false); }},
+                     {Text::CheckAll, [this] { CheckEveryRow(list_, rows_, true); }},
+                     {Text::UncheckAll, [this] { CheckEveryRow(list_, rows_, false); }},
                      ui::kSeparator,
                      {Text::RestoreCheckedItems, [this] { RestoreChecked(); }}};
     if (maintenance_) {
@@ -172,16 +172,6 @@ class RestoreManagerWindow : public ui::Form {
   }
 
   void ShowMenuBar() { bar_.Set({{.text = Text::Options, .children = Commands()}}); }
-
-  void CheckSelected(bool checked) {
-    if (const int row = list_.selected(); row >= 0) rows_[row].checked = checked;
-    list_.Invalidate();
-  }
-
-  void CheckAll(bool checked) {
-    for (Row& row : rows_) row.checked = checked;
-    list_.Invalidate();
-  }
 
   void Jump() {
     const int row = list_.selected();

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "apps/registry-cleaner/engine/categories.h"
 #include "common/language.h"
@@ -49,6 +50,18 @@ class LikeLink {
   ui::Picture picture_;
   controls::LinkLabel label_;
 };
+
+// Ticks or clears the selected row, or every row, of a list whose rows have a `checked` flag.
+template <class Row>
+void CheckSelectedRow(ui::ListView& list, std::vector<Row>& rows, bool checked) {
+  if (const int row = list.selected(); row >= 0) rows[row].checked = checked;
+  list.Invalidate();
+}
+template <class Row>
+void CheckEveryRow(ui::ListView& list, std::vector<Row>& rows, bool checked) {
+  for (Row& row : rows) row.checked = checked;
+  list.Invalidate();
+}
 
 // Modal above an owner. Without one the window is modeless, and open only once.
 template <class Window, class... Arguments>

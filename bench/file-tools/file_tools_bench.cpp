@@ -121,7 +121,8 @@ void BenchSort(const support::TempTree& tree) {
   for (const auto& [field, name] : kFields) {
     std::vector<ResultTable> unsorted(kRuns, found);
     auto table = unsorted.begin();
-    const double sorting = bench::Seconds([&] { table++->Sort({field, false}); }, kRuns);
+    const SortOrder order{field, false};
+    const double sorting = bench::Seconds([&] { table++->Sort(order); }, kRuns);
     bench::ReportRatio(std::string("sort 50,000 rows by ") + name, sorting, finding, 0.1);
   }
 }
@@ -155,7 +156,7 @@ void BenchCompare() {
   std::vector<Finding> candidates;
   ScanProgress progress;
   Scan({Tool::kTwinseeker, {L".bin"}}, progress,
-       {[&](Finding file) { candidates.push_back(file); }})
+       {[&](Finding file) { candidates.push_back(std::move(file)); }})
       .ScanLocation(tree.path());
 
   const auto compare = [&] {
@@ -166,7 +167,7 @@ void BenchCompare() {
       return true;
     };
     KeepComparable(candidates);
-    FindDuplicates(candidates, {[&](std::vector<Finding>) { ++groups; }, keep_going});
+    FindDuplicates(candidates, {[&](const std::vector<Finding>&) { ++groups; }, keep_going});
     if (groups != kFiles / 2) throw std::runtime_error("the compare has missed groups");
   };
   const std::vector<double> best =
