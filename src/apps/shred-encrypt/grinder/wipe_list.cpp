@@ -25,6 +25,10 @@ win::Result<ListedFile> ReadFileDetails(const std::wstring& path) {
 
 std::vector<Failure> AddFolderFiles(const std::wstring& folder, std::vector<ListedFile>& files,
                                     const std::function<bool()>& keep_going) {
+  // The walk would enter the folder it starts from even when that is a link.
+  if (const auto info = win::QueryFile(folder); info && info->is_link) {
+    return {{folder, win::Status(kLinkRefused)}};
+  }
   std::vector<Failure> failures;
   const auto list = [&](const win::FileInfo& entry) {
     if (!entry.IsFolder() && !entry.is_link) {
