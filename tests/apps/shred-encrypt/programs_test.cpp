@@ -213,7 +213,9 @@ TEST(Filegrinder, GoesThroughNoFolderThatHasTurnedIntoALinkSinceItWasListed) {
   tree.Link(L"doomed\\sub", tree / L"outside");
 
   Erase(app, window);
-  app.WaitWindowWith(Text::DialogCancel).FindContaining(tree / L"doomed\\sub\\file");
+  const Window report = app.WaitWindowWith(Text::DialogCancel);
+  report.FindContaining(tree / L"doomed\\sub\\file");
+  report.Screenshot(L"filegrinder-link");
   EXPECT_EQ(tree.Read(L"outside\\file"), "keep");
   EXPECT_FALSE(tree.Has(L"doomed\\gone"));
 }

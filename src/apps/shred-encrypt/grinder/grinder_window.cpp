@@ -25,9 +25,7 @@ std::wstring DateOf(FILETIME time) { return win::ShortDateText(win::ToLocalTime(
 std::wstring ReasonText(win::Status why) {
   if (why.code() == ERROR_FILE_TOO_LARGE) return TextOf(common::Text::FileTooLargeToEncrypt);
   if (why.code() == ERROR_CANCELLED) return L"Stopped. It may be partly overwritten.";
-  if (why.code() == kLinkRefused) {
-    return L"This is a link, or lies behind one. What lies behind a link is never erased.";
-  }
+  if (why.code() == kLinkRefused) return L"This is a link or lies behind one, so it is not erased.";
   return why.Text();
 }
 
