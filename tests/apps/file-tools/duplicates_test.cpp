@@ -157,13 +157,33 @@ TEST(TickedFiles, AMoveReplacesNeitherTheFileItselfNorOneOfAnotherGroup) {
   EXPECT_EQ(tree.Read(L"3\\X.bin"), "short");
 }
 
-TEST(FileActions, RecyclingTakesTheExactPathAndNoShortcut) {
+TEST(TickedFiles, AMoveReplacesACopyOfTheSameGroupOnlyWhileBothAreAsCompared) {
+  for (const wchar_t* edited : {L"1\\x.bin", L"2\\x.bin"}) {
+    const support::TempTree tree;
+    for (const auto* name : {L"1\\x.bin", L"2\\x.bin"}) tree.Write(name, "same");
+    const TickedFiles files(Compared(tree));
+    ASSERT_EQ(files.rows(), std::vector<size_t>{1});
+    auto file = win::File::Open(tree / edited, win::File::Mode::kReadWrite);
+    support::Must(file->Write(win::AsBytes("edit")));
+    support::Must(file->SetModified({0, 30'000'000}));
+    file->Close();
+    // Into the folder of the kept file, whose name the ticked one has.
+    EXPECT_EQ(files.MoveToFolder(1, tree / L"1", nullptr), Fate::kSpared) << edited;
+    EXPECT_EQ(tree.Read(L"1\\x.bin") + tree.Read(L"2\\x.bin"),
+              edited[0] == L'1' ? "editsame" : "sameedit");
+  }
+}
+
+TEST(FileActions, RecyclingTakesTheExactPathAndNoShortcutOrLink) {
   const support::TempTree tree;
   tree.Write(L"a.pdf.zip");
+  tree.Write(L"folder\\kept");
   const uint64_t before = win::QueryRecycleBin()->items;
   EXPECT_TRUE(RecycleFile(tree.Write(L"a.pdf"), nullptr).removed());
   EXPECT_FALSE(RecycleFile(tree.Shortcut(L"b.LNK", tree / L"a.pdf.zip"), nullptr).gone());
-  EXPECT_EQ(tree.Files(), (Names{L"a.pdf.zip", L"b.LNK"}));
+  EXPECT_FALSE(RecycleFile(tree.Link(L"link", tree / L"folder"), nullptr).gone());
+  EXPECT_TRUE(tree.Has(L"link"));
+  EXPECT_EQ(tree.Files(), (Names{L"a.pdf.zip", L"b.LNK", L"folder\\kept"}));
   EXPECT_EQ(win::QueryRecycleBin()->items, before + 1);
 }
 

@@ -5,6 +5,7 @@
 
 #include "apps/shred-encrypt/cloak/file_cipher.h"
 #include "apps/shred-encrypt/grinder/wipe.h"
+#include "apps/shred-encrypt/grinder/wipe_list.h"
 #include "apps/shred-encrypt/grinder/wipe_options.h"
 #include "apps/shred-encrypt/large_file_handler.h"
 #include "support/files.h"
@@ -108,6 +109,20 @@ TEST(Wipe, RunsEveryPassOverTheWholeFile) {
   EXPECT_EQ(seen, (decltype(seen){
                       {0, kChunkSize}, {0, kChunkSize + 1}, {1, kChunkSize}, {1, kChunkSize + 1}}));
   EXPECT_EQ(tree.Files(), Names{});
+}
+
+TEST(Wipe, NeitherAFolderNorALinkIsListedEvenWhenChosenItself) {
+  const support::TempTree tree;
+  tree.Write(L"target\\a", "a");
+  const std::wstring link = tree.Link(L"link", tree / L"target");
+  std::vector<ListedFile> files;
+  const std::vector<Failure> failures = AddFolderFiles(link, files);
+  EXPECT_TRUE(files.empty());
+  ASSERT_EQ(failures.size(), 1u);
+  EXPECT_EQ(failures[0].why.code(), kLinkRefused);
+  EXPECT_EQ(ReadFileDetails(link).status().code(), kLinkRefused);
+  EXPECT_FALSE(ReadFileDetails(tree / L"target"));
+  EXPECT_EQ(tree.Read(L"target\\a"), "a");
 }
 
 TEST(Wipe, RandomNamesFollowTheirMaskAndTheCrcOfTheSeed) {

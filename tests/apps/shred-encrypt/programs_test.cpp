@@ -10,6 +10,7 @@
 #include "win/bytes.h"
 #include "win/file.h"
 #include "win/registry.h"
+#include "win/remove.h"
 
 namespace {
 
@@ -192,6 +193,31 @@ TEST(Filegrinder, ErasesAFolderButNothingBehindALinkAndNamesWhatStays) {
             "busylockedkeep");
   EXPECT_EQ(support::Content(hard_link).size(), secret.size());
   EXPECT_EQ(support::Content(hard_link).find("ssssss"), std::string::npos);
+}
+
+TEST(Filegrinder, GoesThroughNoFolderThatHasTurnedIntoALinkSinceItWasListed) {
+  const support::TempTree tree;
+  tree.Write(L"doomed\\sub\\file", "doomed");
+  tree.Write(L"doomed\\gone");
+  tree.Write(L"outside\\file", "keep");
+  const App app(L"filegrinder");
+  const Window window = app.WaitWindow(Text::FilegrinderTitle);
+  window.Find(Text::AddFolder).Click();
+  const Window picker = app.WaitWindow(Text::SelectFolder);
+  picker.Find(Text::Select).Click();
+  app.AnswerFileDialog(tree / L"doomed");
+  picker.Edit().WaitText(tree / L"doomed");
+  picker.Find(Text::Ok).Click();
+  window.ListView().WaitRowCount(2);
+  support::Must(win::Remove(tree / L"doomed\\sub", {.folders = true}).status);
+  tree.Link(L"doomed\\sub", tree / L"outside");
+
+  Erase(app, window);
+  const Window report = app.WaitWindowWith(Text::DialogCancel);
+  report.FindContaining(tree / L"doomed\\sub\\file");
+  report.Screenshot(L"filegrinder-link");
+  EXPECT_EQ(tree.Read(L"outside\\file"), "keep");
+  EXPECT_FALSE(tree.Has(L"doomed\\gone"));
 }
 
 TEST(Filegrinder, ClosingTheProgressWindowGivesUpTheFile) {

@@ -32,6 +32,10 @@ bool IsOrdinaryFile(const std::wstring& path) {
 
 win::Removal RecycleFile(const std::wstring& path, HWND owner) {
   if (IsShortcut(path)) return {win::Removal::Outcome::kDeclined};
+  // The shell can take what a folder link leads to along with the link.
+  if (const auto info = win::QueryFile(path); info && info->is_link) {
+    return {win::Removal::Outcome::kFailed, win::Status(ERROR_NOT_SUPPORTED)};
+  }
   return win::Remove(
       path, {.recycle = true, .warn_if_not_recyclable = true, .folders = true, .owner = owner});
 }

@@ -15,7 +15,7 @@ bool IsOrdinaryFile(const std::wstring& path);
 // Whether `target` is free, or is certainly not `source` under another path.
 bool IsAnotherFile(const std::wstring& source, const std::wstring& target);
 
-// Declines shortcuts, and asks before destroying what the recycle bin cannot take.
+// Declines shortcuts, refuses links, and asks before destroying what the recycle bin cannot take.
 win::Removal RecycleFile(const std::wstring& path, HWND owner);
 
 }  // namespace file_tools

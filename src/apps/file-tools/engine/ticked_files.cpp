@@ -50,7 +50,7 @@ Fate TickedFiles::MoveToFolder(size_t row, const std::wstring& folder, HWND owne
   if (IsGone(source)) return Fate::kGone;
   if (!IsAnotherFile(source, target)) return Fate::kFailed;
   const bool taken = !IsGone(target);
-  if (taken && BelongsToAnotherGroup(target, files_[row].digest)) return Fate::kSpared;
+  if (taken && !MayReplace(target, files_[row])) return Fate::kSpared;
   if (!win::ShellCopyFile(source, target, owner)) return Fate::kFailed;
   // After its question about a name that is taken, the shell's success does not prove a copy.
   if (taken && !HaveOneContent(source, target)) return Fate::kFailed;
@@ -76,12 +76,12 @@ bool TickedFiles::IsRedundant(size_t row) const {
   return stays != group.end() && *stays != row && IsAnotherFile(file.path(), files_[*stays].path());
 }
 
-bool TickedFiles::BelongsToAnotherGroup(const std::wstring& path,
-                                        const std::wstring& digest) const {
+bool TickedFiles::MayReplace(const std::wstring& path, const Finding& source) const {
   const std::wstring name = win::FileName(path);
-  return std::ranges::any_of(files_, [&](const Finding& file) {
-    return win::EqualsNoCase(file.name, name) && file.digest != digest &&
-           !IsAnotherFile(path, file.path());
+  // A file that was not found is the shell's to ask about.
+  return std::ranges::all_of(files_, [&](const Finding& file) {
+    if (!win::EqualsNoCase(file.name, name) || IsAnotherFile(path, file.path())) return true;
+    return file.digest == source.digest && IsAsCompared(file) && IsAsCompared(source);
   });
 }
 

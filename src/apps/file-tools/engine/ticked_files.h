@@ -27,7 +27,8 @@ class TickedFiles {
   const std::vector<size_t>& rows() const { return ticked_; }
 
   // A file with the name of the ticked one before it gets its position in front: "5-a.jpg". The
-  // source goes only after the shell has copied it, and no file of another group is replaced.
+  // source goes only after the shell has copied it, and a file that was compared is replaced only
+  // by an unchanged copy of itself.
   Fate MoveToFolder(size_t row, const std::wstring& folder, HWND owner) const;
   // Both take a file only while it is unchanged, and an unchanged copy of it stays behind.
   Fate MoveToRecycleBin(size_t row, HWND owner) const;
@@ -35,7 +36,8 @@ class TickedFiles {
 
  private:
   bool IsRedundant(size_t row) const;
-  bool BelongsToAnotherGroup(const std::wstring& path, const std::wstring& digest) const;
+  // Whether the file at `path` may give way to `source`: only a copy of it that is as compared.
+  bool MayReplace(const std::wstring& path, const Finding& source) const;
   std::wstring NameInFolder(size_t row) const;
 
   std::vector<Finding> files_;  // By row.

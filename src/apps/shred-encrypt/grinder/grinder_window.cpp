@@ -25,7 +25,7 @@ std::wstring DateOf(FILETIME time) { return win::ShortDateText(win::ToLocalTime(
 std::wstring ReasonText(win::Status why) {
   if (why.code() == ERROR_FILE_TOO_LARGE) return TextOf(common::Text::FileTooLargeToEncrypt);
   if (why.code() == ERROR_CANCELLED) return L"Stopped. It may be partly overwritten.";
-  if (why.code() == kLinkRefused) return L"This is a link. What lies behind one is never erased.";
+  if (why.code() == kLinkRefused) return L"This is a link or lies behind one, so it is not erased.";
   return why.Text();
 }
 
@@ -225,8 +225,11 @@ std::vector<Failure> GrinderWindow::Go_Delete(WipeWindow& window, std::vector<Fa
       give_up = false;
       window.Begin(path, file.info.size);
       pump.Poll();
-      const WipeResult result = give_up ? WipeResult{path, win::Status(ERROR_CANCELLED)}
-                                        : WipeFile(path, passes_.value(), on_progress);
+      WipeResult result{path, win::Status(ERROR_CANCELLED)};
+      if (!give_up) {
+        result = file.IsReachedWithoutLink() ? WipeFile(path, passes_.value(), on_progress)
+                                             : WipeResult{path, win::Status(kLinkRefused)};
+      }
       if (!result.rename) renames.push_back({result.path, result.rename});
       file.wiped = result.status.ok();
       if (file.wiped) {

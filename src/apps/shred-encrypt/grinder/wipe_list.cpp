@@ -1,6 +1,7 @@
 #include "apps/shred-encrypt/grinder/wipe_list.h"
 
 #include "apps/shred-encrypt/grinder/wipe.h"
+#include "win/path.h"
 #include "win/rounding.h"
 #include "win/walk.h"
 
@@ -15,29 +16,50 @@ std::wstring ListedFile::SizeText() const {
   return win::EvenRoundedText(size / (1 << 30), 2) + L" GB";
 }
 
+bool ListedFile::IsReachedWithoutLink() const {
+  const std::wstring_view path = info.path;
+  for (size_t end = path.find(L'\\', chosen_folder_end); end != path.npos;
+       end = path.find(L'\\', end + 1)) {
+    const auto folder = win::QueryFile(path.substr(0, end));
+    if (!folder || folder->is_link) return false;
+  }
+  return true;
+}
+
 win::Result<ListedFile> ReadFileDetails(const std::wstring& path) {
   const win::Result<win::FileInfo> info = win::QueryFile(path);
   if (!info) return info.status();
   if (info->is_link) return win::Status(kLinkRefused);
   if (const auto file = win::File::Open(path); !file) return file.status();
-  return ListedFile{*info};
+  return ListedFile{.info = *info, .chosen_folder_end = info->path.rfind(L'\\') + 1};
 }
 
 std::vector<Failure> AddFolderFiles(const std::wstring& folder, std::vector<ListedFile>& files,
                                     const std::function<bool()>& keep_going) {
+  // The walk would enter the folder it starts from even when that is a link.
+  if (const auto info = win::QueryFile(folder); info && info->is_link) {
+    return {{folder, win::Status(kLinkRefused)}};
+  }
   std::vector<Failure> failures;
+  size_t start = 0;
+  const auto on_enter = [&](std::wstring_view entered) {
+    if (start == 0) start = win::JoinPath(entered, {}).size();
+    return win::Step::kContinue;
+  };
   const auto list = [&](const win::FileInfo& entry) {
     if (!entry.IsFolder() && !entry.is_link) {
       const auto file = win::File::Open(entry.path);
-      file ? files.push_back({entry}) : failures.push_back({entry.path, file.status()});
+      file ? files.push_back({.info = entry, .chosen_folder_end = start})
+           : failures.push_back({entry.path, file.status()});
     }
     return !keep_going || keep_going() ? win::Step::kContinue : win::Step::kStop;
   };
   const auto note = [&](std::wstring_view path, win::Status why) {
     failures.push_back({std::wstring(path), why});
   };
-  const win::Status status =
-      win::Walk(folder, {.on_entry = list, .on_unreadable = note, .descend_at_once = true});
+  const win::Status status = win::Walk(
+      folder,
+      {.on_entry = list, .on_enter = on_enter, .on_unreadable = note, .descend_at_once = true});
   if (!status && status.code() != ERROR_CANCELLED && failures.empty()) note(folder, status);
   return failures;
 }

@@ -12,9 +12,14 @@ namespace shred {
 struct ListedFile {
   win::FileInfo info;
   bool wiped = false;
+  // Where the folder that was chosen ends in the path, with its "\". Below it the listing entered
+  // no link, and the erase may go through none either.
+  size_t chosen_folder_end = 0;
 
   bool too_large() const { return info.size >= std::uint64_t{1} << 31; }
   std::wstring SizeText() const;  // Empty for a file that is too large.
+  // False when a folder below the chosen one has gone or has turned into a link since.
+  bool IsReachedWithoutLink() const;
 };
 
 // A path, and why nothing could be done with it.
