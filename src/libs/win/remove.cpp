@@ -130,7 +130,11 @@ Removal Remove(std::wstring_view given, const RemoveOptions& options) {
   const Result<FileInfo> info = QueryFile(path);
   if (!info) return Failure(path, info.status());
   if (info->IsFolder() && !options.folders) return {kFailed, Status(ERROR_ACCESS_DENIED)};
-  if (options.recycle) return Recycle(path, options);
+  if (options.recycle) {
+    // The shell can take what a folder link leads to along with the link.
+    if (info->IsFolder() && info->is_link) return {kFailed, Status(ERROR_NOT_SUPPORTED)};
+    return Recycle(path, options);
+  }
   if (!info->IsFolder()) return Erase(path, delete_file);
   return info->is_link ? EraseFolderLink(path) : EraseTree(path);
 }

@@ -1,4 +1,5 @@
-// The one remover, and the recycle bin. A link is removed itself; its target is never touched.
+// The one remover, and the recycle bin. A link is removed itself; its target is never touched, and
+// a folder link is not recycled at all, since the shell would take its target along.
 // (Wine passes a host's link to a file off as that file, so there this holds only for folders.)
 #pragma once
 

@@ -50,6 +50,9 @@ TEST_F(HostileTree, RemovingTouchesNothingBehindALink) {
   const std::wstring empty = outside_.Folder(L"empty");
   tree_.Link(L"to-empty", empty);
   EXPECT_FALSE(win::RemoveEmptyFolder(tree_ / L"to-empty").removed());
+  // The shell would take the folder along with the link.
+  EXPECT_FALSE(win::Remove(tree_ / L"a\\out", {.recycle = true, .folders = true}).removed());
+  EXPECT_EQ(outside_.Files(), Names{L"precious.txt"});
   const win::Removal removal = win::Remove(tree_.path(), {.folders = true});
   EXPECT_EQ(outside_.Files(), Names{L"precious.txt"});
   EXPECT_TRUE(win::IsFolder(empty));
