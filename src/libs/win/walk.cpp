@@ -116,4 +116,12 @@ Result<std::vector<FileInfo>> ListFolder(std::wstring_view folder) {
   return entries;
 }
 
+bool IsReachedWithoutLink(std::wstring_view path, size_t walked) {
+  for (size_t end = path.find(L'\\', walked); end != path.npos; end = path.find(L'\\', end + 1)) {
+    const Result<FileInfo> folder = QueryFile(path.substr(0, end));
+    if (!folder || !folder->IsFolder() || folder->is_link) return false;
+  }
+  return true;
+}
+
 }  // namespace win

@@ -41,6 +41,11 @@ struct WalkOptions {
 // "C:" means the drive's root. Paths are reported in their ordinary form.
 Status Walk(std::wstring_view start, const WalkOptions& options);
 
+// Whether each folder of `path` that lies beyond its first `walked` characters is still a folder
+// and no link, as when a walk from there found it. What a walk listed can be acted on later only
+// through the same folders.
+bool IsReachedWithoutLink(std::wstring_view path, size_t walked);
+
 // The entries directly in a folder.
 Result<std::vector<FileInfo>> ListFolder(std::wstring_view folder);
 

@@ -17,13 +17,7 @@ std::wstring ListedFile::SizeText() const {
 }
 
 bool ListedFile::IsReachedWithoutLink() const {
-  const std::wstring_view path = info.path;
-  for (size_t end = path.find(L'\\', chosen_folder_end); end != path.npos;
-       end = path.find(L'\\', end + 1)) {
-    const auto folder = win::QueryFile(path.substr(0, end));
-    if (!folder || folder->is_link) return false;
-  }
-  return true;
+  return win::IsReachedWithoutLink(info.path, chosen_folder_end);
 }
 
 win::Result<ListedFile> ReadFileDetails(const std::wstring& path) {

@@ -7,6 +7,7 @@
 #include "win/process.h"
 #include "win/seam.h"
 #include "win/text.h"
+#include "win/walk.h"
 
 namespace privacy {
 namespace {
@@ -28,17 +29,6 @@ bool IsJournalNeeded(std::wstring_view journal) {
   return !file || file->size > 0;
 }
 
-// A folder that the search went through may have been turned into a link since.
-bool IsReachedWithoutLink(const Trace& trace) {
-  const std::wstring_view folder = *trace.folder;
-  for (size_t end = folder.find(L'\\', trace.searched_from); end != folder.npos;
-       end = folder.find(L'\\', end + 1)) {
-    const auto info = win::QueryFile(folder.substr(0, end));
-    if (!info || info->is_link) return false;
-  }
-  return true;
-}
-
 // Gives the number of files that went.
 size_t DeleteFiles(const Findings& findings, const Options& options,
                    const std::function<bool()>& keep_going) {
@@ -55,7 +45,8 @@ size_t DeleteFiles(const Findings& findings, const Options& options,
         if (!options[collector.category] || !options[trace.sub_option]) continue;
         if (trace.folder.get() != checked_folder) {
           checked_folder = trace.folder.get();
-          reachable = IsReachedWithoutLink(trace);
+          // A folder that the search went through may have been turned into a link since.
+          reachable = win::IsReachedWithoutLink(trace.path(), trace.searched_from);
         }
         if (!reachable || (journals && IsJournalNeeded(trace.path()))) continue;
         if (win::Remove(trace.path(), {.spare_open_file = true}).removed()) ++deleted;
