@@ -8,6 +8,7 @@
 #include "win/path.h"
 #include "win/regional.h"
 #include "win/text.h"
+#include "win/walk.h"
 
 namespace cleaners {
 namespace {
@@ -63,6 +64,16 @@ void Remover::Run(Findings& findings) {
 void Remover::Remove(const Finding& finding) {
   current_ = finding;
   ++handled_;
+  // The scan entered no link, but a folder that it went through may have turned into one since.
+  // The files of one folder follow each other.
+  if (std::wstring folder = win::ParentFolder(finding.path); folder != checked_folder_) {
+    reached_ = win::IsReachedWithoutLink(finding.path, win::PathRoot(finding.path).size());
+    checked_folder_ = std::move(folder);
+  }
+  if (!reached_) {
+    ++not_removed_;
+    return;
+  }
   const win::Removal removal = win::Remove(finding.path, options_);
   if (!removal.gone()) ++not_removed_;
   if (!removal.removed()) return;

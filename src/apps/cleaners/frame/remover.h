@@ -43,6 +43,9 @@ class Remover {
   std::wstring unwritten_;
   std::wstring time_stamp_;  // Made once for each batch of lines.
   Finding current_;
+  // The last folder that was checked for links, and whether it is still reached through none.
+  std::wstring checked_folder_;
+  bool reached_ = false;
   uint64_t handled_ = 0;
   uint64_t not_removed_ = 0;
 };

@@ -41,5 +41,22 @@ TEST(RemoverTest, LogsOnlyWhatWentAndLeavesTheRestAsItWas) {
   EXPECT_TRUE(log[2].starts_with(L"[X]read-only" + tree.path()));
 }
 
+TEST(RemoverTest, GoesThroughNoFolderThatHasTurnedIntoALinkSinceTheScan) {
+  const support::TempTree tree, documents, suite;
+  documents.Write(L"x\\thesis.tmp");
+  Findings findings;
+  for (const wchar_t* name : {L"x\\thesis.tmp", L"y\\report.tmp"}) {
+    findings.push_back({{.path = tree.Write(name)}, {}, true});
+  }
+  support::Must(win::Remove(tree / L"x", {.folders = true}).status);
+  support::PlantLink(tree / L"x", documents / L"x");
+
+  Remover remover({}, suite / L"log");
+  remover.Run(findings);
+  EXPECT_EQ(remover.not_removed(), 1u);
+  EXPECT_EQ(documents.Files(), support::Names{L"x\\thesis.tmp"});
+  EXPECT_FALSE(tree.Has(L"y\\report.tmp"));
+}
+
 }  // namespace
 }  // namespace cleaners
