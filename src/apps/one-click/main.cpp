@@ -15,8 +15,8 @@ bool IsAutomaticMode() {
   return win::ArgumentText() == L"M" && std::wstring_view(GetCommandLineW()).ends_with(L'M');
 }
 
-// A running browser keeps its cache from being cleaned.
-void checkbrow() {
+// A running browser keeps its cache from being cleaned. Gives what runs once the user has answered.
+common::one_click::RunningPrograms checkbrow() {
   auto running = win::RunningProcessNames();
   for (const common::BrowserInfo& info : common::kBrowsers) {
     if (running.contains(info.process)) {
@@ -24,6 +24,7 @@ void checkbrow() {
       running = win::RunningProcessNames();
     }
   }
+  return running;
 }
 
 }  // namespace
@@ -33,9 +34,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const win::SingleInstance instance;
   if (!instance.IsFirst()) return 0;
   const common::Program program({.language = common::LanguagePlace::kMoskarinKey});
-  checkbrow();
+  const auto running = checkbrow();
 
-  const Cleaners cleaners;
+  const Cleaners cleaners(running);
   Audit audit([&](Category category) { return cleaners.LifeOf(category); });
   MainWindow window(audit);
   if (!IsAutomaticMode()) return ui::Run(window);

@@ -18,8 +18,9 @@ constexpr wchar_t kExit[] = L"Exit";
 constexpr wchar_t kFix[] = L"FIX";
 constexpr wchar_t kBooster[] = L"playlift-quiet.exe";
 
-// In the order in which they are started and ended.
-constexpr const Channel* kChannels[] = {&kPrivacy, &kRegistry, &kJunk, &kShortcuts};
+// In the order in which they are started and ended. The whole scan waits for the registry cleaner,
+// the slowest, so it goes first.
+constexpr const Channel* kChannels[] = {&kRegistry, &kPrivacy, &kJunk, &kShortcuts};
 
 void ClearCommandsAndResults() {
   kJunkHandled.Write(kNoCountYet);
@@ -36,10 +37,9 @@ void ClearCommandsAndResults() {
   }
 }
 
-void EndCleaners() {
+void EndCleaners(const RunningPrograms& running) {
   // Long enough that a dying cleaner writes nothing after the values are cleared.
   constexpr DWORD kWaitMs = 2000;
-  const auto running = win::RunningProcessNames();
   for (const Channel* channel : kChannels) {
     if (!running.contains(channel->program)) continue;
     win::TerminateProcesses(channel->program, kWaitMs).Ignore();
@@ -112,23 +112,24 @@ void ResetValues() {
   ClearCommandsAndResults();
 }
 
-std::vector<StartedCleaner> StartRun() {
+std::vector<StartedCleaner> StartRun(const RunningPrograms& running) {
   // One that is left over would keep its successor from starting, and never report again.
-  EndCleaners();
+  EndCleaners(running);
   ResetValues();
-  StartBooster(BoosterJob::kCount);
   std::vector<StartedCleaner> started;
   for (const Channel* channel : kChannels) {
     if (auto process = win::StartProgram(win::InProgramFolder(channel->program))) {
       started.push_back({channel, std::move(*process)});
     }
   }
+  // Its count shows in the total only, so the cleaners need not wait for it to start.
+  StartBooster(BoosterJob::kCount);
   return started;
 }
 
 void StopRun() {
   for (const Channel* channel : kChannels) channel->command.Write(kExit);
-  EndCleaners();
+  EndCleaners(win::RunningProcessNames());
   win::TerminateProcesses(kBooster).Ignore();
   ClearCommandsAndResults();
 }

@@ -11,6 +11,7 @@
 
 #include "common/settings.h"
 #include "win/process.h"
+#include "win/process_names.h"
 
 namespace common::one_click {
 
@@ -107,9 +108,11 @@ struct StartedCleaner {
   const Channel* channel;
   win::Process process;
 };
-// Ends the cleaners of a run that was cut short and resets, then starts the booster's count and the
-// four cleaners. A missing program is passed over.
-std::vector<StartedCleaner> StartRun();
+// The names of the processes that run, as a recent snapshot gives them.
+using RunningPrograms = decltype(win::RunningProcessNames());
+// Ends the cleaners of a run that was cut short and resets, then starts the four cleaners and the
+// booster's count. A missing program is passed over.
+std::vector<StartedCleaner> StartRun(const RunningPrograms& running = win::RunningProcessNames());
 // Asks the cleaners to exit, ends them and the booster by name, and clears the values.
 void StopRun();
 

@@ -16,7 +16,9 @@ enum class Life {
 // They run for as long as this object lives.
 class Cleaners {
  public:
-  Cleaners() : started_(exchange::StartRun()) {}
+  // `running` is a recent process snapshot, which saves taking another.
+  explicit Cleaners(const exchange::RunningPrograms& running)
+      : started_(exchange::StartRun(running)) {}
   Cleaners(const Cleaners&) = delete;
   Cleaners& operator=(const Cleaners&) = delete;
   ~Cleaners() { exchange::StopRun(); }

@@ -11,8 +11,9 @@ namespace {
 constexpr int kDimmedOpacity = 140;
 constexpr int kComeBackPercent = 99;
 // Nobody reads twenty paths a second, and fetching and painting them takes time from the cleaners.
-// The ticks in between only look for the end of the scan.
-constexpr unsigned kTicksPerReport = 4;
+// While the scan runs, the ticks in between only look for its end, which is what the user waits for
+// and mostly costs a single value.
+constexpr int kReportMs = 200;
 // Only a minimised window has to come back promptly.
 constexpr int kMinimizedWatchMs = 30;
 
@@ -56,9 +57,14 @@ std::deque<RowView> MainWindow::MakeRows() {
 }
 
 void MainWindow::Poll() {
-  if (ticks_++ % kTicksPerReport != 0 && !audit_.IsScanEndReported()) return;
+  const ULONGLONG now = GetTickCount64();
+  const bool scanning = audit_.phase() == Phase::kScanning;
+  if (scanning && now < next_report_ && !audit_.IsScanEndReported()) return;
+  next_report_ = now + kReportMs;
   const Phase before = audit_.phase();
   audit_.Poll();
+  // What is left to read, if anything, is the privacy count.
+  if (audit_.phase() != Phase::kScanning) poll_.SetInterval(kReportMs);
   poll_.SetRunning(audit_.ExpectsReports());
   Update();
   if (audit_.percent() >= kComeBackPercent && !std::exchange(came_back_by_itself_, true) &&

@@ -28,6 +28,7 @@ class MainWindow : public ui::Form {
   static constexpr int kWidth = 861;
   static constexpr int kPageTop = 124;
   static constexpr int kIdleWatchMs = 500;
+  static constexpr int kEndWatchMs = 10;
 
   std::deque<RowView> MakeRows();
   void Poll();
@@ -44,7 +45,7 @@ class MainWindow : public ui::Form {
   ui::ITaskBarList3 TaskBarList{hwnd()};
   std::unique_ptr<scan_Process> small_window_;
   bool came_back_by_itself_ = false;
-  unsigned ticks_ = 0;
+  ULONGLONG next_report_ = 0;
 
   ui::HeaderBand header_{*this,
                          {.icon = art::tools::kQuickaudit,
@@ -75,7 +76,7 @@ class MainWindow : public ui::Form {
                              .tooltip = Text::AutoRepairShutdownTip}};
   controls::PushButton stop_{*this, {.at = footer_.ButtonAt(0, 120)}};
 
-  ui::Timer poll_{*this, {.interval_ms = 50, .running = true}};
+  ui::Timer poll_{*this, {.interval_ms = kEndWatchMs, .running = true}};
   ui::Timer window_state_watch_{*this, {.interval_ms = kIdleWatchMs, .running = true}};
 };
 
