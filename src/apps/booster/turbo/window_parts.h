@@ -17,7 +17,7 @@ using controls::PushButton;
 using ui::Px;
 
 inline constexpr wchar_t kServicesCaption[] = L"PC Vorlen 2014 - servicetamer";
-inline const ui::Font kLargeButtonFont{.face = L"Trebuchet MS", .points = 10.5f, .bold = true};
+inline const ui::Font kLargeButtonFont = ui::TrebuchetBold(10.5f);
 
 // A plain box over whichever window is active.
 void ShowPlainMessage(const std::wstring& text);

@@ -43,7 +43,7 @@ const std::vector<Page>& Pages() {
 }
 
 ui::Label::Args SummaryWords(COLORREF color, bool bold, const wchar_t* name) {
-  return {.font = bold ? BoldTrebuchet(9.75f) : Trebuchet(9.75f),
+  return {.font = bold ? TrebuchetBold(9.75f) : Trebuchet(9.75f),
           .color = color,
           .middle = true,
           .overflow = ui::Overflow::kEllipsis,
@@ -64,7 +64,7 @@ ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findi
       verdict_(*this, {.at = {2550, 135, 540, 540}}),
       headline_(*this, {.at = {kSummaryLeft, 105, 9735, 315},
                         .text = Text::ProcessingPleaseWait,
-                        .font = BoldTrebuchet(9.75f),
+                        .font = TrebuchetBold(9.75f),
                         .color = ui::kWarningOrange,
                         .middle = true,
                         .overflow = ui::Overflow::kShrink}),
@@ -86,7 +86,7 @@ ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findi
           *this, {.at = {240, kBarTop + 105, 390, 390}, .picture = art::kLike, .cursor = IDC_HAND}),
       like_(*this, {.at = {720, kBarTop + 165, 1500, 285},
                     .text = Text::LikeIt,
-                    .font = BoldTrebuchet(9.75f),
+                    .font = TrebuchetBold(9.75f),
                     .color = ui::kAccentDark,
                     .auto_size = true}),
       clean_(*this, {.at = footer_.ButtonAt(96 + ui::kGap, 160),
@@ -116,7 +116,7 @@ std::deque<rvbutton> ResultsView::MakePageButtons() {
         *this,
         rvbutton::Args{.at = {45, kFirstButtonTop + index * kButtonHeight, 2310, kButtonHeight},
                        .text = L"  " + page.title,  // Clear of the picture.
-                       .font = BoldTrebuchet(9),
+                       .font = TrebuchetBold(9),
                        .back = dark_buttons_ ? kDarkGray : kLightGray,
                        .style = dark_buttons_ ? Style::kBlueGlow : Style::kBlueToolbar,
                        .color_scheme = controls::current::ColorScheme::kCustom,
