@@ -1,6 +1,6 @@
 #include "apps/launcher/pages.h"
 #include "apps/launcher/style.h"
-#include "art/launcher.h"
+#include "art/shared-windows.h"
 #include "common/addresses.h"
 #include "common/suite.h"
 #include "controls/picture/luc_picture.h"
@@ -42,8 +42,8 @@ class AboutPage : public ui::Form {
   ui::Label notice_{
       *this,
       {.at = {240, 2220, 6495, 615}, .text = Text::CopyrightNotice, .font = Trebuchet(8.25f)}};
-  controls::lucPicture logo_{*this,
-                             {.at = {4920, 120, 1935, 1935}, .picture = art::launcher::kLogo}};
+  controls::lucPicture logo_{
+      *this, {.at = {4920, 120, 1935, 1935}, .picture = art::shared_windows::kLogo}};
   PushButton ok_{*this, PlainButton({5640, 2880, 1095, 405}, Text::Ok)};
 };
 
