@@ -193,4 +193,34 @@ void ShowShareWindow(HWND owner, const ShareLook& look) {
   ShareWindow(look).ShowModal(dynamic_cast<ui::Form*>(ui::Control::From(owner)));
 }
 
+ui::Picture::Args LikePicture(const LikeLook& look) {
+  return {.at = look.picture_at,
+          .picture = look.picture,
+          .cursor = IDC_HAND,
+          .visible = look.visible,
+          .anchor = look.anchor};
+}
+
+controls::LinkLabel::Args LikeText(const LikeLook& look) {
+  return {.at = look.text_at,
+          .text = Text::LikeIt,
+          .font = look.font,
+          .color = look.color,
+          .auto_size = look.auto_size,
+          .visible = look.visible,
+          .anchor = look.anchor};
+}
+
+LikeLink::LikeLink(ui::Container& parent, const LikeLook& look, const ShareLook& share)
+    : picture_(parent, LikePicture(look)), text_(parent, LikeText(look)) {
+  Click = [&parent, share] { ShowShareWindow(GetAncestor(parent.hwnd(), GA_ROOT), share); };
+  picture_.Click = [this] { Click(); };
+  text_.Click = [this] { Click(); };
+}
+
+void LikeLink::SetVisible(bool visible) {
+  picture_.SetVisible(visible);
+  text_.SetVisible(visible);
+}
+
 }  // namespace common

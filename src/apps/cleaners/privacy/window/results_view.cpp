@@ -82,10 +82,9 @@ ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findi
       list_(*this, {.at = kPageArea, .font = Trebuchet(8.25f), .columns = {{}}, .header = false}),
       recycle_bin_(*this, kPageArea),
       footer_(*this, ui::ToPixels(kBottomBarHeight)),
-      like_picture_(
-          *this, {.at = {240, kBarTop + 105, 390, 390}, .picture = art::kLike, .cursor = IDC_HAND}),
-      like_(*this, {.at = {720, kBarTop + 165, 1500, 285},
-                    .text = Text::LikeIt,
+      like_(*this, {.picture_at = {240, kBarTop + 105, 390, 390},
+                    .text_at = {720, kBarTop + 165, 1500, 285},
+                    .picture = art::kLike,
                     .font = TrebuchetBold(9.75f),
                     .color = ui::kAccentDark,
                     .auto_size = true}),
@@ -100,7 +99,6 @@ ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findi
     const int file = row - static_cast<int>(address_rows_.size());
     return file < 0 ? address_rows_[row] : file_rows_[file]->path();
   };
-  like_picture_.Click = [this] { LikeClick(); };
   like_.Click = [this] { LikeClick(); };
   clean_.Click = [this] { CleanClick(); };
   ok_.Click = [this] { OkClick(); };
