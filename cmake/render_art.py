@@ -1,6 +1,7 @@
 """Renders one folder of assets/ and embeds the results: render_art.py FOLDER OUTPUT
 
-Each NAME.svg becomes a PNG of the size that it states. Each line of art.txt is one of:
+Each NAME.svg becomes a PNG of the size that it states; it may show a picture of another set, as
+<image href="../shared-windows/logo.svg"/>. Each line of art.txt is one of:
 
     glyph   NAME ICON PIXELS RRGGBB    a Bootstrap icon in one colour, as PNG
     tile    NAME ICON PIXELS RRGGBB    the icon in white on a rounded tile, as PNG
@@ -11,6 +12,7 @@ Each NAME.svg becomes a PNG of the size that it states. Each line of art.txt is 
 The files land in OUTPUT/<set>/, and OUTPUT/<set>.h declares their bytes as art::<set>::kName.
 """
 
+import base64
 import math
 import re
 import struct
@@ -93,10 +95,20 @@ def sound(stem, *notes):
 KINDS = {kind.__name__: kind for kind in (glyph, tile, program, spinner, sound)}
 
 
+def with_pictures_inlined(svg):
+    # rsvg-convert reads no file outside the SVG's own folder, so the pictures go in as data.
+    def data(match):
+        picture = base64.b64encode((svg.parent / match[1]).read_bytes()).decode()
+        return f'href="data:image/svg+xml;base64,{picture}"'
+
+    return re.sub(r'href="([^"#:]+\.svg)"', data, svg.read_text())
+
+
 def render_folder(folder, output):
     for svg in sorted(folder.glob("*.svg")):
         target = output / f"{svg.stem}.png"
-        subprocess.run(["rsvg-convert", "-o", target, svg], check=True)
+        subprocess.run(["rsvg-convert", "-o", target], input=with_pictures_inlined(svg).encode(),
+                       check=True)
         yield target
     if (folder / "art.txt").exists():
         for line in (folder / "art.txt").read_text().splitlines():

@@ -26,7 +26,7 @@ std::wstring ReadStringValue(const std::wstring& key, std::wstring_view name = {
 win::Status WriteDefault(const win::Key& key, const std::wstring& text) {
   const auto old = key.Read({});
   if (old && !old->IsString()) return win::Status(ERROR_UNSUPPORTED_TYPE);
-  return key.WriteString({}, text, old ? old->type : REG_SZ);
+  return key.WriteString({}, text, win::StringTypeToKeep(old));
 }
 
 // HKEY_CLASSES_ROOT lays the user's classes over the machine's, so deleting a key that both have

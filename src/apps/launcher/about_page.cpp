@@ -1,6 +1,6 @@
 #include "apps/launcher/pages.h"
 #include "apps/launcher/style.h"
-#include "art/launcher.h"
+#include "art/shared-windows.h"
 #include "common/addresses.h"
 #include "common/suite.h"
 #include "controls/picture/luc_picture.h"
@@ -24,25 +24,26 @@ class AboutPage : public ui::Form {
       *this,
       {.at = {240, 180, 4455, 435}, .text = common::kSuiteName, .font = TrebuchetBold(15.75f)}};
   ui::Label version_caption_{
-      *this, {.at = {240, 705, 1440, 375}, .text = Text::CurrentVersion, .font = Trebuchet()}};
+      *this, {.at = {240, 705, 1440, 375}, .text = Text::CurrentVersion, .font = Trebuchet(8.25f)}};
   ui::Label version_{*this,
                      {.at = {1680, 705, 3015, 375},
                       .text = L"1.4 (Build 17012014)",
-                      .font = TrebuchetBold(),
+                      .font = TrebuchetBold(8.25f),
                       .color = ui::kAccent}};
   ui::Shape rule_{*this, {.at = {240, 1200, 4575, 15}, .fill = ui::kRuleGray}};
   ui::Label home_caption_{
-      *this, {.at = {240, 1380, 1200, 375}, .text = Text::HomePage, .font = Trebuchet()}};
+      *this, {.at = {240, 1380, 1200, 375}, .text = Text::HomePage, .font = Trebuchet(8.25f)}};
   ui::Label link_{*this,
                   {.at = {1320, 1380, 3855, 375},
                    .text = common::addresses::kProductPage,
-                   .font = Trebuchet(),
+                   .font = Trebuchet(8.25f),
                    .color = 0x00D0711A,
                    .cursor = IDC_HAND}};
   ui::Label notice_{
-      *this, {.at = {240, 2220, 6495, 615}, .text = Text::CopyrightNotice, .font = Trebuchet()}};
-  controls::lucPicture logo_{*this,
-                             {.at = {4920, 120, 1935, 1935}, .picture = art::launcher::kLogo}};
+      *this,
+      {.at = {240, 2220, 6495, 615}, .text = Text::CopyrightNotice, .font = Trebuchet(8.25f)}};
+  controls::lucPicture logo_{
+      *this, {.at = {4920, 120, 1935, 1935}, .picture = art::shared_windows::kLogo}};
   PushButton ok_{*this, PlainButton({5640, 2880, 1095, 405}, Text::Ok)};
 };
 

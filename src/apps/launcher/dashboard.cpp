@@ -24,11 +24,11 @@ Dashboard::Statistic::Statistic(ui::Container& window, int top, ui::Asset bullet
     : bullet_(window, {.at = {4680, top, 240, 240}, .picture = bullet}),
       caption_(window, {.at = {5160, top, 3375, 255},
                         .text = caption,
-                        .font = TrebuchetBold(),
+                        .font = TrebuchetBold(8.25f),
                         .color = 0x00808080,
                         .middle = true}),
       value_(window, {.at = {8880, top, 3135, 255},
-                      .font = TrebuchetBold(),
+                      .font = TrebuchetBold(8.25f),
                       .middle = true,
                       .name = std::wstring(setting.value)}) {
   const std::wstring value = setting.Read(TextOf(Text::Never));

@@ -56,7 +56,7 @@ Launcher::Launcher(LogonTask& logon_task)
                              .color = ui::kWhite}),
       setting_(*this, {.at = {12480, 270, 1815, 615},
                        .text = Text::Settings,
-                       .font = Trebuchet(),
+                       .font = Trebuchet(8.25f),
                        .theme = 5,
                        .focus_dotted_rect = false,
                        .caption_effect = 4,

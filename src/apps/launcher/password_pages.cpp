@@ -4,6 +4,7 @@
 #include "apps/launcher/password.h"
 #include "apps/launcher/style.h"
 #include "art/launcher.h"
+#include "art/shared-windows.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/inputs.h"
@@ -39,7 +40,7 @@ class PasswordPrompt : public ui::Form {
   }
 
   ui::Footer footer_{*this, 47};
-  ui::Picture logo_{*this, {.at = {240, 180, 660, 660}, .picture = art::launcher::kLogo}};
+  ui::Picture logo_{*this, {.at = {240, 180, 660, 660}, .picture = art::shared_windows::kLogo}};
   ui::Label introduction_{*this,
                           {.at = {960, 150, 6135, 735},
                            .text = Text::PasswordPromptIntroduction,

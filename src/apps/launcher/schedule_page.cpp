@@ -16,7 +16,7 @@ using namespace common::settings;
 ui::Label::Args StoredValue(int top, Text caption, const common::Setting& setting) {
   return {.at = {600, top, 5055, 285},
           .text = TextOf(caption) + L": " + setting.Read(),
-          .font = TrebuchetBold()};
+          .font = TrebuchetBold(8.25f)};
 }
 
 class SchedulePage : public ui::Form {
@@ -49,21 +49,21 @@ class SchedulePage : public ui::Form {
   ui::CheckBox active_{*this,
                        {.at = {240, 720, 5415, 255},
                         .text = Text::WeeklyScanAt,
-                        .font = TrebuchetBold(),
+                        .font = TrebuchetBold(8.25f),
                         .checked = kScheduleActive.Is(L"1")}};
   ui::Label stored_day_{*this, StoredValue(1140, Text::Day, kScheduleDay)};
   ui::DatePicker day_{*this,
-                      {.at = {600, 1440, 2895, 375}, .font = Trebuchet(), .format = L"dddd"}};
+                      {.at = {600, 1440, 2895, 375}, .font = Trebuchet(8.25f), .format = L"dddd"}};
   ui::Label stored_time_{*this, StoredValue(1980, Text::Time, kScheduleTime)};
   ui::DatePicker time_{*this,
                        {.at = {600, 2280, 2895, 375},
-                        .font = Trebuchet(),
+                        .font = Trebuchet(8.25f),
                         .format = ui::TimePickerFormat(),
                         .time = true}};
   ui::CheckBox minimized_{*this,
                           {.at = {240, 2820, 5415, 255},
                            .text = Text::MinimizeWhenStart,
-                           .font = Trebuchet(),
+                           .font = Trebuchet(8.25f),
                            .checked = kScheduleMinimized.Is(L"1")}};
   PushButton ok_{*this, PlainButton({4800, 3360, 975, 405}, Text::Ok)};
 };

@@ -34,7 +34,7 @@ class OptionBox : public ui::CheckBox {
             FlagTexts flag)
       : CheckBox(parent, {.at = at,
                           .text = text,
-                          .font = Trebuchet(),
+                          .font = Trebuchet(8.25f),
                           .checked = setting.Is(flag.on) || (flag.one_is_on && setting.Is(L"1"))}) {
     // Any other text counts as off here, and is rewritten so that every reader agrees.
     if (!checked()) setting.Write(flag.off);
@@ -54,7 +54,7 @@ std::wstring LanguageName(const std::wstring& file_name) {
 PushButton::Args TabButton(int top, Text text) {
   return {.at = {0, top, 2655, 375},
           .text = text,
-          .font = Trebuchet(),
+          .font = Trebuchet(8.25f),
           .back = kColumnBlue,
           .style = controls::older::Style::kAmberToolbar,
           .check_box_mode = true};
@@ -65,7 +65,7 @@ ui::Label::Args Heading(int top, Text text) {
 }
 
 ui::Label::Args Plain(ui::Box at, ui::Caption text) {
-  return {.at = at, .text = std::move(text), .font = Trebuchet()};
+  return {.at = at, .text = std::move(text), .font = Trebuchet(8.25f)};
 }
 
 class SettingsPage : public ui::Form {
@@ -143,7 +143,7 @@ class SettingsPage : public ui::Form {
   ui::Label language_{general_,
                       {.at = {1440, 2280, 4815, 285},
                        .text = LanguageName(kLanguage.Read(L"English")),
-                       .font = TrebuchetBold(),
+                       .font = TrebuchetBold(8.25f),
                        .color = ui::kAccent,
                        .name = L"language"}};
   ui::ListBox languages_{general_, {.at = {0, 2640, 6255, 1395}, .items = LanguageFiles()}};

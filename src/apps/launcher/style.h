@@ -7,6 +7,7 @@
 #include "controls/rvbutton/older.h"
 #include "ui/font.h"
 #include "ui/form.h"
+#include "ui/look.h"
 
 namespace launcher {
 
@@ -14,8 +15,8 @@ using common::Text;
 using common::TextOf;
 using PushButton = controls::older::rvbutton;
 
-inline ui::Font Trebuchet(float points = 8.25f) { return {L"Trebuchet MS", points}; }
-inline ui::Font TrebuchetBold(float points = 8.25f) { return {L"Trebuchet MS", points, true}; }
+using ui::Trebuchet;
+using ui::TrebuchetBold;
 
 inline ui::Form::Args Page(ui::Caption caption, ui::Size size, COLORREF back = ui::kWhite) {
   return {.caption = std::move(caption),
@@ -28,7 +29,7 @@ inline ui::Form::Args Page(ui::Caption caption, ui::Size size, COLORREF back = u
 inline PushButton::Args PlainButton(ui::Box at, Text text) {
   return {.at = at,
           .text = text,
-          .font = Trebuchet(),
+          .font = Trebuchet(8.25f),
           .back = 0x00E3E3E3,
           .style = controls::older::Style::kBlueGlow};
 }

@@ -45,11 +45,6 @@ std::optional<Entry> ReadEntry(const win::Key& parent, const EntryId& id) {
   return entry;
 }
 
-// A command with %variables% in it works only while it stays expandable.
-DWORD TypeToKeep(const win::Result<win::RegValue>& old) {
-  return old && old->type == REG_EXPAND_SZ ? REG_EXPAND_SZ : REG_SZ;
-}
-
 }  // namespace
 
 win::KeyPath UninstallPath(win::View view) {
@@ -113,10 +108,10 @@ win::Status WriteEntry(const EntryId& id, const NameAndCommand& values) {
   if (!key) return key.status();
   const auto old_name = key->Read(kDisplayName);
   const win::Status named =
-      key->WriteString(kDisplayName, values.display_name, TypeToKeep(old_name));
+      key->WriteString(kDisplayName, values.display_name, win::StringTypeToKeep(old_name));
   if (!named) return named;
-  const win::Status status =
-      key->WriteString(kUninstallString, values.command, TypeToKeep(key->Read(kUninstallString)));
+  const win::Status status = key->WriteString(kUninstallString, values.command,
+                                              win::StringTypeToKeep(key->Read(kUninstallString)));
   if (!status) (old_name ? key->Write(*old_name) : key->DeleteValue(kDisplayName)).Ignore();
   return status;
 }

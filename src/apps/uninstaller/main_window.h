@@ -11,6 +11,7 @@
 #include "common/file_icons.h"
 #include "common/suite.h"
 #include "ui/list_view.h"
+#include "ui/look.h"
 #include "ui/timer.h"
 
 namespace uninstaller {
@@ -62,13 +63,13 @@ class MainWindow : public ui::Form {
   ui::Label product_{*this,
                      {.at = {1200, 225, 3480, 615},
                       .text = common::kSuiteName,
-                      .font = {.face = L"Trebuchet MS", .points = 20.25f, .bold = true},
+                      .font = ui::TrebuchetBold(20.25f),
                       .color = ui::kWhite,
                       .middle = true}};
   ui::Label tool_{*this,
                   {.at = {4500, 210, 2400, 615},
                    .text = L"appevict",
-                   .font = {.face = L"Trebuchet MS", .points = 18},
+                   .font = ui::Trebuchet(18),
                    .color = RGB(255, 128, 0),
                    .middle = true}};
   std::deque<MenuLabel> menus_;

@@ -5,6 +5,7 @@
 #include "controls/push_button.h"
 #include "ui/form.h"
 #include "ui/label.h"
+#include "ui/look.h"
 #include "ui/picture.h"
 #include "ui/shape.h"
 #include "win/process.h"
@@ -53,13 +54,13 @@ class BrowserPrompt : public ui::Form {
   ui::Label title_{*this,
                    {.at = {240, 0, 6555, 630},
                     .text = InfoOf(browser_).title,
-                    .font = {L"Trebuchet MS", 12, true},
+                    .font = ui::TrebuchetBold(12),
                     .color = ui::kWhite,
                     .middle = true}};
   ui::Label heading_{*this,
                      {.at = {240, 855, 6555, 375},
                       .text = Text::CloseApplicationToContinue,
-                      .font = {L"Trebuchet MS", 11.25f, true},
+                      .font = ui::TrebuchetBold(11.25f),
                       .color = kHeadingBlue,
                       .visible = can_ignore_}};
   ui::Picture picture_{
@@ -68,7 +69,7 @@ class BrowserPrompt : public ui::Form {
   ui::Label message_{*this,
                      {.at = {1320, message_top_, 5475, 840},
                       .text = InfoOf(browser_).message,
-                      .font = {L"Trebuchet MS", 9, true},
+                      .font = ui::TrebuchetBold(9),
                       .middle = true}};
   controls::PushButton end_browser_{*this,
                                     {.at = {can_ignore_ ? 3240 : 4680, buttons_top_, 2115, 420},

@@ -9,6 +9,7 @@
 #include "ui/form.h"
 #include "ui/inputs.h"
 #include "ui/label.h"
+#include "ui/look.h"
 #include "ui/picture.h"
 #include "ui/shape.h"
 #include "win/format.h"
@@ -28,8 +29,6 @@ constexpr wchar_t kSubject[] =
     L"Please Try PC Vorlen 2013 - one set of tools to clean, tune and repair your PC";
 constexpr wchar_t kShareText[] =
     L"PC Vorlen 2013 - one set of tools to clean, tune and repair your PC!.";
-
-ui::Font Trebuchet(float points, bool bold = true) { return {L"Trebuchet MS", points, bold}; }
 
 std::wstring RecommendationBody() {
   return win::Format(
@@ -56,7 +55,7 @@ void Visit(const std::wstring& address) { win::OpenAddress(address).Ignore(); }
 ui::Label::Args CloseMark(int left, float points, const ShareLook& look) {
   return {.at = {left, 90, 405, 405},
           .text = L"X",
-          .font = Trebuchet(points),
+          .font = ui::TrebuchetBold(points),
           .color = ui::kWhite,
           .align = ui::Align::kCenter,
           .cursor = IDC_HAND,
@@ -91,23 +90,25 @@ class MailWindow : public ui::Form {
   ui::Label heading_{*this,
                      {.at = {360, 0, 5640, kBandHeight},
                       .text = Text::ShareWithFriends,
-                      .font = Trebuchet(look_.title_bar ? 12 : 14.25f),
+                      .font = ui::TrebuchetBold(look_.title_bar ? 12 : 14.25f),
                       .color = ui::kWhite,
                       .middle = true}};
   ui::Label close_mark_{*this, CloseMark(6090, 15.75f, look_)};
 
   ui::Picture to_icon_{*this, {.at = {480, 1575, 480, 480}, .picture = art::kRecipient}};
   ui::Label to_label_{
-      *this, {.at = {1200, 1320, 4815, 255}, .text = Text::MailTo, .font = Trebuchet(8.25f)}};
-  ui::Edit to_{
-      *this, {.at = {1200, 1620, 4935, 405}, .font = Trebuchet(9.75f, false), .color = kTypedBlue}};
+      *this,
+      {.at = {1200, 1320, 4815, 255}, .text = Text::MailTo, .font = ui::TrebuchetBold(8.25f)}};
+  ui::Edit to_{*this,
+               {.at = {1200, 1620, 4935, 405}, .font = ui::Trebuchet(9.75f), .color = kTypedBlue}};
   ui::Picture body_icon_{*this, {.at = {480, 2640, 480, 480}, .picture = art::kLetter}};
   ui::Label body_label_{
-      *this, {.at = {1200, 2340, 4815, 255}, .text = Text::MailBody, .font = Trebuchet(8.25f)}};
+      *this,
+      {.at = {1200, 2340, 4815, 255}, .text = Text::MailBody, .font = ui::TrebuchetBold(8.25f)}};
   ui::Edit body_{*this,
                  {.at = {1200, 2640, 4935, 2325},
                   .text = RecommendationBody(),
-                  .font = Trebuchet(8.25f, false),
+                  .font = ui::Trebuchet(8.25f),
                   .color = kTypedBlue,
                   .multiline = true}};
 
@@ -139,7 +140,10 @@ class ShareWindow : public ui::Form {
     return {.at = {480, top, 5760, 15}, .fill = ui::kRuleGray};
   }
   static ui::Label::Args Section(int top, Text title) {
-    return {.at = {480, top, 2160, 1080}, .text = title, .font = Trebuchet(8.25f), .middle = true};
+    return {.at = {480, top, 2160, 1080},
+            .text = title,
+            .font = ui::TrebuchetBold(8.25f),
+            .middle = true};
   }
   static ui::Picture::Args Link(ui::Box at, ui::Asset picture, Text tip) {
     return {.at = at, .picture = picture, .name = TextOf(tip), .tooltip = tip, .cursor = IDC_HAND};
@@ -148,7 +152,7 @@ class ShareWindow : public ui::Form {
     return {
         .at = look_.title_bar ? ui::Box{480, 0, 5760, kBandHeight} : ui::Box{240, 495, 6120, 420},
         .text = Text::ShareIntroduction,
-        .font = look_.title_bar ? Trebuchet(9.75f) : Trebuchet(8.25f, false),
+        .font = look_.title_bar ? ui::TrebuchetBold(9.75f) : ui::Trebuchet(8.25f),
         .color = look_.title_bar ? ui::kWhite : ui::kRuleGray,
         .middle = true};
   }
@@ -160,7 +164,7 @@ class ShareWindow : public ui::Form {
   ui::Label heading_{*this,
                      {.at = {240, 120, 5640, 405},
                       .text = Text::ShareWithFriends,
-                      .font = Trebuchet(14.25f),
+                      .font = ui::TrebuchetBold(14.25f),
                       .color = ui::kWhite,
                       .visible = !look_.title_bar}};
   ui::Label introduction_{*this, Introduction()};
@@ -176,15 +180,47 @@ class ShareWindow : public ui::Form {
   ui::Picture like_{*this, Link({3630, 2610, 705, 645}, art::kLike, Text::ShareOnFacebookTip)};
   ui::Picture tweet_{*this, Link({4530, 2610, 705, 645}, art::kPost, Text::ShareOnTwitterTip)};
   ui::Picture follow_{*this, Link({2730, 3705, 705, 645}, art::kFollow, Text::FollowOnFacebookTip)};
-  controls::PushButton ok_{
-      *this,
-      {.at = {5025, 5010, 1215, 405}, .text = Text::Ok, .font = Trebuchet(8.25f), .primary = true}};
+  controls::PushButton ok_{*this,
+                           {.at = {5025, 5010, 1215, 405},
+                            .text = Text::Ok,
+                            .font = ui::TrebuchetBold(8.25f),
+                            .primary = true}};
 };
 
 }  // namespace
 
 void ShowShareWindow(HWND owner, const ShareLook& look) {
   ShareWindow(look).ShowModal(dynamic_cast<ui::Form*>(ui::Control::From(owner)));
+}
+
+ui::Picture::Args LikePicture(const LikeLook& look) {
+  return {.at = look.picture_at,
+          .picture = look.picture,
+          .cursor = IDC_HAND,
+          .visible = look.visible,
+          .anchor = look.anchor};
+}
+
+controls::LinkLabel::Args LikeText(const LikeLook& look) {
+  return {.at = look.text_at,
+          .text = Text::LikeIt,
+          .font = look.font,
+          .color = look.color,
+          .auto_size = look.auto_size,
+          .visible = look.visible,
+          .anchor = look.anchor};
+}
+
+LikeLink::LikeLink(ui::Container& parent, const LikeLook& look, const ShareLook& share)
+    : picture_(parent, LikePicture(look)), text_(parent, LikeText(look)) {
+  Click = [&parent, share] { ShowShareWindow(GetAncestor(parent.hwnd(), GA_ROOT), share); };
+  picture_.Click = [this] { Click(); };
+  text_.Click = [this] { Click(); };
+}
+
+void LikeLink::SetVisible(bool visible) {
+  picture_.SetVisible(visible);
+  text_.SetVisible(visible);
 }
 
 }  // namespace common

@@ -3,6 +3,9 @@
 
 #include <windows.h>
 
+#include "controls/link_label/link_label.h"
+#include "ui/picture.h"
+
 namespace common {
 
 struct ShareLook {
@@ -21,5 +24,35 @@ inline constexpr ShareLook kBareShare{.title_bar = false, .translucent_mail_page
 
 // Modal.
 void ShowShareWindow(HWND owner, const ShareLook& look = kOpaqueShare);
+
+// The "Like it" picture and link that open the share window. Each window gives its own place and
+// look.
+struct LikeLook {
+  ui::Box picture_at;
+  ui::Box text_at;
+  ui::Asset picture;
+  ui::Font font = {};
+  COLORREF color = ui::kAccent;
+  bool auto_size = false;
+  bool visible = true;
+  unsigned anchor = ui::kTopLeft;
+};
+ui::Picture::Args LikePicture(const LikeLook& look);
+controls::LinkLabel::Args LikeText(const LikeLook& look);
+
+class LikeLink {
+ public:
+  // Clicking opens the share window over the parent's form, in `share`'s look.
+  LikeLink(ui::Container& parent, const LikeLook& look, const ShareLook& share = kOpaqueShare);
+
+  void SetVisible(bool visible);
+
+  // Raised by the picture and by the link. Replace it to open the share window elsewhere.
+  ui::Event<> Click;
+
+ private:
+  ui::Picture picture_;
+  controls::LinkLabel text_;
+};
 
 }  // namespace common

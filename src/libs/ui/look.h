@@ -17,6 +17,11 @@ inline constexpr int kFooterHeight = 52;
 inline constexpr int kButtonHeight = 28;
 inline constexpr int kEditHeight = 22;
 
+inline Font Trebuchet(float points, bool bold = false) {
+  return {.face = L"Trebuchet MS", .points = points, .bold = bold};
+}
+inline Font TrebuchetBold(float points) { return Trebuchet(points, true); }
+
 inline const Font kTitleFont{.face = L"Trebuchet MS", .points = 15.75f, .bold = true};
 inline const Font kHeadingFont{.face = L"Trebuchet MS", .points = 12, .bold = true};
 inline const Font kLeadFont{.points = 9.75f};

@@ -51,14 +51,6 @@ void TrayIcon::SetIcon(HICON icon) {
   if (visible()) Notify(NIM_MODIFY);
 }
 
-void TrayIcon::ShowBalloon(const Caption& title, const Caption& text, DWORD flags) {
-  NOTIFYICONDATAW data{
-      .cbSize = sizeof data, .hWnd = hwnd(), .uFlags = NIF_INFO, .dwInfoFlags = flags};
-  CopyCut(title, data.szInfoTitle);
-  CopyCut(text, data.szInfo);
-  Shell_NotifyIconW(NIM_MODIFY, &data);
-}
-
 void TrayIcon::OnVisibleChanged() { Notify(visible() ? NIM_ADD : NIM_DELETE); }
 
 void TrayIcon::OnTooltipChanged() {
@@ -78,9 +70,6 @@ std::optional<LRESULT> TrayIcon::OnMessage(UINT message, WPARAM, LPARAM lparam) 
       break;
     case WM_RBUTTONUP:
       RightClick();
-      break;
-    case NIN_BALLOONUSERCLICK:
-      BalloonClick();
       break;
   }
   return 0;

@@ -27,11 +27,8 @@ class TrayIcon : public Control {
 
   // Shows a copy of the icon in place of the program's own.
   void SetIcon(HICON icon);
-  // `flags` are NIIF_ values; 1 is the information icon.
-  void ShowBalloon(const Caption& title, const Caption& text, DWORD flags = 1);
 
   Event<> RightClick;
-  Event<> BalloonClick;
 
  protected:
   std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;

@@ -41,13 +41,9 @@ bool SetFormAlpha(HWND window, BYTE alpha) {
 }
 
 POINT MousePositionCM::Read() {
-  GetCursorPos(&kept_);
-  return kept_;
-}
-
-void MousePositionCM::MoveTo(POINT point) {
-  kept_ = point;
-  SetCursorPos(point.x, point.y);
+  POINT point = {};
+  GetCursorPos(&point);
+  return point;
 }
 
 }  // namespace ui

@@ -22,19 +22,14 @@ void SetFormWindowStyle(HWND window, const WindowStyle& style);
 // Unlike Form::SetOpacity, this drops every other extended style.
 bool SetFormAlpha(HWND window, BYTE alpha);
 
-// In screen pixels. Setting one coordinate takes the other from the last read or write.
+// In screen pixels.
 class MousePositionCM {
  public:
   LONG x() { return Read().x; }
   LONG y() { return Read().y; }
-  void SetX(LONG x) { MoveTo({x, kept_.y}); }
-  void SetY(LONG y) { MoveTo({kept_.x, y}); }
 
  private:
-  POINT Read();
-  void MoveTo(POINT point);
-
-  POINT kept_ = {};
+  static POINT Read();
 };
 
 }  // namespace ui

@@ -133,10 +133,6 @@ std::wstring ShortDateText(const SYSTEMTIME& time) {
   return Moment<GetDateFormatW>(time, DATE_SHORTDATE, nullptr);
 }
 
-std::wstring LongDateText(const SYSTEMTIME& time) {
-  return Moment<GetDateFormatW>(time, DATE_LONGDATE, nullptr);
-}
-
 std::wstring TimeText(const SYSTEMTIME& time) { return Moment<GetTimeFormatW>(time, 0, nullptr); }
 
 std::wstring DateTimeText(const SYSTEMTIME& time) {

@@ -35,7 +35,6 @@ SYSTEMTIME AddSeconds(const SYSTEMTIME& time, int64_t seconds);
 int64_t SecondsBetween(const SYSTEMTIME& from, const SYSTEMTIME& to);
 
 std::wstring ShortDateText(const SYSTEMTIME& time);
-std::wstring LongDateText(const SYSTEMTIME& time);
 std::wstring TimeText(const SYSTEMTIME& time);      // with seconds
 std::wstring DateTimeText(const SYSTEMTIME& time);  // short date, a blank, time
 // By a Windows picture such as "dd MMM yyyy" or "hh:mm tt".

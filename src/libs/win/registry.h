@@ -118,4 +118,10 @@ Status DeleteRegValue(const KeyPath& path, std::wstring_view name);
 Status DeleteRegKey(const KeyPath& path);
 Status DeleteRegTree(const KeyPath& path);
 
+// The type to write text over `old` with. %variables% in a value work only while it stays
+// expandable.
+inline DWORD StringTypeToKeep(const Result<RegValue>& old) {
+  return old && old->type == REG_EXPAND_SZ ? REG_EXPAND_SZ : REG_SZ;
+}
+
 }  // namespace win

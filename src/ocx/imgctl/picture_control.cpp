@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "controls/draw/canvas.h"
+#include "controls/picture/picture_events.h"
 #include "ocx/imgctl/mouse_pointer.h"
 
 namespace imgctl {
@@ -11,21 +12,7 @@ namespace {
 using ocx::MouseInput;
 using win::ByReference;
 
-enum Event : DISPID {
-  kClick = 1,
-  kDblClick,
-  kMouseExit,
-  kMouseEnter,
-  kMouseUp,
-  kMouseMove,
-  kMouseDown,
-  kKeyDown,
-  kKeyPress,
-  kKeyUp,
-  kOleDragDrop,
-  kOleDragOver,
-  kFadeTerminated,
-};
+using enum controls::picture::Event;
 
 constexpr SIZE kNewControlSize{72, 72};
 constexpr UINT kPointerCheckMs = 100;

@@ -34,16 +34,9 @@ Pace PaceOf(const std::function<void(int percent)>& show) {
 }
 
 LikeLink::LikeLink(ui::Form& form)
-    : picture_(form, {.at = InFooter(form, ui::kMargin, 16),
-                      .picture = art::booster::kLike,
-                      .cursor = IDC_HAND}),
-      link_(form, {.at = InFooter(form, ui::kMargin + 22, 120),
-                   .text = Text::LikeIt,
-                   .color = ui::kAccent}) {
-  const auto share = [&form] { common::ShowShareWindow(form.hwnd()); };
-  picture_.Click = share;
-  link_.Click = share;
-}
+    : common::LikeLink(form, {.picture_at = InFooter(form, ui::kMargin, 16),
+                              .text_at = InFooter(form, ui::kMargin + 22, 120),
+                              .picture = art::booster::kLike}) {}
 
 controls::Ring::Args RingAt(const ui::Box& at) {
   return {.at = at,

@@ -3,7 +3,7 @@
 
 #include "apps/booster/services/service_changes.h"
 #include "common/language.h"
-#include "controls/link_label/link_label.h"
+#include "common/share_window.h"
 #include "controls/push_button.h"
 #include "controls/ring/circle_progress_bar.h"
 #include "ui/form.h"
@@ -17,7 +17,7 @@ using controls::PushButton;
 using ui::Px;
 
 inline constexpr wchar_t kServicesCaption[] = L"PC Vorlen 2014 - servicetamer";
-inline const ui::Font kLargeButtonFont{.face = L"Trebuchet MS", .points = 10.5f, .bold = true};
+inline const ui::Font kLargeButtonFont = ui::TrebuchetBold(10.5f);
 
 // A plain box over whichever window is active.
 void ShowPlainMessage(const std::wstring& text);
@@ -28,13 +28,9 @@ void ShowOutcome(const Outcome& outcome);
 Pace PaceOf(const std::function<void(int percent)>& show);
 
 // The "Like it" link at the left of a form's footer.
-class LikeLink {
+class LikeLink : public common::LikeLink {
  public:
   explicit LikeLink(ui::Form& form);
-
- private:
-  ui::Picture picture_;
-  controls::LinkLabel link_;
 };
 
 // A ring in the suite's colours.

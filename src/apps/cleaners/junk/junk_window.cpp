@@ -65,14 +65,13 @@ JunkWindow::JunkWindow(bool automatic)
       settings_page_(*this, Page(), options_),
       choice_page_(*this, Page()),
       about_page_(*this, Page(), art::tools::kJunkwipe, Text::JunkwipeTitle),
-      like_picture_(*this, {.at = Px(kMargin, kHeight - 35, 24, 24),
-                            .picture = art::cleaners::kLike,
-                            .cursor = IDC_HAND}),
-      like_(*this, {.at = Px(kMargin + 30, kHeight - 30, 160, 16),
-                    .text = Text::LikeIt,
-                    .font = ui::kBoldFont,
-                    .color = ui::kAccent,
-                    .auto_size = true}) {
+      like_(*this,
+            {.picture_at = Px(kMargin, kHeight - 35, 24, 24),
+             .text_at = Px(kMargin + 30, kHeight - 30, 160, 16),
+             .picture = art::cleaners::kLike,
+             .font = ui::kBoldFont,
+             .auto_size = true},
+            common::kTranslucentShare) {
   ConnectNavigation();
   ConnectScanning();
   ShowPage(nullptr);
@@ -95,8 +94,6 @@ void JunkWindow::ConnectNavigation() {
   about_page_.Ok = [this] { ShowPage(&status_page_); };
   about_page_.ChooseScan = [this] { ShowPage(&choice_page_); };
   help_.Click = [] { common::OpenHelp(); };
-  like_picture_.Click =
-      like_.Click = [this] { common::ShowShareWindow(hwnd(), common::kTranslucentShare); };
 }
 
 void JunkWindow::ConnectScanning() {
@@ -128,7 +125,6 @@ void JunkWindow::ShowPage(ui::Panel* page) {
   if (page_ && page_ != page) page_->SetVisible(false);
   tasks_.SetVisible(page);
   like_.SetVisible(page);
-  like_picture_.SetVisible(page);
   if (!page) return drives_.Open();
   page_ = page;
   page->SetVisible(true);

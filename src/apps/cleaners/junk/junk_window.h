@@ -14,6 +14,7 @@
 #include "apps/cleaners/pages/settings_page.h"
 #include "apps/cleaners/pages/side_pages.h"
 #include "apps/cleaners/pages/status_page.h"
+#include "common/share_window.h"
 
 namespace cleaners {
 
@@ -61,8 +62,7 @@ class JunkWindow : public CleanerWindow {
   SettingsPage settings_page_;
   ScanChoicePage choice_page_;
   AboutPage about_page_;
-  ui::Picture like_picture_;
-  controls::LinkLabel like_;
+  common::LikeLink like_;
 };
 
 }  // namespace cleaners

@@ -1,7 +1,7 @@
 #include "apps/monitor/windows/about_box.h"
 
 #include "apps/monitor/windows/parts.h"
-#include "art/launcher.h"
+#include "art/shared-windows.h"
 #include "common/addresses.h"
 #include "common/suite.h"
 #include "controls/link_label/link_label.h"
@@ -24,7 +24,7 @@ class AboutBox : public ui::Form {
   }
 
  private:
-  ui::Picture picture_{*this, {.at = Px(20, 20, 129, 129), .picture = art::launcher::kLogo}};
+  ui::Picture picture_{*this, {.at = Px(20, 20, 129, 129), .picture = art::shared_windows::kLogo}};
   ui::Label product_{
       *this, {.at = Px(172, 26, 260, 30), .text = common::kSuiteName, .font = ui::kTitleFont}};
   ui::Label version_label_{*this, {.at = Px(172, 78, 100, 16), .text = Text::CurrentVersion}};

@@ -17,7 +17,7 @@ using common::Text;
 using common::TextOf;
 using ui::Px;
 
-inline const ui::Font kBandFont{.face = L"Trebuchet MS", .points = 10.5f, .bold = true};
+inline const ui::Font kBandFont = ui::TrebuchetBold(10.5f);
 
 // A flat button that turns pale blue under the pointer.
 class Button : public controls::earlier::rvbutton {

@@ -14,6 +14,16 @@ ui::Box InHeader(const ui::Form& form, int left, int width) {
   return Px(form.client_size().cx - LikeLink::kWidth + left, 28, width, 16);
 }
 
+common::LikeLook LikeLook(const ui::Form& form, bool visible) {
+  return {.picture_at = InHeader(form, 0, 16),
+          .text_at = InHeader(form, 22, 62),
+          .picture = pictures::kLike,
+          .font = ui::kBoldFont,
+          .color = ui::kWhite,
+          .visible = visible,
+          .anchor = ui::kTopRight};
+}
+
 }  // namespace
 
 ui::Asset RiskPicture(Risk risk) {
@@ -45,17 +55,8 @@ void JumpToRegistryKey(const ui::Form& owner, std::wstring_view key_path) {
 }
 
 LikeLink::LikeLink(ui::Form& form, bool visible)
-    : picture_(form, {.at = InHeader(form, 0, 16),
-                      .picture = pictures::kLike,
-                      .cursor = IDC_HAND,
-                      .visible = visible,
-                      .anchor = ui::kTopRight}),
-      label_(form, {.at = InHeader(form, 22, 62),
-                    .text = Text::LikeIt,
-                    .font = ui::kBoldFont,
-                    .color = ui::kWhite,
-                    .visible = visible,
-                    .anchor = ui::kTopRight}) {
+    : picture_(form, common::LikePicture(LikeLook(form, visible))),
+      label_(form, common::LikeText(LikeLook(form, visible))) {
   const auto share = [&form] { common::ShowShareWindow(form.hwnd(), common::kTranslucentShare); };
   picture_.Click = share;
   label_.Click = share;

@@ -1,5 +1,6 @@
 #include "controls/picture/luc_picture.h"
 
+#include "controls/picture/picture_events.h"
 #include "ui/activex_bag.h"
 #include "win/automation.h"
 
@@ -31,16 +32,7 @@ enum Member : DISPID {
   kAutoRedraw = kProperties + 36,
 };
 
-enum Event : DISPID {
-  kClick = 1,
-  kDblClick,
-  kMouseExit,
-  kMouseEnter,
-  kMouseUp,
-  kMouseMove,
-  kMouseDown,
-  kFadeTerminated = 13,
-};
+using enum picture::Event;
 
 // Always with smooth scaling and a back buffer, which scales once and not at every paint.
 int Props(const lucPicture::Args& args) {

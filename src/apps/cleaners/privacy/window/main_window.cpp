@@ -57,7 +57,7 @@ frmPrincipal::frmPrincipal(Mode mode)
       banner_(*this, {.icon = art::tools::kTracewipe, .height = ui::ToPixels(kBannerHeight)}),
       title_(*this, {.at = {kTitleLeft, 0, 4500, kBannerHeight},
                      .text = common::kSuiteName,
-                     .font = BoldTrebuchet(20.25f),
+                     .font = TrebuchetBold(20.25f),
                      .color = ui::kWhite,
                      .middle = true}),
       subtitle_(*this, {.at = {kTitleLeft + title_.TextSize().width + 240, 0, 6000, kBannerHeight},

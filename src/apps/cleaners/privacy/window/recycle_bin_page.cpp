@@ -21,7 +21,7 @@ constexpr int kUnitLeft = 7620;
 ui::Label::Args Words(int left, int top, const ui::Caption& text) {
   return {.at = {left, top, 2100, 480},
           .text = text,
-          .font = BoldTrebuchet(14.25f),
+          .font = TrebuchetBold(14.25f),
           .middle = true,
           .overflow = ui::Overflow::kShrink};
 }

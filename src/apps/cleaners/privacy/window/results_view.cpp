@@ -43,7 +43,7 @@ const std::vector<Page>& Pages() {
 }
 
 ui::Label::Args SummaryWords(COLORREF color, bool bold, const wchar_t* name) {
-  return {.font = bold ? BoldTrebuchet(9.75f) : Trebuchet(9.75f),
+  return {.font = bold ? TrebuchetBold(9.75f) : Trebuchet(9.75f),
           .color = color,
           .middle = true,
           .overflow = ui::Overflow::kEllipsis,
@@ -64,7 +64,7 @@ ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findi
       verdict_(*this, {.at = {2550, 135, 540, 540}}),
       headline_(*this, {.at = {kSummaryLeft, 105, 9735, 315},
                         .text = Text::ProcessingPleaseWait,
-                        .font = BoldTrebuchet(9.75f),
+                        .font = TrebuchetBold(9.75f),
                         .color = ui::kWarningOrange,
                         .middle = true,
                         .overflow = ui::Overflow::kShrink}),
@@ -82,11 +82,10 @@ ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findi
       list_(*this, {.at = kPageArea, .font = Trebuchet(8.25f), .columns = {{}}, .header = false}),
       recycle_bin_(*this, kPageArea),
       footer_(*this, ui::ToPixels(kBottomBarHeight)),
-      like_picture_(
-          *this, {.at = {240, kBarTop + 105, 390, 390}, .picture = art::kLike, .cursor = IDC_HAND}),
-      like_(*this, {.at = {720, kBarTop + 165, 1500, 285},
-                    .text = Text::LikeIt,
-                    .font = BoldTrebuchet(9.75f),
+      like_(*this, {.picture_at = {240, kBarTop + 105, 390, 390},
+                    .text_at = {720, kBarTop + 165, 1500, 285},
+                    .picture = art::kLike,
+                    .font = TrebuchetBold(9.75f),
                     .color = ui::kAccentDark,
                     .auto_size = true}),
       clean_(*this, {.at = footer_.ButtonAt(96 + ui::kGap, 160),
@@ -100,7 +99,6 @@ ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findi
     const int file = row - static_cast<int>(address_rows_.size());
     return file < 0 ? address_rows_[row] : file_rows_[file]->path();
   };
-  like_picture_.Click = [this] { LikeClick(); };
   like_.Click = [this] { LikeClick(); };
   clean_.Click = [this] { CleanClick(); };
   ok_.Click = [this] { OkClick(); };
@@ -116,7 +114,7 @@ std::deque<rvbutton> ResultsView::MakePageButtons() {
         *this,
         rvbutton::Args{.at = {45, kFirstButtonTop + index * kButtonHeight, 2310, kButtonHeight},
                        .text = L"  " + page.title,  // Clear of the picture.
-                       .font = BoldTrebuchet(9),
+                       .font = TrebuchetBold(9),
                        .back = dark_buttons_ ? kDarkGray : kLightGray,
                        .style = dark_buttons_ ? Style::kBlueGlow : Style::kBlueToolbar,
                        .color_scheme = controls::current::ColorScheme::kCustom,

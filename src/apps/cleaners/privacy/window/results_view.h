@@ -8,7 +8,7 @@
 #include "apps/cleaners/privacy/engine/scan.h"
 #include "apps/cleaners/privacy/window/recycle_bin_page.h"
 #include "apps/cleaners/privacy/window/style.h"
-#include "controls/link_label/link_label.h"
+#include "common/share_window.h"
 #include "controls/push_button.h"
 #include "ui/list_view.h"
 #include "ui/look.h"
@@ -58,8 +58,7 @@ class ResultsView : public ui::Panel {
   ui::ListView list_;
   RecycleBinPage recycle_bin_;
   ui::Footer footer_;
-  ui::Picture like_picture_;
-  controls::LinkLabel like_;
+  common::LikeLink like_;
   controls::PushButton clean_;
   controls::PushButton ok_;
 };

@@ -3,6 +3,7 @@
 
 #include "ui/color.h"
 #include "ui/font.h"
+#include "ui/look.h"
 
 namespace privacy {
 
@@ -21,7 +22,7 @@ inline constexpr int kBannerHeight = 1095;
 inline constexpr int kBottomBarHeight = 600;
 inline constexpr int kViewHeight = kWindowHeight - kBannerHeight;
 
-inline ui::Font Trebuchet(float points) { return {L"Trebuchet MS", points}; }
-inline ui::Font BoldTrebuchet(float points) { return {L"Trebuchet MS", points, true}; }
+using ui::Trebuchet;
+using ui::TrebuchetBold;
 
 }  // namespace privacy
