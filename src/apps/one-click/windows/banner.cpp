@@ -12,7 +12,7 @@ constexpr COLORREF kBlue = RGB(26, 124, 234);
 
 Banner::Banner(ui::Container& parent, const ui::Box& at, const Audit& audit)
     : rvbutton(parent, {.at = at,
-                        .font = Trebuchet(11.25f),
+                        .font = ui::TrebuchetBold(11.25f),
                         .style = controls::current::Style::kPlastic,
                         .picture_effect_on_over = controls::current::PictureEffect::kNone,
                         .picture_effect_on_down = controls::current::PictureEffect::kNone}),

@@ -55,7 +55,7 @@ class MainWindow : public ui::Form {
   ui::Label minimize_{*this,
                       {.at = Px(kWidth - 52, 18, 36, 36),
                        .text = L"-",
-                       .font = Trebuchet(24),
+                       .font = ui::TrebuchetBold(24),
                        .color = ui::kWhite,
                        .align = ui::Align::kCenter,
                        .middle = true,

@@ -48,7 +48,7 @@ class RegVorlen_ProcessingForm : public ui::Form {
                       .overflow = ui::Overflow::kShrink}};
   controls::Ring ring_{*this,
                        {.at = {3090, 2070, 3015, 3015},
-                        .font = Trebuchet(24),
+                        .font = ui::TrebuchetBold(24),
                         .color = ui::kAccentDark,
                         .look = {.progress_color = ui::kAccent,
                                  .inactive_color = ui::Rgb(0xC9E1EA),

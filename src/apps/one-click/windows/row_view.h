@@ -44,13 +44,13 @@ class RowView : public ui::Panel {
                      .name = L"status"}};
   ui::Label count_{*this,
                    {.at = Px(78, 58, 136, 20),
-                    .font = Trebuchet(10),
+                    .font = ui::TrebuchetBold(10),
                     .middle = true,
                     .overflow = ui::Overflow::kShrink,
                     .name = L"count"}};
   ui::Label size_{*this,
                   {.at = Px(222, 58, 136, 20),
-                   .font = Trebuchet(10),
+                   .font = ui::TrebuchetBold(10),
                    .color = ui::kAccent,
                    .middle = true,
                    .name = L"size"}};

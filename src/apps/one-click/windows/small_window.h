@@ -44,7 +44,7 @@ class scan_Process : public ui::Form {
   ui::Label title_{*this,
                    {.at = Px(38, 0, 336, 36),
                     .text = L"PC Vorlen 2014 - 1-Click quickaudit",
-                    .font = Trebuchet(10.5f),
+                    .font = ui::TrebuchetBold(10.5f),
                     .color = ui::kWhite,
                     .middle = true}};
   ui::Picture restore_{*this,

@@ -49,7 +49,7 @@ class StatisticsPanel : public ui::Panel {
   ui::Shape summary_back_{*this, {.at = Px(0, 399, 513, 88), .fill = ui::kAccentPale, .radius = 8}};
   ui::Label summary_{*this,
                      {.at = Px(24, 407, 465, 72),
-                      .font = Trebuchet(11.25f),
+                      .font = ui::TrebuchetBold(11.25f),
                       .color = ui::kAccentDark,
                       .align = ui::Align::kCenter,
                       .middle = true}};

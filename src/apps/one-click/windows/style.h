@@ -20,10 +20,6 @@ inline constexpr COLORREF kRed = RGB(255, 0, 0);
 inline constexpr COLORREF kGreen = RGB(33, 214, 18);
 inline constexpr COLORREF kOrange = RGB(255, 128, 0);
 
-inline ui::Font Trebuchet(float points, bool bold = true) {
-  return {.face = L"Trebuchet MS", .points = points, .bold = bold};
-}
-
 struct CategoryLook {
   ui::Asset icon;
   Text title;

@@ -84,13 +84,13 @@ class SummaryCard : public ui::Panel {
   ui::Picture troubled_{*this, {.at = clean_.bounds(), .picture = pictures::kIssuesFound}};
   ui::Label total_{*this,
                    {.at = Px(60, 362, 180, 54),
-                    .font = Trebuchet(14.25f),
+                    .font = ui::TrebuchetBold(14.25f),
                     .align = ui::Align::kCenter,
                     .name = L"total"}};
   FixSelection selection_{*this, Px(8, 203, FixSelection::kWidth, FixSelection::kHeight)};
   controls::Ring ring_{*this,
                        {.at = Px(78, 214, 144, 144),
-                        .font = Trebuchet(16),
+                        .font = ui::TrebuchetBold(16),
                         .color = ui::kWhite,
                         .look = {.progress_color = RGB(30, 186, 238),
                                  .inactive_color = ui::Rgb(0x1C4A60),
@@ -103,13 +103,13 @@ class SummaryCard : public ui::Panel {
   controls::PushButton fix_now_{*this,
                                 {.at = kFixNowPlace,
                                  .text = Text::FixNow,
-                                 .font = Trebuchet(14.25f),
+                                 .font = ui::TrebuchetBold(14.25f),
                                  .primary = true,
                                  .cursor = IDC_HAND,
                                  .visible = false}};
   controls::PushButton choose_{*this,
                                {.at = kChoosePlace,
-                                .font = Trebuchet(11.25f),
+                                .font = ui::TrebuchetBold(11.25f),
                                 .primary = true,
                                 .cursor = IDC_HAND,
                                 .visible = false}};

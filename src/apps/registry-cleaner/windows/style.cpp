@@ -55,11 +55,6 @@ void JumpToRegistryKey(const ui::Form& owner, std::wstring_view key_path) {
 }
 
 LikeLink::LikeLink(ui::Form& form, bool visible)
-    : picture_(form, common::LikePicture(LikeLook(form, visible))),
-      label_(form, common::LikeText(LikeLook(form, visible))) {
-  const auto share = [&form] { common::ShowShareWindow(form.hwnd(), common::kTranslucentShare); };
-  picture_.Click = share;
-  label_.Click = share;
-}
+    : common::LikeLink(form, LikeLook(form, visible), common::kTranslucentShare) {}
 
 }  // namespace registry_cleaner

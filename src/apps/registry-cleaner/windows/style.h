@@ -7,7 +7,7 @@
 
 #include "apps/registry-cleaner/engine/categories.h"
 #include "common/language.h"
-#include "controls/link_label/link_label.h"
+#include "common/share_window.h"
 #include "ui/app.h"
 #include "ui/form.h"
 #include "ui/image_list.h"
@@ -40,15 +40,11 @@ std::vector<ui::ListView::Column> EntryColumns();
 void JumpToRegistryKey(const ui::Form& owner, std::wstring_view key_path);
 
 // The "Like it" link at the right of a header band, which opens the share window.
-class LikeLink {
+class LikeLink : public common::LikeLink {
  public:
   static constexpr int kWidth = 88;
 
   LikeLink(ui::Form& form, bool visible);
-
- private:
-  ui::Picture picture_;
-  controls::LinkLabel label_;
 };
 
 // Ticks or clears the selected row, or every row, of a list whose rows have a `checked` flag.
