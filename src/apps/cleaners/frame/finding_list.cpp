@@ -1,5 +1,7 @@
 #include "apps/cleaners/frame/finding_list.h"
 
+#include <utility>
+
 #include "common/language.h"
 #include "ui/menu.h"
 #include "win/launch.h"
@@ -80,15 +82,27 @@ FindingList::FindingList(ui::Container& parent, ui::Box at, Findings& findings, 
 
 void FindingList::Update() {
   const int before = row_count();
-  if (before == std::ssize(findings_)) return;
+  const bool follow_late = std::exchange(grown_unfollowed_, false);
+  if (before == std::ssize(findings_) && !follow_late) return;
   SetRowCount(findings_.size());
-  if (row_count() > before) Select(row_count() - 1);
+  if (row_count() > before || (follow_late && row_count() > 0)) Select(row_count() - 1);
   if (findings_.empty()) sort_.Reset();
   Refresh();
 }
 
 void FindingList::UpdateNowAndThen() {
-  updates_.Run([this] { Update(); });
+  // Growing the list repaints it, which costs a walk far more than its counters do.
+  const ULONGLONG now = GetTickCount64();
+  if (now < next_growth_) return;
+  next_growth_ = now + kGrowthRestMs;
+  // Selecting a row has the control look at every row before it, so a growing list only scrolls.
+  updates_.Run([this] {
+    if (row_count() >= std::ssize(findings_)) return Update();
+    SetRowCount(findings_.size());
+    EnsureVisible(row_count() - 1);
+    grown_unfollowed_ = true;
+    Refresh();
+  });
 }
 
 void FindingList::TickAll(bool ticked) {

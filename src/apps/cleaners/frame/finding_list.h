@@ -43,6 +43,8 @@ class FindingList : public ui::ListView {
   const Finding* highlighted() const { return RowOrNull(selected()); }
 
  private:
+  static constexpr ULONGLONG kGrowthRestMs = 500;
+
   Finding* RowOrNull(int row) const;
   void Tick(int row, bool ticked);
   void Sort(int column);
@@ -53,6 +55,8 @@ class FindingList : public ui::ListView {
   ui::ImageList images_;
   ui::ColumnSort sort_{*this};
   ui::Throttle updates_;
+  ULONGLONG next_growth_ = 0;
+  bool grown_unfollowed_ = false;  // The last rows are shown but not yet selected.
   bool sorting_allowed_ = true;
 };
 

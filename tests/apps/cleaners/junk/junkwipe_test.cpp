@@ -180,6 +180,7 @@ TEST_F(JunkwipeTest, ACustomScanTakesOnlyItsFolder) {
   window.Find(Text::StartScan, 1).Click();
   window.Find(Text::NewScan);
   EXPECT_EQ(window.ListView().RowCount(), 260);
+  EXPECT_EQ(window.ListView().SelectedRow(), 259);  // The list has followed its findings.
   EXPECT_TRUE(window.Has(Text::MediumDamage));
   window.Screenshot(L"junkwipe-scan");
 }
