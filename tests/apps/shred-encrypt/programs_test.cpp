@@ -45,6 +45,18 @@ void Erase(const App& app, const Window& window) {
   app.WaitWindow(Text::EraseAllTitle).Find(Text::Ok).Click();
 }
 
+// Through filegrinder's own folder window and the shell's folder dialog behind it.
+void AddFolder(const App& app, const Window& window, const std::wstring& folder,
+               const wchar_t* screenshot = nullptr) {
+  window.Find(Text::AddFolder).Click();
+  const Window picker = app.WaitWindow(Text::SelectFolder);
+  picker.Find(Text::Select).Click();
+  app.AnswerFileDialog(folder);
+  picker.Edit().WaitText(folder);
+  if (screenshot) picker.Screenshot(screenshot);
+  picker.Find(Text::Ok).Click();
+}
+
 TEST(Filecloak, EncryptsAndDecryptsBackToTheSameBytes) {
   for (const size_t size : {size_t{0}, shred::kChunkSize, 3 * shred::kChunkSize + 17}) {
     const support::TempTree tree;
@@ -151,13 +163,7 @@ TEST(Filegrinder, ErasesAFolderButNothingBehindALinkAndNamesWhatStays) {
 
   const App app(L"filegrinder");
   const Window window = app.WaitWindow(Text::FilegrinderTitle);
-  window.Find(Text::AddFolder).Click();
-  const Window picker = app.WaitWindow(Text::SelectFolder);
-  picker.Find(Text::Select).Click();
-  app.AnswerFileDialog(tree / L"doomed");
-  picker.Edit().WaitText(tree / L"doomed");
-  picker.Screenshot(L"filegrinder-folder");
-  picker.Find(Text::Ok).Click();
+  AddFolder(app, window, tree / L"doomed", L"filegrinder-folder");
   window.ListView().WaitRowCount(4);
   // A file that is listed twice is no failure the second time.
   window.Find(Text::AddFiles).Click();
@@ -202,12 +208,7 @@ TEST(Filegrinder, GoesThroughNoFolderThatHasTurnedIntoALinkSinceItWasListed) {
   tree.Write(L"outside\\file", "keep");
   const App app(L"filegrinder");
   const Window window = app.WaitWindow(Text::FilegrinderTitle);
-  window.Find(Text::AddFolder).Click();
-  const Window picker = app.WaitWindow(Text::SelectFolder);
-  picker.Find(Text::Select).Click();
-  app.AnswerFileDialog(tree / L"doomed");
-  picker.Edit().WaitText(tree / L"doomed");
-  picker.Find(Text::Ok).Click();
+  AddFolder(app, window, tree / L"doomed");
   window.ListView().WaitRowCount(2);
   support::Must(win::Remove(tree / L"doomed\\sub", {.folders = true}).status);
   tree.Link(L"doomed\\sub", tree / L"outside");
