@@ -153,6 +153,22 @@ const Entry kDome(L"Dome button", [](Page& page) {
                           .picture = kBadge,
                           .picture_alignment = DomeButton::PictureAlignment{alignment}});
   }
+  // Letters that no single code page holds together.
+  page.Note(Px(12, 10 + 12 * 40, 96, 32), L"Unicode");
+  const struct {
+    const wchar_t* text;
+    dome::Style style;
+    Pose pose;
+  } kUnicode[] = {{L"Gr\u00F6\u00DFe \u00E4ndern", dome::Style::kDome, Pose::kNormal},
+                  {L"\u0130stanbul, A\u011Fr\u0131", dome::Style::kDomeTile, Pose::kHot},
+                  {L"\u041F\u0440\u0438\u0432\u0435\u0442", dome::Style::kDomeSoft, Pose::kPressed},
+                  {L"T\u00FCr && \u0141\u00F3d\u017A", dome::Style::kDomeWide, Pose::kNormal},
+                  {L"\u010Ce\u0161tina \u0436", dome::Style::kGel, Pose::kDisabled},
+                  {L"&\u00C9t\u00E9 \u2013 \u20AC", dome::Style::kDomeOval, Pose::kNormal}};
+  for (int column = 0; column < std::ssize(kUnicode); ++column) {
+    const auto& [text, style, pose] = kUnicode[column];
+    Hold(page.Add<DomeButton>({.at = Cell(column, 12), .text = text, .style = style}), pose);
+  }
 });
 
 }  // namespace

@@ -124,6 +124,7 @@ void DomeButton::SetupShape() {
   win::UniqueRegion outline;
   inner_region_.reset();
   if (radius != 0) {
+    roundness_ = radius;
     outline = dome::RoundRegion({0, 0, width, height, radius});
     inner_region_ = dome::RoundRegion({1, 1, width - 2, height - 2, radius});
   }
@@ -152,8 +153,7 @@ void DomeButton::OnPaint(HDC dc, SIZE size) {
 DomeButton::Places DomeButton::Place(SIZE size, SIZE caption) const {
   const int w = size.cx, h = size.cy, pw = picture_.Width(), ph = picture_.Height();
   const int th = caption.cy;
-  const int roundness = dome::Roundness(args_.style, size);
-  const int margin = roundness ? roundness : 8;
+  const int margin = roundness_ ? roundness_ : 8;
   const int x = std::abs(w / 2 - caption.cx / 2);
   const int y = std::abs(h / 2 - th / 2);
   switch (args_.picture_alignment) {
@@ -171,7 +171,8 @@ DomeButton::Places DomeButton::Place(SIZE size, SIZE caption) const {
 
 void DomeButton::DrawIconWCaption(draw::Canvas& canvas) {
   const std::wstring caption = text();
-  const SIZE extent = caption.empty() ? SIZE{} : ui::MeasureText(caption, font());
+  // Measured as written, ampersands included, though they are drawn as underlines.
+  const SIZE extent = caption.empty() ? SIZE{} : ui::MeasureText(caption, font(), DT_NOPREFIX);
   const Places at = Place({canvas.width(), canvas.height()}, extent);
   const int shift = state() == State::kPressed ? 1 : 0;
   if (!caption.empty()) {

@@ -110,6 +110,8 @@ class DomeButton : public ui::DrawnControl {
   dome::State state_ = dome::State::kNormal;
   bool mouse_over_ = false;
   bool has_focus_ = false;
+  // Of the last rounded shape, kept when the style turns rectangular: also the picture's margin.
+  int roundness_ = 0;
   win::UniqueRegion inner_region_;
   MessageHook hook_{L"DomeButton"};
 };

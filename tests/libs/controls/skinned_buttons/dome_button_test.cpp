@@ -1,9 +1,11 @@
 #include "controls/dome_button/dome_button.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "controls/dome_button/round_shape.h"
 #include "controls/draw/color.h"
+#include "imaging/alpha_dib.h"
 #include "libs/controls/control_fixture.h"
 
 namespace controls::dome {
@@ -68,6 +70,47 @@ TEST_F(DomeButtonTest, FollowsThePointerAlsoWhileDisabled) {
   EXPECT_EQ(button.state(), State::kFocused);
 }
 
+TEST_F(DomeButtonTest, DrawsItsCaptionAsWritten) {
+  DomeButton button(form_, {.at = Px(0, 0, 120, 40), .style = Style::kFlat});
+  const auto drawn = [&](const wchar_t* text) {
+    button.SetText(text);
+    draw::Canvas canvas(120, 40);
+    button.PaintTo(canvas.dc());
+    std::vector<COLORREF> pixels;
+    for (int x = 0; x < 120; ++x) {
+      for (int y = 0; y < 40; ++y) pixels.push_back(canvas.Pixel(x, y));
+    }
+    return pixels;
+  };
+  const auto first_inked_column = [&](const wchar_t* text) {
+    const std::vector<COLORREF> pixels = drawn(text);
+    const auto ink = std::ranges::find_if(pixels, [&](COLORREF c) { return c != form_.back(); });
+    return (ink - pixels.begin()) / 40;
+  };
+  // Through a code page, the omega would come out as a question mark.
+  EXPECT_NE(drawn(L"\u03A9"), drawn(L"?"));
+  // The caption is centred by its width as written, ampersand included.
+  EXPECT_LT(first_inked_column(L"&W"), first_inked_column(L"W"));
+}
+
+TEST_F(DomeButtonTest, KeepsALeftPictureAtTheLastRoundness) {
+  imaging::Pixels pixels(4, 4);
+  pixels.data.assign(pixels.data.size(), 0xFFFF0000);
+  DomeButton button(form_, {.at = Px(0, 0, 120, 40),
+                            .text = L"",
+                            .picture_alignment = DomeButton::PictureAlignment::kLeft});
+  button.SetPicture(imaging::AlphaDib(pixels));
+  const auto starts_at = [&](int x) {
+    return PixelOf(button, x, 19) == RGB(255, 0, 0) && PixelOf(button, x - 1, 19) != RGB(255, 0, 0);
+  };
+  EXPECT_TRUE(starts_at(8));
+  button.SetStyle(Style::kDomeTile);
+  EXPECT_TRUE(starts_at(12));
+  // The rectangular styles have no radius of their own.
+  button.SetStyle(Style::kFlat);
+  EXPECT_TRUE(starts_at(12));
+}
+
 class MessageHookTest : public ControlTest {
  protected:
   using Problems = std::vector<std::wstring>;
@@ -99,11 +142,15 @@ TEST_F(MessageHookTest, HandsOnWholeResultsAndMayDetachItself) {
 
 TEST_F(MessageHookTest, ReportsMisuseAndOverflowsOnlyWhenFull) {
   const auto ignore = [](MessageHook::Message&) {};
+  hook_.DetachHook(window_);
+  hook_.WatchMessage(window_, WM_APP, MessageHook::kAfter);
   EXPECT_FALSE(hook_.AttachHook(nullptr, ignore));
   ASSERT_TRUE(hook_.AttachHook(window_, ignore));
   EXPECT_FALSE(hook_.AttachHook(window_, ignore));
   hook_.UnwatchMessage(window_, 513, MessageHook::kAfter);
-  EXPECT_EQ(problems_, (Problems{L"Owner.AttachHook: Invalid window handle",
+  EXPECT_EQ(problems_, (Problems{L"Owner.DetachHook: Window handle isn't subclassed",
+                                 L"Owner.FindHookRecord: Subclassing hasn't been started",
+                                 L"Owner.AttachHook: Invalid window handle",
                                  L"Owner.AttachHook: Window handle is already subclassed",
                                  L"Owner.DeleteTableMessage: Message &H201 not found in table"}));
   problems_.clear();
