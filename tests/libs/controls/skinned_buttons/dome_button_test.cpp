@@ -32,6 +32,7 @@ TEST_F(DomeButtonTest, PaintsItsSchemeAndBorder) {
   button.SetColorScheme(DomeButton::ColorScheme::kNavy);
   EXPECT_EQ(PixelOf(button, 1, 20), RGB(0, 0, 128));
   button.SetBorderBrightness(250);
+  EXPECT_EQ(button.properties().border_brightness, 100);
   EXPECT_EQ(PixelOf(button, 1, 20), draw::kWhite);
   button.SetBorderBrightness(0);
   button.SetEnabled(false);
@@ -48,6 +49,8 @@ TEST_F(DomeButtonTest, FollowsThePointerAlsoWhileDisabled) {
   button.MouseLeave = Note("leave");
   button.MouseMove = Note("move");
   button.Click = Note("click");
+  SendMouse(button, WM_MOUSEMOVE, 0, 5);  // The first column lies outside the outline.
+  EXPECT_EQ(Events(), "");
   SendMouse(button, WM_MOUSEMOVE);
   SendClick(button);
   button.Activate();  // As the form's default button.
