@@ -30,7 +30,7 @@ Plate PlateOf(const faces::Face& f, bool primary) {
 current::rvbutton::Args ButtonArgs(const PushButton::Args& args) {
   const COLORREF ink = args.primary ? ui::kWhite : ui::kInk;
   return {.at = args.at,
-          .text = args.text,
+          .text = args.text.empty() ? args.name : args.text,
           .font = args.font,
           .color = ink,
           .back = args.primary ? ui::kAccent : ui::kWhite,
@@ -53,8 +53,14 @@ current::rvbutton::Args ButtonArgs(const PushButton::Args& args) {
 }  // namespace
 
 PushButton::PushButton(ui::Container& parent, const Args& args)
-    : rvbutton(parent, ButtonArgs(args)), primary_(args.primary) {
+    : rvbutton(parent, ButtonArgs(args)), primary_(args.primary), name_(args.name) {
   SetShowsBackdrop(true);
+}
+
+std::wstring PushButton::ShownCaption() const {
+  std::wstring shown = text();
+  if (!name_.empty() && shown == name_) shown.clear();
+  return shown;
 }
 
 void PushButton::DrawFace(const faces::Face& f) {

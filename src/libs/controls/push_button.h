@@ -16,6 +16,9 @@ class PushButton : public current::rvbutton {
   struct Args {
     ui::Box at;
     ui::Caption text;
+    // What a screen reader says of a button that shows only a picture. It is the window text until
+    // SetText() gives another, and is never drawn.
+    ui::Caption name;
     ui::Font font;
     bool primary = false;   // SetBackColor() gives a primary button another colour than teal.
     ButtonPicture picture;  // Left of the caption.
@@ -32,8 +35,10 @@ class PushButton : public current::rvbutton {
 
  private:
   void DrawFace(const faces::Face& face) override;
+  std::wstring ShownCaption() const override;
 
   bool primary_;
+  std::wstring name_;
 };
 
 }  // namespace controls

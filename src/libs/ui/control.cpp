@@ -174,6 +174,7 @@ void Control::OnBoundsChanged(const Box& /*old*/) {
 
 void Control::OnVisibleChanged() {
   if (!visible()) PassFocusOn();
+  if (Form* owner = form(); visible() && owner && owner != this) owner->NoteShown(hwnd_);
   ShowWindow(hwnd_, visible() ? SW_SHOWNA : SW_HIDE);
 }
 
@@ -183,9 +184,11 @@ void Control::OnEnabledChanged() {
   Invalidate();
 }
 
-// The focus goes to the form, not to the next control: a held key must not press that one.
+// The focus rests on the form until every key is up, so that a held key presses no other control.
 void Control::PassFocusOn() {
-  if (focused() || IsChild(hwnd_, GetFocus())) SetFocus(GetAncestor(hwnd_, GA_ROOT));
+  if (!focused() && !IsChild(hwnd_, GetFocus())) return;
+  SetFocus(GetAncestor(hwnd_, GA_ROOT));
+  if (Form* owner = form(); owner && owner != this) owner->SettleFocus(hwnd_);
 }
 
 void Control::OnFontChanged() {

@@ -13,6 +13,8 @@ namespace ui {
 namespace {
 
 constexpr UINT kRunDeferred = WM_APP + 0x3F00;
+constexpr UINT kSettleFocus = WM_APP + 0x3F01;
+constexpr UINT kForgetShown = WM_APP + 0x3F02;
 // Carries the names of a drop between processes; Windows' headers leave it out.
 constexpr UINT kCopyGlobalData = 0x0049;
 
@@ -42,6 +44,17 @@ std::vector<HWND> UsableWindowsOfThread() {
 }
 
 bool Usable(HWND window) { return window && IsWindowVisible(window) && IsWindowEnabled(window); }
+
+bool AnyKeyHeld() {
+  BYTE keys[256];
+  if (!GetKeyboardState(keys)) return false;
+  for (int key = 0; key < 256; ++key) {
+    const bool mouse = key == VK_LBUTTON || key == VK_RBUTTON || key == VK_MBUTTON ||
+                       key == VK_XBUTTON1 || key == VK_XBUTTON2;
+    if (!mouse && (keys[key] & 0x80)) return true;
+  }
+  return false;
+}
 
 void SetOwnerWindow(Form& form, HWND owner) {
   SetWindowLongPtrW(form.hwnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
@@ -273,8 +286,69 @@ void Form::RestoreFocus() {
   SetFocus(Usable(target) ? target : hwnd());
 }
 
+void Form::SettleFocus(HWND from) {
+  settle_from_ = from;
+  PostMessageW(hwnd(), kSettleFocus, 0, 0);
+}
+
+void Form::NoteShown(HWND window) {
+  // Only what shows in the same turn as the focus passes on can be the page that replaces it.
+  if (shown_.empty() && !settle_from_) PostMessageW(hwnd(), kForgetShown, 0, 0);
+  if (shown_.size() < 64) shown_.push_back(window);
+}
+
+HWND Form::FirstStopIn(HWND scope) const {
+  const HWND first = GetNextDlgTabItem(hwnd(), nullptr, FALSE);
+  // Tab order is a ring; a count bounds the walk should it loop short of `first`.
+  HWND at = first;
+  for (int steps = 0; at && steps < 4096; ++steps) {
+    if (Usable(at) && (scope == hwnd() || IsChild(scope, at))) return at;
+    at = GetNextDlgTabItem(hwnd(), at, FALSE);
+    if (at == first) break;
+  }
+  return nullptr;
+}
+
+void Form::SettleFocusNow() {
+  if (!settle_from_) return;
+  if (GetFocus() != hwnd()) {
+    settle_from_ = nullptr;
+    shown_.clear();
+    return;
+  }
+  if (AnyKeyHeld()) return;  // The key's release brings us back.
+
+  const HWND from = std::exchange(settle_from_, nullptr);
+  const std::vector<HWND> shown = std::exchange(shown_, {});
+  const auto is_stop = [](HWND window) {
+    return Usable(window) && (GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP);
+  };
+  HWND target = IsWindow(from) && is_stop(from) ? from : nullptr;
+  for (auto each = shown.begin(); !target && each != shown.end(); ++each) {
+    if (IsWindow(*each) && Usable(*each)) target = is_stop(*each) ? *each : FirstStopIn(*each);
+  }
+  if (!target) {
+    // The nearest part of the form that still shows.
+    HWND scope = IsWindow(from) ? from : hwnd();
+    while (scope && scope != hwnd() && !Usable(scope)) scope = GetParent(scope);
+    target = FirstStopIn(scope ? scope : hwnd());
+  }
+  if (!target) target = FirstStopIn(hwnd());
+  if (target) SetFocus(target);
+}
+
 std::optional<LRESULT> Form::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
+    case kSettleFocus:
+      SettleFocusNow();
+      return 0;
+    case kForgetShown:
+      if (!settle_from_) shown_.clear();
+      return 0;
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+      if (settle_from_) PostMessageW(hwnd(), kSettleFocus, 0, 0);
+      break;
     case WM_CLOSE:
       RequestClose();
       return 0;

@@ -111,6 +111,14 @@ class Form : public Container {
   void SetExtendedStyle(DWORD bits, bool on);
   void NoteBounds();
   void RestoreFocus();
+  // Once no key is held, gives the focus that rests on the form back to `from`, or to the first
+  // control of the part of the form that showed it.
+  void SettleFocus(HWND from);
+  void SettleFocusNow();
+  // A control of this form has come into sight.
+  void NoteShown(HWND window);
+  // The first usable tab stop inside `scope`, in tab order.
+  HWND FirstStopIn(HWND scope) const;
   bool PreviewKeyDown(MSG& message);
   bool ActivateFor(UINT code, HWND focus);
   void ReleaseOthers();
@@ -129,6 +137,8 @@ class Form : public Container {
   HWND default_ = nullptr;
   HWND cancel_ = nullptr;
   HWND last_focus_ = nullptr;
+  HWND settle_from_ = nullptr;  // While the focus waits on the form.
+  std::vector<HWND> shown_;     // Since the last turn of the message loop.
   std::vector<HWND> disabled_;  // By ShowModal.
   std::deque<std::function<void()>> deferred_;
 };

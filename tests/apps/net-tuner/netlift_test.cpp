@@ -112,7 +112,8 @@ TEST_F(Netlift, TunesAutomaticallyResetsAndOffersARestart) {
   // By keyboard alone as far as the first message.
   window.Press(VK_RETURN);
   EXPECT_FALSE(window.Has(Text::AutoOptimize));
-  for (const UINT key : {VK_TAB, VK_RIGHT, VK_SPACE}) window.Press(key);
+  // The first card takes the focus.
+  for (const UINT key : {VK_RIGHT, VK_SPACE}) window.Press(key);
   window.Screenshot(L"netlift-connection");
   for (const UINT key : {VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_RETURN}) window.Press(key);
   app.WaitWindowWith(Text::ProcessingPleaseWait).Screenshot(L"netlift-processing");

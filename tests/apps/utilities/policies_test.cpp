@@ -78,8 +78,8 @@ TEST_F(Drivefence, EachActionWritesExactlyItsValue) {
 TEST_F(Drivefence, HidesADriveByKeyboardAlone) {
   const App app(L"drivefence");
   const Window window = app.WaitWindow();
-  for (const UINT key : {VK_TAB, VK_RETURN, VK_TAB, VK_RIGHT, VK_RIGHT, VK_SPACE})
-    window.Press(key);
+  // The new page's first drive takes the focus.
+  for (const UINT key : {VK_TAB, VK_RETURN, VK_RIGHT, VK_RIGHT, VK_SPACE}) window.Press(key);
   for (wchar_t drive = L'C'; drive <= L'Z'; ++drive) window.Press(VK_TAB);
   for (const UINT key : {VK_TAB, VK_RETURN}) window.Press(key);
   Confirmed(app);

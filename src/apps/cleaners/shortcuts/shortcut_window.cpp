@@ -64,6 +64,7 @@ ShortcutWindow::ShortcutWindow(Mode mode)
                     .text = hidden() ? Text::Ok : Text::Exit,
                     .primary = hidden()}),
       minimize_(*this, {.at = footer_.ButtonAt(kSmallButton, kButtonHeight),
+                        .name = L"Minimize",
                         .picture = art::cleaners::kMinimize,
                         .tooltip = L"Minimize",
                         .visible = !hidden()}),

@@ -109,6 +109,7 @@ class SummaryCard : public ui::Panel {
                                  .visible = false}};
   controls::PushButton choose_{*this,
                                {.at = kChoosePlace,
+                                .name = L"Choose what to fix",
                                 .font = ui::TrebuchetBold(11.25f),
                                 .primary = true,
                                 .cursor = IDC_HAND,

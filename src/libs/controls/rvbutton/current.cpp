@@ -138,7 +138,7 @@ Content rvbutton::ContentFor(std::wstring_view caption) const {
 }
 
 void rvbutton::Paint(draw::Canvas& canvas, const ButtonLook& look) {
-  const std::wstring caption = text();
+  const std::wstring caption = ShownCaption();
   const faces::Face face(canvas, look, [&] { DrawButtonContent(face, ContentFor(caption)); });
   DrawFace(face);
   face.MarkFocusByKey();

@@ -113,6 +113,8 @@ class rvbutton : public ButtonBase {
 
  protected:
   virtual void DrawFace(const faces::Face& face);
+  // What the face shows of the window text.
+  virtual std::wstring ShownCaption() const { return text(); }
 
  private:
   struct DropDown {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -106,6 +107,73 @@ TEST(Form, AModalOneStaysAboveATopmostOwnerAndGivesItsFocusBack) {
   EXPECT_EQ(dialog.ShowModal(&owner), IDYES);
   EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
   EXPECT_TRUE(ui::WaitUntil([&] { return second.focused(); }));
+}
+
+// Handles messages until `done`, for at most five seconds.
+bool Soon(const std::function<bool()>& done) {
+  for (int waited = 0; waited < 5000; waited += 10) {
+    ui::RunPendingMessages();
+    if (done()) return true;
+    Sleep(10);
+  }
+  return false;
+}
+
+// Holds a key in this thread's keyboard state, as a key that is down and not yet released.
+class HeldKey {
+ public:
+  explicit HeldKey(UINT key) : key_(key) { Set(0x80); }
+  ~HeldKey() { Set(0); }
+  void Release() { Set(0); }
+
+ private:
+  void Set(BYTE state) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[key_] = state;
+    SetKeyboardState(keys);
+  }
+  UINT key_;
+};
+
+TEST(Form, FocusOfAPageThatGoesWaitsForTheKeyAndThenGoesToTheNewPage) {
+  ui::Form form({.size = Px(200, 100)});
+  ui::Button outside(form, {.at = Px(0, 0, 50, 20)});
+  ui::Panel first_page(form, {.at = Px(0, 30, 200, 70)});
+  ui::Button next(first_page, {.at = Px(0, 0, 50, 20)});
+  ui::Panel second_page(form, {.at = Px(0, 30, 200, 70), .visible = false});
+  ui::Button back(second_page, {.at = Px(0, 0, 50, 20)});
+  ui::Button finish(second_page, {.at = Px(60, 0, 50, 20)});
+  form.Show();
+  next.Focus();
+  ASSERT_TRUE(Soon([&] { return next.focused(); }));
+
+  HeldKey enter(VK_RETURN);
+  first_page.SetVisible(false);
+  second_page.SetVisible(true);
+  ui::RunPendingMessages();
+  EXPECT_EQ(GetFocus(), form.hwnd()) << "a held key must press nothing on the new page";
+
+  enter.Release();
+  form.Send(WM_KEYUP, VK_RETURN);
+  EXPECT_TRUE(Soon([&] { return back.focused(); }));
+}
+
+TEST(Form, ControlThatIsDisabledForAMomentGetsItsFocusBack) {
+  ui::Form form({.size = Px(200, 100)});
+  ui::Button first(form, {.at = Px(0, 0, 50, 20)});
+  ui::Button busy(form, {.at = Px(0, 30, 50, 20)});
+  form.Show();
+  busy.Focus();
+  ASSERT_TRUE(Soon([&] { return busy.focused(); }));
+
+  busy.SetEnabled(false);
+  EXPECT_EQ(GetFocus(), form.hwnd());
+  busy.SetEnabled(true);
+  EXPECT_TRUE(Soon([&] { return busy.focused(); }));
+
+  busy.SetVisible(false);
+  EXPECT_TRUE(Soon([&] { return first.focused(); }));
 }
 
 TEST(Form, ASecondMainOneRunsAfterTheFirstAndMissesNoMessage) {
