@@ -27,6 +27,7 @@ class Launcher : public ui::Form {
   void ResetHover();
   void MarkFocusAround(ui::Control& key, const ui::Box& place, int margin = 0,
                        COLORREF color = ui::kAccent);
+  void ShowHelpWhileFocused();
 
   LogonTask& logon_task_;
   Glows glows_{*this};

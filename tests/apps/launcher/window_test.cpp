@@ -113,17 +113,36 @@ TEST_F(LauncherTest, TheKeyboardReachesTheButtonsBeyondTheEdge) {
   EXPECT_TRUE(window.Has(Text::DrivefenceTitle));
   EXPECT_FALSE(window.Has(Text::NetliftTitle));
 
-  // Each shows its focus on what stands for it on the window; Help has nothing there.
+  // Each shows its focus on what stands for it on the window.
   for (const auto& [key, index] :
        {std::pair{Text::TabTweaks, 0}, {Text::Update, 0}, {Text::Settings, 1}}) {
     window.Find(key, index).Focus();
     support::WaitUntil([&] { return window.Has(L"focus outline"); }, "the focus is outlined");
   }
   window.Screenshot(L"launcher-keyboard-settings");
-  window.Find(Text::Help).Focus();
-  support::WaitUntil([&] { return !window.Has(L"focus outline"); }, "the outline goes");
 
-  window.Find(Text::Help).Press(VK_RETURN);
+  // Nothing stands for Help, so Tab brings the key itself into view, and takes it away again.
+  const Window help = window.Find(Text::Help);
+  const auto in_view = [&] {
+    RECT client{};
+    GetClientRect(window.hwnd(), &client);
+    MapWindowPoints(window.hwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    RECT overlap{};
+    const RECT key = help.Bounds();
+    return IntersectRect(&overlap, &client, &key) && EqualRect(&overlap, &key);
+  };
+  EXPECT_FALSE(in_view());
+  window.Find(Text::Settings, 1).Focus();
+  window.Press(VK_TAB);
+  support::WaitUntil(in_view, "Help comes into view");
+  EXPECT_TRUE(window.Has(L"focus outline"));
+  window.Screenshot(L"launcher-keyboard-help");
+  window.Press(VK_TAB);
+  support::WaitUntil([&] { return !in_view(); }, "Help goes back beyond the edge");
+  window.Press(VK_TAB, {.shift = true});
+  support::WaitUntil(in_view, "Help comes back on Shift+Tab");
+
+  window.Press(VK_RETURN);
   EXPECT_TRUE(seams_.Launched(folder_ / L"Help.chm /NoSplash"));
   EXPECT_FALSE(app_->HasMessage());
 }
