@@ -176,6 +176,7 @@ struct MenuItem {
   std::wstring text;  // without access-key mark and shortcut; empty for a separator
   bool enabled;
   bool checked;
+  bool selected;
   RECT bounds;
 };
 

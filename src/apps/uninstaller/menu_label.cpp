@@ -27,14 +27,17 @@ MenuLabel::MenuLabel(ui::Container& parent, int right, const ui::MenuItem& menu)
                      .align = ui::Align::kCenter,
                      .middle = true,
                      .cursor = IDC_HAND,
-                     .anchor = ui::kTopRight}) {
+                     .anchor = ui::kTopRight}),
+      items_(menu.children) {
   MouseEnter = [this] { SetBold(true); };
   MouseLeave = [this] { SetBold(false); };
-  Click = [this, items = menu.children] {
-    POINT corner{pixel_bounds().left, pixel_bounds().bottom};
-    ClientToScreen(this->parent()->hwnd(), &corner);
-    ShowMenu(*this->parent(), items, corner);
-  };
+  Click = [this] { Open(/*by_key=*/false); };
+}
+
+void MenuLabel::Open(bool by_key) {
+  POINT corner{pixel_bounds().left, pixel_bounds().bottom};
+  ClientToScreen(parent()->hwnd(), &corner);
+  by_key ? ui::ShowMenuByKey(*parent(), items_, corner) : ui::ShowMenu(*parent(), items_, corner);
 }
 
 wchar_t MenuLabel::access_key() const { return text().empty() ? 0 : win::ToUpper(text().front()); }

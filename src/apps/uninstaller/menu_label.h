@@ -13,10 +13,13 @@ class MenuLabel : public ui::Label {
 
  protected:
   wchar_t access_key() const override;
-  void OnAccessKey() override { Click(); }
+  void OnAccessKey() override { Open(/*by_key=*/true); }
 
  private:
+  void Open(bool by_key);
   void SetBold(bool bold);
+
+  ui::Menu items_;
 };
 
 }  // namespace uninstaller

@@ -42,4 +42,10 @@ bool ShowMenu(const Control& owner, const Menu& menu, std::optional<POINT> at, U
   return true;
 }
 
+bool ShowMenuByKey(const Control& owner, const Menu& menu, POINT at, UINT flags) {
+  // The menu's own loop takes this from the queue once the menu is up.
+  PostMessageW(GetAncestor(owner.hwnd(), GA_ROOT), WM_KEYDOWN, VK_DOWN, 0);
+  return ShowMenu(owner, menu, at, flags);
+}
+
 }  // namespace ui

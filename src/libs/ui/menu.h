@@ -32,5 +32,7 @@ inline const MenuItem kSeparator{L"-"};
 // `flags` are TPM_ alignments. False when nothing was chosen.
 bool ShowMenu(const Control& owner, const Menu& menu, std::optional<POINT> at = std::nullopt,
               UINT flags = 0);
+// For a menu opened by a key: it starts with its first item selected, as a menu bar's menu does.
+bool ShowMenuByKey(const Control& owner, const Menu& menu, POINT at, UINT flags = 0);
 
 }  // namespace ui

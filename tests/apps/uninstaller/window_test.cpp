@@ -98,8 +98,14 @@ TEST_F(Appevict, UninstallsAndClearsByKeyboardAlone) {
   dialog.Press(VK_RETURN);
   list_.WaitRowCount(1);
 
+  // A menu opened by its key starts on its first item, so Down goes on to the second one.
   main_.Press('E', {.alt = true});
-  app_->PickMenu(Text::DeleteEntry);
+  const std::vector<support::MenuItem> items = app_->MenuItems();
+  ASSERT_GE(items.size(), 2u);
+  EXPECT_TRUE(items[0].selected);
+  support::ScreenshotOfDesktop(L"appevict-edit-menu-by-key");
+  main_.Press(VK_DOWN);
+  main_.Press(VK_RETURN);
   const Window question = app_->WaitWindow(Text::DeleteRegistryTitle);
   question.Press(VK_RETURN);
   question.WaitGone();

@@ -24,13 +24,14 @@ std::vector<MenuItem> ReadMenu(HWND window) {
 
   std::vector<MenuItem> items;
   for (Row& fields : lines.value_or(std::vector<Row>())) {
-    fields.resize(7);
+    fields.resize(8);
     const auto number = [&](int index) {
       return static_cast<LONG>(win::LeadingInt(fields[index]));
     };
-    items.push_back({.text = Caption(fields[6]).text,
+    items.push_back({.text = Caption(fields[7]).text,
                      .enabled = number(4) != 0,
                      .checked = number(5) != 0,
+                     .selected = number(6) != 0,
                      .bounds = {number(0), number(1), number(2), number(3)}});
   }
   return items;

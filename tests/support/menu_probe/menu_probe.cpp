@@ -16,7 +16,8 @@ std::wstring Describe(HWND window) {
     const UINT state = GetMenuState(menu, index, MF_BYPOSITION);
     const LONG enabled = !(state & (MF_GRAYED | MF_DISABLED));
     const LONG checked = (state & MF_CHECKED) != 0;
-    for (LONG number : {box.left, box.top, box.right, box.bottom, enabled, checked}) {
+    const LONG selected = (state & MF_HILITE) != 0;
+    for (LONG number : {box.left, box.top, box.right, box.bottom, enabled, checked, selected}) {
       lines += std::to_wstring(number) + L'\t';
     }
     wchar_t text[512] = {};

@@ -7,7 +7,7 @@ namespace support {
 inline constexpr wchar_t kMenuProbeFile[] = L"menu_probe.dll";
 
 // A registered message. The window in its wparam gets WM_COPYDATA with a line for each item:
-// left, top, right, bottom, enabled, checked and text, with tabs between them.
+// left, top, right, bottom, enabled, checked, selected and text, with tabs between them.
 inline constexpr wchar_t kMenuQuestion[] = L"Vorlen.DescribeMenu";
 
 }  // namespace support
