@@ -1,5 +1,7 @@
 #include "apps/file-types/verb_editor.h"
 
+#include <algorithm>
+
 #include "ui/dialogs.h"
 #include "win/text.h"
 
@@ -29,6 +31,8 @@ void VerbEditor::Open(const FileType& type) {
   verbs_ = type.verbs;
   list_.SetRowCount(verbs_.size());
   extension_.SetText(type.extension);
+  // On its first verb, so that the keys act on the list at once, as they do on the list of types.
+  list_.Select(verbs_.empty() ? -1 : 0);
   ShowSelected();
   SetVisible(true);
   list_.Focus();
@@ -78,6 +82,8 @@ void VerbEditor::Delete() {
     verbs_[row] = ReadVerb(verb.parent, verb.name);  // Some of its subkeys may be gone.
   }
   list_.SetRowCount(verbs_.size());
+  // The next verb takes the deleted one's place.
+  if (complaints.empty()) list_.Select(std::min(row, static_cast<int>(verbs_.size()) - 1));
   ShowSelected();
 }
 

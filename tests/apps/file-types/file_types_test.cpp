@@ -151,7 +151,7 @@ TEST_F(FileTypes, EditsAVerbAndKeepsItsType) {
 TEST_F(FileTypes, DeletesAVerbOnlyWhenAskedAndAllowed) {
   Start();
   const Window verbs = OpenVerbs();
-  EXPECT_FALSE(main_.Find(Text::Delete).IsEnabled());
+  EXPECT_EQ(verbs.SelectedRow(), 0);
   verbs.Select(L"bare");
   const std::wstring before = type_.Dump();
   main_.Find(Text::Delete).Click();
@@ -170,6 +170,13 @@ TEST_F(FileTypes, DeletesAVerbOnlyWhenAskedAndAllowed) {
   verbs.WaitRowCount(1);
   EXPECT_FALSE(win::KeyExists(type_ / L"shell\\bare"));
   EXPECT_TRUE(win::KeyExists(type_ / L"shell\\open\\command"));
+
+  // The next verb takes a deleted one's place; with none left there is nothing to delete.
+  EXPECT_EQ(verbs.Cells(verbs.SelectedRow())[0], L"Play");
+  main_.Find(Text::Delete).Click();
+  app_->AnswerMessage(IDOK);
+  verbs.WaitRowCount(0);
+  EXPECT_FALSE(main_.Find(Text::Delete).IsEnabled());
 }
 
 TEST_F(FileTypes, BacksUpBothKeysSoThatRegeditRestoresThem) {
@@ -201,7 +208,10 @@ TEST_F(FileTypes, EditsDeletesAndBacksUpByKeyboardAlone) {
   main_.Edit(0).WaitText(L".aaa");
   main_.Press(VK_RETURN);
   main_.Find(Text::ExtensionProperties);
-  for (const UINT key : {VK_END, VK_RETURN, VK_END, int{'S'}, VK_RETURN}) main_.Press(key);
+  // The page opens on the first verb, so Down goes on to the second one.
+  main_.Edit(0).WaitText(L"bare");
+  main_.Screenshot(L"extmapper-verbs-by-key");
+  for (const UINT key : {VK_DOWN, VK_RETURN, VK_END, int{'S'}, VK_RETURN}) main_.Press(key);
   app_->AnswerMessage();
   app_->AnswerMessage();
   main_.ListView().FindRow(L"Plays");
@@ -210,6 +220,7 @@ TEST_F(FileTypes, EditsDeletesAndBacksUpByKeyboardAlone) {
   for (const UINT key : {VK_TAB, VK_TAB, VK_TAB, VK_SPACE}) main_.Press(key);
   EXPECT_EQ(app_->AnswerMessage(IDOK), L"Score Sheet\\shell\\open");
   main_.ListView().WaitRowCount(1);
+  main_.Edit(0).WaitText(L"bare");
 
   main_.Press(VK_ESCAPE);
   main_.Find(Text::Exit);
