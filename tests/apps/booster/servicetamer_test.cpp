@@ -98,6 +98,24 @@ TEST_F(Tamer, TheSnapshotOutlastsAKill) {
   EXPECT_EQ(services_.Now(), services_.AsInstalled());
 }
 
+// The window has no way back but its OK, which closes it; Esc does the same.
+TEST_F(Tamer, EscClosesTheTuneUpWindowAsItsOkDoes) {
+  const App app(L"servicetamer", {L"opt"});
+  const Window main = MainOf(app);
+  const std::tuple<Text, support::Caption, const wchar_t*> openings[] = {
+      {Text::GamingTurboMode, L"Permanently", L"servicetamer-list-by-key"},
+      {Text::RescueCenter, Text::Restore, L"servicetamer-rescue-by-key"}};
+  for (const auto& [button, mark, shot] : openings) {
+    main.Find(button).Press(VK_RETURN);
+    const Window tune_up = app.WaitWindowWith(mark);
+    tune_up.Screenshot(shot);
+    tune_up.Press(VK_ESCAPE);
+    tune_up.WaitGone();
+  }
+  EXPECT_EQ(services_.Now(), services_.AsInstalled());
+  EXPECT_TRUE(main.IsVisible());
+}
+
 TEST_F(Tamer, RefusesBadNamesAndATuneUpWithoutASnapshot) {
   support::PlantFile(L"C:\\Suite\\Taken.ubac", "");
   const support::Seams seams;

@@ -38,6 +38,7 @@ TurboWindow::TurboWindow(WorkGuard& work, const Args& args)
                    .visible = false}) {
   work_.Protect(*this);
   ok_.Click = [this] { RequestClose(); };
+  SetCancel(ok_);  // OK is the only way back, so Esc takes it too.
   if (args.host) {
     services_.Start = [this] { work_.Run([this] { StartTurbo(); }); };
     services_.ColumnClick = [this](int column) {
