@@ -29,8 +29,8 @@ class LauncherTest : public testing::Test {
     support::ClearSettings();
     kFirstRunDone.Write(L"1");
     folder_.Folder(L"Lang");
-    for (const std::wstring file :
-         {L"hubdeck.exe", L"imgctl.ocx", L"zlib1.dll", L"setting.png", L"Lang\\English.lng"}) {
+    for (const std::wstring file : {L"hubdeck.exe", L"imgctl.ocx", L"zlib1.dll", L"setting.png",
+                                    L"xfce-man.png", L"Lang\\English.lng"}) {
       support::Must(win::CopyFileTo(L"C:\\Suite\\" + file, folder_ / file));
     }
   }
