@@ -113,6 +113,11 @@ class Window {
   void Type(std::wstring_view text) const;
   // A virtual key. On a top-level window it goes to the control that has the focus.
   void Press(UINT key, Keys keys = {}) const;
+  // The control inside that has the focus, or this window when none has.
+  Window Focused() const;
+  // Presses Tab until a control of that caption has the focus, and gives it. Fails when the focus
+  // has gone round without meeting one.
+  Window TabTo(const Caption& caption) const;
   // As the close button of the title bar does. Does not wait for the window to go.
   void Close() const;
 

@@ -3,6 +3,7 @@
 #include "art/shared-windows.h"
 #include "common/addresses.h"
 #include "common/suite.h"
+#include "controls/keyboard_stop.h"
 #include "controls/picture/luc_picture.h"
 #include "ui/label.h"
 #include "ui/shape.h"
@@ -14,7 +15,8 @@ namespace {
 class AboutPage : public ui::Form {
  public:
   AboutPage() : Form(Page(L"About", {6930, 3435}, ui::kFooterGray)) {
-    link_.Click = [] { win::OpenAddress(common::addresses::kProductPage).Ignore(); };
+    link_.Click =
+        link_stop_.Click = [] { win::OpenAddress(common::addresses::kProductPage).Ignore(); };
     SetDefault(ok_);
     ok_.Click = [this] { Close(); };
   }
@@ -45,6 +47,9 @@ class AboutPage : public ui::Form {
   controls::lucPicture logo_{
       *this, {.at = {4920, 120, 1935, 1935}, .picture = art::shared_windows::kLogo}};
   PushButton ok_{*this, PlainButton({5640, 2880, 1095, 405}, Text::Ok)};
+  // After OK, which takes the focus when the page opens.
+  controls::KeyboardStop link_stop_{
+      *this, {.at = controls::KeyboardStop::Around(link_.TextBox()), .text = link_.text()}};
 };
 
 }  // namespace

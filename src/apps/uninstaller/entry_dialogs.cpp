@@ -146,6 +146,13 @@ void DetailsDialog::AddLink(const Field& field, Text when_unknown, const wchar_t
     if (target == kUnknown) return ui::ShowInformation(this, when_unknown, Text::Notification);
     Succeeded(*this, win::ShellOpen(target, {}, {.folder = L"c:\\"}));
   };
+  link_stops_
+      .emplace_back(
+          *this,
+          // The picture's place has room for the ring round its glyph.
+          controls::KeyboardStop::Args{.at = link.bounds(),
+                                       .text = TextOf(Text::Open) + L" " + field.label.text()})
+      .Click = [&link] { link.Click(); };
 }
 
 }  // namespace uninstaller

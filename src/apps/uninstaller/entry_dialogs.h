@@ -5,6 +5,7 @@
 
 #include "apps/uninstaller/widgets.h"
 #include "art/uninstaller.h"
+#include "controls/keyboard_stop.h"
 #include "controls/link_label/link_label.h"
 #include "ui/frameless_form.h"
 #include "ui/timer.h"
@@ -138,6 +139,7 @@ class DetailsDialog : public ui::FramelessForm {
   Button ok_{*this, {.at = footer().ButtonAt(0), .text = Text::UninstallerOk, .primary = true}};
   std::deque<Field> fields_;
   std::deque<ui::Picture> links_;
+  std::deque<controls::KeyboardStop> link_stops_;
 };
 
 }  // namespace uninstaller

@@ -18,8 +18,11 @@ AboutBox::AboutBox()
             .close_box = false}) {
   web_.Click = [] { win::OpenAddress(common::addresses::kMakerWeb).Ignore(); };
   Click = [this] { Close(); };
-  KeyPreview = [this](const ui::Key& key) {
-    if (key.code == VK_ESCAPE || key.code == VK_RETURN) Close();
+  KeyPreview = [this](ui::Key& key) {
+    if (key.code != VK_ESCAPE && key.code != VK_RETURN) return;
+    // The link, which has the focus, would follow Enter.
+    key.handled = true;
+    Close();
   };
 }
 

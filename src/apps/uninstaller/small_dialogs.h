@@ -23,7 +23,7 @@ class OptionsDialog : public ui::FramelessForm {
   Button ok_{*this, {.at = footer().ButtonAt(0), .text = Text::UninstallerOk, .primary = true}};
 };
 
-// A click anywhere but on the link closes it.
+// A click anywhere but on the link closes it, and so do Esc and Enter. Space follows the link.
 class AboutBox : public ui::Form {
  public:
   AboutBox();
@@ -37,7 +37,8 @@ class AboutBox : public ui::Form {
                            {.at = ui::Px(16, 88, 200, 18),
                             .text = common::addresses::kMakerWebText,
                             .font = ui::kLeadFont,
-                            .color = ui::kAccent}};
+                            .color = ui::kAccent,
+                            .focus_ring = ui::kAccent}};
   ui::Label mail_{*this,
                   {.at = ui::Px(16, 110, 408, 18),
                    .text = common::addresses::kMakerMail,

@@ -1,5 +1,10 @@
 #include "common/share_window.h"
 
+#include <algorithm>
+#include <deque>
+#include <initializer_list>
+#include <utility>
+
 #include "art/shared-windows.h"
 #include "common/addresses.h"
 #include "common/language.h"
@@ -133,6 +138,18 @@ class ShareWindow : public ui::Form {
     like_.Click = [] { Visit(LikeAddress()); };
     tweet_.Click = [] { Visit(TweetAddress()); };
     follow_.Click = [] { Visit(addresses::kFollowPage); };
+    // After OK, which keeps the focus that Enter presses.
+    const std::pair<ui::Picture*, ui::Box> links[] = {{&rate_, rate_.bounds()},
+                                                      {&mail_, Tile(mail_)},
+                                                      {&like_, Tile(like_)},
+                                                      {&tweet_, Tile(tweet_)},
+                                                      {&follow_, Tile(follow_)}};
+    for (const auto& [link, ringed] : links) {
+      controls::KeyboardStop& stop = stops_.emplace_back(
+          *this, controls::KeyboardStop::Args{.at = controls::KeyboardStop::Around(ringed),
+                                              .text = link->name()});
+      stop.Click = [link] { link->Click(); };
+    }
   }
 
  private:
@@ -147,6 +164,12 @@ class ShareWindow : public ui::Form {
   }
   static ui::Picture::Args Link(ui::Box at, ui::Asset picture, Text tip) {
     return {.at = at, .picture = picture, .name = TextOf(tip), .tooltip = tip, .cursor = IDC_HAND};
+  }
+  // The round tiles are squares in the middle of their places, which lie close together.
+  static ui::Box Tile(const ui::Picture& link) {
+    const ui::Box& at = link.bounds();
+    const int side = std::min(at.width, at.height);
+    return {at.left + (at.width - side) / 2, at.top + (at.height - side) / 2, side, side};
   }
   ui::Label::Args Introduction() const {
     return {
@@ -185,6 +208,7 @@ class ShareWindow : public ui::Form {
                             .text = Text::Ok,
                             .font = ui::TrebuchetBold(8.25f),
                             .primary = true}};
+  std::deque<controls::KeyboardStop> stops_;
 };
 
 }  // namespace
@@ -212,15 +236,23 @@ controls::LinkLabel::Args LikeText(const LikeLook& look) {
 }
 
 LikeLink::LikeLink(ui::Container& parent, const LikeLook& look, const ShareLook& share)
-    : picture_(parent, LikePicture(look)), text_(parent, LikeText(look)) {
+    : picture_(parent, LikePicture(look)),
+      text_(parent, LikeText(look)),
+      stop_(parent, {.at = controls::KeyboardStop::Around(picture_.bounds(), text_.TextBox()),
+                     .text = Text::LikeIt,
+                     .color = look.color,
+                     .visible = look.visible,
+                     .anchor = look.anchor}) {
   Click = [&parent, share] { ShowShareWindow(GetAncestor(parent.hwnd(), GA_ROOT), share); };
-  picture_.Click = [this] { Click(); };
-  text_.Click = [this] { Click(); };
+  for (ui::Element* part : std::initializer_list<ui::Element*>{&picture_, &text_, &stop_}) {
+    part->Click = [this] { Click(); };
+  }
 }
 
 void LikeLink::SetVisible(bool visible) {
   picture_.SetVisible(visible);
   text_.SetVisible(visible);
+  stop_.SetVisible(visible);
 }
 
 }  // namespace common

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "controls/keyboard_stop.h"
 #include "controls/link_label/link_label.h"
 #include "ui/picture.h"
 
@@ -40,6 +41,7 @@ struct LikeLook {
 ui::Picture::Args LikePicture(const LikeLook& look);
 controls::LinkLabel::Args LikeText(const LikeLook& look);
 
+// Its ring, in the text's colour, takes the focus in the order in which the link is made.
 class LikeLink {
  public:
   // Clicking opens the share window over the parent's form, in `share`'s look.
@@ -47,12 +49,14 @@ class LikeLink {
 
   void SetVisible(bool visible);
 
-  // Raised by the picture and by the link. Replace it to open the share window elsewhere.
+  // Raised by the picture, the link, Enter and Space. Replace it to open the share window
+  // elsewhere.
   ui::Event<> Click;
 
  private:
   ui::Picture picture_;
   controls::LinkLabel text_;
+  controls::KeyboardStop stop_;
 };
 
 }  // namespace common

@@ -22,6 +22,11 @@ class KeyboardStop : public ui::DrawnControl {
 
   KeyboardStop(ui::Container& parent, const Args& args);
 
+  // A place for a stop whose ring goes round `box` and keeps clear of what lies in it.
+  static ui::Box Around(const ui::Box& box);
+  // Round both.
+  static ui::Box Around(const ui::Box& one, const ui::Box& other);
+
  protected:
   std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   void OnPaint(HDC dc, SIZE size) override;

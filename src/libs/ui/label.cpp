@@ -50,6 +50,18 @@ Size Label::TextSize() const {
   return Px(size.cx, size.cy);
 }
 
+Box Label::TextBox() const {
+  const Box& box = bounds();
+  const Size size = TextSize();
+  const int width = std::min(size.width, box.width);
+  const int height = std::min(size.height, box.height);
+  const int spare = box.width - width;
+  const int left = align_ == Align::kRight    ? box.left + spare
+                   : align_ == Align::kCenter ? box.left + spare / 2
+                                              : box.left;
+  return {left, middle_ ? box.top + (box.height - height) / 2 : box.top, width, height};
+}
+
 void Label::OnPaint(HDC dc, const RECT& area) {
   FillArea(dc, area, back_);
   RECT place = area;

@@ -42,6 +42,8 @@ class Label : public Item {
 
   // The twips that the text needs at the label's width.
   Size TextSize() const;
+  // Where the text shows, within the label's bounds.
+  Box TextBox() const;
 
  protected:
   void OnPaint(HDC dc, const RECT& area) override;

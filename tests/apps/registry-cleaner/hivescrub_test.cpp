@@ -138,6 +138,44 @@ TEST_F(HivescrubTest, RandomValuesComeBackThroughTheRestoreManager) {
   manager.Screenshot(L"hivescrub-restore-report");
 }
 
+// Tab reaches every link, and Enter and Space do what a click does.
+TEST_F(HivescrubTest, TheKeyboardFollowsTheLinks) {
+  Plant(OneDeadEntryOfEachCategory());
+  const App app(L"hivescrub");
+  const Window scan = StartScan(app);
+  scan.Find(Text::Next).Click();
+  const Window list = scan.ListView();
+  const auto checked = [&] {
+    int count = 0;
+    for (int row = 0; row < list.RowCount(); ++row) count += list.IsRowChecked(row);
+    return count;
+  };
+  scan.TabTo(Text::CheckAll);
+  scan.Screenshot(L"hivescrub-keyboard-check-all");
+  scan.Press(VK_SPACE);
+  EXPECT_EQ(checked(), 15);
+  scan.TabTo(Text::UncheckAll);
+  scan.Press(VK_RETURN);
+  EXPECT_EQ(checked(), 0);
+  scan.TabTo(Text::LikeIt);
+  scan.Screenshot(L"hivescrub-keyboard-like");
+  scan.Press(VK_RETURN);
+  const Window share = app.WaitWindowWith(Text::ShareByMailTip);
+  share.Press(VK_RETURN);  // OK has the focus.
+  share.WaitGone();
+  scan.Find(Text::Home).Click();
+
+  const Window main = Main(app);
+  EXPECT_EQ(Texts(main, L"statistic", 3)[2], L"15");
+  main.TabTo(Text::Reset);
+  main.Screenshot(L"hivescrub-keyboard-reset");
+  main.Press(VK_SPACE);
+  EXPECT_EQ(Texts(main, L"statistic", 3)[2], L"0");
+  main.TabTo(Text::LikeIt);
+  main.Press(VK_SPACE);
+  app.WaitWindowWith(Text::ShareByMailTip).Press(VK_RETURN);
+}
+
 TEST_F(HivescrubTest, DeletesNothingWhenTheBackupCannotBeWritten) {
   const std::vector<Planted> dead = OneDeadEntryOfEachCategory();
   Plant(dead);

@@ -1,6 +1,9 @@
 // Mouse and keyboard.
 
+#include <set>
+
 #include "support/driver/plumbing.h"
+#include "win/format.h"
 #include "win/text.h"
 
 namespace support {
@@ -134,6 +137,21 @@ void Window::Press(UINT key, Keys keys) const {
       PostMessageW(target, keys.alt ? WM_SYSKEYUP : WM_KEYUP, key, details | kReleased);
     });
   });
+}
+
+Window Window::Focused() const { return Window(FocusIn(window_)); }
+
+Window Window::TabTo(const Caption& caption) const {
+  std::set<HWND> passed;
+  for (;;) {
+    Press(VK_TAB);
+    const Window focused = Focused();
+    if (Caption(focused.Text()).text == caption.text) return focused;
+    if (!passed.insert(focused.hwnd()).second) {
+      driver::Fail(win::ToUtf8(
+          win::Format(L"Tab goes round {} and never reaches \"{}\"", Text(), caption.text)));
+    }
+  }
 }
 
 void Window::Close() const {

@@ -41,11 +41,6 @@ MainWindow::MainWindow()
       header_(*this, {art::tools::kPlaylift, common::kSuiteName, Text::PlayliftDescription}),
       strip_(*this, {.at = Px(0, ui::kHeaderHeight, kWidth, kPanelTop - ui::kHeaderHeight),
                      .fill = ui::kAccentPale}),
-      title_line_(*this, {.at = Px(kMargin, ui::kHeaderHeight + 6, 400, 18),
-                          .text = Text::PlayliftTitle,
-                          .font = kLargeButtonFont,
-                          .color = ui::kAccentDark,
-                          .tooltip = Text::HighMemoryPrograms}),
       turbo_panel_(*this, {.at = kPanelArea, .back = ui::kWhite}),
       turbo_tile_(turbo_panel_, {.at = Px(80, 44, 56, 56), .picture = art::booster::kTurbo}),
       turbo_description_(turbo_panel_, {.at = Px(392, 36, 328, 72),
@@ -70,7 +65,13 @@ MainWindow::MainWindow()
       optimize_all_(games_panel_, {.at = Px(432, 353, 352, 51),
                                    .text = Text::AutoOptimizeAll,
                                    .font = ui::kHeadingFont,
-                                   .primary = true}) {
+                                   .primary = true}),
+      title_line_(*this, {.at = Px(kMargin, ui::kHeaderHeight + 6, 400, 18),
+                          .text = Text::PlayliftTitle,
+                          .font = kLargeButtonFont,
+                          .color = ui::kAccentDark,
+                          .focus_ring = ui::kAccent,
+                          .tooltip = Text::HighMemoryPrograms}) {
   work_.Protect(*this);
   controls::DarkenCaptionOnHover(optimize_all_);
   controls::DarkenCaptionOnHover(normal_mode_);

@@ -47,7 +47,6 @@ class MainWindow : public ui::Form, private TurboWindow::Host {
   ui::HeaderBand header_;
   ui::Footer footer_{*this};
   ui::Shape strip_;
-  controls::LinkLabel title_line_;
   ProgressCard progress_{*this};
 
   ui::Panel turbo_panel_;
@@ -65,6 +64,8 @@ class MainWindow : public ui::Form, private TurboWindow::Host {
   HardwareBox hardware_;
   PushButton optimize_all_;
 
+  // After the panels' controls in the Tab round, though it lies above them.
+  controls::LinkLabel title_line_;
   LikeLink like_{*this};
   PushButton normal_mode_{*this,
                           {.at = footer_.ButtonAt(104, 140),

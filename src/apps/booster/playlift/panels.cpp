@@ -79,7 +79,8 @@ HardwareBox::HardwareBox(ui::Container& parent, const ui::Box& at)
                      .text = L"X",
                      .font = ui::kBoldFont,
                      .color = ui::kWhite,
-                     .align = ui::Align::kCenter}) {
+                     .align = ui::Align::kCenter,
+                     .focus_ring = ui::kWhite}) {
   close_.Click = [this] { SetVisible(false); };
 }
 

@@ -32,6 +32,8 @@ TurboWindow::TurboWindow(WorkGuard& work, const Args& args)
       args_(args),
       header_(*this, HeaderFor(args)),
       services_(*this, !args.host),
+      // Before OK in the Tab round, as in the footer.
+      like_(args.host ? std::nullopt : std::optional<LikeLink>(std::in_place, *this)),
       bar_(*this, {.at = Px(160, client_size().cy - 34, client_size().cx - 304, 16),
                    .color = ui::kAccent,
                    .scrolling = controls::BarLook::kSmooth,
@@ -46,7 +48,6 @@ TurboWindow::TurboWindow(WorkGuard& work, const Args& args)
     };
   } else {
     services_.Start = [this] { work_.Run([this] { RunTuneUp(); }); };
-    like_.emplace(*this);
   }
   if (args.host || args.opening == Opening::kServices) BuildList();
   CheckServicesCanBeListed(ShowPlainMessage);

@@ -55,6 +55,8 @@ JunkWindow::JunkWindow(bool automatic)
                          .name = L"Help",
                          .tooltip = L"Help",
                          .cursor = IDC_HAND}),
+      // The picture's place has room for the ring round its glyph.
+      help_stop_(scan_page_, {.at = help_.bounds(), .text = L"Help"}),
       next_(scan_page_, {.at = scan_page_.ButtonAt(0), .text = Text::CleanerNext, .primary = true}),
       result_page_(*this, Page(), scan_.findings(), ResultLook()),
       all_(result_page_, {.at = Px(6, 4, 160, 24), .text = Text::All}),
@@ -93,7 +95,7 @@ void JunkWindow::ConnectNavigation() {
   status_page_.About = [this] { ShowPage(&about_page_); };
   about_page_.Ok = [this] { ShowPage(&status_page_); };
   about_page_.ChooseScan = [this] { ShowPage(&choice_page_); };
-  help_.Click = [] { common::OpenHelp(); };
+  help_.Click = help_stop_.Click = [] { common::OpenHelp(); };
 }
 
 void JunkWindow::ConnectScanning() {

@@ -15,6 +15,7 @@
 #include "apps/cleaners/pages/side_pages.h"
 #include "apps/cleaners/pages/status_page.h"
 #include "common/share_window.h"
+#include "controls/keyboard_stop.h"
 
 namespace cleaners {
 
@@ -54,6 +55,7 @@ class JunkWindow : public CleanerWindow {
   StatusPage status_page_;
   ScanPage scan_page_;
   ui::Picture help_;
+  controls::KeyboardStop help_stop_;
   controls::PushButton next_;
   ResultPage result_page_;
   ui::CheckBox all_;

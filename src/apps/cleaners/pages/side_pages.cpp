@@ -57,6 +57,8 @@ AboutPage::AboutPage(ui::Container& parent, ui::Box at, ui::Asset icon, const ui
                     .name = L"Choose a scan",
                     .tooltip = L"Choose a scan",
                     .cursor = IDC_HAND}),
+      logo_stop_(*this,
+                 {.at = controls::KeyboardStop::Around(logo_.bounds()), .text = logo_.tooltip()}),
       product_(*this, {.at = Px(96, 22, 400, 30),
                        .text = common::kSuiteName,
                        .font = ui::kTitleFont,
@@ -70,7 +72,8 @@ AboutPage::AboutPage(ui::Container& parent, ui::Box at, ui::Asset icon, const ui
                    .text = addresses::kMakerWebText,
                    .font = ui::kLeadFont,
                    .color = ui::kAccent,
-                   .auto_size = true}),
+                   .auto_size = true,
+                   .focus_ring = ui::kAccent}),
       mail_(*this, AboutValue(2, addresses::kMakerMail)),
       notice_(*this, {.at = Px(24, 240, client_size().cx - 48, 64),
                       .text = L"Copyright \u00A9 Quorvanex. All rights reserved.\r\n"
@@ -86,6 +89,7 @@ AboutPage::AboutPage(ui::Container& parent, ui::Box at, ui::Asset icon, const ui
                   .text = L"Ok",
                   .primary = true}) {
   web_.Click = [] { win::OpenAddress(addresses::kMakerWeb).Ignore(); };
+  logo_stop_.Click = [this] { logo_.Click(); };
 }
 
 ScanChoicePage::ScanChoicePage(ui::Container& parent, ui::Box at)

@@ -1,6 +1,7 @@
 // A cleaner's "About" page, and the page behind it on which the kind of scan is chosen.
 #pragma once
 
+#include "controls/keyboard_stop.h"
 #include "controls/link_label/link_label.h"
 #include "controls/push_button.h"
 #include "ui/container.h"
@@ -20,6 +21,7 @@ class AboutPage : public ui::Panel {
  private:
   ui::Shape card_;
   ui::Picture logo_;
+  controls::KeyboardStop logo_stop_;
   ui::Label product_;
   ui::Label tool_;
   ui::Label captions_[3];

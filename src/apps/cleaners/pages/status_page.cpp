@@ -63,6 +63,8 @@ StatusPage::StatusPage(ui::Container& parent, ui::Box at, const ui::Caption& tit
                                    kStatisticsHeight),
                           .text = Text::CleanerStatisticsFrame}),
       last_scan_(statistics_, 0, art::kAbout, Text::LastSystemScan),
+      // The bullet's place has room for the ring round its glyph.
+      about_stop_(statistics_, {.at = last_scan_.bullet.bounds(), .text = Text::TrayAbout}),
       objects_found_(statistics_, 1, art::kFound, Text::ObjectsFoundTotal),
       total_scans_(statistics_, 2, art::kScans, Text::TotalCleanerScans),
       log_(statistics_, {.at = Px(20, 142, 128, ui::kButtonHeight), .text = Text::LogFile}),
@@ -71,6 +73,7 @@ StatusPage::StatusPage(ui::Container& parent, ui::Box at, const ui::Caption& tit
   last_scan_.bullet.SetName(L"About");
   last_scan_.bullet.SetTooltip(Text::TrayAbout);
   last_scan_.bullet.SetCursor(LoadCursorW(nullptr, IDC_HAND));
+  about_stop_.Click = [this] { About(); };
   log_.Click = OpenLog;
   clear_.Click = [this] {
     statistics::Clear();

@@ -1,6 +1,7 @@
 // A cleaner's home page, with the statistics.
 #pragma once
 
+#include "controls/keyboard_stop.h"
 #include "controls/picture/luc_picture.h"
 #include "controls/push_button.h"
 #include "ui/container.h"
@@ -34,6 +35,7 @@ class StatusPage : public ui::Panel {
   controls::PushButton start_;
   ui::Frame statistics_;
   Statistic last_scan_;
+  controls::KeyboardStop about_stop_;  // Over the first bullet.
   Statistic objects_found_;
   Statistic total_scans_;
   controls::PushButton log_;

@@ -25,8 +25,11 @@ NoticeStrip::NoticeStrip(ui::Container& parent, const ui::Box& at, const ui::Cap
                      .align = ui::Align::kCenter,
                      .middle = true,
                      .cursor = IDC_HAND,
-                     .anchor = ui::kTopRight}) {
-  close_.Click = [this] { Dismiss(); };
+                     .anchor = ui::kTopRight}),
+      close_stop_(*this, {.at = controls::KeyboardStop::Around(close_.TextBox()),
+                          .text = L"Dismiss",
+                          .anchor = ui::kTopRight}) {
+  close_.Click = close_stop_.Click = [this] { Dismiss(); };
 }
 
 void NoticeStrip::Dismiss() {

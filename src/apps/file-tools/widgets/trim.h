@@ -1,6 +1,7 @@
 // Small pieces of the three tools' windows.
 #pragma once
 
+#include "controls/keyboard_stop.h"
 #include "ui/container.h"
 #include "ui/label.h"
 
@@ -23,6 +24,7 @@ class NoticeStrip : public ui::Panel {
  private:
   ui::Label notice_;
   ui::Label close_;
+  controls::KeyboardStop close_stop_;
 };
 
 // Moves the bottom edge of an element, in twips.

@@ -106,7 +106,7 @@ void AlertWindow::ShowVerdict() {
 }
 
 void AlertWindow::ConnectLookUps() {
-  location_.Click = [this] { ShowFileProperties(program_); };
+  location_.Click = location_stop_.Click = [this] { ShowFileProperties(program_); };
   browse_.Click = [this] { win::ShowInExplorer(program_).Ignore(); };
   more_.Click = [this] {
     SearchTheWeb(TextOf(Text::WebSearchPrefix) + L" " + win::FileName(program_));

@@ -7,6 +7,7 @@
 #include "apps/monitor/windows/parts.h"
 #include "art/monitor.h"
 #include "controls/check_box/kq_checkbox.h"
+#include "controls/keyboard_stop.h"
 #include "controls/picture/luc_picture.h"
 #include "ui/inputs.h"
 #include "ui/shape.h"
@@ -122,6 +123,9 @@ class AlertWindow : public ui::Form {
                 {.at = footer_.ButtonAt(0, 132),
                  .text = Text::BlockThisChange,
                  .colors = {ui::kErrorRed, ui::kWhite}}};
+  controls::KeyboardStop location_stop_{
+      *this,
+      {.at = controls::KeyboardStop::Around(location_.TextBox()), .text = Text::LocationLabel}};
   Button browse_{*this,
                  {.at = Px(405, 152, 28, 22), .text = L"..", .tooltip = Text::OpenFileLocation}};
   ui::Edit digest_{

@@ -126,6 +126,7 @@ class TrayMenu : public ui::Form {
       case VK_RIGHT:
         return Light(kNoRow);
       case VK_RETURN:
+        if (about_.focused()) return Choose(kAbout);
         return Choose(current_ == kNoRow ? kNone : kRows[current_].command);
     }
     key.handled = false;
@@ -151,11 +152,6 @@ class TrayMenu : public ui::Form {
                     .color = ui::kWhite,
                     .middle = true,
                     .overflow = ui::Overflow::kShrink}};
-  controls::LinkLabel about_{*this,
-                             {.at = {3330, 150, 735, 225},
-                              .text = Text::About,
-                              .color = ui::kWhite,
-                              .align = ui::Align::kRight}};
   CloseMark close_{*this, ui::ToPixels(kTitleHeight), pictures::kClose};
   ui::Shape rules_[3] = {{*this, {.at = {165, 1590, 4280, 15}, .fill = ui::kRuleGray}},
                          {*this, {.at = {165, 2620, 4280, 15}, .fill = ui::kRuleGray}},
@@ -164,6 +160,13 @@ class TrayMenu : public ui::Form {
   std::unique_ptr<RowView> views_[kRowCount];
   controls::kq_checkbox switch_{
       *this, {.at = {4065, 1740}, .name = L"Monitor on", .active_color = ui::kAccent}};
+  // After the switch, which takes the focus when the menu opens.
+  controls::LinkLabel about_{*this,
+                             {.at = {3330, 150, 735, 225},
+                              .text = Text::About,
+                              .color = ui::kWhite,
+                              .align = ui::Align::kRight,
+                              .focus_ring = ui::kWhite}};
   ui::Timer pointer_check_{*this, {.interval_ms = 4000, .running = true}};
 };
 

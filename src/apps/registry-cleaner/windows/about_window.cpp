@@ -66,11 +66,17 @@ class AboutWindow : public ui::Form {
       *this,
       {.at = Px(16, 140, 260, 16), .text = TextOf(Text::ScanEngine) + L": " + kScanEngineVersion}};
   ui::Label site_caption_{*this, {.at = Px(16, 176, 48, 16), .text = L"WWW :"}};
-  controls::LinkLabel site_{
-      *this, {.at = Px(68, 176, 208, 16), .text = addresses::kMakerWebText, .color = ui::kAccent}};
+  controls::LinkLabel site_{*this,
+                            {.at = Px(68, 176, 208, 16),
+                             .text = addresses::kMakerWebText,
+                             .color = ui::kAccent,
+                             .focus_ring = ui::kAccent}};
   ui::Label mail_caption_{*this, {.at = Px(16, 198, 48, 16), .text = L"Email :"}};
-  controls::LinkLabel mail_{
-      *this, {.at = Px(68, 198, 208, 16), .text = addresses::kMakerMail, .color = ui::kAccent}};
+  controls::LinkLabel mail_{*this,
+                            {.at = Px(68, 198, 208, 16),
+                             .text = addresses::kMakerMail,
+                             .color = ui::kAccent,
+                             .focus_ring = ui::kAccent}};
   ui::Label rights_{*this, {.at = Px(16, 240, 488, 16), .text = Notice(product_)}};
   ui::Footer footer_{*this};
   ui::Label warning_{*this,

@@ -51,7 +51,6 @@ class MainWindow : public ui::Form {
                           .title = kDisplayName,
                           .subtitle = Text::HivescrubDescription,
                           .reserved = LikeLink::kWidth}};
-  LikeLink like_{*this, !session_.product.unattended};
   ui::Shape side_bar_{*this, {.at = Px(0, 72, 192, 493), .fill = ui::kFooterGray}};
   ui::Shape side_rule_{*this, {.at = Px(192, 72, 1, 493), .fill = ui::kRuleGray}};
   ui::Label version_{*this, {.at = Px(16, 535, 160, 16), .color = ui::kMutedInk}};
@@ -69,12 +68,15 @@ class MainWindow : public ui::Form {
                              {.at = Px(665, 410, 120, 16),
                               .font = kLinkFont,
                               .color = ui::kAccent,
-                              .align = ui::Align::kRight}};
+                              .align = ui::Align::kRight,
+                              .focus_ring = ui::kAccent}};
   ui::Shape statistics_rule_{*this, {.at = Px(225, 432, 560, 1), .fill = ui::kRuleGray}};
   Statistic last_scan_{*this, 0, art::registry_cleaner::kClock};
   Statistic last_errors_{*this, 1, art::registry_cleaner::kItems};
   Statistic total_errors_{*this, 2, art::registry_cleaner::kSum};
   HiddenButtons hidden_{*this};
+  // Last in the Tab round: the first stop takes the focus when the window opens.
+  LikeLink like_{*this, !session_.product.unattended};
 };
 
 }  // namespace registry_cleaner

@@ -105,6 +105,7 @@ ScanWindow::Link::Args ScanWindow::FooterLink(int left, Text caption,
           .text = caption,
           .font = kLinkFont,
           .color = ui::kAccent,
+          .focus_ring = ui::kAccent,
           .tooltip = tooltip,
           .anchor = ui::kBottomLeft};
 }

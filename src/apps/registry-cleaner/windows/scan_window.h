@@ -90,7 +90,6 @@ class ScanWindow : public ui::Form {
                           .subtitle = Text::HivescrubDescription,
                           .reserved = LikeLink::kWidth}};
   Link logo_{*this, {.at = Px(16, 12, 48, 48), .name = L"logo", .cursor = IDC_ARROW}};
-  LikeLink like_{*this, !unattended_};
   CategoryPanel categories_{*this, Px(16, 88, 704, 128), session_.product};
   HealthPanel health_{*this, Px(728, 88, 196, 128), session_.product};
 
@@ -157,6 +156,8 @@ class ScanWindow : public ui::Form {
   Button restart_{*this, FooterButton(2, Text::RestartScan, Text::RestartScanTip)};
   Button home_{*this, FooterButton(3, Text::Home, Text::HomeTip)};
   Button play_game_{*this, FooterButton(1, Text::Game, Text::Game)};
+  // Last in the Tab round, after the buttons that the pages focus.
+  LikeLink like_{*this, !unattended_};
 };
 
 }  // namespace registry_cleaner

@@ -1,5 +1,7 @@
 #include "controls/link_label/link_label.h"
 
+#include <algorithm>
+
 #include "ui/container.h"
 #include "ui/paint.h"
 
@@ -9,7 +11,13 @@ LinkLabel::LinkLabel(ui::Container& parent, const Args& args)
     : Item(parent, ui::Basics::Of(args), args.name),
       DragDrop(static_cast<Item&>(*this)),
       args_(args) {
-  if (args.auto_size) RefitToLabel();
+  if (args.focus_ring) {
+    stop_.emplace(parent, KeyboardStop::Args{
+                              .text = text(), .color = *args.focus_ring, .visible = args.visible});
+    stop_->SetEnabled(args.enabled);
+    stop_->Click = [this] { Click(); };
+  }
+  RefitToLabel();
 }
 
 ui::Font LinkLabel::shown_font() const {
@@ -63,7 +71,41 @@ void LinkLabel::RefitToLabel() {
     const SIZE size = ui::MeasureText(text(), font(), TextFormat(), ui::ToPixels(bounds().width));
     SetSize(args_.word_wrap ? bounds().width : ui::ToTwips(size.cx), ui::ToTwips(size.cy));
   }
+  PlaceStop();
   Invalidate();
+}
+
+ui::Box LinkLabel::TextBox() const {
+  const ui::Box& box = bounds();
+  const SIZE size = ui::MeasureText(text(), font(), TextFormat(), ui::ToPixels(box.width));
+  const int width = std::min(ui::ToTwips(size.cx), box.width);
+  const int height = std::min(ui::ToTwips(size.cy), box.height);
+  const int spare = box.width - width;
+  const int left = args_.align == ui::Align::kRight    ? box.left + spare
+                   : args_.align == ui::Align::kCenter ? box.left + spare / 2
+                                                       : box.left;
+  return {left, box.top, width, height};
+}
+
+void LinkLabel::PlaceStop() {
+  if (!stop_) return;
+  stop_->SetBounds(KeyboardStop::Around(TextBox()));
+  stop_->SetText(text());
+}
+
+void LinkLabel::OnBoundsChanged(const ui::Box& old) {
+  Item::OnBoundsChanged(old);
+  PlaceStop();
+}
+
+void LinkLabel::OnVisibleChanged() {
+  Item::OnVisibleChanged();
+  if (stop_) stop_->SetVisible(visible());
+}
+
+void LinkLabel::OnEnabledChanged() {
+  Item::OnEnabledChanged();
+  if (stop_) stop_->SetEnabled(enabled());
 }
 
 void LinkLabel::OnPaint(HDC dc, const RECT& area) {

@@ -1,5 +1,5 @@
 // A windowless text that is underlined under the pointer and can be clicked. One without a text
-// is an invisible hot area.
+// is an invisible hot area. One with a focus ring is also a tab stop.
 #pragma once
 
 #include <windows.h>
@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "controls/keyboard_stop.h"
 #include "controls/link_label/drag_drop.h"
 #include "ui/element.h"
 #include "ui/menu.h"
@@ -30,6 +31,9 @@ class LinkLabel : public ui::Item, public DragDrop {
     // An auto-sized label keeps its width with word_wrap. Any other label always wraps.
     bool auto_size = false;
     bool word_wrap = false;
+    // Of this colour, round the text while the keyboard's focus is there. Enter and Space click.
+    // The link takes the focus in the order in which it is made.
+    std::optional<COLORREF> focus_ring;
     std::wstring name;  // How tests find a hot area.
     ui::Caption tooltip;
     const wchar_t* cursor = IDC_HAND;
@@ -60,6 +64,11 @@ class LinkLabel : public ui::Item, public DragDrop {
   // Raises EnableChange, also when nothing changes.
   void SetEnabled(bool enabled);
 
+  // Whether its focus ring shows.
+  bool focused() const { return stop_ && stop_->focused(); }
+  // Where the text shows, within the label's bounds.
+  ui::Box TextBox() const;
+
   // `at` is in pixels from the label's corner; by default the menu opens at the pointer.
   bool PopupMenu(const ui::Menu& menu, std::optional<POINT> at = std::nullopt, UINT flags = 0);
 
@@ -71,6 +80,9 @@ class LinkLabel : public ui::Item, public DragDrop {
   void OnPaint(HDC dc, const RECT& area) override;
   void OnTextChanged() override { RefitToLabel(); }
   void OnFontChanged() override { RefitToLabel(); }
+  void OnBoundsChanged(const ui::Box& old) override;
+  void OnVisibleChanged() override;
+  void OnEnabledChanged() override;
   void OnMouseEnter() override;
   void OnMouseLeave() override;
   // The second half of a double click must not follow the link again.
@@ -85,8 +97,10 @@ class LinkLabel : public ui::Item, public DragDrop {
   UINT TextFormat() const;
   void RefitToLabel();
   void RepaintText();
+  void PlaceStop();
 
   Args args_;
+  std::optional<KeyboardStop> stop_;
 };
 
 }  // namespace controls

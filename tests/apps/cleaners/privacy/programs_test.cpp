@@ -139,14 +139,15 @@ TEST_F(Programs, QuietBuildIgnoresAStaleFixAndShowsItselfOnCommand) {
   main.Find(Text::LikeIt).Click();
   const Window share = app.WaitWindowWith(Text::RateHeading);
   share.Screenshot(L"tracewipe-quiet-share");
-  share.Find(Text::ShareByMailTip, 1).Click();  // The heading reads the same.
+  // The picture's tab stop comes first; a heading reads the same.
+  share.Find(Text::ShareByMailTip).Click();
   const Window mail = app.WaitWindowWith(Text::Send);
   mail.Edit().Type(L"a@b.example?bcc=c");
   mail.Screenshot(L"tracewipe-quiet-mail");
   mail.Find(Text::Send).Click();
   mail.WaitGone();
   EXPECT_TRUE(seams_.Launched(L"mailto:a@b.example%3Fbcc=c?Subject=Please Try"));
-  share.Find(Text::ShareByMailTip, 1).Click();
+  share.Find(Text::ShareByMailTip).Click();
   const Window abandoned = app.WaitWindowWith(Text::Send);
   abandoned.Press(VK_ESCAPE);
   abandoned.WaitGone();

@@ -49,6 +49,28 @@ TEST(ShareWindow, OpensItsLinksAndComposesTheMail) {
   EXPECT_TRUE(opened[4].ends_with(L"your PC!</body></html>%0D%0A"));
 }
 
+TEST(ShareWindow, TheKeyboardFollowsItsLinksAndEnterStillClosesIt) {
+  const support::Seams seams;
+  App app(kHost, {L"share"});
+  const Window share = app.WaitWindow(L"PC Vorlen 2014");
+  EXPECT_EQ(share.Focused().Text(), TextOf(Text::Ok));
+  share.TabTo(Text::RateTip);
+  share.Screenshot(L"share-keyboard");
+  share.Press(VK_SPACE);
+  share.TabTo(Text::ShareByMailTip);
+  share.Press(VK_RETURN);
+  app.WaitWindow(Text::ShareWithFriends).Press(VK_ESCAPE);
+  share.TabTo(Text::FollowOnFacebookTip);
+  share.Press(VK_RETURN);
+  share.TabTo(Text::Ok);
+  share.Press(VK_RETURN);
+  app.WaitExit();
+
+  std::vector<std::wstring> opened = seams.Launches();
+  opened.erase(opened.begin());  // The host itself.
+  EXPECT_EQ(opened, (std::vector<std::wstring>{addresses::kRatingPage, addresses::kFollowPage}));
+}
+
 TEST(ShareWindow, WithoutATitleBarItsMarkClosesIt) {
   App app(kHost, {L"bare"});
   const Window share = app.WaitWindow();

@@ -2,6 +2,9 @@
 
 #include <ole2.h>
 
+#include <array>
+#include <string>
+
 #include "libs/controls/control_fixture.h"
 
 namespace controls {
@@ -9,6 +12,12 @@ namespace {
 
 using ui::Px;
 using LinkLabelTest = ControlTest;
+
+std::wstring Caption(HWND window) {
+  std::wstring text(GetWindowTextLengthW(window), L'\0');
+  text.resize(GetWindowTextW(window, text.data(), static_cast<int>(text.size()) + 1));
+  return text;
+}
 
 TEST_F(LinkLabelTest, TakesItsHoverStyleForOneStay) {
   LinkLabel link(form_, {.at = Px(0, 0, 100, 20),
@@ -50,6 +59,52 @@ TEST_F(LinkLabelTest, AutoSizeFollowsTheText) {
   link.SetText(L"A longer text");
   const SIZE size = ui::MeasureText(link.text(), link.font());
   EXPECT_EQ(link.bounds(), Px(0, 0, size.cx, size.cy));
+}
+
+using Edges = std::array<LONG, 4>;  // left, top, right, bottom
+
+// In pixels of the form.
+Edges PlaceOf(HWND window) {
+  RECT place{};
+  GetWindowRect(window, &place);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+  return {place.left, place.top, place.right, place.bottom};
+}
+
+TEST_F(LinkLabelTest, AFocusRingIsATabStopThatFollowsTheTextAndClicksForTheKeyboard) {
+  LinkLabel link(form_, {.at = Px(20, 30, 200, 20),
+                         .text = L"Reset",
+                         .align = ui::Align::kRight,
+                         .focus_ring = RGB(0, 0, 255)});
+  link.Click = Note("click");
+  const HWND stop = GetNextDlgTabItem(form_.hwnd(), nullptr, FALSE);
+  ASSERT_NE(stop, nullptr);
+  EXPECT_EQ(Caption(stop), L"Reset");
+  // Seven pixels to each side of the text, four above and below.
+  const auto ring_round = [&](int right, int top) {
+    const SIZE text = ui::MeasureText(link.text(), link.font());
+    return Edges{right - text.cx - 7, top - 4, right + 7, top + text.cy + 4};
+  };
+  EXPECT_EQ(PlaceOf(stop), ring_round(220, 30));
+
+  link.SetText(L"Reset all");
+  link.Move(ui::ToTwips(40), ui::ToTwips(60));
+  EXPECT_EQ(PlaceOf(stop), ring_round(240, 60));
+  EXPECT_EQ(Caption(stop), L"Reset all");
+
+  link.SetVisible(false);
+  EXPECT_FALSE(IsWindowVisible(stop));
+  link.SetVisible(true);
+  link.SetEnabled(false);
+  EXPECT_FALSE(IsWindowEnabled(stop));
+  link.SetEnabled(true);
+
+  SetFocus(stop);
+  EXPECT_TRUE(link.focused());
+  SendMessageW(stop, WM_KEYDOWN, VK_RETURN, 0);
+  SendMessageW(stop, WM_KEYDOWN, VK_SPACE, 0);
+  SendMessageW(stop, WM_KEYUP, VK_SPACE, 0);
+  EXPECT_EQ(Events(), "click click");
 }
 
 TEST_F(LinkLabelTest, PassesDraggedDataFromOneLabelToAnother) {
