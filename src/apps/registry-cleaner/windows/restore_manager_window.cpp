@@ -6,7 +6,7 @@
 #include "apps/registry-cleaner/windows/report_panel.h"
 #include "common/advanced_registry.h"
 #include "common/kstring.h"
-#include "controls/keyboard_stop.h"
+#include "controls/link_label/link_label.h"
 #include "ui/dialogs.h"
 #include "ui/inputs.h"
 #include "ui/list_columns.h"
@@ -42,32 +42,16 @@ int RiskImage(const BackupItem& item) {
 }
 
 // A link that the keyboard reaches too.
-class FooterLink {
+class FooterLink : public controls::LinkLabel {
  public:
   FooterLink(ui::Form& form, int left, Text caption, const ui::Caption& tooltip = {})
-      : label_(form, {.at = Px(left, 363, 96, 16),
-                      .text = caption,
-                      .font = kLinkFont,
-                      .color = kBlue,
-                      .tooltip = tooltip,
-                      .anchor = ui::kBottomLeft}),
-        stop_(form,
-              {.at = Px(left - 5, 360, 100, 22), .text = caption, .anchor = ui::kBottomLeft}) {
-    label_.Click = stop_.Click = [this] { Click(); };
-  }
-
-  bool visible() const { return label_.visible(); }
-  void SetVisible(bool visible) {
-    label_.SetVisible(visible);
-    stop_.SetVisible(visible);
-  }
-  void Focus() { stop_.Focus(); }
-
-  ui::Event<> Click;
-
- private:
-  controls::LinkLabel label_;
-  controls::KeyboardStop stop_;
+      : LinkLabel(form, {.at = Px(left, 363, 96, 16),
+                         .text = caption,
+                         .font = kLinkFont,
+                         .color = kBlue,
+                         .focus_ring = ui::kAccent,
+                         .tooltip = tooltip,
+                         .anchor = ui::kBottomLeft}) {}
 };
 
 class RestoreManagerWindow : public ui::Form {

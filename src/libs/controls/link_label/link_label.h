@@ -66,6 +66,9 @@ class LinkLabel : public ui::Item, public DragDrop {
 
   // Whether its focus ring shows.
   bool focused() const { return stop_ && stop_->focused(); }
+  void Focus() {
+    if (stop_) stop_->Focus();
+  }
   // Where the text shows, within the label's bounds.
   ui::Box TextBox() const;
 
