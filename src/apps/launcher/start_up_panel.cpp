@@ -4,6 +4,7 @@
 #include "common/run_entry.h"
 #include "common/suite.h"
 #include "controls/facet_button/facet_button.h"
+#include "controls/keyboard_stop.h"
 #include "ui/buttons.h"
 #include "ui/dialogs.h"
 #include "ui/label.h"
@@ -36,7 +37,9 @@ class StartUpPanel : public ui::Form {
   StartUpPanel() : Form(Page(Text::StartupPanelTitle, {9720, 6075})) {
     password_.Click = [this] { ShowPasswordPage(*this); };
     language_.Click = [this] { ShowLanguagePage(*this); };
-    wanted_label_.Click = [this] { wanted_.SetChecked(!wanted_.checked()); };
+    wanted_label_.Click = wanted_stop_.Click = [this] { wanted_.SetChecked(!wanted_.checked()); };
+    // The bare box would show no focus; the ring round box and caption takes its place in Tab.
+    wanted_.SetTabStop(false);
     start_up_.Click = [this] { ApplyStartUp(); };
   }
 
@@ -69,6 +72,11 @@ class StartUpPanel : public ui::Form {
                        {.at = {1080, 5220, 200, 195},
                         .checked = win::ReadRegValue(common::UserRunKey(), kRunValue).ok()}};
   ui::Label wanted_label_{*this, WhiteText({1440, 5205, 5700, 255}, Text::LoadAtStartup)};
+  controls::KeyboardStop wanted_stop_{
+      *this,
+      {.at = controls::KeyboardStop::Around(wanted_.bounds(), wanted_label_.TextBox()),
+       .text = Text::LoadAtStartup,
+       .color = ui::kWhite}};
   controls::FacetButton start_up_{*this, PanelButton(5010, Text::Startup)};
 };
 

@@ -201,6 +201,14 @@ TEST_F(PagesTest, TheRunEntryIsQuotedAndItsFailureIsShown) {
   }
   EXPECT_EQ(apply(), TextOf(Text::StartupEntryRemoved));
   EXPECT_FALSE(win::ReadRegString(run, L"VuvEdi"));
+
+  // The keyboard reaches the box through the ring round it and its caption.
+  for (const Text written : {Text::StartupEntryWritten, Text::StartupEntryRemoved}) {
+    panel.TabTo(Text::LoadAtStartup);
+    if (written == Text::StartupEntryWritten) panel.Screenshot(L"launcher-start-up-by-key");
+    panel.Press(VK_SPACE);
+    EXPECT_EQ(apply(), TextOf(written));
+  }
 }
 
 TEST_F(PagesTest, TheMenuShowsAboutAndEndsTheProgram) {
