@@ -44,11 +44,10 @@ TEST_F(AlertTest, DescribesTheProgramAndComesBackUnanswered) {
   EXPECT_TRUE(seams_.Launched(L"/select,\"" + program + L"\""));
   alert.Find(Text::MoreInformation).Click();
   EXPECT_TRUE(seams_.Launched(L"search?q=What%20is%20OneDrive.exe"));
-  // The two picture buttons beside the digest have no caption to find them by.
-  const auto button_at = [&](POINT at) { return Window(ChildWindowFromPoint(alert.hwnd(), at)); };
-  button_at({419, 207}).Click();
+  // The two picture buttons beside the digest go by their names.
+  alert.Find(L"Search").Click();
   EXPECT_TRUE(seams_.Launched(L"search?q=%20MD5%3D%20" + digest + L"%20%3F"));
-  button_at({387, 207}).Click();
+  alert.Find(L"Report").Click();
   EXPECT_TRUE(seams_.Launched(L"/latest-report.html?resource=" + digest));
   alert.Find(L"X").Click();
   alert.WaitGone();

@@ -44,6 +44,7 @@ ListTab::ListTab(ui::Container& parent, ui::Box at, const ui::Caption& title, St
       entry_(*this,
              {.at = Px(0, 30, WidthOf(*this) - kButtonWidth - kGap, 24), .font = ui::kLeadFont}),
       add_(*this, {.at = Px(WidthOf(*this) - kButtonWidth, 28, kButtonWidth, kButtonHeight),
+                   .name = L"Add",
                    .picture = art::cleaners::kAdd,
                    .tooltip = L"Add"}),
       entries_(*this, {.at = Px(0, 64, WidthOf(*this) - kButtonWidth - kGap, HeightOf(*this) - 64),

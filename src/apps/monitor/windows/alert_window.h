@@ -132,10 +132,12 @@ class AlertWindow : public ui::Form {
       *this, {.at = Px(100, 200, 264, 16), .back = ui::kWhite, .read_only = true, .border = false}};
   Button report_{*this,
                  {.at = Px(373, 196, 28, 22),
+                  .name = L"Report",
                   .picture = art::monitor::kReport,
                   .tooltip = L"Report on this MD5 digest"}};
   Button search_digest_{*this,
                         {.at = Px(405, 196, 28, 22),
+                         .name = L"Search",
                          .picture = art::monitor::kSearch,
                          .tooltip = L"Search the web for this MD5 digest"}};
   ui::Edit description_{*this,

@@ -10,14 +10,21 @@ namespace monitor {
 
 Button::Button(ui::Container& parent, const Args& args)
     : rvbutton(parent, {.at = args.at,
-                        .text = args.text,
+                        .text = args.text.empty() ? args.name : args.text,
                         .color = args.colors.text,
                         .back = args.colors.back,
                         .style = controls::earlier::Style::kBlueToolbar,
                         .picture = args.picture,
                         .tooltip = args.tooltip,
-                        .visible = args.visible}) {
+                        .visible = args.visible}),
+      name_(args.name) {
   controls::DarkenCaptionOnHover(*this, args.colors.text);
+}
+
+std::wstring Button::ShownCaption() const {
+  std::wstring shown = text();
+  if (!name_.empty() && shown == name_) shown.clear();
+  return shown;
 }
 
 // The style has no mark of its own for the focus.

@@ -32,6 +32,8 @@ class Button : public controls::earlier::rvbutton {
   struct Args {
     ui::Box at;
     ui::Caption text;
+    // What a screen reader says of a button that shows only a picture; never drawn.
+    ui::Caption name;
     Colors colors = kPlain;
     ui::Asset picture;
     ui::Caption tooltip;
@@ -42,6 +44,9 @@ class Button : public controls::earlier::rvbutton {
 
  private:
   void OnFocusChanged(bool focused) override;
+  std::wstring ShownCaption() const override;
+
+  std::wstring name_;
 };
 
 // The cross at the top right of a window that has no frame. It is a square of `side` pixels.

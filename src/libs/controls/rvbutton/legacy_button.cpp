@@ -39,7 +39,7 @@ void LegacyButton::ApplyRegion() { SetCorners(style_row().corner, style_row().ov
 
 void LegacyButton::Paint(draw::Canvas& canvas, const ButtonLook& look) {
   const faces::StyleRow& row = style_row();
-  const std::wstring caption = text();
+  const std::wstring caption = ShownCaption();
   const faces::ContentLayout at_rest = LayOut({
       .button = {canvas.width(), canvas.height()},
       .text = faces::MeasureText(canvas, caption, DT_NOPREFIX | (caption_format() & DT_SINGLELINE)),

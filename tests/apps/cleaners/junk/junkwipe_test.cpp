@@ -130,10 +130,10 @@ TEST_F(JunkwipeTest, SettingsDecideWhatIsFoundAndAFileInUseIsReported) {
   for (const auto& [tab, entry] :
        {std::pair(Text::CustomTypes, L"*.mine"), std::pair(Text::Exceptions, L"D:\\Keep")}) {
     ShowTab(window, tab);
-    for (const wchar_t* text : {L"mistake", entry}) {
-      window.Edit().Type(text);
-      window.Edit().Press(VK_RETURN);
-    }
+    window.Edit().Type(L"mistake");
+    window.Edit().Press(VK_RETURN);
+    window.Edit().Type(entry);
+    window.Find(L"Add").Click();  // The picture button, by its name.
     window.ListBox().WaitRowCount(2);
     window.ListBox().SelectRow(0);
     window.Find(Text::Remove).Click();
