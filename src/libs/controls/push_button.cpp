@@ -53,14 +53,9 @@ current::rvbutton::Args ButtonArgs(const PushButton::Args& args) {
 }  // namespace
 
 PushButton::PushButton(ui::Container& parent, const Args& args)
-    : rvbutton(parent, ButtonArgs(args)), primary_(args.primary), name_(args.name) {
+    : rvbutton(parent, ButtonArgs(args)), primary_(args.primary) {
+  SetName(args.name);
   SetShowsBackdrop(true);
-}
-
-std::wstring PushButton::ShownCaption() const {
-  std::wstring shown = text();
-  if (!name_.empty() && shown == name_) shown.clear();
-  return shown;
 }
 
 void PushButton::DrawFace(const faces::Face& f) {

@@ -35,10 +35,8 @@ class PushButton : public current::rvbutton {
 
  private:
   void DrawFace(const faces::Face& face) override;
-  std::wstring ShownCaption() const override;
 
   bool primary_;
-  std::wstring name_;
 };
 
 }  // namespace controls

@@ -16,15 +16,9 @@ Button::Button(ui::Container& parent, const Args& args)
                         .style = controls::earlier::Style::kBlueToolbar,
                         .picture = args.picture,
                         .tooltip = args.tooltip,
-                        .visible = args.visible}),
-      name_(args.name) {
+                        .visible = args.visible}) {
+  SetName(args.name);
   controls::DarkenCaptionOnHover(*this, args.colors.text);
-}
-
-std::wstring Button::ShownCaption() const {
-  std::wstring shown = text();
-  if (!name_.empty() && shown == name_) shown.clear();
-  return shown;
 }
 
 // The style has no mark of its own for the focus.

@@ -44,9 +44,6 @@ class Button : public controls::earlier::rvbutton {
 
  private:
   void OnFocusChanged(bool focused) override;
-  std::wstring ShownCaption() const override;
-
-  std::wstring name_;
 };
 
 // The cross at the top right of a window that has no frame. It is a square of `side` pixels.

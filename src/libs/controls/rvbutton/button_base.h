@@ -5,6 +5,8 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "controls/draw/canvas.h"
 #include "controls/draw/color.h"
@@ -67,6 +69,16 @@ class ButtonBase : public ui::DrawnControl {
   virtual void Paint(draw::Canvas& canvas, const ButtonLook& look) = 0;
   virtual void OnParentActivated(bool active);
 
+  // A name for screen readers of a button that shows only a picture: the window text until another
+  // is set, and never drawn.
+  void SetName(std::wstring name) { name_ = std::move(name); }
+  // What the face shows of the window text.
+  std::wstring ShownCaption() const {
+    std::wstring shown = text();
+    if (!name_.empty() && shown == name_) shown.clear();
+    return shown;
+  }
+
   // After a change of a property.
   void Redraw();
   // After input: repaints only if the input has changed something.
@@ -108,6 +120,7 @@ class ButtonBase : public ui::DrawnControl {
 
   ButtonInput input_;
   bool value_;
+  std::wstring name_;
   COLORREF back_color_;
   COLORREF fore_color_;
   bool show_focus_rect_;

@@ -113,8 +113,6 @@ class rvbutton : public ButtonBase {
 
  protected:
   virtual void DrawFace(const faces::Face& face);
-  // What the face shows of the window text.
-  virtual std::wstring ShownCaption() const { return text(); }
 
  private:
   struct DropDown {

@@ -55,8 +55,6 @@ class LegacyButton : public ButtonBase {
 
   // Space has toggled a check box, which normally shows when the key comes up.
   virtual void OnToggledBySpace() {}
-  // What the face shows of the window text.
-  virtual std::wstring ShownCaption() const { return text(); }
 
   ButtonPicture picture_;
 

@@ -199,6 +199,23 @@ TYPED_TEST(AnyButton, ArrowKeysMoveTheFocus) {
   EXPECT_TRUE(next.focused());
 }
 
+TEST_F(ButtonTest, ANameIsTheWindowTextButIsNeverDrawn) {
+  PushButton bare(form_, {.at = kPlace});
+  PushButton named(form_, {.at = kPlace, .name = L"Minimize"});
+  EXPECT_EQ(named.text(), L"Minimize");
+  const auto differs = [&] {
+    for (int x = 0; x < 100; ++x) {
+      for (int y = 0; y < 27; ++y) {
+        if (PixelOf(bare, x, y) != PixelOf(named, x, y)) return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_FALSE(differs());
+  named.SetText(L"Fix Now...");
+  EXPECT_TRUE(differs()) << "a caption that is not the name shows";
+}
+
 TEST_F(ButtonTest, TheOlderButtonReportsAMoveBeforeEnteringAndEveryMoveOutside) {
   older::rvbutton button(form_, {.at = kPlace});
   Listen(button);
