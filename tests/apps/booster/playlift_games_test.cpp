@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "apps/booster/helpers/fixtures.h"
 #include "support/driver.h"
 #include "support/seams.h"
@@ -62,6 +64,27 @@ TEST_F(Games, AreAddedRemovedAndOptimizedByHand) {
   app.WaitWindow(L"servicetamer").Find(Text::UnnecessaryServices);
   EXPECT_TRUE(IsIconic(main.hwnd()));
   EXPECT_FALSE(win::IsProcessRunning(L"Skyriders.exe"));
+}
+
+// Tab passes over the empty list, which could show no focus, and stops at it once it holds a game.
+TEST_F(Games, TheListIsATabStopOnlyWhileItHoldsAGame) {
+  const App app(L"playlift");
+  const Window main = app.WaitWindow(Text::PlayliftTitle);
+  const Window add = main.Find(Text::Add);
+  std::vector<std::wstring> stops;
+  for (int stop = 0; stop < 12; ++stop) {
+    main.Press(VK_TAB);
+    stops.push_back(main.Focused().Text());
+  }
+  EXPECT_EQ(std::ranges::count(stops, L"Games"), 0);
+  EXPECT_GT(std::ranges::count(stops, stops.front()), 1) << "the focus comes round";
+
+  add.Click();
+  app.AnswerFileDialog(kGame);
+  main.Find(L"Skyrider~");
+  main.TabTo(L"Games").Press(VK_DOWN);
+  main.Find(Text::Remove).Click();
+  support::WaitUntil([&] { return !main.Has(L"Skyrider~"); }, "the game chosen by key is removed");
 }
 
 TEST_F(Games, ALongListTakesMoreRowsAndStaysInView) {

@@ -1,3 +1,6 @@
+#include <windows.h>
+
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include "apps/booster/helpers/fixtures.h"
@@ -50,6 +53,9 @@ TEST_F(Tamer, ASnapshotUndoesAManualTuneUpAndTheProfileRepeatsIt) {
   tune_up.Find(L"Check All").SetChecked(false);
   bluetooth.SetChecked(true);
   tune_up.Find(L"Save && Apply").Click();
+  // The list that takes the focus shows it on its first row.
+  EXPECT_EQ(tune_up.Focused().hwnd(), tune_up.ListView().hwnd());
+  EXPECT_EQ(tune_up.ListView().Send(LVM_GETNEXTITEM, WPARAM(-1), LVNI_FOCUSED), 0);
   tune_up.Find(L"Until restart").SetChecked(false);
   tune_up.Screenshot(L"servicetamer-list");
   tune_up.Find(Text::Start).Click();

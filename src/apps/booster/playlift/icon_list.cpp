@@ -45,9 +45,10 @@ Lv::Lv(ui::Container& parent, const Args& args)
       open_space_(args.open_space),
       backdrop_(*this, {.at = {0, 0, args.at.width, args.at.height}, .picture = args.picture}),
       focus_(*this, {.fill = 0xFCAB3D, .border = 0xFECC81, .visible = false}) {
-  // A stop of its own for the Tab key, not a group of controls.
+  // A stop of its own for the Tab key, not a group of controls; while empty, none at all, for
+  // there would be nothing to show that it has the focus.
   SetWindowLongW(hwnd(), GWL_EXSTYLE, GetWindowLongW(hwnd(), GWL_EXSTYLE) & ~WS_EX_CONTROLPARENT);
-  SetTabStop(true);
+  SetTabStop(false);
 }
 
 ui::Box Lv::NextIconBox() const {
@@ -67,6 +68,7 @@ void Lv::AddItem(HICON icon, const std::wstring& text, std::wstring tag) {
   place.SetIcon(icon);
   place.caption.SetText(text);
   place.tag = std::move(tag);
+  SetTabStop(true);
   const auto pick = [this, index](ui::Event<bool>& event, bool caption_hit) {
     return [this, index, &event, caption_hit] {
       Focus();
@@ -96,6 +98,7 @@ void Lv::RemoveItem(int index) {
     places_[i - 1].tag = places_[i].tag;
   }
   places_.pop_back();
+  SetTabStop(!places_.empty());
 }
 
 void Lv::Rename(int index, const std::wstring& text) {
@@ -107,6 +110,7 @@ void Lv::Rename(int index, const std::wstring& text) {
 void Lv::Clear() {
   HideFocus();
   places_.clear();
+  SetTabStop(false);
 }
 
 void Lv::SetListIndex(int index) {

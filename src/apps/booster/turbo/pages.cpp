@@ -1,5 +1,7 @@
 #include "apps/booster/turbo/pages.h"
 
+#include <commctrl.h>
+
 #include "art/booster.h"
 
 namespace booster {
@@ -45,7 +47,15 @@ Page::Page(ui::Form& form)
 void Page::Enter() {
   SetVisible(true);
   for (ui::Element* child : children()) {
-    if (auto* control = dynamic_cast<ui::Control*>(child)) return control->Focus();
+    auto* control = dynamic_cast<ui::Control*>(child);
+    if (!control) continue;
+    control->Focus();
+    // A list shows the focus only on a row, and with none focused nothing would show where it is.
+    auto* list = dynamic_cast<ui::ListView*>(control);
+    if (list && list->row_count() > 0 && ListView_GetNextItem(list->hwnd(), -1, LVNI_FOCUSED) < 0) {
+      ListView_SetItemState(list->hwnd(), 0, LVIS_FOCUSED, LVIS_FOCUSED);
+    }
+    return;
   }
 }
 
