@@ -62,9 +62,10 @@ void PushButton::DrawFace(const faces::Face& f) {
   const auto [fill, outline] = PlateOf(f, primary_);
   ui::PaintRounded(f.canvas.dc(), f.Inset(0), kRadius, fill, outline);
   if (f.enabled && f.has_focus && (f.checked || !f.pressed())) {
-    // A toggle that is down has a strong outline already, beside which a pale ring would be lost.
+    // A white face takes the full accent, which also shows where its outline meets a teal band.
+    // On a teal face a full white ring would read as a toggle that is down.
     const COLORREF ink = primary_ ? draw::kWhite : ui::kAccent;
-    const COLORREF ring = f.checked ? ink : draw::BlendColors(ink, fill, 110);
+    const COLORREF ring = f.checked || !primary_ ? ink : draw::BlendColors(ink, fill, 110);
     const int inset = primary_ ? 2 : 1;
     ui::PaintRounded(f.canvas.dc(), f.Inset(inset), kRadius - inset, ui::kTransparent, ring);
   }
