@@ -148,7 +148,7 @@ class ShareWindow : public ui::Form {
       controls::KeyboardStop& stop = stops_.emplace_back(
           *this, controls::KeyboardStop::Args{.at = controls::KeyboardStop::Around(ringed),
                                               .text = link->name()});
-      stop.Click = [link] { link->Click(); };
+      stop.Click = [picture = link] { picture->Click(); };
     }
   }
 
