@@ -82,7 +82,11 @@ TEST_F(Games, TheListIsATabStopOnlyWhileItHoldsAGame) {
   add.Click();
   app.AnswerFileDialog(kGame);
   main.Find(L"Skyrider~");
-  main.TabTo(L"Games").Press(VK_DOWN);
+  const Window games = main.TabTo(L"Games");
+  EXPECT_TRUE(main.Has(L"focus cue")) << "with nothing chosen, the focus shows on the first game";
+  main.Screenshot(L"playlift-games-by-key");
+  games.Press(VK_DOWN);
+  EXPECT_FALSE(main.Has(L"focus cue"));
   main.Find(Text::Remove).Click();
   support::WaitUntil([&] { return !main.Has(L"Skyrider~"); }, "the game chosen by key is removed");
 }

@@ -44,7 +44,8 @@ Lv::Lv(ui::Container& parent, const Args& args)
       picture_(args.picture),
       open_space_(args.open_space),
       backdrop_(*this, {.at = {0, 0, args.at.width, args.at.height}, .picture = args.picture}),
-      focus_(*this, {.fill = 0xFCAB3D, .border = 0xFECC81, .visible = false}) {
+      focus_(*this, {.fill = 0xFCAB3D, .border = 0xFECC81, .visible = false}),
+      cue_(*this, {.border = args.color, .name = L"focus cue", .visible = false}) {
   // A stop of its own for the Tab key, not a group of controls; while empty, none at all, for
   // there would be nothing to show that it has the focus.
   SetWindowLongW(hwnd(), GWL_EXSTYLE, GetWindowLongW(hwnd(), GWL_EXSTYLE) & ~WS_EX_CONTROLPARENT);
@@ -99,6 +100,7 @@ void Lv::RemoveItem(int index) {
   }
   places_.pop_back();
   SetTabStop(!places_.empty());
+  ShowCue();
 }
 
 void Lv::Rename(int index, const std::wstring& text) {
@@ -111,6 +113,7 @@ void Lv::Clear() {
   HideFocus();
   places_.clear();
   SetTabStop(false);
+  ShowCue();
 }
 
 void Lv::SetListIndex(int index) {
@@ -126,6 +129,7 @@ void Lv::SetListIndex(int index) {
   bar.width = kColumnPitch;
   focus_.SetBounds(bar);
   ShowFocus();
+  ShowCue();
 }
 
 void Lv::SetItemText(const std::wstring& text) {
@@ -156,6 +160,25 @@ void Lv::SetPicture(ui::Asset picture) {
 std::optional<LRESULT> Lv::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_GETDLGCODE) return DLGC_WANTARROWS;
   return Panel::OnMessage(message, wparam, lparam);
+}
+
+void Lv::OnFocusChanged(bool focused) {
+  Panel::OnFocusChanged(focused);
+  ShowCue();
+}
+
+void Lv::ShowCue() {
+  const bool shown = focused() && !focus_.visible() && !places_.empty();
+  if (shown) {
+    // Round the item that the next Down or Right selects, as wide as the selection's bar.
+    const Place& next = places_[Holds(list_index_ + 1) ? list_index_ + 1 : 0];
+    const ui::Box icon = next.picture.bounds();
+    const ui::Box caption = next.caption.bounds();
+    const int margin = ui::ToTwips(2);
+    cue_.SetBounds({caption.left + (kCaptionWidth - kColumnPitch) / 2, icon.top - margin,
+                    kColumnPitch, caption.bottom() - icon.top + 2 * margin});
+  }
+  cue_.SetVisible(shown);
 }
 
 void Lv::OnKeyDown(ui::Key& key) {

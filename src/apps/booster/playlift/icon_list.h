@@ -71,6 +71,7 @@ class Lv : public ui::Panel {
  protected:
   std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
   void OnKeyDown(ui::Key& key) override;
+  void OnFocusChanged(bool focused) override;
   bool WantsKey(UINT code) const override { return code == VK_RETURN; }
 
  private:
@@ -95,6 +96,7 @@ class Lv : public ui::Panel {
   };
 
   ui::Box NextIconBox() const;
+  void ShowCue();
   bool Holds(int index) const { return index >= 0 && index < count(); }
   void Check(int index) const;
 
@@ -103,6 +105,8 @@ class Lv : public ui::Panel {
   int open_space_;
   ui::Picture backdrop_;
   ui::Shape focus_;
+  // Where the focus is while nothing is selected: the item that the next arrow key selects.
+  ui::Shape cue_;
   std::deque<Place> places_;
   int list_index_ = -1;
   std::wstring selected_text_;
