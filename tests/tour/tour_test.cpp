@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <set>
 
+#include "apps/launcher/tools.h"
 #include "common/language.h"
 #include "common/shared_settings.h"
 #include "common/suite.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/sandbox.h"
 #include "win/exists.h"
 #include "win/path.h"
 #include "win/process.h"
@@ -71,53 +73,25 @@ class Tour : public testing::Test {
   ~Tour() override { EndStrayScans(); }
 };
 
-struct Row {
-  Text title;
-  const wchar_t* program;  // none for a row whose program is not part of the suite
-};
-
+// The launcher's own rows. A row whose program this edition lacks must start nothing and say
+// nothing.
 TEST_F(Tour, EveryLauncherRowOpensTheRealProgram) {
-  const std::pair<Text, std::vector<Row>> kTabs[] = {
-      {Text::TabSystemCleaner,
-       {{Text::JunkwipeTitle, L"junkwipe"},
-        {Text::HivescrubTitle, L"hivescrub"},
-        {Text::TracewipeTitle, L"tracewipe"},
-        {Text::TwinseekerTitle, L"twinseeker"},
-        {Text::LinkmenderTitle, L"linkmender"},
-        {Text::AppevictTitle, L"appevict"}}},
-      {Text::TabPerformance,
-       {{Text::BootwardenTitle, L"bootwarden"},
-        {Text::ServicetamerTitle, L"servicetamer"},
-        {Text::TasklensTitle, nullptr},
-        {Text::NetliftTitle, L"netlift"},
-        {Text::PlayliftTitle, L"playlift"},
-        {Text::SystemInformation, nullptr}}},
-      {Text::TabTweaks,
-       {{Text::LookknobsTitle, nullptr},
-        {Text::LockknobsTitle, nullptr},
-        {Text::OsknobsTitle, nullptr},
-        {Text::DrivefenceTitle, L"drivefence"},
-        {Text::AppbarrierTitle, L"appbarrier"},
-        {Text::ExtmapperTitle, L"extmapper"}}},
-      {Text::TabUtilities,
-       {{Text::TracewipeTitle, L"tracewipe"},
-        {Text::FilecloakTitle, L"filecloak"},
-        {Text::FilegrinderTitle, L"filegrinder"},
-        {Text::PowertimerTitle, nullptr}}},
-  };
   const App launcher(L"hubdeck");
   const Window window = launcher.WaitWindow(common::kSuiteName);
-  for (const auto& [tab, rows] : kTabs) {
-    window.Find(tab, 1).Click();
-    for (const Row& row : rows) {
+  for (const launcher::Tab& tab : launcher::Tabs()) {
+    if (tab.tools.empty()) continue;  // The dashboard.
+    window.Find(tab.caption, 1).Click();
+    for (const launcher::Tool& row : tab.tools) {
       SCOPED_TRACE(win::ToUtf8(TextOf(row.title)));
       window.Find(row.title, 1).Click();
-      if (!row.program) {
+      const std::wstring program = row.start.program;
+      if (!win::Exists(std::wstring(support::kSuiteFolder) + L"\\" + program)) {
         EXPECT_FALSE(support::Eventually([&] { return launcher.HasMessage(); }, 1000));
         continue;
       }
-      App tool = App::Attach(row.program);
-      MainWindowOf(tool).Screenshot(std::wstring(L"tour-row-") + row.program);
+      const std::wstring name = win::FileStem(program);
+      App tool = App::Attach(name);
+      MainWindowOf(tool).Screenshot(L"tour-row-" + name);
       tool.Kill();
       EndStrayScans();
     }

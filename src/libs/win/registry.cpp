@@ -267,6 +267,26 @@ Result<Key::Counts> Key::Count() const {
   return Counts{subkeys, values, modified};
 }
 
+std::optional<std::wstring> Key::RealName() const {
+  using Query = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
+  static const auto query = reinterpret_cast<Query>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryKey")));
+  constexpr int kKeyNameInformation = 3;
+  if (!query) return std::nullopt;
+  std::vector<uint8_t> buffer(1024);
+  for (ULONG size = 0; query(get(), kKeyNameInformation, buffer.data(),
+                             static_cast<ULONG>(buffer.size()), &size) < 0;
+       buffer.resize(size)) {
+    if (size <= buffer.size()) return std::nullopt;
+  }
+  ULONG length = 0;  // In bytes, followed by the name.
+  std::memcpy(&length, buffer.data(), sizeof length);
+  std::wstring name(std::min<size_t>(length, buffer.size() - sizeof length) / sizeof(wchar_t),
+                    L'\0');
+  std::memcpy(name.data(), buffer.data() + sizeof length, name.size() * sizeof(wchar_t));
+  return name;
+}
+
 std::vector<std::wstring> Key::SubkeyNames(Status* outcome) const {
   return Enumerate(*this, &Key::SubkeyAt, outcome);
 }

@@ -87,6 +87,8 @@ class Key {
     FILETIME modified = {};
   };
   Result<Counts> Count() const;
+  // The registry's own name of the key, whatever link led to it. None where it cannot be asked.
+  std::optional<std::wstring> RealName() const;
 
   // All that can be read. `outcome` says whether that was everything.
   std::vector<std::wstring> SubkeyNames(Status* outcome = nullptr) const;

@@ -4,6 +4,7 @@
 
 #include "support/files.h"
 #include "win/reg_file.h"
+#include "win/text.h"
 
 namespace {
 
@@ -39,6 +40,16 @@ TEST(Registry, GivesBackNamesTypesAndBytesExactly) {
   EXPECT_EQ(*key.ReadString(L"unterminated"), L"ab");
   EXPECT_EQ(key.Read(L"multi")->Texts(), (support::Names{L"a", L"\u65E5"}));
   EXPECT_FALSE(key.ReadDword(L"short dword"));
+}
+
+TEST(Registry, AKeyKnowsItsOwnNameInTheRegistry) {
+  const ScratchKey scratch;
+  const auto key = win::Key::Create(scratch / L"Inner");
+  ASSERT_TRUE(key);
+  const auto name = key->RealName();
+  ASSERT_TRUE(name);
+  EXPECT_TRUE(win::StartsWithNoCase(*name, L"\\REGISTRY\\USER\\")) << win::ToUtf8(*name);
+  EXPECT_TRUE(win::EndsWithNoCase(*name, scratch.path().subkey + L"\\Inner")) << win::ToUtf8(*name);
 }
 
 TEST(Registry, EnumerationEndsOnAKeyThatFailsAtEveryIndex) {

@@ -1,7 +1,6 @@
 #include "apps/registry-cleaner/engine/enumerator.h"
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -24,27 +23,6 @@ bool IsExaminable(const win::RegValue& value) {
          IsAddressable(value.name);
 }
 
-// The registry's own name of an open key, whatever link led to it.
-std::optional<std::wstring> RealName(const win::Key& key) {
-  using Query = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
-  static const auto query = reinterpret_cast<Query>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryKey")));
-  constexpr int kKeyNameInformation = 3;
-  if (!query) return std::nullopt;
-  std::vector<uint8_t> buffer(1024);
-  for (ULONG size = 0; query(key.get(), kKeyNameInformation, buffer.data(),
-                             static_cast<ULONG>(buffer.size()), &size) < 0;
-       buffer.resize(size)) {
-    if (size <= buffer.size()) return std::nullopt;
-  }
-  ULONG length = 0;  // In bytes, followed by the name.
-  std::memcpy(&length, buffer.data(), sizeof length);
-  std::wstring name(std::min<size_t>(length, buffer.size() - sizeof length) / sizeof(wchar_t),
-                    L'\0');
-  std::memcpy(name.data(), buffer.data() + sizeof length, name.size() * sizeof(wchar_t));
-  return name;
-}
-
 struct Level {
   const win::Key* key;
   win::Key::Counts counts;
@@ -61,8 +39,8 @@ bool IsAncestor(const win::Key& key, const win::Key::Counts& counts,
         CompareFileTime(&modified, &counts.modified) != 0) {
       return false;
     }
-    if (!name) name = RealName(key);
-    const auto other = RealName(*level.key);
+    if (!name) name = key.RealName();
+    const auto other = level.key->RealName();
     return name && other && win::EqualsNoCase(*name, *other);
   });
 }
