@@ -17,6 +17,10 @@ namespace {
 constexpr wchar_t kExit[] = L"Exit";
 constexpr wchar_t kFix[] = L"FIX";
 constexpr wchar_t kBooster[] = L"playlift-quiet.exe";
+// The values of a `FixOutcome`, in each channel's own section.
+constexpr wchar_t kRemoved[] = L"FIXED";
+constexpr wchar_t kLeft[] = L"NOTFIXED";
+constexpr wchar_t kBytesRemoved[] = L"FIXEDBYTES";
 
 // In the order in which they are started and ended. The whole scan waits for the registry cleaner,
 // the slowest, so it goes first.
@@ -28,6 +32,7 @@ void ClearCommandsAndResults() {
   for (const Channel* channel : kChannels) {
     channel->command.Remove();
     channel->fix.Remove();
+    channel->ClearOutcome();
   }
   for (const Setting* result :
        {&kRegistryCurrent, &kRegistryCount, &kRegistryProgress, &kRegistryProgressMax,
@@ -73,6 +78,31 @@ void Channel::SendFix() const { fix.Write(kFix); }
 bool Channel::IsFixUnread() const { return fix.Is(kFix); }
 
 bool Channel::IsDone() const { return current && current->Is(kDone); }
+
+void Channel::PublishOutcome(const FixOutcome& outcome) const {
+  // The count that is read first goes last, so a reader never sees half an outcome.
+  PublishCount(Slot(outcome_section, kBytesRemoved), outcome.bytes_removed);
+  PublishCount(Slot(outcome_section, kLeft), outcome.left);
+  PublishCount(Slot(outcome_section, kRemoved), outcome.removed);
+}
+
+std::optional<FixOutcome> Channel::ReadOutcome() const {
+  const std::optional<int64_t> removed = win::ParseInt(Slot(outcome_section, kRemoved).Read());
+  const std::optional<int64_t> left = win::ParseInt(Slot(outcome_section, kLeft).Read());
+  const std::optional<int64_t> bytes = win::ParseInt(Slot(outcome_section, kBytesRemoved).Read());
+  if (!removed || !left || *removed < 0 || *left < 0) return std::nullopt;
+  return FixOutcome{
+      .removed = static_cast<uint64_t>(*removed),
+      .left = static_cast<uint64_t>(*left),
+      .bytes_removed = static_cast<uint64_t>(std::max<int64_t>(bytes.value_or(0), 0))};
+}
+
+void Channel::ClearOutcome() const {
+  // The reader goes by `removed`, so it goes first.
+  for (const wchar_t* value : {kRemoved, kLeft, kBytesRemoved}) {
+    Slot(outcome_section, value).Remove();
+  }
+}
 
 void ReportWindowClosed() { kWindowState.Write(kWindowRestore); }
 

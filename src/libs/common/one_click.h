@@ -54,6 +54,20 @@ inline constexpr wchar_t kWindowMinimized[] = L"MINI";
 inline constexpr Setting kAutoFix = {L"PC Vorlen2014", L"OneClick", L"Auto-Fix", L"0"};
 inline constexpr Setting kAutoFixFinished = {L"PC Vorlen2014", L"OnClickquickaudit", L"Auto Fix"};
 
+// What a fix came to, in the cleaner's own words: what it removed and what it had to leave. Only
+// `removed` and `bytes_removed` count as fixed.
+struct FixOutcome {
+  uint64_t removed = 0;
+  uint64_t left = 0;
+  uint64_t bytes_removed = 0;
+
+  bool IsWhole() const { return left == 0; }
+};
+
+// A cleaner that was ordered to fix and had to leave something ends with this exit code; the
+// privacy cleaner, which stays, says so in its outcome only.
+inline constexpr int kExitPartlyFixed = 2;
+
 // The line to one cleaner. Each value holds one command; a newer one replaces an unread one.
 struct Channel {
   enum class Command { kNone, kShow, kExit };
@@ -62,7 +76,8 @@ struct Channel {
   Setting command;
   Setting fix;  // for two of the cleaners the same value as `command`
   std::wstring_view show_word;
-  const Setting* current;  // null for the privacy cleaner
+  const Setting* current;             // null for the privacy cleaner
+  std::wstring_view outcome_section;  // where the cleaner writes its `FixOutcome`
 
   // The cleaner's side. Taking deletes the command; any other text stays, so "FIX" waits until
   // the cleaner is ready to take it.
@@ -76,17 +91,38 @@ struct Channel {
   void SendFix() const;
   bool IsFixUnread() const;
   bool IsDone() const;
+
+  // Written by the cleaner once its fix is over, before it ends or says it is done.
+  void PublishOutcome(const FixOutcome& outcome) const;
+  // Nothing until the cleaner has written it.
+  std::optional<FixOutcome> ReadOutcome() const;
+  void ClearOutcome() const;
 };
 
-inline constexpr Channel kRegistry = {L"hivemend.exe", Slot(L"REGVALUS", L"COMMAND"),
-                                      Slot(L"REGVALUS", L"COMMAND"), L"SHOW", &kRegistryCurrent};
-inline constexpr Channel kJunk = {L"junkwipe-quiet.exe", Slot(L"TEMPVALUS", L"COMMAND"),
-                                  Slot(L"DISKVALUS", L"DISKFIX"), L"SHOW", &kJunkCurrent};
-inline constexpr Channel kShortcuts = {L"linkmender-quiet.exe", Slot(L"SHOURTCUT", L"COMMAND"),
-                                       Slot(L"TEMPVALUS", L"COMMANDSHOURTCUTS"), L"SHOW",
-                                       &kShortcutCurrent};
-inline constexpr Channel kPrivacy = {L"tracewipe-quiet.exe", Slot(L"PRIVACYISSUES", L"COMMAND"),
-                                     Slot(L"PRIVACYISSUES", L"COMMAND"), L"show", nullptr};
+inline constexpr Channel kRegistry = {L"hivemend.exe",
+                                      Slot(L"REGVALUS", L"COMMAND"),
+                                      Slot(L"REGVALUS", L"COMMAND"),
+                                      L"SHOW",
+                                      &kRegistryCurrent,
+                                      L"REGVALUS"};
+inline constexpr Channel kJunk = {L"junkwipe-quiet.exe",
+                                  Slot(L"TEMPVALUS", L"COMMAND"),
+                                  Slot(L"DISKVALUS", L"DISKFIX"),
+                                  L"SHOW",
+                                  &kJunkCurrent,
+                                  L"DISKVALUS"};
+inline constexpr Channel kShortcuts = {L"linkmender-quiet.exe",
+                                       Slot(L"SHOURTCUT", L"COMMAND"),
+                                       Slot(L"TEMPVALUS", L"COMMANDSHOURTCUTS"),
+                                       L"SHOW",
+                                       &kShortcutCurrent,
+                                       L"SHOURTCUT"};
+inline constexpr Channel kPrivacy = {L"tracewipe-quiet.exe",
+                                     Slot(L"PRIVACYISSUES", L"COMMAND"),
+                                     Slot(L"PRIVACYISSUES", L"COMMAND"),
+                                     L"show",
+                                     nullptr,
+                                     L"PRIVACYISSUES"};
 
 // For the cleaners.
 void ReportWindowClosed();

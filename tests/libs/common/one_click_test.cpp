@@ -32,14 +32,35 @@ TEST(OneClick, NoFixOrResultOutlivesItsRun) {
     for (const Channel& channel : {kRegistry, kJunk, kShortcuts, kPrivacy}) channel.SendFix();
     kShortcutCurrent.Write(kDone);
     PublishCount(kJunkToRemove, 3);
+    kPrivacy.PublishOutcome({.removed = 1});
     clear();
     for (const Channel& channel : {kRegistry, kJunk, kShortcuts, kPrivacy}) {
+      EXPECT_FALSE(channel.ReadOutcome());
       EXPECT_FALSE(channel.IsFixUnread());
       EXPECT_FALSE(channel.IsDone());
       EXPECT_EQ(channel.TakeCommand(), kNone);
     }
     EXPECT_EQ(kJunkToRemove.Read(), L"NO");
   }
+}
+
+TEST(OneClick, EachCleanerHasItsOwnOutcome) {
+  support::ClearSettings();
+  const Channel* channels[] = {&kRegistry, &kJunk, &kShortcuts, &kPrivacy};
+  for (size_t i = 0; i < std::size(channels); ++i) {
+    channels[i]->PublishOutcome({.removed = i, .left = 10 + i, .bytes_removed = 100 + i});
+  }
+  for (size_t i = 0; i < std::size(channels); ++i) {
+    const std::optional<FixOutcome> outcome = channels[i]->ReadOutcome();
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->removed, i);
+    EXPECT_EQ(outcome->left, 10 + i);
+    EXPECT_EQ(outcome->bytes_removed, 100 + i);
+    EXPECT_FALSE(outcome->IsWhole());
+  }
+  kJunk.ClearOutcome();
+  EXPECT_FALSE(kJunk.ReadOutcome());
+  EXPECT_TRUE(kShortcuts.ReadOutcome());
 }
 
 TEST(OneClick, NumbersSurviveADecimalComma) {
