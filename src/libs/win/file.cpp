@@ -303,6 +303,7 @@ bool IsBeingWritten(std::wstring_view path) {
 }
 
 void ClearAbandonedWrites(std::wstring_view folder) {
+  if (folder.empty()) return;
   ClearAbandoned(FindBesideFiles(OrdinaryPath(ExtendedPath(folder))));
 }
 
