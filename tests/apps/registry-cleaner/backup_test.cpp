@@ -187,7 +187,7 @@ TEST_F(BackupTest, FailedRewriteLeavesTheOldPair) {
   win::SetAttributes(path_ + kRegExtension, FILE_ATTRIBUTE_NORMAL).Ignore();
 }
 
-TEST_F(BackupTest, AHalfWrittenPairIsNeverListedAndGoesOnceItsWriterHas) {
+TEST_F(BackupTest, AHalfWrittenPairIsNeverListedAndTheNextBackupClearsIt) {
   const BackupItem item = BackupItem::For(L"HKEY_CURRENT_USER", {L"A"}, L"Low", L"Fonts");
   ASSERT_TRUE(DoBackUP(path_, std::span(&item, 1), {}));
   const std::wstring whole = path_ + kRegExtension;
@@ -209,12 +209,13 @@ TEST_F(BackupTest, AHalfWrittenPairIsNeverListedAndGoesOnceItsWriterHas) {
 
   ASSERT_TRUE(writer.Terminate());
   writer.Wait();
-  EXPECT_EQ(listed(), std::vector{whole});
+  ASSERT_TRUE(DoBackUP(path_, std::span(&item, 1), {}));
   std::vector<std::wstring> left;
   for (const win::FileInfo& file : *win::ListFolder(kFolder)) left.push_back(file.path);
   std::ranges::sort(left);
   EXPECT_EQ(left, (std::vector<std::wstring>{path_ + kAnnotatedExtension, whole,
                                              win::JoinPath(kFolder, L"exported.reg")}));
+  EXPECT_EQ(listed(), std::vector{whole});
 }
 
 TEST_F(BackupTest, WhatChangedSinceTheScanStays) {

@@ -272,6 +272,8 @@ TEST_F(HivescrubTest, DamagedBackupsAreReportedAndChangeNothing) {
   const App app(L"hivescrub");
   const Window backups = OpenBackups(app);
   EXPECT_EQ(backups.ListView().RowCount(), 2);
+  EXPECT_FALSE(win::IsFile(win::JoinPath(kBackups, L"C.qzreg")));
+  EXPECT_TRUE(win::IsFile(win::JoinPath(kBackups, L"D.reg")));
   PickFromBar(app, backups, Text::File, Text::CheckAll);
   PickFromBar(app, backups, Text::File, Text::RestoreBackups);
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::BackupFileInvalid));

@@ -123,6 +123,19 @@ std::wstring WithoutExtension(std::wstring_view path) {
   return std::wstring(path.substr(0, path.rfind(L'.')));
 }
 
+// What killed runs left: files written beside the pair's place, and an annotated file alone.
+// Nothing is removed from the registry before the ".reg" file is named, so the latter is a fix or
+// a deletion that was cut short, unless its writer is at work. Asked twice, since a writer may
+// name the ".reg" file and be gone in between.
+void ClearHalfPairs(std::wstring_view folder) {
+  win::ClearAbandonedWrites(folder);
+  for (const win::FileInfo& file : win::FilesEndingIn(folder, kAnnotatedExtension)) {
+    const std::wstring reg_file = WithoutExtension(file.path) + kRegExtension;
+    const auto missing = [&] { return win::TestPresence(reg_file) == win::Presence::kMissing; };
+    if (missing() && !win::IsBeingWritten(reg_file) && missing()) win::Remove(file.path).Ignore();
+  }
+}
+
 }  // namespace
 
 std::wstring NewBackupPath(std::wstring_view folder) {
@@ -137,6 +150,7 @@ std::wstring NewBackupPath(std::wstring_view folder) {
 win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items,
                      const BackupOrigin& origin) {
   if (path.empty()) return win::Status(ERROR_BAD_PATHNAME);
+  ClearHalfPairs(win::ParentFolder(path));
   std::vector<std::wstring> lines = HeaderLines(origin, items.size());
   for (const BackupItem& item : items) lines.push_back(FormatItemLine(item));
 
@@ -168,15 +182,7 @@ win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items
 }
 
 std::vector<BackupFile> ListWholeBackups(std::wstring_view folder) {
-  win::ClearAbandonedWrites(folder);
-  for (const win::FileInfo& file : win::FilesEndingIn(folder, kAnnotatedExtension)) {
-    // Nothing is removed from the registry before the ".reg" file is named, so an annotated file
-    // alone is what a killed fix or a killed deletion left, unless its writer is at work. Asked
-    // twice, since a writer may name the ".reg" file and be gone in between.
-    const std::wstring reg_file = WithoutExtension(file.path) + kRegExtension;
-    const auto missing = [&] { return win::TestPresence(reg_file) == win::Presence::kMissing; };
-    if (missing() && !win::IsBeingWritten(reg_file) && missing()) win::Remove(file.path).Ignore();
-  }
+  ClearHalfPairs(folder);
   std::vector<BackupFile> backups = ListBackups(folder);
   std::erase_if(backups, [](const BackupFile& backup) {
     return !win::IsFile(WithoutExtension(backup.path) + kAnnotatedExtension);

@@ -30,7 +30,8 @@ std::wstring NewBackupPath(std::wstring_view folder);
 
 // Writes and flushes both files. After a failure there is no half pair, and a pair that was there
 // before still is. A run that is killed leaves at most the annotated file and what was being
-// written beside the ".reg" file, which `ListWholeBackups` clears.
+// written beside the ".reg" file, which the next backup in the folder clears, as does
+// `ListWholeBackups`.
 win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items,
                      const BackupOrigin& origin);
 
