@@ -170,6 +170,7 @@ Status WriteBeside(std::wstring_view path, const std::function<Status(File&)>& w
   const std::wstring target = OrdinaryPath(ExtendedPath(path));
   const std::wstring folder = ParentFolder(target);
   const std::wstring target_name = FileName(target);
+  if (target_name.empty()) return Status(ERROR_BAD_PATHNAME);
   ClearAbandoned(FindBesideFiles(folder, target_name));
   const std::wstring beside = JoinPath(folder, BesideName(target_name));
   Result<File> file = File::Open(beside, File::Mode::kCreateNew);
