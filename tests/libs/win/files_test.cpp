@@ -147,8 +147,8 @@ TEST(Remove, RecyclesOnlyWhenAsked) {
   EXPECT_TRUE(win::Remove(tree.Write(L"for good")).removed());
   EXPECT_TRUE(win::Remove(tree.Write(L"\u0416"), {.recycle = true}).removed());
   // Beyond 260 characters, by its 8.3 form.
-  EXPECT_TRUE(win::Remove(tree.Write(support::LongFolderName() + L"\\deep"), {.recycle = true})
-                  .removed());
+  EXPECT_TRUE(
+      win::Remove(tree.Write(support::LongFolderName() + L"\\deep"), {.recycle = true}).removed());
   EXPECT_EQ(win::QueryRecycleBin()->items, before + 2);
   EXPECT_EQ(win::EmptyRecycleBin(), Status());
   EXPECT_LE(win::QueryRecycleBin()->items, before);
