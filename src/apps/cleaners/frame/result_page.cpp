@@ -20,8 +20,8 @@ constexpr int kBarWidth = 96;
 constexpr int kButtonsWidth = 264;
 
 std::wstring WhyNotRecyclable(win::Status why) {
-  if (why.code() == ERROR_FILENAME_EXCED_RANGE) return L"Its path is too long for the Recycle Bin.";
-  if (why.code() == ERROR_INVALID_NAME) return L"The Recycle Bin cannot take its name.";
+  if (why.code() == ERROR_FILENAME_EXCED_RANGE) return L"Its path is too long.";
+  if (why.code() == ERROR_INVALID_NAME) return L"It has a name that the Recycle Bin cannot take.";
   return why.Text();
 }
 

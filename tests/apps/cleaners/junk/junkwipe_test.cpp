@@ -266,8 +266,9 @@ TEST_F(JunkwipeTest, AFileTooDeepForTheRecycleBinIsDestroyedOnlyWhenTheUserAgree
   window.Find(Text::All).Click();
   window.Find(Text::DeleteSelectedFiles).Click();
   app_->AnswerMessage(IDYES);
+  app_->WaitMessage().Screenshot(L"junkwipe-too-deep-for-the-bin");
   for (const int answer : {IDYES, IDNO}) {
-    EXPECT_TRUE(app_->AnswerMessage(answer).find(L"too long for the Recycle Bin") !=
+    EXPECT_TRUE(app_->AnswerMessage(answer).find(L"Recycle Bin. Its path is too long.") !=
                 std::wstring::npos);
   }
   EXPECT_EQ(app_->AnswerMessage(), L"[ 1] Files not Removed: kept at your request.");

@@ -93,32 +93,35 @@ TEST_F(LinkmenderTest, OnADriveFullOfTrapsTheHiddenBuildRemovesExactlyTheBrokenO
   EXPECT_EQ(SuiteList(L"junkwipe.Log").size(), 1u + 2);
 }
 
-// 296 characters, as the shell takes none.
-std::wstring PlantDeepShortcut(const support::ExtraDrive& drive, std::wstring_view target) {
-  const std::wstring deep =
-      drive / (L"s\\" + std::wstring(120, L'x') + L'\\' + std::wstring(120, L'y') + L'\\' +
-               std::wstring(40, L'z') + L"\\deep.lnk");
-  // The shell's shortcut writer takes no such path either.
-  const std::wstring shallow = PlantShortcut(drive / L"s\\shallow.lnk", target);
+// The shell's shortcut writer takes no path beyond 260 characters, so the shortcut is moved there.
+std::wstring PlantDeepShortcut(const support::ExtraDrive& drive, const std::wstring& deep) {
+  const std::wstring shallow = PlantShortcut(drive / L"s\\shallow.lnk", kGone);
   support::Must(win::CreateFolders(win::ParentFolder(deep)));
   support::Must(win::Status::Of(
       MoveFileW(win::ExtendedPath(shallow).c_str(), win::ExtendedPath(deep).c_str())));
   return deep;
 }
 
-TEST_F(LinkmenderTest, RecyclesAShortcutDeeperThanTheShellsLimit) {
-  const support::ExtraDrive drive;
-  const std::wstring deep = PlantDeepShortcut(drive, kGone);
-  ASSERT_EQ(deep.size(), 296u);
-  const std::wstring shallow = PlantShortcut(drive / L"s\\b.lnk", kGone);
-  const uint64_t in_bin = win::QueryRecycleBin()->items;
-  support::App app(L"linkmender");
+Window ScanDriveD(const support::App& app) {
   const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
   const Window drives = window.ListView();
   drives.SetRowChecked(0, false);
   drives.SetRowChecked(1, true);
   window.Find(Text::CleanerNext).Click();
   window.Find(Text::FixErrors);
+  return window;
+}
+
+TEST_F(LinkmenderTest, RecyclesAShortcutDeeperThanTheShellsLimit) {
+  const support::ExtraDrive drive;
+  const std::wstring deep = PlantDeepShortcut(
+      drive, drive / (L"s\\" + std::wstring(120, L'x') + L'\\' + std::wstring(120, L'y') + L'\\' +
+                      std::wstring(40, L'z') + L"\\deep.lnk"));
+  ASSERT_EQ(deep.size(), 296u);
+  const std::wstring shallow = PlantShortcut(drive / L"s\\b.lnk", kGone);
+  const uint64_t in_bin = win::QueryRecycleBin()->items;
+  support::App app(L"linkmender");
+  const Window window = ScanDriveD(app);
   EXPECT_EQ(window.ListView().RowCount(), 2);
   window.Find(Text::FixErrors).Click();
   EXPECT_EQ(app.WaitExit(), 0u);
@@ -126,6 +129,17 @@ TEST_F(LinkmenderTest, RecyclesAShortcutDeeperThanTheShellsLimit) {
   EXPECT_FALSE(win::Exists(deep));
   EXPECT_FALSE(win::Exists(shallow));
   EXPECT_EQ(win::QueryRecycleBin()->items, in_bin + 2);
+}
+
+TEST_F(LinkmenderTest, AShortcutTooDeepEvenInShortFormIsDestroyedWhenTheUserAgrees) {
+  const support::ExtraDrive drive;
+  const std::wstring deep =
+      PlantDeepShortcut(drive, drive / (win::Join(Names(30, L"abcdefghij"), L"\\") + L"\\a.lnk"));
+  support::App app(L"linkmender");
+  ScanDriveD(app).Find(Text::FixErrors).Click();
+  EXPECT_NE(app.AnswerMessage(IDYES).find(L"Its path is too long."), std::wstring::npos);
+  EXPECT_EQ(app.WaitExit(), 0u);
+  EXPECT_FALSE(win::Exists(deep));
 }
 
 TEST_F(LinkmenderTest, AnOrderedFixCountsOnlyWhatWentAndSaysWhatItLeft) {
@@ -186,12 +200,7 @@ TEST_F(LinkmenderTest, AShortcutThatCannotBeRecycledIsDestroyedOnlyWhenTheUserAg
   const support::NoRecycleBin no_bin;
   const std::wstring shortcut = PlantShortcut(drive / L"Game.lnk", kGone);
   support::App app(L"linkmender");
-  const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
-  const Window drives = window.ListView();
-  drives.SetRowChecked(0, false);
-  drives.SetRowChecked(1, true);
-  window.Find(Text::CleanerNext).Click();
-  window.Find(Text::FixErrors).Click();
+  ScanDriveD(app).Find(Text::FixErrors).Click();
   app.AnswerMessage(IDNO);
   EXPECT_EQ(app.AnswerMessage(), L"[ 1] Files not Removed: kept at your request.");
   EXPECT_EQ(app.WaitExit(), 0u);

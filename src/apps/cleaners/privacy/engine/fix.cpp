@@ -47,15 +47,16 @@ void DeleteFiles(const Findings& findings, const Options& options,
           // A folder that the search went through may have been turned into a link since.
           reachable = win::IsReachedWithoutLink(trace.path(), trace.searched_from);
         }
-        const bool counted = collector.source != Source::kMediaPlayer;
-        const auto removal = reachable && !(journals && IsJournalNeeded(trace.path()))
-                                 ? win::Remove(trace.path(), {.spare_open_file = true})
-                                 : win::Removal{win::Removal::Outcome::kDeclined};
+        const win::Removal removal = reachable && !(journals && IsJournalNeeded(trace.path()))
+                                         ? win::Remove(trace.path(), {.spare_open_file = true})
+                                         : win::Removal{win::Removal::Outcome::kDeclined};
         if (removal.removed()) {
           ++result.files_deleted;
           outcome.bytes_removed += trace.bytes;
         }
-        (removal.gone() ? outcome.removed : outcome.left) += counted;
+        // The scan's count of risks leaves the media player's files out.
+        if (collector.source == Source::kMediaPlayer) continue;
+        ++(removal.gone() ? outcome.removed : outcome.left);
       }
     }
   }
