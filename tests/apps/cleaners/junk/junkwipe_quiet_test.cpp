@@ -101,6 +101,27 @@ TEST_F(JunkwipeQuietTest, ShowsItsResultsAndSparesWhatTheUserUnticks) {
   EXPECT_EQ(kJunk.ReadOutcome()->left, 0u);
 }
 
+TEST_F(JunkwipeQuietTest, AFileThatIsOpenedAfterTheScanStaysAndIsNotCountedAsFixed) {
+  const support::ExtraDrive drive;
+  const std::wstring gone = support::PlantFile(drive / L"a.tmp", "12345");
+  const std::wstring held = support::PlantFile(drive / L"b.tmp", "123");
+  ExceptDriveC();
+  support::App app(L"junkwipe-quiet");
+  WaitDone();
+  const support::HeldOpen in_use(held);
+  kJunk.SendFix();
+  EXPECT_EQ(app.WaitExit(), one_click::kExitPartlyFixed);
+
+  const auto outcome = kJunk.ReadOutcome();
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->removed, 1u);
+  EXPECT_EQ(outcome->left, 1u);
+  EXPECT_EQ(outcome->bytes_removed, 5u);
+  EXPECT_EQ(one_click::kJunkHandled.Read(), L"2");  // still the progress
+  EXPECT_FALSE(win::Exists(gone));
+  EXPECT_TRUE(win::Exists(held));
+}
+
 TEST_F(JunkwipeQuietTest, WithNoTypeTickedItIsDoneAtOnceAndStillExits) {
   support::Must(common::SaveListFile(InSuite(L"deftype.ini"), Names(64, L"False")));
   support::App app(L"junkwipe-quiet");

@@ -249,6 +249,7 @@ TEST_F(JunkwipeTest, AFileThatCannotBeRecycledIsDestroyedOnlyWhenTheUserAgrees) 
   window.Find(Text::All).Click();
   window.Find(Text::DeleteSelectedFiles).Click();
   app_->AnswerMessage(IDYES);
+  app_->WaitMessage().Screenshot(L"junkwipe-no-recycle-bin");
   app_->AnswerMessage(IDNO);
   EXPECT_EQ(app_->AnswerMessage(), L"[ 1] Files not Removed: kept at your request.");
   EXPECT_TRUE(win::Exists(drive_ / L"a.tmp"));
