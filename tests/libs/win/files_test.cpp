@@ -11,6 +11,7 @@
 #include "win/path.h"
 #include "win/remove.h"
 #include "win/shortcut.h"
+#include "win/text.h"
 #include "win/walk.h"
 
 namespace {
@@ -149,7 +150,10 @@ TEST(Remove, RecyclesOnlyWhenAsked) {
   const uint64_t before = win::QueryRecycleBin()->items;
   EXPECT_TRUE(win::Remove(tree.Write(L"for good")).removed());
   EXPECT_TRUE(win::Remove(tree.Write(L"\u0416"), {.recycle = true}).removed());
-  EXPECT_EQ(win::QueryRecycleBin()->items, before + 1);
+  // Beyond 260 characters, by its 8.3 form.
+  EXPECT_TRUE(
+      win::Remove(tree.Write(support::LongFolderName() + L"\\deep"), {.recycle = true}).removed());
+  EXPECT_EQ(win::QueryRecycleBin()->items, before + 2);
   EXPECT_EQ(win::EmptyRecycleBin(), Status());
   EXPECT_LE(win::QueryRecycleBin()->items, before);
 }
@@ -173,6 +177,20 @@ TEST(Remove, SaysWhatHappened) {
     EXPECT_EQ(win::Remove(tree / L"folder", options).outcome, kFailed);
     EXPECT_EQ(tree.Files(), (Names{L"folder\\file", L"locked"}));
   }
+}
+
+TEST(Remove, LeavesAloneWhatTheShellCannotTakeEvenInShortForm) {
+  const TempTree tree;
+  // Even as "ABCDEF~1" each, forty of these names are more than 260 characters.
+  const std::wstring path = tree.Write(win::Join(Names(40, L"abcdefghij"), L"\\") + L"\\f");
+  const win::Removal refused = win::Remove(path, {.recycle = true, .warn_if_not_recyclable = true});
+  EXPECT_EQ(refused.outcome, kFailed);
+  EXPECT_TRUE(refused.unrecyclable);
+  EXPECT_EQ(refused.status, Status(ERROR_FILENAME_EXCED_RANGE));
+  EXPECT_TRUE(win::Exists(path));
+  EXPECT_TRUE(win::Remove(path).removed());
+  const support::HeldOpen held(tree.Write(L"in use"));
+  EXPECT_FALSE(win::Remove(tree / L"in use", {.recycle = true}).unrecyclable);
 }
 
 TEST(Remove, RefusesWhatCouldMeanSomethingElse) {
