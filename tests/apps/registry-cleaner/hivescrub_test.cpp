@@ -306,6 +306,7 @@ TEST_F(HivescrubTest, ALargeBackupLoadsWhileTheWindowAnswers) {
   app.WaitMessage();
   EXPECT_EQ(rows(halted), 20'000);
   EXPECT_EQ(SendMessageW(bar_of(halted), PBM_GETPOS, 0, 0), 20'000);
+  support::ScreenshotOfDesktop(L"hivescrub-restore-manager-loading");
   // As the taskbar asks: the message has put the close box out of reach.
   PostMessageW(halted.hwnd(), WM_CLOSE, 0, 0);
   EXPECT_TRUE(app.AnswerMessage().ends_with(L"is: 4"));

@@ -117,7 +117,6 @@ std::optional<Backup> LoadBackup(const std::wstring& reg_file) {
     backup.missing_fields.insert(backup.missing_fields.end(), parsed->missing_fields,
                                  parsed->separators);
   }
-  backup.declared_count = reader->declared_count();
   return backup;
 }
 

@@ -35,7 +35,6 @@ struct Backup {
   std::wstring path;  // Without extension.
   Format format;
   std::vector<BackupItem> items = {};
-  int declared_count = 0;  // Of the header; only sizes the progress bar.
   // For each field that a line lacks, how many separators that line has.
   std::vector<int> missing_fields = {};
 };
@@ -49,7 +48,7 @@ class BackupReader {
 
   const std::wstring& path() const { return path_; }  // Without extension.
   Backup::Format format() const { return format_; }
-  // Of the header, once the reader has passed it.
+  // Of the header, once the reader has passed it. It only sizes a progress bar.
   int declared_count() const { return declared_count_; }
   // Nothing at the end of the file.
   std::optional<ParsedLine> Next();

@@ -148,9 +148,14 @@ class RestoreManagerWindow : public ui::Form {
       ShowLoadProgress(reader.declared_count());
     };
     while (std::optional<ParsedLine> parsed = reader.Next()) {
+      if (reader.declared_count() > 0 && !progress_.visible()) {
+        ShowLoadProgress(reader.declared_count());
+      }
       // The message about a line comes with the rows before it in view.
-      const bool bar_due = reader.declared_count() > 0 && !progress_.visible();
-      if (bar_due || parsed->missing_fields > 0) pump.Tick();
+      if (parsed->missing_fields > 0) {
+        FitColumns();
+        ShowLoadProgress(reader.declared_count());
+      }
       for (int field = 0; field < parsed->missing_fields; ++field) {
         common::ShowMissingFieldError(parsed->separators);
       }
