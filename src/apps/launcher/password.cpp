@@ -19,7 +19,7 @@ using common::settings::kPassword;
 
 constexpr wchar_t kScheme[] = L"pbkdf2-sha256";
 constexpr int64_t kRounds = 600'000;
-// A stored count far above ours is no password we wrote, and would freeze the prompt for hours.
+// A stored count far above ours is no password that we wrote, and would freeze the prompt for days.
 constexpr int64_t kMostRounds = 10 * kRounds;
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kDigestBytes = 32;
