@@ -286,6 +286,23 @@ TEST_F(BackupTest, ReadsOlderAndDamagedFiles) {
   EXPECT_FALSE(win::KeyExists(key.Child(L"Gone")));
 }
 
+// Lines may end in CR LF, CR or LF; the count is known once its line has been passed.
+TEST_F(BackupTest, TheReaderGivesOneItemAtATime) {
+  MakeFile(path_ + kAnnotatedExtension,
+           win::ToAnsi(win::Replace(L"; header\r\n//KeysCount = 2\rHKEY_USERS|a|b|c|Low|Fonts\n"
+                                    L"; between\r\n\r\nHKEY_USERS|d|e|f|High|Fonts",
+                                    L"|", kFieldSeparator)));
+  auto reader = BackupReader::Open(path_ + kRegExtension);
+  ASSERT_TRUE(reader && reader->format() == Backup::Format::kCurrent);
+  EXPECT_EQ(reader->declared_count(), 0);
+  std::vector<std::wstring> sub_keys;
+  while (const auto parsed = reader->Next()) {
+    EXPECT_EQ(reader->declared_count(), 2);
+    sub_keys.push_back(parsed->item.sub_key);
+  }
+  EXPECT_EQ(sub_keys, (std::vector<std::wstring>{L"a", L"d"}));
+}
+
 TEST_F(BackupTest, ListsAndDeletesPairs) {
   const std::wstring pair = LR"(C:\Backups\Backup (2026-12-16 15,04,05))";
   MakeFile(pair + kRegExtension, std::string(2560, 'x'));
