@@ -165,7 +165,7 @@ TEST_F(WindowTest, AlternatesTheBannerAndSurvivesCleanersKilledInMidScanAndMidFi
 }
 
 TEST_F(WindowTest, NoCleanerThatLeavesItsOrderUnreadKeepsTheFixWaiting) {
-  const Window main = Open();
+  const Window main = Start({L"tot"}).WaitWindow(Text::OneClickTitle);
   exchange::kJunkCount.Write(L"10");
   exchange::kRegistryCount.Write(L"20");
   exchange::kShortcutCount.Write(L"3");
