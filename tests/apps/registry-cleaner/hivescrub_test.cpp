@@ -6,6 +6,7 @@
 
 #include "program_fixture.h"
 #include "random_values.h"
+#include "support/registry.h"
 #include "win/exists.h"
 
 namespace registry_cleaner {
@@ -196,6 +197,21 @@ TEST_F(HivescrubTest, DeletesNothingWhenTheBackupCannotBeWritten) {
   scan.Find(Text::Finish).Click();
   scan.FindContaining(L"Not Fixed keys");
   scan.Screenshot(L"hivescrub-report-failed");
+}
+
+TEST_F(HivescrubTest, SaysHowManyEntriesItCouldNotDelete) {
+  const Planted locked{User(L"Locked"), L"Dead", LR"(C:\Gone\locked.exe)"};
+  const Planted dead{User(L"Gone Software"), L"Tool", LR"(C:\Gone\tool.exe)"};
+  Plant({locked, dead});
+  const App app(L"hivescrub");
+  const Window scan = StartScan(app);
+  scan.Find(Text::Next).Click();
+  scan.Find(Text::SelectAll).Click();
+  const support::DeniedKey denied(locked.key);
+  EXPECT_EQ(Fix(app, scan), win::Format(L"{}: 1\r\n{}: 1", TextOf(Text::TotalErrorsFixed),
+                                        TextOf(Text::ErrorsFailed)));
+  EXPECT_TRUE(locked.IsThere());
+  EXPECT_FALSE(dead.IsThere());
 }
 
 TEST_F(HivescrubTest, StopsRestartsAndClosesInTheMiddleOfAScan) {

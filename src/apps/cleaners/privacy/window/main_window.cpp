@@ -192,7 +192,11 @@ bool frmPrincipal::ClearBrowsersAway() {
       return false;
     }
     if (one_click::kAutoFix.Is(L"0")) {
+      // The one-click scan waits for the answer only while it knows that the question is up.
+      const bool ordered = one_click::kPrivacyFixState.Is(one_click::kFixing);
+      if (ordered) one_click::kPrivacyFixState.Write(one_click::kAsking);
       common::ShowBrowserPrompt(info.browser, common::BrowserPromptKind::kCloseOnly, hwnd());
+      if (ordered) one_click::kPrivacyFixState.Write(one_click::kFixing);
     } else {
       common::EndBrowser(info.browser);
     }
