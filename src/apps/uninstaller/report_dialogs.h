@@ -21,8 +21,7 @@ class ReportChoice : public ui::FramelessForm {
   ui::Label heading_{*this,
                      {.at = {360, 840, 8475, 375},
                       .text = L"Select Report type",
-                      .font = ui::kHeadingFont,
-                      .color = ui::kAccent}};
+                      .font = {.points = 12, .bold = true}}};
   ui::OptionButton names_{*this,
                           {.at = {600, 1440, 8235, 375},
                            .text = Text::ReportNameOnly,
@@ -51,11 +50,9 @@ class ReportViewer : public ui::FramelessForm {
   void Open();
   void Save();
 
-  ui::Label heading_{*this,
-                     {.at = {360, 720, 8475, 375},
-                      .text = Text::Report,
-                      .font = ui::kHeadingFont,
-                      .color = ui::kAccent}};
+  ui::Label heading_{
+      *this,
+      {.at = {360, 720, 8475, 375}, .text = Text::Report, .font = {.points = 12, .bold = true}}};
   ui::Edit text_{*this, {.at = {240, 1560, 8685, 3765}, .multiline = true}};
   SkinButton print_{*this, CommandButton(3000, Text::Print)};
   SkinButton open_{*this, CommandButton(4560, Text::Open)};
