@@ -266,8 +266,14 @@ TEST_F(HivescrubTest, DamagedBackupsAreReportedAndChangeNothing) {
   PlantBackup(L"B",
               L"HKEY_CURRENT_USER|Software\\Kept|a|wh\r\n"
               L"hkey_current_user|Software\\Kept|a|x|Low|Fonts\r\n");
+  // Halves of pairs are no backups.
+  MakeFile(win::JoinPath(kBackups, L"C.qzreg"));
+  MakeFile(win::JoinPath(kBackups, L"D.reg"));
   const App app(L"hivescrub");
   const Window backups = OpenBackups(app);
+  EXPECT_EQ(backups.ListView().RowCount(), 2);
+  EXPECT_FALSE(win::IsFile(win::JoinPath(kBackups, L"C.qzreg")));
+  EXPECT_TRUE(win::IsFile(win::JoinPath(kBackups, L"D.reg")));
   PickFromBar(app, backups, Text::File, Text::CheckAll);
   PickFromBar(app, backups, Text::File, Text::RestoreBackups);
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::BackupFileInvalid));

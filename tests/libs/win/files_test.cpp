@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "support/driver.h"
 #include "win/drives.h"
 #include "win/exists.h"
+#include "win/launch.h"
 #include "win/path.h"
 #include "win/remove.h"
 #include "win/shortcut.h"
@@ -236,6 +240,58 @@ TEST(RewriteFile, KeepsAFileHiddenAndRespectsAReadOnlyOne) {
   EXPECT_FALSE(win::RewriteFile(path, win::AsBytes("third")));
   EXPECT_EQ(tree.Read(L"list.txt"), "second");
   EXPECT_EQ(tree.Files(), Names{L"list.txt"});
+}
+
+// A writer in another process, stopped in the middle of its write.
+win::Process StartWriter(const std::wstring& path) {
+  win::Process writer = *win::StartProgram(L"C:\\Tests\\echo_arguments.exe",
+                                           {.arguments = {L"/hold", path, L"unfinished"}});
+  support::WaitUntil([&] { return win::IsBeingWritten(path); }, "the write has begun");
+  return writer;
+}
+
+void Kill(const win::Process& writer) {
+  support::Must(writer.Terminate());
+  writer.Wait();
+}
+
+TEST(RewriteFile, ClearsWhatAKilledWriterLeftButNeverALivingWritersFile) {
+  const TempTree tree;
+  const std::wstring folder = support::LongFolderName();
+  const std::wstring name = folder + L"\\" + std::wstring(240, L'n') + L".txt";
+  const std::wstring other = folder + L"\\other.txt";
+  tree.Write(name, "first");
+  tree.Write(other, "other");
+  const win::Process first = StartWriter(tree / name);
+  const win::Process second = StartWriter(tree / other);
+  const win::ScopeExit end_both([&] {
+    first.Terminate().Ignore();
+    second.Terminate().Ignore();
+    first.Wait();
+    second.Wait();
+  });
+  const Names begun = tree.Files();
+  ASSERT_EQ(begun.size(), 4u);
+  EXPECT_EQ(std::ranges::count_if(begun,
+                                  [&](const std::wstring& file) {
+                                    return file.starts_with(other + L".") &&
+                                           file.ends_with(L".vorlen-new");
+                                  }),
+            1);
+
+  EXPECT_EQ(win::RewriteFile(tree / name, win::AsBytes("second")), Status());
+  win::ClearAbandonedWrites(tree / folder);
+  EXPECT_EQ(tree.Files(), begun);
+
+  Kill(first);
+  EXPECT_FALSE(win::IsBeingWritten(tree / name));
+  EXPECT_TRUE(win::IsBeingWritten(tree / other));
+  EXPECT_EQ(win::RewriteFile(tree / name, win::AsBytes("third")), Status());
+  EXPECT_EQ(tree.Files().size(), 3u);
+  Kill(second);
+  win::ClearAbandonedWrites(tree / folder);
+  EXPECT_EQ(tree.Files(), (Names{name, other}));
+  EXPECT_EQ(tree.Read(name) + tree.Read(other), "thirdother");
 }
 
 TEST(File, HasSixtyFourBitSizesAndOneIdUnderEveryPath) {
