@@ -21,7 +21,8 @@ class ReportChoice : public ui::FramelessForm {
   ui::Label heading_{*this,
                      {.at = {360, 840, 8475, 375},
                       .text = L"Select Report type",
-                      .font = {.points = 12, .bold = true}}};
+                      .font = ui::kHeadingFont,
+                      .color = ui::kAccent}};
   ui::OptionButton names_{*this,
                           {.at = {600, 1440, 8235, 375},
                            .text = Text::ReportNameOnly,
@@ -50,9 +51,11 @@ class ReportViewer : public ui::FramelessForm {
   void Open();
   void Save();
 
-  ui::Label heading_{
-      *this,
-      {.at = {360, 720, 8475, 375}, .text = Text::Report, .font = {.points = 12, .bold = true}}};
+  ui::Label heading_{*this,
+                     {.at = {360, 720, 8475, 375},
+                      .text = Text::Report,
+                      .font = ui::kHeadingFont,
+                      .color = ui::kAccent}};
   ui::Edit text_{*this, {.at = {240, 1560, 8685, 3765}, .multiline = true}};
   SkinButton print_{*this, CommandButton(3000, Text::Print)};
   SkinButton open_{*this, CommandButton(4560, Text::Open)};
