@@ -8,6 +8,13 @@ namespace booster {
 namespace {
 
 constexpr int kWidth = 500;
+constexpr int kHeight = 292;
+constexpr int kButtonWidth = 160;
+
+ui::Box ButtonAt(int from_right) {
+  return Px(kWidth - ui::kMargin - from_right - kButtonWidth, kHeight - 40, kButtonWidth,
+            ui::kButtonHeight);
+}
 constexpr int kTextWidth = kWidth - 2 * ui::kMargin;
 
 ui::Label::Args ModeTitle(int top, Text text) {
@@ -25,7 +32,7 @@ ui::Label::Args ModeText(int top, Text text) {
 
 OptimizeDialog::OptimizeDialog(const Game& game)
     : Form({.caption = Text::SelectOptimizeMode,
-            .size = Px(kWidth, 292),
+            .size = Px(kWidth, kHeight),
             .border = ui::Border::kDialog,
             .position = ui::Position::kCenterScreen,
             .opacity = 248,
@@ -46,7 +53,9 @@ OptimizeDialog::OptimizeDialog(const Game& game)
       automatic_text_(modes_, ModeText(26, Text::AutomaticModeDescription)),
       manual_title_(modes_, ModeTitle(76, Text::ManualOptimize)),
       manual_text_(modes_, ModeText(98, Text::ManualModeDescription)),
-      ring_(*this, RingAt(Px((kWidth - 128) / 2, 88, 128, 128))) {
+      ring_(*this, RingAt(Px((kWidth - 128) / 2, 88, 128, 128))),
+      manual_(*this, {.at = ButtonAt(kButtonWidth + ui::kGap), .text = Text::ManualOptimize}),
+      automatic_(*this, {.at = ButtonAt(0), .text = Text::AutomaticMode, .primary = true}) {
   ring_.SetVisible(false);
   if (!game.path.empty()) picture_.SetIcon(common::ProgramIcon(game.path).get());
   manual_.Click = [this] { Manual(); };
