@@ -3,6 +3,7 @@
 #include "apps/booster/helpers/fixtures.h"
 #include "common/shared_settings.h"
 #include "support/driver.h"
+#include "ui/color.h"
 
 namespace booster {
 namespace {
@@ -13,6 +14,20 @@ using support::App;
 using support::Window;
 
 constexpr wchar_t kRecord[] = L"C:\\Suite\\TurboBoost.tbs";
+
+// Low on the face, below the caption and inside the edges and the focus mark.
+COLORREF FaceOf(const Window& button) {
+  const RECT box = button.Bounds();
+  const HDC screen = GetDC(nullptr);
+  const COLORREF color = GetPixel(screen, box.left + 10, box.bottom - 6);
+  ReleaseDC(nullptr, screen);
+  return color;
+}
+
+// The amber band that the toolbar style lays over the lower half under the pointer.
+bool IsLitAmber(COLORREF color) {
+  return GetRValue(color) == 255 && GetGValue(color) > 0xC8 && GetBValue(color) < 0xA8;
+}
 
 class Turbo : public testing::Test {
  protected:
@@ -61,6 +76,38 @@ TEST_F(Turbo, NormalModePutsEveryServiceBack) {
   NormalMode(app);
   EXPECT_EQ(services_.Now(), services_.AsInstalled());
   EXPECT_EQ(kTurboMode.Read(), L"Off");
+}
+
+// They are the older push button in its toolbar style: flat at rest, amber under the pointer, pale
+// amber while pressed. As that build does, the arrow keys move the focus.
+TEST_F(Turbo, TheColumnTitlesAreFlatButtonsAndTheFirstClosesTheWindow) {
+  const App app(L"playlift");
+  const Window turbo = OpenServices(app);
+  const Window name = turbo.Find(Text::ServiceName);
+  const Window display_name = turbo.Find(Text::ServiceDisplayName);
+  EXPECT_EQ(FaceOf(name), ui::kAccentPale);
+
+  name.Focus();
+  name.Press(VK_RIGHT);
+  EXPECT_EQ(turbo.Focused().hwnd(), display_name.hwnd());
+  display_name.Press(VK_UP);
+  EXPECT_EQ(turbo.Focused().hwnd(), name.hwnd());
+
+  name.Hover();
+  support::WaitUntil([&] { return IsLitAmber(FaceOf(name)); },
+                     "the title lights under the pointer");
+  const RECT box = name.Bounds();
+  const LPARAM middle = MAKELPARAM((box.right - box.left) / 2, (box.bottom - box.top) / 2);
+  PostMessageW(name.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  support::WaitUntil(
+      [&] {
+        const COLORREF face = FaceOf(name);
+        return GetRValue(face) == 255 && !IsLitAmber(face) && face != ui::kAccentPale;
+      },
+      "the pressed title turns pale amber");
+  PostMessageW(name.hwnd(), WM_LBUTTONUP, 0, middle);
+  turbo.WaitGone();
+  EXPECT_EQ(services_.Now(), services_.AsInstalled());
 }
 
 TEST_F(Turbo, ServicesComeBackAfterTheProgramWasKilled) {

@@ -76,8 +76,8 @@ MainWindow::MainWindow()
                            .text = Text::NormalMode,
                            .primary = true,
                            .visible = false}),
-      ok_(*this, {.at = Px(kWidth - kMargin - 96, kButtonsTop, 96, ui::kButtonHeight),
-                  .text = Text::Ok}) {
+      ok_(*this,
+          {.at = Px(kWidth - kMargin - 96, kButtonsTop, 96, ui::kButtonHeight), .text = Text::Ok}) {
   work_.Protect(*this);
   title_line_.Click = [this] {
     if (process_list_) process_list_->Show();

@@ -46,8 +46,8 @@ CountersPanel::CountersPanel(ui::Container& parent, const ui::Box& at, bool deta
                      .text = Text::ServicesCanBeEnded,
                      .font = kLargeButtonFont,
                      .middle = true}) {
-  for (const Text text : {Text::ServicesCanBeEnded, Text::HighMemoryProcesses,
-                          Text::SettingsCanBeOptimized}) {
+  for (const Text text :
+       {Text::ServicesCanBeEnded, Text::HighMemoryProcesses, Text::SettingsCanBeOptimized}) {
     const auto counter = static_cast<Counter>(rows_.size());
     Row& row = rows_.emplace_back(*this, 34 + kCounterPitch * rows_.size(), text, details_enabled);
     row.details.Click = [this, counter] { Details(counter); };
@@ -113,12 +113,12 @@ GamesBox::GamesBox(ui::Container& parent, const ui::Box& at)
                      .text = L"Games",
                      .color = 0,
                      .back = ui::kWhite}),
-      add_(*this, {.at = Px(WidthOf(*this) - 184, ListHeight(*this) + ui::kGap, 88,
-                            ui::kButtonHeight),
-                   .text = Text::Add}),
-      remove_(*this, {.at = Px(WidthOf(*this) - 88, ListHeight(*this) + ui::kGap, 88,
-                               ui::kButtonHeight),
-                      .text = Text::Remove}) {
+      add_(*this,
+           {.at = Px(WidthOf(*this) - 184, ListHeight(*this) + ui::kGap, 88, ui::kButtonHeight),
+            .text = Text::Add}),
+      remove_(*this,
+              {.at = Px(WidthOf(*this) - 88, ListHeight(*this) + ui::kGap, 88, ui::kButtonHeight),
+               .text = Text::Remove}) {
   add_.Click = [this] { Add(); };
   remove_.Click = [this] { Remove(); };
   icons_.DblClick = [this] { Chosen(games_[icons_.ListIndex()]); };

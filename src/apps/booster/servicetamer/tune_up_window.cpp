@@ -28,8 +28,9 @@ constexpr int kRowHeight = 104;
 
 constexpr int RowTop(int index) { return 44 + index * (kRowHeight + 12); }
 
-ui::Label::Args Heading() {
-  return {.at = Px(kMargin, 6, kInnerWidth, 24),
+// `left` is that of the container in the window.
+ui::Label::Args Heading(int left = 0) {
+  return {.at = Px(kMargin - left, 6, kInnerWidth, 24),
           .text = Text::ServiceProfile,
           .font = ui::kHeadingFont};
 }
@@ -48,12 +49,12 @@ OptionRow::OptionRow(ui::Container& parent, int index, Text button, Text descrip
 
 ProfileNameBox::ProfileNameBox(ui::Form& parent, const ui::Box& at)
     : Panel(parent, {.at = at, .text = Text::ServiceProfile, .back = ui::kWhite, .visible = false}),
-      heading_(*this, Heading()),
+      heading_(*this, Heading(ui::ToPixels(at.left))),
       prompt_(*this,
-              {.at = Px(40, 62, 420, 18), .text = Text::ServiceProfile, .font = ui::kLeadFont}),
-      name_(*this, {.at = Px(40, 88, 420, 26), .font = ui::kLeadFont}),
-      ok_(*this, {.at = Px(260, 130, 96, ui::kButtonHeight), .text = Text::Ok, .primary = true}),
-      cancel_(*this, {.at = Px(364, 130, 96, ui::kButtonHeight), .text = Text::Cancel}) {
+              {.at = Px(32, 62, 420, 18), .text = Text::ServiceProfile, .font = ui::kLeadFont}),
+      name_(*this, {.at = Px(32, 88, 420, 26), .font = ui::kLeadFont}),
+      ok_(*this, {.at = Px(252, 130, 96, ui::kButtonHeight), .text = Text::Ok, .primary = true}),
+      cancel_(*this, {.at = Px(356, 130, 96, ui::kButtonHeight), .text = Text::Cancel}) {
   parent.SetDefault(ok_);
   parent.SetCancel(cancel_);
   ok_.Click = [this] { Confirm(); };
@@ -99,8 +100,8 @@ TuneUpWindow::TuneUpWindow()
       name_box_(*this, kNameBoxArea),
       rescue_(*this, {.at = Px(kWidth - kMargin - 148, 20, 148, 32), .text = Text::RescueCenter}),
       like_(*this, kMargin, kButtonsTop + 6),
-      ok_(*this, {.at = Px(kWidth - kMargin - 96, kButtonsTop, 96, ui::kButtonHeight),
-                  .text = Text::Ok}) {
+      ok_(*this,
+          {.at = Px(kWidth - kMargin - 96, kButtonsTop, 96, ui::kButtonHeight), .text = Text::Ok}) {
   turbo_.button().Click = [this] { ShowTurboForm(Opening::kServices); };
   manual_.button().Click = [this] { ShowNameBox(true); };
   profiles_.button().Click = [this] { ShowTurboForm(Opening::kProfiles); };

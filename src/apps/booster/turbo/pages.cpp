@@ -84,11 +84,11 @@ IntroPage::IntroPage(ui::Form& form, Text title, std::initializer_list<Text> lin
                      .font = kLargeButtonFont,
                      .primary = true}) {
   for (const Text line : lines) {
-    lines_.emplace_back(*this, ui::Label::Args{.at = Px(kIntroLeft, 122 + 28 * lines_.size(),
-                                                        kIntroWidth, 22),
-                                               .text = line,
-                                               .font = ui::kLeadFont,
-                                               .overflow = ui::Overflow::kShrink});
+    lines_.emplace_back(
+        *this, ui::Label::Args{.at = Px(kIntroLeft, 122 + 28 * lines_.size(), kIntroWidth, 22),
+                               .text = line,
+                               .font = ui::kLeadFont,
+                               .overflow = ui::Overflow::kShrink});
   }
   start_.Click = [this] { Start(); };
 }
@@ -98,17 +98,17 @@ ServicesPage::ServicesPage(ui::Form& form, bool tune_up)
       images_(16, {art::booster::kService}),
       title_(*this, Heading(Text::ServicesToOptimize)),
       // Turbo mode lays its own titles over the list's.
-      view_(*this, {.at = Px(kMargin, 44 + (tune_up ? 0 : ColumnTitles::kHeight),
-                             width() - 2 * kMargin,
-                             height() - 44 - kButtonRow - (tune_up ? 0 : ColumnTitles::kHeight)),
-                    .text = Text::ServicesToOptimize,
-                    .columns = {{Text::ServiceName, ui::ToTwips(210)},
-                                {Text::ServiceDisplayName},
-                                {Text::ServiceState, ui::ToTwips(130)},
-                                {Text::ServiceStartType, ui::ToTwips(120)}},
-                    .check_boxes = true,
-                    .header = tune_up,
-                    .anchor = ui::kAllEdges}),
+      view_(*this,
+            {.at = Px(kMargin, 44 + (tune_up ? 0 : ColumnTitles::kHeight), width() - 2 * kMargin,
+                      height() - 44 - kButtonRow - (tune_up ? 0 : ColumnTitles::kHeight)),
+             .text = Text::ServicesToOptimize,
+             .columns = {{Text::ServiceName, ui::ToTwips(210)},
+                         {Text::ServiceDisplayName},
+                         {Text::ServiceState, ui::ToTwips(130)},
+                         {Text::ServiceStartType, ui::ToTwips(120)}},
+             .check_boxes = true,
+             .header = tune_up,
+             .anchor = ui::kAllEdges}),
       start_(*this, MainButton(Text::Start)) {
   view_.SetImages(images_.get());
   view_.CellText = [this](int row, int column) { return Cell(row, column); };
@@ -117,10 +117,10 @@ ServicesPage::ServicesPage(ui::Form& form, bool tune_up)
   view_.RowToggled = [this](int row) { list_.rows[row].ticked ^= true; };
   start_.Click = [this] { Start(); };
   if (!tune_up) {
-    titles_.emplace(*this, view_,
-                    std::initializer_list<ui::Caption>{Text::ServiceName, Text::ServiceDisplayName,
-                                                       Text::ServiceStateButton,
-                                                       Text::ServiceStartType});
+    titles_.emplace(
+        *this, view_,
+        std::initializer_list<ui::Caption>{Text::ServiceName, Text::ServiceDisplayName,
+                                           Text::ServiceStateButton, Text::ServiceStartType});
     titles_->Click = [this](int column) { ColumnClick(column); };
     MakeLastTabStop(start_);
     return;
@@ -252,10 +252,10 @@ RescuePage::RescuePage(ui::Form& form, std::vector<SavedState> files, bool snaps
       restore_(*this, MainButton(Text::Restore)) {
   const ui::Box list_at = Px(kMargin, 122, width() - 2 * kMargin, height() - 122 - kButtonRow);
   if (snapshots) {
-    snapshots_.emplace(*this, ui::ListView::Args{.at = list_at,
-                                                 .text = Text::SavedServiceSettings,
-                                                 .columns = {{L"Snapshot"},
-                                                             {L"Date", ui::ToTwips(260)}}});
+    snapshots_.emplace(*this,
+                       ui::ListView::Args{.at = list_at,
+                                          .text = Text::SavedServiceSettings,
+                                          .columns = {{L"Snapshot"}, {L"Date", ui::ToTwips(260)}}});
     snapshots_->SetImages(images_.get());
     snapshots_->CellText = [this](int row, int column) {
       return column == 0 ? files_[row].title : files_[row].date;
@@ -274,6 +274,8 @@ RescuePage::RescuePage(ui::Form& form, std::vector<SavedState> files, bool snaps
   };
 }
 
-int RescuePage::chosen() const { return snapshots_ ? snapshots_->selected() : profiles_->selected(); }
+int RescuePage::chosen() const {
+  return snapshots_ ? snapshots_->selected() : profiles_->selected();
+}
 
 }  // namespace booster

@@ -67,8 +67,9 @@ void TurboWindow::Open(Opening opening) {
   switch (opening) {
     case Opening::kIntro:
       ResizeTo(kIntroSize);
-      intro_.emplace(*this, Text::UnnecessaryServices,
-                     std::initializer_list<Text>{Text::ServicesSlowGames, Text::ServicesPressStart});
+      intro_.emplace(
+          *this, Text::UnnecessaryServices,
+          std::initializer_list<Text>{Text::ServicesSlowGames, Text::ServicesPressStart});
       intro_->Start = [this] { Open(Opening::kServices); };
       return ShowPage(*intro_);
     case Opening::kHighMemory:
