@@ -130,6 +130,8 @@ TEST_F(Games, OptimizeAllWithoutAGameAndWithNoForAnAnswerEndsNothing) {
   const App app(L"playlift");
   const Window main = app.WaitWindow(Text::PlayliftTitle);
   main.Find(Text::AutoOptimizeAll).Click();
+  app.WaitMessage();
+  support::ScreenshotOfDesktop(L"playlift-optimize-all");
   app.AnswerMessage(IDNO);
   support::WaitUntil([&] { return IsIconic(main.hwnd()); }, "the main window is minimised");
   EXPECT_TRUE(hog.process().IsRunning());

@@ -1,7 +1,6 @@
 #include "apps/booster/playlift/optimize_dialog.h"
 
 #include "apps/booster/playlift/panels.h"
-#include "art/tools.h"
 #include "common/file_icons.h"
 
 namespace booster {
@@ -37,11 +36,11 @@ OptimizeDialog::OptimizeDialog(const Game& game)
             .position = ui::Position::kCenterScreen,
             .opacity = 248,
             .in_taskbar = false}),
-      picture_(*this, {.at = Px(ui::kMargin, ui::kMargin, 48, 48),
-                       .picture = art::tools::kPlaylift,
-                       .scale = controls::lcScaleDownOnly}),
+      // Empty until a game has been chosen.
+      picture_(*this,
+               {.at = Px(ui::kMargin, ui::kMargin, 48, 48), .scale = controls::lcScaleDownOnly}),
       title_(*this, {.at = Px(76, 16, kWidth - 92, 26),
-                     .text = game.path.empty() ? TextOf(Text::PlayliftTitle) : game.file_name,
+                     .text = game.path.empty() ? TextOf(Text::SelectOptimizeMode) : game.file_name,
                      .font = ui::kHeadingFont,
                      .middle = true,
                      .overflow = ui::Overflow::kEllipsis}),
