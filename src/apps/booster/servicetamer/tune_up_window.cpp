@@ -15,7 +15,7 @@ using Opening = TurboWindow::Opening;
 
 // 13020 x 9465 twips with the frame.
 constexpr int kWidth = 862;
-constexpr int kHeight = 606;
+constexpr int kHeight = 602;
 constexpr int kInnerWidth = kWidth - 2 * kMargin;
 constexpr int kOptionsTop = 156;
 constexpr int kBottomRow = 52;
