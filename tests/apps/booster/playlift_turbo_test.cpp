@@ -15,15 +15,6 @@ using support::Window;
 
 constexpr wchar_t kRecord[] = L"C:\\Suite\\TurboBoost.tbs";
 
-// Low on the face, below the caption and inside the edges and the focus mark.
-COLORREF FaceOf(const Window& button) {
-  const RECT box = button.Bounds();
-  const HDC screen = GetDC(nullptr);
-  const COLORREF color = GetPixel(screen, box.left + 10, box.bottom - 6);
-  ReleaseDC(nullptr, screen);
-  return color;
-}
-
 // The amber band that the toolbar style lays over the lower half under the pointer.
 bool IsLitAmber(COLORREF color) {
   return GetRValue(color) == 255 && GetGValue(color) > 0xC8 && GetBValue(color) < 0xA8;
