@@ -62,7 +62,7 @@ class TuneUpWindow : public ui::Form {
   ProfileNameBox name_box_;
   ToolbarButton rescue_;
   LikeLink like_;
-  // From the outside library, which the Part leaves open: the system's themed button.
+  // The XP-style button of an outside library, which here is the system's themed button.
   ui::Button ok_;
   std::unique_ptr<TurboWindow> turbo_window_;
 };

@@ -64,7 +64,7 @@ class TurboWindow : public ui::Form {
   Page* page_ = nullptr;
   std::optional<LikeLink> like_;
   controls::StyledProgressBar bar_;
-  // turbo mode's rvbutton19, or the tune-up's button of the outside library.
+  // Turbo mode's own push button, or the tune-up's themed system button.
   std::unique_ptr<ui::Control> ok_;
 };
 

@@ -38,7 +38,6 @@ ToolbarButton::ToolbarButton(ui::Container& parent, const Args& args)
                         .color = ui::kInk,
                         .back = args.primary ? ui::kAccent : ui::kAccentPale,
                         .style = controls::older::Style::kAmberToolbar,
-                        .show_focus_rect = true,
                         .visible = args.visible,
                         .enabled = args.enabled,
                         .anchor = args.anchor}) {

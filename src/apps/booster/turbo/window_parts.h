@@ -30,9 +30,8 @@ void ShowOutcome(const Outcome& outcome);
 // Keeps the windows alive during the pauses, and reports progress in percent.
 Pace PaceOf(const std::function<void(int percent)>& show);
 
-// The push button of these windows: the older rvbutton. Its style is left open, and the toolbar
-// style (8) shows the back colour flat and lights amber under the pointer, where a dark caption
-// reads best.
+// The push button of these windows, the older rvbutton, in its toolbar style (8): the back colour
+// lies flat at rest, and the face lights amber under the pointer, where a dark caption reads best.
 class ToolbarButton : public controls::older::rvbutton {
  public:
   struct Args {
