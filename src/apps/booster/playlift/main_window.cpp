@@ -2,7 +2,6 @@
 
 #include "apps/booster/playlift/companions.h"
 #include "apps/booster/services/turbo_mode.h"
-#include "art/tools.h"
 #include "common/one_click.h"
 #include "common/suite.h"
 #include "ui/app.h"
@@ -39,7 +38,7 @@ MainWindow::MainWindow()
     : Form({.caption = std::wstring(common::kSuiteName) + L" - " + TextOf(Text::PlayliftTitle),
             .size = Px(kWidth, kHeight),
             .opacity = 248}),
-      header_(*this, {art::tools::kPlaylift, common::kSuiteName, Text::PlayliftDescription}),
+      header_(*this, {.title = common::kSuiteName, .subtitle = Text::PlayliftDescription}),
       turbo_panel_(*this, {.at = kPanelArea, .back = ui::kWhite}),
       turbo_description_(turbo_panel_, {.at = Px(332, 36, 388, 72),
                                         .text = Text::TurboModeDescription,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "art/tools.h"
 #include "common/settings.h"
 #include "common/suite.h"
 #include "ui/background_drag.h"
@@ -49,7 +48,7 @@ ProcessList::ProcessList()
             .position = ui::Position::kCenterScreen,
             .opacity = 248}),
       programs_(win::InProgramFolder(L"Auto_Terminate_Files.atf"), [this] { pump_.Poll(); }),
-      header_(*this, {art::tools::kPlaylift, common::kSuiteName, Text::HighMemoryPrograms}),
+      header_(*this, {.title = common::kSuiteName, .subtitle = Text::HighMemoryPrograms}),
       explanation_(*this, {.at = Px(kMargin, 84, kInnerWidth, 20),
                            .text = Text::HighMemoryExplanation,
                            .font = ui::kLeadFont,

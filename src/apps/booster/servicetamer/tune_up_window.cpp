@@ -1,6 +1,5 @@
 #include "apps/booster/servicetamer/tune_up_window.h"
 
-#include "art/tools.h"
 #include "common/suite.h"
 #include "ui/background_drag.h"
 #include "ui/dialogs.h"
@@ -24,9 +23,9 @@ constexpr ui::Box kOptionsArea = Px(0, kOptionsTop, kWidth, kHeight - kBottomRow
 // The name box stands 120 twips from the window's left edge.
 constexpr ui::Box kNameBoxArea = {120, kOptionsArea.top, kOptionsArea.width - 240,
                                   kOptionsArea.height};
-constexpr int kRowHeight = 104;
+constexpr int kRowHeight = 56;
 
-constexpr int RowTop(int index) { return 44 + index * (kRowHeight + 12); }
+constexpr int RowTop(int index) { return 48 + index * (kRowHeight + 28); }
 
 // `left` is that of the container in the window.
 ui::Label::Args Heading(int left = 0) {
@@ -38,11 +37,11 @@ ui::Label::Args Heading(int left = 0) {
 }  // namespace
 
 OptionRow::OptionRow(ui::Container& parent, int index, Text button, Text description)
-    : description_(parent, {.at = Px(276, RowTop(index), kWidth - 276 - 40, kRowHeight - 24),
+    : description_(parent, {.at = Px(276, RowTop(index), kWidth - 276 - 40, kRowHeight),
                             .text = description,
                             .font = ui::kLeadFont,
                             .middle = true}),
-      button_(parent, {.at = Px(40, RowTop(index) + 18, 212, 44),
+      button_(parent, {.at = Px(40, RowTop(index) + 6, 212, 44),
                        .text = button,
                        .font = kLargeButtonFont,
                        .primary = true}) {}
@@ -80,10 +79,7 @@ void ProfileNameBox::Confirm() {
 
 TuneUpWindow::TuneUpWindow()
     : Form({.caption = kServicesCaption, .size = Px(kWidth, kHeight), .opacity = 240}),
-      header_(*this, {.icon = art::tools::kServicetamer,
-                      .title = common::kSuiteName,
-                      .subtitle = L"servicetamer",
-                      .reserved = 160}),
+      header_(*this, {.title = common::kSuiteName, .subtitle = L"servicetamer", .reserved = 160}),
       title_(*this, {.at = Px(kMargin, 88, kInnerWidth, 30),
                      .text = Text::ServicesTuneUpTitle,
                      .font = ui::kTitleFont,
