@@ -116,16 +116,12 @@ ServicesPage::ServicesPage(ui::Form& form, bool tune_up)
   view_.RowChecked = [this](int row) { return list_.rows[row].ticked; };
   view_.RowToggled = [this](int row) { list_.rows[row].ticked ^= true; };
   start_.Click = [this] { Start(); };
-  if (!tune_up) {
-    titles_.emplace(
-        *this, view_,
-        std::initializer_list<ui::Caption>{Text::ServiceName, Text::ServiceDisplayName,
-                                           Text::ServiceStateButton, Text::ServiceStartType});
-    titles_->Click = [this](int column) { ColumnClick(column); };
-    MakeLastTabStop(start_);
-    return;
-  }
+  tune_up ? AddSwitch() : AddColumnTitles();
+  MakeLastTabStop(start_);
+}
 
+// Stopping only, or also setting the services to start on demand.
+void ServicesPage::AddSwitch() {
   const int top = height() - 45;
   for (const auto& [text, left] : {std::pair{L"Until restart", kMargin}, {L"Permanently", 162}}) {
     switch_labels_.emplace_back(
@@ -139,7 +135,14 @@ ServicesPage::ServicesPage(ui::Form& form, bool tune_up)
                                                             .big = true,
                                                             .active_color = ui::kAccent,
                                                             .inactive_color = ui::kWarningOrange});
-  MakeLastTabStop(start_);
+}
+
+void ServicesPage::AddColumnTitles() {
+  titles_.emplace(
+      *this, view_,
+      std::initializer_list<ui::Caption>{Text::ServiceName, Text::ServiceDisplayName,
+                                         Text::ServiceStateButton, Text::ServiceStartType});
+  titles_->Click = [this](int column) { ColumnClick(column); };
 }
 
 void ServicesPage::BeforeShowing() {

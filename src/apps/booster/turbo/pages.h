@@ -64,6 +64,8 @@ class ServicesPage : public Page {
   ui::Event<int> ColumnClick;
 
  private:
+  void AddSwitch();
+  void AddColumnTitles();
   void BeforeShowing() override;
   std::wstring Cell(int row, int column) const;
 
