@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "apps/booster/helpers/fixtures.h"
 #include "common/shared_settings.h"
 #include "support/driver.h"
-#include "ui/color.h"
 
 namespace booster {
 namespace {
@@ -15,9 +16,14 @@ using support::Window;
 
 constexpr wchar_t kRecord[] = L"C:\\Suite\\TurboBoost.tbs";
 
-// The amber band that the toolbar style lays over the lower half under the pointer.
-bool IsLitAmber(COLORREF color) {
-  return GetRValue(color) == 255 && GetGValue(color) > 0xC8 && GetBValue(color) < 0xA8;
+// The top and the bottom line of a button's edge, in its middle.
+std::pair<COLORREF, COLORREF> EdgeOf(const support::Window& button) {
+  const RECT box = button.Bounds();
+  const int middle = (box.left + box.right) / 2;
+  const HDC screen = GetDC(nullptr);
+  const std::pair edge{GetPixel(screen, middle, box.top), GetPixel(screen, middle, box.bottom - 1)};
+  ReleaseDC(nullptr, screen);
+  return edge;
 }
 
 class Turbo : public testing::Test {
@@ -69,14 +75,16 @@ TEST_F(Turbo, NormalModePutsEveryServiceBack) {
   EXPECT_EQ(kTurboMode.Read(), L"Off");
 }
 
-// They are the older push button in its toolbar style: flat at rest, amber under the pointer, pale
-// amber while pressed. As that build does, the arrow keys move the focus.
+// They are the older push button in its flat style: the face in the button colour, raised at rest
+// and under the pointer, sunken while pressed. As that build does, the arrow keys move the focus.
 TEST_F(Turbo, TheColumnTitlesAreFlatButtonsAndTheFirstClosesTheWindow) {
   const App app(L"playlift");
   const Window turbo = OpenServices(app);
   const Window name = turbo.Find(Text::ServiceName);
   const Window display_name = turbo.Find(Text::ServiceDisplayName);
-  EXPECT_EQ(FaceOf(name), ui::kAccentPale);
+  const std::pair raised{GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW)};
+  EXPECT_EQ(FaceOf(name), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(EdgeOf(name), raised);
 
   name.Focus();
   name.Press(VK_RIGHT);
@@ -85,17 +93,12 @@ TEST_F(Turbo, TheColumnTitlesAreFlatButtonsAndTheFirstClosesTheWindow) {
   EXPECT_EQ(turbo.Focused().hwnd(), name.hwnd());
 
   name.Hover();
-  support::WaitUntil([&] { return IsLitAmber(FaceOf(name)); },
-                     "the title lights under the pointer");
+  EXPECT_EQ(EdgeOf(name), raised);
   const RECT box = name.Bounds();
   const LPARAM middle = MAKELPARAM((box.right - box.left) / 2, (box.bottom - box.top) / 2);
   PostMessageW(name.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, middle);
-  support::WaitUntil(
-      [&] {
-        const COLORREF face = FaceOf(name);
-        return GetRValue(face) == 255 && !IsLitAmber(face) && face != ui::kAccentPale;
-      },
-      "the pressed title turns pale amber");
+  const std::pair sunken{GetSysColor(COLOR_GRAYTEXT), RGB(255, 255, 255)};
+  support::WaitUntil([&] { return EdgeOf(name) == sunken; }, "the pressed title looks sunken");
   PostMessageW(name.hwnd(), WM_LBUTTONUP, 0, middle);
   turbo.WaitGone();
   EXPECT_EQ(services_.Now(), services_.AsInstalled());

@@ -9,9 +9,10 @@
 namespace booster {
 namespace {
 
+// With the frame: 12150 x 7320, 12240 x 7740, 13155 x 10875 and 13065 x 10455 twips.
 constexpr ui::Size kIntroSize = Px(804, 459);
 constexpr ui::Size kHighMemorySize = Px(810, 487);
-constexpr ui::Size kTurboListSize = Px(871, 689);
+constexpr ui::Size kTurboListSize = Px(871, 696);
 constexpr ui::Size kTuneUpSize = Px(865, 668);
 
 // In the row below the pages.

@@ -49,7 +49,10 @@ ColumnTitles::ColumnTitles(ui::Container& parent, const ui::ListView& list,
     : list_(list) {
   for (const ui::Caption& title : titles) {
     const int column = static_cast<int>(buttons_.size());
-    ToolbarButton& button = buttons_.emplace_back(parent, ToolbarButton::Args{.text = title});
+    auto& button = buttons_.emplace_back(
+        parent,
+        controls::older::rvbutton::Args{
+            .text = title, .style = controls::older::Style::kFlat, .show_focus_rect = true});
     button.Click = [this, column] { Click(column); };
   }
   LayOut();

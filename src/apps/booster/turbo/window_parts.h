@@ -48,8 +48,8 @@ class ToolbarButton : public controls::older::rvbutton {
   ToolbarButton(ui::Container& parent, const Args& args);
 };
 
-// Flat buttons in a row along a list's top edge as its column titles. The list shows no header
-// of its own, so the buttons take the widths of its columns.
+// Flat buttons (the older rvbutton's style 1) in a row along a list's top edge as its column
+// titles. The list shows no header of its own, so the buttons take the widths of its columns.
 class ColumnTitles {
  public:
   static constexpr int kHeight = 22;  // Pixels.
@@ -64,7 +64,7 @@ class ColumnTitles {
 
  private:
   const ui::ListView& list_;
-  std::deque<ToolbarButton> buttons_;
+  std::deque<controls::older::rvbutton> buttons_;
 };
 
 // The "Like it" link and the picture beside it, at `left`, `top` (pixels).
