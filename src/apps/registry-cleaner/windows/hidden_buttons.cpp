@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "win/path.h"
+
 namespace registry_cleaner {
 namespace {
 
@@ -54,6 +56,8 @@ HiddenButtons::HiddenButtons(ui::Form& form)
                   .at = button.at, .theme = kButtonTheme, .visible = &button == &kButtons[kHelp]});
   }
   controls::FacetButton& help = (*this)[Id::kHelp];
+  help.SetIconSource(win::JoinPath(win::ProgramFolder(), L"Graphics", L"Help.png"));
+  help.SetIcon(true);
   help.GotFocus = [&help, outline = help.GotFocus] {
     help.Move(help.bounds().left, kHelpInSight);
     if (outline) outline();
