@@ -207,7 +207,7 @@ class ScanWindow : public ui::Form {
   Link uncheck_all_{*this, StripLink(2520, Text::UncheckAll, Text::UncheckAllTip)};
   Link finish_link_{*this, StripLink(2520, Text::FinishLink, Text::FinishLinkTip)};
   // Last in the Tab round, after the buttons that the pages focus.
-  LikeLink like_{*this, !unattended_};
+  LikeLink like_{*this, !unattended_, /*image_control=*/true};
 };
 
 }  // namespace registry_cleaner
