@@ -5,6 +5,36 @@
 namespace quickaudit {
 namespace {
 
+// The two outer lines of a button's top edge, as the screen shows them at its middle.
+struct Edge {
+  COLORREF outline, inner;
+};
+
+Edge TopEdgeOf(const Window& button) {
+  const RECT box = button.Bounds();
+  const HDC screen = GetDC(nullptr);
+  const int middle = (box.left + box.right) / 2;
+  const Edge edge{GetPixel(screen, middle, box.top), GetPixel(screen, middle, box.top + 1)};
+  ReleaseDC(nullptr, screen);
+  return edge;
+}
+
+// Within what the window's slight see-through can change.
+bool Near(COLORREF shown, COLORREF drawn) {
+  const auto close = [](int a, int b) { return std::abs(a - b) <= 8; };
+  return close(GetRValue(shown), GetRValue(drawn)) && close(GetGValue(shown), GetGValue(drawn)) &&
+         close(GetBValue(shown), GetBValue(drawn));
+}
+
+void WaitEdge(const Window& button, Edge drawn, const char* state) {
+  WaitUntil(
+      [&] {
+        const Edge shown = TopEdgeOf(button);
+        return Near(shown.outline, drawn.outline) && Near(shown.inner, drawn.inner);
+      },
+      state);
+}
+
 class WindowTest : public ProgramTest {
  protected:
   WindowTest() {
@@ -139,6 +169,32 @@ TEST_F(WindowTest, ShowsProgressHandsOverToDetailsAndFixesInTwoGoes) {
   EXPECT_EQ(RunningCleaners(), Names{});
   EXPECT_FALSE(win::IsProcessRunning(L"playlift-quiet.exe"));
   EXPECT_EQ(seams_.SessionEnds(), Names{});
+}
+
+TEST_F(WindowTest, ButtonsHaveTheRoundedGradientFaceAndArrowsMoveTheFocus) {
+  const Window main = Open();
+  ReportDone();
+  const Window fix_now = main.Find(Text::FixNow);
+  const Window cancel = main.Find(Text::Cancel);
+  WaitEdge(fix_now, {RGB(0x32, 0x75, 0xA7), RGB(0x48, 0xD8, 0xFB)}, "the focus border");
+  main.Find(Text::CleanupRequirement).Hover();
+  WaitEdge(cancel, {RGB(0x70, 0x70, 0x70), RGB(0xFF, 0xFF, 0xFF)}, "the face at rest");
+  cancel.Hover();
+  WaitEdge(cancel, {RGB(0x32, 0x75, 0xA7), RGB(0xFF, 0xFF, 0xFF)}, "the face under the pointer");
+  cancel.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 8));
+  WaitEdge(cancel, {RGB(0x1D, 0x41, 0x5C), RGB(0x71, 0x9C, 0xB3)}, "the pressed face");
+  cancel.Send(WM_LBUTTONUP, 0, MAKELPARAM(-8, -8));  // Let go beyond the button: no click.
+
+  EXPECT_EQ(main.Focused().hwnd(), cancel.hwnd());
+
+  const HWND registry = RowOf(main, kRegistry).Find(Text::RowDetails).hwnd();
+  const HWND shortcuts = RowOf(main, kShortcuts).Find(Text::RowDetails).hwnd();
+  Window(registry).Press(VK_RIGHT);
+  EXPECT_EQ(main.Focused().hwnd(), shortcuts);
+  main.Press(VK_UP);
+  EXPECT_EQ(main.Focused().hwnd(), registry);
+  main.Close();
+  app_->WaitExit();
 }
 
 TEST_F(WindowTest, AlternatesTheBannerAndSurvivesCleanersKilledInMidScanAndMidFix) {
