@@ -52,7 +52,9 @@ class RowView : public ui::Panel {
                    .font = ui::TrebuchetBold(10),
                    .color = ui::kAccent,
                    .middle = true,
-                   .name = L"size"}};
+                   .name = L"size",
+                   // Only the disk and the traces free room.
+                   .visible = category_ == kDisk || category_ == kPrivacy}};
   ui::Picture mark_{*this, {.at = Px(370, 31, 28, 28)}};
   controls::GifPlayer busy_{*this, {.at = mark_.bounds()}};
   Button button_{*this, {.at = Px(413, 31, 84, ui::kButtonHeight)}};
