@@ -5,19 +5,19 @@
 namespace quickaudit {
 namespace {
 
-// The two outer lines of a button's top edge, as the screen shows them at its middle.
+// What the screen shows in the middle of a row of pixels of a button, counted from its top.
+COLORREF PixelOf(const Window& button, int row) {
+  const RECT box = button.Bounds();
+  const HDC screen = GetDC(nullptr);
+  const COLORREF pixel = GetPixel(screen, (box.left + box.right) / 2, box.top + row);
+  ReleaseDC(nullptr, screen);
+  return pixel;
+}
+
+// The two outer lines of a button's top edge.
 struct Edge {
   COLORREF outline, inner;
 };
-
-Edge TopEdgeOf(const Window& button) {
-  const RECT box = button.Bounds();
-  const HDC screen = GetDC(nullptr);
-  const int middle = (box.left + box.right) / 2;
-  const Edge edge{GetPixel(screen, middle, box.top), GetPixel(screen, middle, box.top + 1)};
-  ReleaseDC(nullptr, screen);
-  return edge;
-}
 
 // Within what the window's slight see-through can change.
 bool Near(COLORREF shown, COLORREF drawn) {
@@ -29,8 +29,7 @@ bool Near(COLORREF shown, COLORREF drawn) {
 void WaitEdge(const Window& button, Edge drawn, const char* state) {
   WaitUntil(
       [&] {
-        const Edge shown = TopEdgeOf(button);
-        return Near(shown.outline, drawn.outline) && Near(shown.inner, drawn.inner);
+        return Near(PixelOf(button, 0), drawn.outline) && Near(PixelOf(button, 1), drawn.inner);
       },
       state);
 }
@@ -295,7 +294,10 @@ TEST_F(WindowTest, AutomaticModeAsksAboutBrowsersAndComesBackOnce) {
   ReportDone();
   small.Find(Text::ScanDonePressFixNow);
   EXPECT_EQ(OpacityOf(main), 0);
-  small.Find(Text::Details).Click();
+  // At rest the face is a ramp from its sky blue lightened.
+  const Window details = small.Find(Text::Details);
+  WaitUntil([&] { return Near(PixelOf(details, 2), RGB(43, 199, 251)); }, "the face at rest");
+  details.Click();
   WaitMinimized(main, false);
 
   // As its taskbar button does.
