@@ -100,13 +100,17 @@ const Writer& ThisWriter() {
   return writer;
 }
 
-// A writer that cannot be asked counts as alive: only a file whose writer is gone is cleared.
+// A writer that cannot be asked counts as alive: only a file whose writer is gone is cleared. Only
+// the least of rights is asked for, which Windows grants for nearly every process, so that a later
+// process that has been given the id is told apart by its start and does not keep the file.
 bool IsAlive(const Writer& writer) {
-  const Result<Process> process = Process::Open(writer.id);
+  const Result<Process> process = Process::Open(writer.id, PROCESS_QUERY_LIMITED_INFORMATION);
   if (!process) return process.status().code() != ERROR_INVALID_PARAMETER;
-  if (!process->IsRunning()) return false;
-  const std::optional<uint32_t> start = StartOf(process->get());
-  return !start || *start == writer.start;
+  if (const std::optional<uint32_t> start = StartOf(process->get());
+      start && *start != writer.start) {
+    return false;
+  }
+  return process->ExitCode().value_or(STILL_ACTIVE) == STILL_ACTIVE;
 }
 
 std::wstring_view CutName(std::wstring_view name) {
