@@ -369,10 +369,17 @@ class RestoreManagerWindow : public ui::Form {
 
 }  // namespace
 
-std::optional<Backup> OpenBackup(const ui::Form* owner, const std::wstring& reg_file) {
-  std::optional<Backup> backup = LoadBackup(reg_file);
+std::optional<Backup> OpenBackup(const ui::Form& owner, const std::wstring& reg_file) {
+  ui::Pump pump;
+  bool stopped = false;
+  std::optional<Backup> backup = LoadBackup(reg_file, [&] {
+    pump.Poll();
+    stopped = owner.closed() || ui::Quitting();
+    return !stopped;
+  });
+  if (stopped) return std::nullopt;
   if (!backup) {
-    ui::ShowError(owner, Text::BackupFileInvalid);
+    ui::ShowError(&owner, Text::BackupFileInvalid);
     return std::nullopt;
   }
   for (const int separators : backup->missing_fields) common::ShowMissingFieldError(separators);
