@@ -161,10 +161,17 @@ std::vector<BesideFile> FindBesideFiles(std::wstring_view folder,
   return found;
 }
 
-void ClearAbandoned(const std::vector<BesideFile>& files) {
+// True when a living writer's file is among them.
+bool ClearAbandoned(const std::vector<BesideFile>& files) {
+  bool any_alive = false;
   for (const BesideFile& file : files) {
-    if (!IsAlive(file.writer)) DeleteFileW(ExtendedPath(file.path).c_str());
+    if (IsAlive(file.writer)) {
+      any_alive = true;
+    } else {
+      DeleteFileW(ExtendedPath(file.path).c_str());
+    }
   }
+  return any_alive;
 }
 
 // Writes a new file in the folder of `path`, and lets `name` give it its place. After a failure
@@ -307,9 +314,9 @@ bool IsBeingWritten(std::wstring_view path) {
   return std::ranges::any_of(files, [](const BesideFile& file) { return IsAlive(file.writer); });
 }
 
-void ClearAbandonedWrites(std::wstring_view folder) {
-  if (folder.empty()) return;
-  ClearAbandoned(FindBesideFiles(OrdinaryPath(ExtendedPath(folder))));
+bool ClearAbandonedWrites(std::wstring_view folder) {
+  if (folder.empty()) return false;
+  return ClearAbandoned(FindBesideFiles(OrdinaryPath(ExtendedPath(folder))));
 }
 
 Result<FileInfo> QueryFile(std::wstring_view path) {

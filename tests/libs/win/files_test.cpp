@@ -300,7 +300,7 @@ TEST(RewriteFile, ClearsWhatAKilledWriterLeftButNeverALivingWritersFile) {
             1);
 
   EXPECT_EQ(win::RewriteFile(tree / name, win::AsBytes("second")), Status());
-  win::ClearAbandonedWrites(tree / folder);
+  EXPECT_TRUE(win::ClearAbandonedWrites(tree / folder));
   EXPECT_EQ(tree.Files(), begun);
 
   Kill(first);
@@ -309,7 +309,7 @@ TEST(RewriteFile, ClearsWhatAKilledWriterLeftButNeverALivingWritersFile) {
   EXPECT_EQ(win::RewriteFile(tree / name, win::AsBytes("third")), Status());
   EXPECT_EQ(tree.Files().size(), 3u);
   Kill(second);
-  win::ClearAbandonedWrites(tree / folder);
+  EXPECT_FALSE(win::ClearAbandonedWrites(tree / folder));
   EXPECT_EQ(tree.Files(), (Names{name, other}));
   EXPECT_EQ(tree.Read(name) + tree.Read(other), "thirdother");
 }
