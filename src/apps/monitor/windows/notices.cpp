@@ -5,6 +5,7 @@
 #include "apps/monitor/windows/parts.h"
 #include "art/monitor.h"
 #include "common/suite.h"
+#include "controls/picture/luc_picture.h"
 #include "ui/app.h"
 #include "ui/buttons.h"
 #include "ui/shape.h"
@@ -84,7 +85,7 @@ class SpaceNotice : public ui::Form {
                       {.at = Px(0, 0, kWidth, kTitleHeight), .fill = kBand, .border = kFrame}};
   ui::Label title_{*this, Title(common::kSuiteName, kLightGray)};
   CloseMark close_{*this, kTitleHeight, art::monitor::kCloseYellow};
-  ui::Picture picture_{*this, {.at = Px(20, 72, 80, 80), .picture = content_.picture}};
+  controls::lucPicture picture_{*this, {.at = Px(20, 72, 80, 80), .picture = content_.picture}};
   ui::Label heading_{*this,
                      {.at = Px(120, 48, 323, 22),
                       .text = Text::Attention,

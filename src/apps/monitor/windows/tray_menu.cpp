@@ -60,7 +60,7 @@ struct RowView {
                        .overflow = ui::Overflow::kShrink}) {}
 
   controls::lucPicture strip;
-  ui::Picture icon;
+  controls::lucPicture icon;
   ui::Label label;
 };
 
