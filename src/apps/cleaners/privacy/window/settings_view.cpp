@@ -89,11 +89,8 @@ void SettingsView::AddCategory(const Choice& choice, int top) {
                  kLineHeight},
           .text = choice.caption,
           .font = Trebuchet(9.75f),
-          .checked = options_[option]});
-  const int covered = ui::ToPixels(kCoveredWidth);
-  const RECT area = box.pixel_bounds();
-  SetWindowRgn(box.hwnd(),
-               CreateRectRgn(covered, 0, area.right - area.left, area.bottom - area.top), FALSE);
+          .checked = options_[option],
+          .covered = ui::ToPixels(kCoveredWidth)});
   auto& toggle =
       switches_.emplace_back(*this, controls::kq_checkbox::Args{.at = {kSwitchLeft, top},
                                                                 .name = choice.caption,
