@@ -57,7 +57,7 @@ StatusPage::StatusPage(ui::Container& parent, ui::Box at, const ui::Caption& tit
       start_(*this, {.at = Px(16, 180, 208, 52),
                      .text = Text::StartScan,
                      .font = ui::kHeadingFont,
-                     .primary = true,
+                     .look = SkinLook(),
                      .picture = art::kStart}),
       statistics_(*this, {.at = Px(0, client_size().cy - kStatisticsHeight, client_size().cx,
                                    kStatisticsHeight),
@@ -67,9 +67,11 @@ StatusPage::StatusPage(ui::Container& parent, ui::Box at, const ui::Caption& tit
       about_stop_(statistics_, {.at = last_scan_.bullet.bounds(), .text = Text::TrayAbout}),
       objects_found_(statistics_, 1, art::kFound, Text::ObjectsFoundTotal),
       total_scans_(statistics_, 2, art::kScans, Text::TotalCleanerScans),
-      log_(statistics_, {.at = Px(20, 142, 128, ui::kButtonHeight), .text = Text::LogFile}),
-      clear_(statistics_,
-             {.at = Px(156, 142, 128, ui::kButtonHeight), .text = Text::ClearStatistics}) {
+      log_(statistics_,
+           {.at = Px(20, 142, 128, ui::kButtonHeight), .text = Text::LogFile, .look = SkinLook()}),
+      clear_(statistics_, {.at = Px(156, 142, 128, ui::kButtonHeight),
+                           .text = Text::ClearStatistics,
+                           .look = SkinLook()}) {
   last_scan_.bullet.SetName(L"About");
   last_scan_.bullet.SetTooltip(Text::TrayAbout);
   last_scan_.bullet.SetCursor(LoadCursorW(nullptr, IDC_HAND));
