@@ -92,6 +92,14 @@ SettingsPage::SettingsPage(ui::Container& parent, ui::Box at, OptionLists& optio
       zero_size_(types_tab_, {.at = Px(4, HeightOf(types_tab_) - kBoxHeight, 320, kBoxHeight),
                               .text = Text::AddZeroSizeFiles,
                               .checked = win::LeadingInt(kAddZeroSizeFiles.Read()) == 1}),
+      tick_all_(types_tab_,
+                {.at = Px(0, HeightOf(types_tab_) - kButtonHeight, kButtonWidth, kButtonHeight),
+                 .text = Text::All,
+                 .look = SkinLook()}),
+      untick_all_(types_tab_, {.at = Px(kButtonWidth + kGap, HeightOf(types_tab_) - kButtonHeight,
+                                        kButtonWidth, kButtonHeight),
+                               .text = Text::All,
+                               .look = SkinLook()}),
       // Only the second Remove takes its caption from the language.
       patterns_tab_(*this, TabArea(), Text::CustomTypesInstruction, L"Remove",
                     options.user_patterns),
@@ -111,7 +119,15 @@ SettingsPage::SettingsPage(ui::Container& parent, ui::Box at, OptionLists& optio
                   .text = Text::CleanerOk,
                   .look = SkinLook()}) {
   SetUpCatalogue();
-  zero_size_.SetVisible(options.cleaner() == Cleaner::kJunk);
+  const bool junk = options.cleaner() == Cleaner::kJunk;
+  all_.SetVisible(junk);
+  zero_size_.SetVisible(junk);
+  tick_all_.SetVisible(!junk);
+  untick_all_.SetVisible(!junk);
+  if (!junk) {
+    catalogue_.SetBounds(
+        Px(0, 26, WidthOf(types_tab_), HeightOf(types_tab_) - 26 - kGap - kButtonHeight));
+  }
   // The tabs' own frame lies behind their content.
   SetWindowPos(tabs_.hwnd(), other_tab_.hwnd(), 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -141,10 +157,13 @@ void SettingsPage::SetUpCatalogue() {
   catalogue_.RowChecked = [this](int row) { return options_.ticked(row); };
   catalogue_.RowToggled = [this](int row) { options_.Tick(row, !options_.ticked(row)); };
   catalogue_.SetRowCount(options_.rows());
-  all_.Click = [this] {
-    options_.TickAll(all_.checked());
+  const auto tick_all = [this](bool ticked) {
+    options_.TickAll(ticked);
     catalogue_.Invalidate();
   };
+  all_.Click = [this, tick_all] { tick_all(all_.checked()); };
+  tick_all_.Click = [tick_all] { tick_all(true); };
+  untick_all_.Click = [tick_all] { tick_all(false); };
 }
 
 void SettingsPage::ShowTab() {

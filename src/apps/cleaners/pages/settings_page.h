@@ -60,6 +60,9 @@ class SettingsPage : public ui::Panel {
   ui::CheckBox all_;
   ui::ListView catalogue_;
   ui::CheckBox zero_size_;
+  // The shortcut cleaner's list has these below it in place of the box above it.
+  SkinButton tick_all_;
+  SkinButton untick_all_;
 
   ListTab patterns_tab_;
   ListTab exceptions_tab_;

@@ -43,7 +43,7 @@ StatusPage::Statistic::Statistic(ui::Container& frame, int line, ui::Asset pictu
                     .middle = true}) {}
 
 StatusPage::StatusPage(ui::Container& parent, ui::Box at, const ui::Caption& title,
-                       const ui::Caption& description)
+                       const ui::Caption& description, bool statistics)
     : Panel(parent, {.at = at, .back = ui::kWhite, .visible = false}),
       watermark_(*this, {.at = Px(client_size().cx - 208, 56, 176, 176),
                          .picture = art::kWatermark,
@@ -58,10 +58,12 @@ StatusPage::StatusPage(ui::Container& parent, ui::Box at, const ui::Caption& tit
                      .text = Text::StartScan,
                      .font = ui::kHeadingFont,
                      .look = SkinLook(),
-                     .picture = art::kStart}),
+                     .picture = art::kStart,
+                     .visible = statistics}),
       statistics_(*this, {.at = Px(0, client_size().cy - kStatisticsHeight, client_size().cx,
                                    kStatisticsHeight),
-                          .text = Text::CleanerStatisticsFrame}),
+                          .text = Text::CleanerStatisticsFrame,
+                          .visible = statistics}),
       last_scan_(statistics_, 0, art::kAbout, Text::LastSystemScan),
       // The bullet's place has room for the ring round its glyph.
       about_stop_(statistics_, {.at = last_scan_.bullet.bounds(), .text = Text::TrayAbout}),

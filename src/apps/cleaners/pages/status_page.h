@@ -12,8 +12,10 @@ namespace cleaners {
 
 class StatusPage : public ui::Panel {
  public:
+  // Without `statistics`, the page shows neither them nor a Start Scan: the shortcut cleaner
+  // lays them out of sight.
   StatusPage(ui::Container& parent, ui::Box at, const ui::Caption& title,
-             const ui::Caption& description);
+             const ui::Caption& description, bool statistics = true);
 
   void Update();
 

@@ -122,8 +122,9 @@ ShortcutWindow::ShortcutWindow(Mode mode)
 }
 
 ui::Box ShortcutWindow::DriveArea() const {
+  constexpr int kTop = 1100;
   const SIZE size = client_size();
-  return Px(0, ui::kHeaderHeight, size.cx, size.cy - ui::kHeaderHeight - kFooterHeight);
+  return {0, kTop, ui::ToTwips(size.cx), ui::ToTwips(size.cy - kFooterHeight) - kTop};
 }
 
 void ShortcutWindow::ShowPage(ui::Panel& page) {

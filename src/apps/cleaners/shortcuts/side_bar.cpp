@@ -56,7 +56,7 @@ ui::Box WelcomePage::ButtonAt(int place) const {
 
 SidePages::SidePages(ui::Container& parent, ui::Box at, OptionLists& options)
     : welcome(parent, at),
-      status(parent, at, Text::BrokenShortcutCleaner, Text::ShortcutCleanerHeader),
+      status(parent, at, Text::BrokenShortcutCleaner, Text::ShortcutCleanerHeader, false),
       settings(parent, at, options),
       choice(parent, at),
       about(parent, at, art::tools::kLinkmender, Text::BrokenShortcutCleaner) {}
