@@ -12,10 +12,10 @@ namespace cleaners {
 
 class StatusPage : public ui::Panel {
  public:
-  // Without `statistics`, the page shows neither them nor a Start Scan: the shortcut cleaner
-  // lays them out of sight.
+  // Only a `full` page shows its title, a Start Scan and the statistics: the shortcut cleaner's
+  // shows the description and the picture, and lays the statistics out of sight.
   StatusPage(ui::Container& parent, ui::Box at, const ui::Caption& title,
-             const ui::Caption& description, bool statistics = true);
+             const ui::Caption& description, bool full = true);
 
   void Update();
 
