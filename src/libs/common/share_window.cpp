@@ -10,6 +10,7 @@
 #include "common/language.h"
 #include "common/mail_address.h"
 #include "common/suite.h"
+#include "controls/picture/luc_picture.h"
 #include "controls/push_button.h"
 #include "ui/form.h"
 #include "ui/inputs.h"
@@ -235,22 +236,32 @@ controls::LinkLabel::Args LikeText(const LikeLook& look) {
           .anchor = look.anchor};
 }
 
+std::unique_ptr<ui::Element> MakeLikePicture(ui::Container& parent, const LikeLook& look) {
+  if (!look.image_control) return std::make_unique<ui::Picture>(parent, LikePicture(look));
+  return std::make_unique<controls::lucPicture>(parent,
+                                                controls::lucPicture::Args{.at = look.picture_at,
+                                                                           .picture = look.picture,
+                                                                           .cursor = IDC_HAND,
+                                                                           .visible = look.visible,
+                                                                           .anchor = look.anchor});
+}
+
 LikeLink::LikeLink(ui::Container& parent, const LikeLook& look, const ShareLook& share)
-    : picture_(parent, LikePicture(look)),
+    : picture_(MakeLikePicture(parent, look)),
       text_(parent, LikeText(look)),
-      stop_(parent, {.at = controls::KeyboardStop::Around(picture_.bounds(), text_.TextBox()),
+      stop_(parent, {.at = controls::KeyboardStop::Around(picture_->bounds(), text_.TextBox()),
                      .text = Text::LikeIt,
                      .color = look.color,
                      .visible = look.visible,
                      .anchor = look.anchor}) {
   Click = [&parent, share] { ShowShareWindow(GetAncestor(parent.hwnd(), GA_ROOT), share); };
-  for (ui::Element* part : std::initializer_list<ui::Element*>{&picture_, &text_, &stop_}) {
+  for (ui::Element* part : std::initializer_list<ui::Element*>{picture_.get(), &text_, &stop_}) {
     part->Click = [this] { Click(); };
   }
 }
 
 void LikeLink::SetVisible(bool visible) {
-  picture_.SetVisible(visible);
+  picture_->SetVisible(visible);
   text_.SetVisible(visible);
   stop_.SetVisible(visible);
 }

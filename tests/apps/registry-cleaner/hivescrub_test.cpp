@@ -145,6 +145,41 @@ TEST_F(HivescrubTest, RandomValuesComeBackThroughTheRestoreManager) {
   manager.Screenshot(L"hivescrub-restore-report");
 }
 
+// Where a control stands in the client area of its window, in pixels.
+RECT InClient(const Window& form, const Window& control) {
+  POINT origin{};
+  ClientToScreen(form.hwnd(), &origin);
+  RECT box = control.Bounds();
+  OffsetRect(&box, -origin.x, -origin.y);
+  return box;
+}
+
+// The commands keep their places from the top of the left panel, which begins under the header
+// band; the lists and the bars stand right of the panel.
+TEST_F(HivescrubTest, TheScanWindowKeepsItsCommandsInTheLeftPanel) {
+  Plant(OneDeadEntryOfEachCategory());
+  const App app(L"hivescrub");
+  const Window scan = StartScan(app);
+  constexpr int kPanelTop = 1100;
+  const auto expect_at = [&](const support::Caption& caption, int top) {
+    const RECT box = InClient(scan, scan.Find(caption));
+    EXPECT_EQ(box.left, 120 / 15) << win::ToUtf8(caption.text);
+    EXPECT_NEAR(box.top, (kPanelTop + top) / 15, 1) << win::ToUtf8(caption.text);
+    EXPECT_LE(box.right, 2380 / 15) << win::ToUtf8(caption.text);
+  };
+  expect_at(Text::Home, 480);
+  expect_at(Text::RestartScan, 960);
+  expect_at(Text::Next, 6480);
+  EXPECT_EQ(InClient(scan, scan.ListView()).left, 2400 / 15);
+
+  scan.Find(Text::Next).Click();
+  expect_at(Text::SelectAll, 6480);
+  expect_at(Text::FixErrors, 7200);
+  const RECT list = InClient(scan, scan.ListView());
+  EXPECT_EQ(list.left, 2400 / 15);
+  EXPECT_LT(list.bottom, InClient(scan, scan.Find(Text::CheckAll)).top);
+}
+
 // Tab reaches every link, and Enter and Space do what a click does.
 TEST_F(HivescrubTest, TheKeyboardFollowsTheLinks) {
   Plant(OneDeadEntryOfEachCategory());
@@ -178,7 +213,16 @@ TEST_F(HivescrubTest, TheKeyboardFollowsTheLinks) {
   main.Screenshot(L"hivescrub-keyboard-reset");
   main.Press(VK_SPACE);
   EXPECT_EQ(Texts(main, L"statistic", 3)[2], L"0");
+  // Help lies beyond the window's edge, and comes into sight while it has the focus.
+  RECT client;
+  GetClientRect(main.hwnd(), &client);
+  const Window help = main.TabTo(Text::Help);
+  const RECT focused = InClient(main, help);
+  RECT in_sight;
+  EXPECT_TRUE(IntersectRect(&in_sight, &client, &focused) && EqualRect(&in_sight, &focused));
+  main.Screenshot(L"hivescrub-keyboard-help");
   main.TabTo(Text::LikeIt);
+  EXPECT_GT(InClient(main, help).top, client.bottom);
   main.Press(VK_SPACE);
   app.WaitWindowWith(Text::ShareByMailTip).Press(VK_RETURN);
 }

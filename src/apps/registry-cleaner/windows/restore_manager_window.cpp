@@ -353,12 +353,13 @@ class RestoreManagerWindow : public ui::Form {
   ui::ProgressBar progress_{
       *this, {.at = Px(0, 341, 553, 17), .visible = false, .anchor = ui::kAlongBottom}};
   ReportPanel report_{*this,
-                      Px(124, 72, 305, 193),
+                      {3120, 1560, 4575, 2895},
                       {{Mark::kItems, Text::TotalBackupItems},
                        {Mark::kIgnored, Text::ItemsIgnored},
                        {Mark::kFailed, Text::ItemsCouldNotBeRestored},
                        {Mark::kDone, Text::ItemsRestored},
-                       {Mark::kOpen, Text::ItemsNotRestored}}};
+                       {Mark::kOpen, Text::ItemsNotRestored}},
+                      2880};
   ui::Footer footer_{*this, 25};
   FooterLink check_all_{*this, 8, Text::CheckAll, L"Check all the errors in the list"};
   FooterLink uncheck_all_{*this, 112, Text::UncheckAll, Text::UncheckAllTip};
