@@ -78,11 +78,15 @@ TEST_F(LinkmenderTest, OnADriveFullOfTrapsTheHiddenBuildRemovesExactlyTheBrokenO
   EXPECT_EQ(statistics::kObjectsFound.Read(), L"2");
   EXPECT_TRUE(app.Windows().empty());
 
-  kShortcuts.SendShow();
-  const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
-  window.Screenshot(L"linkmender-quiet");
-  window.Find(Text::Ok).Click();
-  ExpectRestoreAskedBeforeItGoes(window);
+  // The footer's X only hides the window, as OK does, so the one-click scan can still order a fix.
+  for (const std::wstring& button : {std::wstring(L"X"), TextOf(Text::Ok)}) {
+    one_click::kWindowState.Remove();
+    kShortcuts.SendShow();
+    const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
+    window.Screenshot(L"linkmender-quiet");
+    window.Find(button).Click();
+    ExpectRestoreAskedBeforeItGoes(window);
+  }
 
   one_click::kWindowState.Remove();
   kShortcuts.SendFix();
