@@ -295,6 +295,7 @@ TEST_F(LinkmenderTest, TheSidePagesKeepTheJunkCleanersTicksAndSteerTheScan) {
   window.Screenshot(L"linkmender-scan-choice");
   window.Find(L"Custom Scan (Select Location)").Click();
   app.AnswerFileDialog(drive / L"Chosen");
+  window.Screenshot(L"linkmender-scan");
   window.Find(Text::StartScan).Click();
   window.Find(Text::FixErrors).Click();
   EXPECT_EQ(app.WaitExit(), 0u);
