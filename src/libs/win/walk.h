@@ -35,6 +35,8 @@ struct WalkOptions {
   // Normally all entries of a folder come before those of its subfolders. With this, a
   // subfolder's content follows directly on its own entry.
   bool descend_at_once = false;
+  // Gives each entry its `id`, read with the listing itself.
+  bool file_ids = false;
 };
 
 // Fails when `start` is no full path or cannot be listed; gives ERROR_CANCELLED after `kStop`.
@@ -45,6 +47,9 @@ Status Walk(std::wstring_view start, const WalkOptions& options);
 // and no link, as when a walk from there found it. What a walk listed can be acted on later only
 // through the same folders.
 bool IsReachedWithoutLink(std::wstring_view path, size_t walked);
+// The same, and why not: "not found" where a folder has gone, taking the file with it, and
+// ERROR_FILE_INVALID where one has turned into a link or a file, which leads elsewhere.
+Status ReachWithoutLink(std::wstring_view path, size_t walked);
 
 // The entries directly in a folder.
 Result<std::vector<FileInfo>> ListFolder(std::wstring_view folder);

@@ -1,0 +1,35 @@
+// The one check before acting on a file that a walk listed earlier. Hours may have passed: a folder
+// on its way may have turned into a link to another, or the file may have been replaced by one of
+// the same name, size and time. Only the file that was listed is acted on.
+//
+//   const win::Result<win::UniqueHandle> held = win::OpenListedFile(listing);
+//   if (!held) return held.status().code() == win::kNotAsListed ? kSpared : kGone;
+//   win::Remove(listing.path);  // while `held` lives
+#pragma once
+
+#include <string>
+
+#include "win/file.h"
+#include "win/handle.h"
+#include "win/status.h"
+
+namespace win {
+
+// What the walk saw of a file or folder (`WalkOptions::file_ids`).
+struct Listing {
+  std::wstring path;
+  // The length of the walked folder's path with its "\": below it the walk entered no link.
+  size_t walked = 0;
+  FileId id = {};
+};
+
+// Something else is there now, the way to it goes through a link, or it cannot be told which.
+inline constexpr DWORD kNotAsListed = ERROR_FILE_INVALID;
+
+// Opens what the path leads to, without following a link at its end, only while it is reached
+// through no link below the walked folder and is the same file. Where nothing is there, or a folder
+// on the way has gone, it fails with "not found"; otherwise with `kNotAsListed`. The program acts
+// on the path while it holds the handle; others may still read, write, rename and delete the file.
+Result<UniqueHandle> OpenListedFile(const Listing& listing);
+
+}  // namespace win
