@@ -178,10 +178,13 @@ TEST(FileActions, RecyclingTakesTheExactPathAndNoShortcutOrLink) {
   const support::TempTree tree;
   tree.Write(L"a.pdf.zip");
   tree.Write(L"folder\\kept");
+  const auto listed = [&](const std::wstring& path) {
+    return win::Listing{path, tree.path().size() + 1, *win::QueryFileId(path)};
+  };
   const uint64_t before = win::QueryRecycleBin()->items;
-  EXPECT_TRUE(RecycleFile(tree.Write(L"a.pdf"), nullptr).removed());
-  EXPECT_FALSE(RecycleFile(tree.Shortcut(L"b.LNK", tree / L"a.pdf.zip"), nullptr).gone());
-  EXPECT_FALSE(RecycleFile(tree.Link(L"link", tree / L"folder"), nullptr).gone());
+  EXPECT_TRUE(RecycleFile(listed(tree.Write(L"a.pdf")), nullptr).removed());
+  EXPECT_FALSE(RecycleFile(listed(tree.Shortcut(L"b.LNK", tree / L"a.pdf.zip")), nullptr).gone());
+  EXPECT_FALSE(RecycleFile(listed(tree.Link(L"link", tree / L"folder")), nullptr).gone());
   EXPECT_TRUE(tree.Has(L"link"));
   EXPECT_EQ(tree.Files(), (Names{L"a.pdf.zip", L"b.LNK", L"folder\\kept"}));
   EXPECT_EQ(win::QueryRecycleBin()->items, before + 1);
