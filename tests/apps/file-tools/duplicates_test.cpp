@@ -67,6 +67,17 @@ TEST(Duplicates, OneFileUnderSeveralPathsIsNotItsOwnCopy) {
   EXPECT_EQ(Duplicates(candidates), Names{});
 }
 
+// Between the search and the compare, a folder turns into a link to the user's own copy.
+TEST(Duplicates, AreReadOnlyFromTheFilesThatTheSearchListed) {
+  const support::TempTree tree, keep;
+  for (const auto* name : {L"1\\a.bin", L"2\\a.bin"}) tree.Write(name, "same");
+  keep.Write(L"2\\a.bin", "same");
+  const std::vector<Finding> candidates = Candidates({tree.path()});
+  support::Must(win::MovePath(tree / L"2", tree / L"aside"));
+  tree.Link(L"2", keep / L"2");
+  EXPECT_EQ(Duplicates(candidates), Names{});
+}
+
 TEST(Duplicates, UnreadableAndVanishedFilesNeverPair) {
   const support::TempTree tree;
   const support::HeldOpen first(tree.Write(L"a.bin", "1")), second(tree.Write(L"b.bin", "2"));
