@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <winternl.h>
+
 #include "win/file.h"
 #include "win/handle.h"
 
@@ -32,7 +34,7 @@ inline void CopyFindData(const WIN32_FIND_DATAW& data, FileInfo& info) {
 
 // Everything but the path. A reparse point's record holds its tag in place of the size of its
 // extended attributes.
-inline void CopyDirectoryRecord(const FILE_ID_BOTH_DIR_INFO& record, uint32_t volume,
+inline void CopyDirectoryRecord(const FILE_ID_FULL_DIR_INFORMATION& record, uint32_t volume,
                                 FileInfo& info) {
   info.attributes = record.FileAttributes;
   info.size = static_cast<uint64_t>(record.EndOfFile.QuadPart);

@@ -1,5 +1,7 @@
 #include "win/walk.h"
 
+#include <winternl.h>
+
 #include "win/drives.h"
 #include "win/exists.h"
 #include "win/find_data.h"
@@ -96,12 +98,24 @@ class Walker {
     return status.code() == ERROR_NO_MORE_FILES || status.code() == ERROR_FILE_NOT_FOUND;
   }
 
+  // The system's own call: what kernel32 offers gives short names too, which cost a third more.
   static Status ReadRecords(Folder& folder) {
+    using Query = NTSTATUS(NTAPI*)(HANDLE, HANDLE, void*, void*, IO_STATUS_BLOCK*, void*, ULONG,
+                                   FILE_INFORMATION_CLASS, BOOLEAN, UNICODE_STRING*, BOOLEAN);
+    using ToError = ULONG(NTAPI*)(NTSTATUS);
+    static const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    static const auto query = reinterpret_cast<Query>(
+        reinterpret_cast<void*>(GetProcAddress(ntdll, "NtQueryDirectoryFile")));
+    static const auto to_error = reinterpret_cast<ToError>(
+        reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlNtStatusToDosError")));
+    IO_STATUS_BLOCK io;
+    const NTSTATUS status =
+        query(folder.directory.get(), nullptr, nullptr, nullptr, &io, folder.records.data(),
+              static_cast<ULONG>(folder.records.size() * sizeof(uint64_t)),
+              FileIdFullDirectoryInformation, FALSE, nullptr, FALSE);
     folder.next_record = 0;
-    folder.has_records = GetFileInformationByHandleEx(
-        folder.directory.get(), FileIdBothDirectoryInfo, folder.records.data(),
-        static_cast<DWORD>(folder.records.size() * sizeof(uint64_t)));
-    return Status::Of(folder.has_records);
+    folder.has_records = status >= 0;
+    return folder.has_records ? Status() : Status(to_error(status));
   }
 
   // Fills `entry_` with the next entry, or ends the listing and gives false.
@@ -125,7 +139,7 @@ class Walker {
     }
     const auto* bytes = reinterpret_cast<const std::byte*>(folder.records.data());
     const auto& record =
-        *reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(bytes + folder.next_record);
+        *reinterpret_cast<const FILE_ID_FULL_DIR_INFORMATION*>(bytes + folder.next_record);
     folder.next_record += record.NextEntryOffset;
     folder.has_records = record.NextEntryOffset != 0;
     entry_.path.assign(folder.prefix)
