@@ -15,7 +15,13 @@ namespace {
 
 void WarnOfLeftFiles(const ui::Form& owner, size_t left, const std::vector<std::wstring>& spared,
                      std::wstring_view participle) {
-  if (left > 0) ui::ShowWarning(&owner, FailureText(left, participle) + SparedText(spared));
+  if (left == 0) return;
+  const std::wstring why =
+      spared.empty()
+          ? L""
+          : L"\n\nThese are no longer the files that were found, so they were left alone:" +
+                PathLines(spared);
+  ui::ShowWarning(&owner, FailureText(left, participle) + why);
 }
 
 void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view participle,
@@ -77,12 +83,6 @@ void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files)
 
 std::wstring FailureText(size_t count, std::wstring_view participle) {
   return win::Format(L"{} {} could not be {}.", count, count == 1 ? L"file" : L"files", participle);
-}
-
-std::wstring SparedText(const std::vector<std::wstring>& paths) {
-  if (paths.empty()) return {};
-  return L"\n\nThese are no longer the files that were found, so they were left alone:" +
-         PathLines(paths);
 }
 
 std::wstring PathLines(const std::vector<std::wstring>& paths) {

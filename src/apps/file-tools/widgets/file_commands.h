@@ -26,8 +26,6 @@ void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files)
 
 // "2 files could not be moved."
 std::wstring FailureText(size_t count, std::wstring_view participle);
-// Empty when none was spared; otherwise a paragraph to follow the failure text.
-std::wstring SparedText(const std::vector<std::wstring>& paths);
 // A line for each of the first few paths, each line led by a line break.
 std::wstring PathLines(const std::vector<std::wstring>& paths);
 
