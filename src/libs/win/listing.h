@@ -32,4 +32,17 @@ inline constexpr DWORD kNotAsListed = ERROR_FILE_INVALID;
 // on the path while it holds the handle; others may still read, write, rename and delete the file.
 Result<UniqueHandle> OpenListedFile(const Listing& listing);
 
+// The same check for a run of listed files, as a removal goes down its list. The way to the files
+// of one folder, which follow each other, is checked once; each file is still checked to be the
+// one listed, which a folder turned into a link cannot fake.
+class ListedFiles {
+ public:
+  Result<UniqueHandle> Open(const Listing& listing);
+
+ private:
+  std::wstring folder_;  // The last one whose way was checked,
+  size_t walked_ = 0;    // from there,
+  Status way_;           // and what was found.
+};
+
 }  // namespace win

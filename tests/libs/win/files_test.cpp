@@ -148,8 +148,11 @@ TEST(ListedFile, IsOnlyTheFileThatTheWalkListed) {
   support::Must(win::Remove(tree / L"gone.bin").status);
   support::Must(win::Remove(tree / L"gone", {.folders = true}).status);
 
+  // One by one, and as a run in which the files of a folder follow each other.
+  win::ListedFiles run;
   const auto verdict = [&](const wchar_t* name) -> std::string {
     const Status status = win::OpenListedFile(listed.at(name)).status();
+    if (status != run.Open(listed.at(name)).status()) return "differs in a run";
     if (status.NotFound()) return "gone";
     return status.code() == win::kNotAsListed ? "spared" : status ? "same" : "failed";
   };
