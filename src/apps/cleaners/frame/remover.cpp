@@ -5,10 +5,10 @@
 
 #include "ui/app.h"
 #include "ui/throttle.h"
+#include "win/listing.h"
 #include "win/path.h"
 #include "win/regional.h"
 #include "win/text.h"
-#include "win/walk.h"
 
 namespace cleaners {
 namespace {
@@ -64,13 +64,14 @@ void Remover::Run(Findings& findings) {
 void Remover::Remove(const Finding& finding) {
   current_ = finding;
   ++handled_;
-  // The scan entered no link, but a folder that it went through may have turned into one since.
-  // The files of one folder follow each other.
-  if (std::wstring folder = win::ParentFolder(finding.path); folder != checked_folder_) {
-    reached_ = win::IsReachedWithoutLink(finding.path, win::PathRoot(finding.path).size());
-    checked_folder_ = std::move(folder);
+  // The scan entered no link, but a folder that it went through may have turned into one since,
+  // or another file may have taken this one's place. Held until it has gone.
+  const win::Result<win::UniqueHandle> held =
+      listed_.Open({finding.path, win::PathRoot(finding.path).size(), finding.id});
+  if (!held) {
+    if (!held.status().NotFound()) Leave(held.status());
+    return;
   }
-  if (!reached_) return Leave(kReachedThroughLink);
   const win::Removal removal = RemoveFile(finding);
   if (!removal.gone()) return Leave(removal.status);
   if (!removal.removed()) return;
