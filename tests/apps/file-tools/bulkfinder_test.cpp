@@ -91,6 +91,7 @@ TEST(Bulkfinder, ActsOnlyOnTheFileThatItListed) {
   const uint64_t recycled = win::QueryRecycleBin()->items;
   Command(app, list, L"big.bin", Text::Delete);
   app.AnswerMessage(IDYES);
+  app.WaitMessage().Screenshot(L"bulkfinder-spared");
   EXPECT_EQ(app.AnswerMessage(), spared(L"moved to the Recycle Bin"));
   Command(app, list, L"big.bin", Text::MoveTo);
   app.AnswerFileDialog(target.path());
