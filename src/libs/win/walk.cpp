@@ -204,10 +204,6 @@ Result<std::vector<FileInfo>> ListFolder(std::wstring_view folder) {
   return entries;
 }
 
-bool IsReachedWithoutLink(std::wstring_view path, size_t walked) {
-  return ReachWithoutLink(path, walked).ok();
-}
-
 Status ReachWithoutLink(std::wstring_view path, size_t walked) {
   for (size_t end = path.find(L'\\', walked); end != path.npos; end = path.find(L'\\', end + 1)) {
     const Result<FileInfo> folder = QueryFile(path.substr(0, end));

@@ -52,8 +52,9 @@ TEST_F(HostileTree, WalkFindsEveryFileOnceAndEntersNoLink) {
   EXPECT_EQ(win::Walk(tree_.path() + L"\\", {.on_entry = count}), Status());
   EXPECT_EQ(links, 2);
   const size_t walked = tree_.path().size() + 1;
-  EXPECT_TRUE(win::IsReachedWithoutLink(tree_ / L"a\\one.txt", walked));
-  EXPECT_FALSE(win::IsReachedWithoutLink(tree_ / L"a\\out\\precious.txt", walked));
+  EXPECT_EQ(win::ReachWithoutLink(tree_ / L"a\\one.txt", walked), Status());
+  EXPECT_EQ(win::ReachWithoutLink(tree_ / L"a\\out\\precious.txt", walked).code(),
+            ERROR_FILE_INVALID);
   // The start folder itself may be a link.
   EXPECT_EQ(win::ListFolder(tree_ / L"a\\out")->at(0).path, tree_ / L"a\\out\\precious.txt");
 }
