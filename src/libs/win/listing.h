@@ -11,6 +11,7 @@
 
 #include "win/file.h"
 #include "win/handle.h"
+#include "win/remove.h"
 #include "win/status.h"
 
 namespace win {
@@ -33,16 +34,26 @@ inline constexpr DWORD kNotAsListed = ERROR_FILE_INVALID;
 Result<UniqueHandle> OpenListedFile(const Listing& listing);
 
 // The same check for a run of listed files, as a removal goes down its list. The way to the files
-// of one folder, which follow each other, is checked once; each file is still checked to be the
-// one listed, which a folder turned into a link cannot fake.
+// of one folder, which follow each other, is checked once, and the volume once for each walked
+// folder, since only a link leads from there to another; each file is still checked to be the one
+// listed.
 class ListedFiles {
  public:
   Result<UniqueHandle> Open(const Listing& listing);
+  // Deletes a listed file for good through the very handle that was checked, so that no other
+  // file can come in between. With `spare_open_file`, one that is open anywhere stays.
+  Removal Delete(const Listing& listing, bool spare_open_file);
 
  private:
-  std::wstring folder_;  // The last one whose way was checked,
-  size_t walked_ = 0;    // from there,
-  Status way_;           // and what was found.
+  Result<UniqueHandle> Open(const Listing& listing, DWORD access, DWORD share);
+
+  // The walked folder, the volume listed there and whether a file has shown it; the last folder
+  // whose way was checked, and what was found.
+  std::wstring start_;
+  uint32_t volume_ = 0;
+  bool volume_seen_ = false;
+  std::wstring folder_;
+  Status way_;
 };
 
 }  // namespace win
