@@ -31,16 +31,20 @@ bool HasVolume(HANDLE file, uint32_t volume) {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+Status CheckSame(HANDLE file, const Listing& listing, bool volume_known) {
+  if (!HasIndex(file, listing.id.index) || (!volume_known && !HasVolume(file, listing.id.volume))) {
+    return Status(kNotAsListed);
+  }
+  return {};
+}
+
 Result<UniqueHandle> OpenIfSame(const Listing& listing, bool volume_known,
                                 DWORD access = FILE_READ_ATTRIBUTES, DWORD share = kShareAll) {
   UniqueHandle file(
       CreateFileW(ExtendedPath(listing.path).c_str(), access, share, nullptr, OPEN_EXISTING,
                   FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!file) return AsListed(Status::LastError());
-  if (!HasIndex(file.get(), listing.id.index) ||
-      (!volume_known && !HasVolume(file.get(), listing.id.volume))) {
-    return Status(kNotAsListed);
-  }
+  if (const Status same = CheckSame(file.get(), listing, volume_known); !same) return same;
   return file;
 }
 
@@ -75,7 +79,14 @@ Removal ListedFiles::Delete(const Listing& listing, bool spare_open_file) {
   return Remove(listing.path, {.spare_open_file = spare_open_file});
 }
 
-Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWORD share) {
+Status ListedFiles::Check(HANDLE file, const Listing& listing) {
+  if (const Status way = CheckWay(listing); !way) return way;
+  const Status same = CheckSame(file, listing, volume_seen_);
+  volume_seen_ = volume_seen_ || same.ok();
+  return same;
+}
+
+Status ListedFiles::CheckWay(const Listing& listing) {
   const std::wstring_view start = std::wstring_view(listing.path).substr(0, listing.walked);
   if (start != start_ || listing.id.volume != volume_) {
     start_ = start;
@@ -87,7 +98,11 @@ Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWO
     folder_ = std::move(folder);
     way_ = ReachWithoutLink(listing.path, listing.walked);
   }
-  if (!way_) return AsListed(way_);
+  return way_ ? Status() : AsListed(way_);
+}
+
+Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWORD share) {
+  if (const Status way = CheckWay(listing); !way) return way;
   Result<UniqueHandle> file = OpenIfSame(listing, volume_seen_, access, share);
   // Below the walked folder nothing leads to another volume but a link.
   volume_seen_ = volume_seen_ || file.ok();

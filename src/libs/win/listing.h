@@ -43,8 +43,11 @@ class ListedFiles {
   // Deletes a listed file for good through the very handle that was checked, so that no other
   // file can come in between. With `spare_open_file`, one that is open anywhere stays.
   Removal Delete(const Listing& listing, bool spare_open_file);
+  // For a file that the program has opened by the listed path itself.
+  Status Check(HANDLE file, const Listing& listing);
 
  private:
+  Status CheckWay(const Listing& listing);
   Result<UniqueHandle> Open(const Listing& listing, DWORD access, DWORD share);
 
   // The walked folder, the volume listed there and whether a file has shown it; the last folder

@@ -7,6 +7,7 @@
 #include "common/md5_hash.h"
 #include "win/file_set.h"
 #include "win/format.h"
+#include "win/listing.h"
 #include "win/regional.h"
 #include "win/text.h"
 
@@ -63,7 +64,7 @@ class Comparer {
   bool ReadIfNew(Finding& file, win::FileSet& seen) {
     const std::wstring path = file.path();
     win::Result<win::File> open = win::File::Open(path);
-    if (!open || open->Id().value_or(win::FileId{}) != file.id || !seen.Insert(*open, path)) {
+    if (!open || !listed_.Check(open->get(), file.listing()) || !seen.Insert(*open, path)) {
       return false;
     }
     // A folder listing's time stamp can lag behind the file's own.
@@ -73,6 +74,7 @@ class Comparer {
   }
 
   const CompareCallbacks& callbacks_;
+  win::ListedFiles listed_;
   common::MD5Hash md5_;
   size_t done_ = 0;
   bool going_ = true;
