@@ -31,7 +31,11 @@ bool IsOrdinaryFile(const std::wstring& path) {
 }
 
 win::Removal RemoveListed(const win::Listing& file, const win::RemoveOptions& options) {
-  // Held until the removal is done.
+  // For good, a file goes through the very handle that was checked.
+  if (!options.recycle && !options.folders) {
+    return win::ListedFiles().Delete(file, options.spare_open_file);
+  }
+  // Held until the shell is done.
   const win::Result<win::UniqueHandle> held = win::OpenListedFile(file);
   if (!held) {
     return {held.status().NotFound() ? win::Removal::Outcome::kAlreadyGone
