@@ -43,7 +43,8 @@ Result<UniqueHandle> OpenIfSame(const Listing& listing, bool volume_known,
   UniqueHandle file(
       CreateFileW(ExtendedPath(listing.path).c_str(), access, share, nullptr, OPEN_EXISTING,
                   FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-  if (!file) return AsListed(Status::LastError());
+  // A file in use or out of bounds says so; it is not for that another file.
+  if (!file) return Status::LastError();
   if (const Status same = CheckSame(file.get(), listing, volume_known); !same) return same;
   return file;
 }

@@ -29,8 +29,10 @@ inline constexpr DWORD kNotAsListed = ERROR_FILE_INVALID;
 
 // Opens what the path leads to, without following a link at its end, only while it is reached
 // through no link below the walked folder and is the same file. Where nothing is there, or a folder
-// on the way has gone, it fails with "not found"; otherwise with `kNotAsListed`. The program acts
-// on the path while it holds the handle; others may still read, write, rename and delete the file.
+// on the way has gone, it fails with "not found"; where something else is there, or the way goes
+// through a link, with `kNotAsListed`; a file that cannot be opened gives the reason. The program
+// acts on the path while it holds the handle; others may still read, write, rename and delete the
+// file.
 Result<UniqueHandle> OpenListedFile(const Listing& listing);
 
 // The same check for a run of listed files, as a removal goes down its list. The way to the files

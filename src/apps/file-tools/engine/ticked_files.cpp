@@ -52,7 +52,8 @@ Fate TickedFiles::MoveToFolder(size_t row, const std::wstring& folder, HWND owne
   const std::wstring target = win::JoinPath(folder, NameInFolder(row));
   // Held until the source has gone.
   const auto held = win::OpenListedFile(files_[row].listing());
-  if (!held) return held.status().NotFound() ? Fate::kGone : Fate::kSpared;
+  if (!held && held.status().NotFound()) return Fate::kGone;
+  if (!held) return held.status().code() == win::kNotAsListed ? Fate::kSpared : Fate::kFailed;
   if (!IsAnotherFile(source, target)) return Fate::kFailed;
   const bool taken = !IsGone(target);
   if (taken && !MayReplace(target, files_[row])) return Fate::kSpared;

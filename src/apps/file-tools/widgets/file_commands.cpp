@@ -31,9 +31,10 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
   std::vector<std::wstring> spared;
   for (const win::Listing& file : files) {
     if (ui::Quitting()) return;
-    // Held while the shell works. A file that has gone is the shell's to report.
+    // Held while the shell works. A file that has gone or cannot be opened is the shell's to
+    // report.
     const auto held = win::OpenListedFile(file);
-    if (!held && !held.status().NotFound()) {
+    if (!held && held.status().code() == win::kNotAsListed) {
       spared.push_back(file.path);
       continue;
     }

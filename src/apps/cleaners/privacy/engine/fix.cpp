@@ -43,14 +43,10 @@ void DeleteFiles(const Findings& findings, const Options& options,
         // Only the file that the search listed: a folder that it went through may have turned
         // into a link since, or another file may have taken its place.
         const std::wstring path = trace.path();
-        const win::Result<win::UniqueHandle> held =
-            listed.Open({path, trace.searched_from, trace.id});
-        const win::Removal removal = [&] {
-          using enum win::Removal::Outcome;
-          if (!held) return win::Removal{held.status().NotFound() ? kAlreadyGone : kDeclined};
-          if (journals && IsJournalNeeded(path)) return win::Removal{kDeclined};
-          return win::Remove(path, {.spare_open_file = true});
-        }();
+        const win::Removal removal =
+            journals && IsJournalNeeded(path)
+                ? win::Removal{win::Removal::Outcome::kDeclined}
+                : listed.Delete({path, trace.searched_from, trace.id}, true);
         if (removal.removed()) {
           ++result.files_deleted;
           outcome.bytes_removed += trace.bytes;
