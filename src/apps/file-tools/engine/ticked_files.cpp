@@ -24,7 +24,8 @@ Fate FateAfter(const win::Removal& removal) {
 // For a file that may not be removed. One that is not the compared file has not gone either.
 Fate FateWhenLeft(const Finding& file) {
   const auto held = win::OpenListedFile(file.listing());
-  return !held && held.status().NotFound() ? Fate::kGone : Fate::kSpared;
+  if (held || held.status().code() == win::kNotAsListed) return Fate::kSpared;
+  return held.status().NotFound() ? Fate::kGone : Fate::kFailed;
 }
 
 bool HaveOneContent(const std::wstring& a, const std::wstring& b) {
