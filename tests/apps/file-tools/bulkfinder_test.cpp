@@ -8,6 +8,7 @@
 #include "support/registry.h"
 #include "support/seams.h"
 #include "win/exists.h"
+#include "win/file.h"
 #include "win/path.h"
 #include "win/remove.h"
 
@@ -68,6 +69,39 @@ TEST(Bulkfinder, SearchesByItselfAndActsOnWhatItFound) {
 
   main.Find(Text::Cancel).Click();
   EXPECT_EQ(app.AnswerMessage(IDYES), TextOf(Text::ExitQuestion));
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+// The folder of a listed file turns into a link to the user's own folder after the search.
+TEST(Bulkfinder, ActsOnlyOnTheFileThatItListed) {
+  const support::TempTree tree, keep, target;
+  support::PlantSparseFile(tree / L"x\\big.bin", 60 * kMebibyte);
+  keep.Write(L"x\\big.bin", std::string(800'000, 'u'));
+  const support::App app(L"bulkfinder");
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 1  Total Size: 60 MB");
+  const Window list = app.WaitWindow(Text::BulkfinderWindowTitle).Find(L"Results");
+  support::Must(win::MovePath(tree / L"x", tree / L"aside"));
+  tree.Link(L"x", keep / L"x");
+  const auto spared = [&](std::wstring_view participle) {
+    return L"1 file could not be " + std::wstring(participle) +
+           L".\n\nThese are no longer the files that were found, so they were left alone:\n" +
+           tree / L"x\\big.bin";
+  };
+
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  Command(app, list, L"big.bin", Text::Delete);
+  app.AnswerMessage(IDYES);
+  app.WaitMessage().Screenshot(L"bulkfinder-spared");
+  EXPECT_EQ(app.AnswerMessage(), spared(L"moved to the Recycle Bin"));
+  Command(app, list, L"big.bin", Text::MoveTo);
+  app.AnswerFileDialog(target.path());
+  app.AnswerMessage(IDYES);
+  EXPECT_EQ(app.AnswerMessage(), spared(L"moved"));
+  EXPECT_EQ(keep.Read(L"x\\big.bin"), std::string(800'000, 'u'));
+  EXPECT_EQ(tree.Files(), Names{L"aside\\big.bin"});
+  EXPECT_EQ(target.Files(), Names{});
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
+  app.WaitWindow(Text::BulkfinderWindowTitle).Find(L"X").Click();
   EXPECT_EQ(app.WaitExit(), 0u);
 }
 

@@ -6,7 +6,9 @@
 
 #include "support/driver.h"
 #include "support/files.h"
+#include "win/file.h"
 #include "win/format.h"
+#include "win/path.h"
 #include "win/remove.h"
 #include "win/text.h"
 
@@ -150,6 +152,39 @@ TEST_F(Twinseeker, MovesAndRecyclesTheTickedFilesAndCountsThoseThatStay) {
   app_.AnswerMessage(IDYES);
   EXPECT_TRUE(app_.AnswerMessage().starts_with(L"1 file could not be deleted.\n\nNo file is"));
   EXPECT_EQ(tree_.Files(), Names{L"1\\a.jpg"}) << "one file of a wholly ticked group stays";
+}
+
+// The ticked copy's folder turns into a link after the compare, to a file of the user's with the
+// same name, size and time but other bytes.
+TEST_F(Twinseeker, DeletesNoFileThatItDidNotCompare) {
+  const support::TempTree keep, target;
+  for (const auto* name : {L"1\\dup.bin", L"2\\dup.bin"}) tree_.Write(name, "compared");
+  const Window main = SearchTree();
+  const Window list = main.Find(L"Results");
+  ASSERT_TRUE(list.IsRowChecked(1));
+  const std::wstring folder = win::WithoutTrailingSlash(list.Cells(1)[2]);
+  const std::wstring users = keep.Write(L"x\\dup.bin", "user's!!");
+  auto file = win::File::Open(users, win::File::Mode::kReadWrite);
+  support::Must(file->SetModified(win::QueryFile(folder + L"\\dup.bin")->modified));
+  file->Close();
+  support::Must(win::MovePath(folder, tree_ / L"aside"));
+  support::PlantLink(folder, keep / L"x");
+
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  for (const Text action : {Text::ToRecycleBin, Text::ToFolder, Text::DeletePermanently}) {
+    main.Find(action).Click();
+    if (action == Text::ToFolder) app_.AnswerFileDialog(target.path());
+    app_.AnswerMessage(IDYES);
+    const std::wstring told = app_.AnswerMessage();
+    EXPECT_TRUE(told.starts_with(L"1 file could not be ")) << told;
+    EXPECT_TRUE(told.ends_with(L"Left alone:\n" + folder + L"\\dup.bin")) << told;
+  }
+  EXPECT_EQ(keep.Read(L"x\\dup.bin"), "user's!!");
+  EXPECT_EQ(tree_.Files().size(), 2u);
+  EXPECT_EQ(target.Files(), Names{});
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
+  main.Find(L"Finish").Click();
+  EXPECT_EQ(app_.WaitExit(), 0u);
 }
 
 TEST_F(Twinseeker, LooksOnlyAtTheChosenTypesAndSizes) {

@@ -188,7 +188,7 @@ void BigFilesWindow::ShowFileMenu(const Finding& file, POINT at) {
 
 void BigFilesWindow::CopySelected() {
   if (const auto folder = ui::ChooseFolder(this, Text::SelectFolder)) {
-    CopyFiles(*this, results_.SelectedPaths(), *folder);
+    CopyFiles(*this, results_.SelectedFiles(), *folder);
   }
 }
 
@@ -196,7 +196,7 @@ void BigFilesWindow::MoveSelected() {
   const auto folder = ui::ChooseFolder(this, Text::SelectFolder);
   if (folder &&
       ui::AskYesNo(this, TextOf(Text::MoveSelectedQuestion) + L" " + *folder, {}, MB_ICONERROR)) {
-    MoveFiles(*this, results_.SelectedPaths(), *folder);
+    MoveFiles(*this, results_.SelectedFiles(), *folder);
   }
 }
 
@@ -204,7 +204,7 @@ void BigFilesWindow::RecycleSelected(const Finding& clicked) {
   // The page file and its like top every list of big files.
   if (!IsOrdinaryFile(clicked.path())) return;
   if (ui::AskYesNo(this, Text::RecycleSelectedQuestion, {}, MB_ICONERROR)) {
-    RecycleFiles(*this, results_.SelectedPaths());
+    RecycleFiles(*this, results_.SelectedFiles());
   }
 }
 

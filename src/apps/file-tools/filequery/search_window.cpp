@@ -172,14 +172,14 @@ void SearchWindow::ShowFileMenu(const Finding& file, POINT at) {
 
 void SearchWindow::TransferSelected(bool move) {
   if (const auto folder = ui::ChooseFolder(this, kSelectFolder)) {
-    (move ? MoveFiles : CopyFiles)(*this, results_.SelectedPaths(), *folder);
+    (move ? MoveFiles : CopyFiles)(*this, results_.SelectedFiles(), *folder);
   }
 }
 
 void SearchWindow::RecycleSelected() {
   if (ui::AskYesNo(this, L"are you sure to delete selected Files to Recycle Bin.", {},
                    MB_ICONERROR)) {
-    RecycleFiles(*this, results_.SelectedPaths());
+    RecycleFiles(*this, results_.SelectedFiles());
   }
 }
 

@@ -27,7 +27,8 @@ constexpr ui::Box kStrip = Px(kMargin, 468, kInnerWidth, 40);
 
 constexpr wchar_t kWhySpared[] =
     L"\n\nNo file is removed or replaced that may be the only copy: one that has changed since "
-    L"the comparison, or the last one of its group.";
+    L"the comparison, or the last one of its group. Nor is one that is no longer the file that was "
+    L"compared. Left alone:";
 
 std::vector<ResultList::Column> ResultColumns() {
   return {{Field::kName, {Text::Name, ui::ToTwips(200)}},
@@ -253,7 +254,7 @@ void DuplicatesWindow::DeleteTicked() {
 
 bool DuplicatesWindow::DisposeOfTicked(const Disposal& disposal, std::wstring_view participle) {
   size_t left = 0;
-  bool spared = false;
+  std::vector<std::wstring> spared;
   {
     // The window stays alive meanwhile, but the action is on the ticks as they are now.
     actions_.SetEnabled(false);
@@ -270,11 +271,14 @@ bool DuplicatesWindow::DisposeOfTicked(const Disposal& disposal, std::wstring_vi
       if (ui::Quitting()) return false;
       const Fate fate = disposal(files, row);
       left += fate != Fate::kGone;
-      spared = spared || fate == Fate::kSpared;
+      if (fate == Fate::kSpared) spared.push_back(files[row].path());
       if (pump.Poll()) bar_.SetValue(static_cast<int64_t>(row + 1));
     }
   }
-  if (left > 0) ui::ShowWarning(this, FailureText(left, participle) + (spared ? kWhySpared : L""));
+  if (left > 0) {
+    const std::wstring why = spared.empty() ? L"" : kWhySpared + PathLines(spared);
+    ui::ShowWarning(this, FailureText(left, participle) + why);
+  }
   return left == 0;
 }
 
