@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "apps/monitor/engine/change_gate.h"
 #include "win/status.h"
 
 namespace monitor {
@@ -40,5 +41,21 @@ struct BrowserChange {
 // Reports each value that differs from its copy, while the watch is on. The first call of all only
 // makes the copies.
 void CheckBrowserSettings(const std::function<void(const BrowserChange&)>& report);
+
+// The same, for a caller that asks twice a second: the values are read again only when one of
+// their keys, or the copies, may have changed, and in any case every `kFullCheckEvery`-th call.
+class BrowserWatch {
+ public:
+  BrowserWatch();
+
+  void Check(const std::function<void(const BrowserChange&)>& report) {
+    if (gate_.Due()) CheckBrowserSettings(report);
+  }
+
+  static constexpr int kFullCheckEvery = 60;
+
+ private:
+  ChangeGate gate_;
+};
 
 }  // namespace monitor
