@@ -17,7 +17,9 @@ std::wstring ParentKey(const std::wstring& subkey) {
   return slash == subkey.npos ? std::wstring() : subkey.substr(0, slash);
 }
 
-bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
+bool IsMissing(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
 
 bool IsSet(HANDLE event) { return WaitForSingleObject(event, 0) != WAIT_TIMEOUT; }
 
@@ -74,21 +76,22 @@ void KeyWatch::Renew() {
 FolderWatch::FolderWatch(std::wstring folder) : folder_(std::move(folder)) { Renew(); }
 
 void FolderWatch::Renew() {
+  armed_ = false;
   notification_.reset();
   std::wstring at = folder_;
   while (!at.empty()) {
     const bool target = at == folder_;
     notification_.reset(FindFirstChangeNotificationW(
         at.c_str(), FALSE, target ? kFolderChanges : FILE_NOTIFY_CHANGE_DIR_NAME));
-    if (notification_) {
-      // As with keys: the folder may have come before the watch on its parent was set.
-      if (target || !Exists(folder_)) return;
-      notification_.reset();
-      at = folder_;
+    if (!notification_) {
+      if (!IsMissing(GetLastError())) return;
+      at = ParentFolder(at);
       continue;
     }
-    if (!IsMissing(GetLastError())) return;
-    at = ParentFolder(at);
+    // As with keys: the folder may have come before the watch on its ancestor was set.
+    if (!target && Exists(folder_)) return Renew();
+    armed_ = true;
+    return;
   }
 }
 
@@ -111,9 +114,9 @@ bool ChangeWatch::Changed() {
     all_armed = all_armed && folder.armed();
     if (folder.armed()) events_.push_back(folder.event());
   }
-  if (all_armed && (events_.empty() ||
-                    WaitForMultipleObjects(static_cast<DWORD>(events_.size()), events_.data(),
-                                           FALSE, 0) == WAIT_TIMEOUT)) {
+  if (all_armed &&
+      (events_.empty() || WaitForMultipleObjects(static_cast<DWORD>(events_.size()), events_.data(),
+                                                 FALSE, 0) == WAIT_TIMEOUT)) {
     return false;
   }
   for (KeyWatch& key : keys_) {

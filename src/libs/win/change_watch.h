@@ -38,18 +38,20 @@ class KeyWatch {
   bool armed_ = false;
 };
 
-// A folder's file names, sizes and times of change; not its subfolders' content.
+// A folder's file names, sizes and times of change; not its subfolders' content. Wine tells no one
+// of a watched folder's deletion, so only `Renew` finds one that has gone and come back.
 class FolderWatch {
  public:
   explicit FolderWatch(std::wstring folder);
 
   void Renew();
-  bool armed() const { return static_cast<bool>(notification_); }
+  bool armed() const { return armed_; }
   HANDLE event() const { return notification_.get(); }
 
  private:
   std::wstring folder_;
   UniqueChangeNotification notification_;
+  bool armed_ = false;
 };
 
 // At most MAXIMUM_WAIT_OBJECTS places.

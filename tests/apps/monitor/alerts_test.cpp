@@ -30,6 +30,26 @@ TEST_F(AlertTest, Shortcuts) {
   EXPECT_EQ(BlockList(), Names{});
 }
 
+// Nothing is read at rest, yet each place still alerts at once, also a Run key that does not exist
+// when the program starts.
+TEST_F(AlertTest, EachPlaceAlertsWithinTwoSecondsOfAChange) {
+  const support::App app = Start();
+  const auto alerts_soon = [&](const std::wstring& name, const std::function<void()>& change) {
+    const uint64_t start = GetTickCount64();
+    change();
+    const Window alert = app.WaitWindowWith(name);
+    EXPECT_LE(GetTickCount64() - start, 2000u) << win::ToUtf8(name);
+    Answer(alert, Text::AllowAddition);
+    Sleep(1500);  // A change that comes at once would meet the check that an answer brings.
+  };
+  for (const Place place : kRunKeys) {
+    const std::wstring name = win::Format(L"Tool {}", static_cast<int>(place));
+    alerts_soon(name, [&] { Plant(place, name, L"C:\\tool.exe"); });
+  }
+  alerts_soon(L"Tool.lnk", [&] { support::PlantShortcut(InStartup(L"Tool.lnk"), L"C:\\t.exe"); });
+  EXPECT_EQ(Baseline().size(), 4u);
+}
+
 TEST_F(AlertTest, DescribesTheProgramAndComesBackUnanswered) {
   const std::wstring program = folder_ / L"OneDrive.exe";
   Must(win::CopyFileTo(win::WindowsProgram(L"notepad.exe"), program));

@@ -34,7 +34,8 @@ StartupWatch::StartupWatch(std::wstring_view folder)
 win::Result<StartupWatch::Findings> StartupWatch::CheckForChanges() {
   // Called every tick, so that the gate counts them.
   const bool due = gate_.Due();
-  if (due || !pending_ || !baseline_loaded_ || !block_list_loaded_ || !win::Exists(baseline_file_)) {
+  if (due || !pending_ || !baseline_loaded_ || !block_list_loaded_ ||
+      !win::Exists(baseline_file_)) {
     return Check();
   }
   return Findings{.pending = *pending_};

@@ -26,7 +26,7 @@ class Resident : public ui::Form {
 
  private:
   void CountSecond();
-  // The first pending change. `look_again` reads the places even when nothing seems to have changed.
+  // The first pending change. `look_again` reads the places even if nothing seems to change.
   std::optional<Change> CheckEntries(bool look_again = false);
   void RaiseAlert(Change change);
   void CheckWeeklyScan();
