@@ -17,6 +17,7 @@ MainWindow::MainWindow()
     : Form({.caption = Text::LoadingPleaseWait,
             .size = {kPage.width, kPage.bottom()},
             .position = ui::Position::kCenterScreen}) {
+  footer_.SetVisible(false);
   // In the order of ShowDetails.
   const ui::Caption captions[] = {Text::FileExtension,   Text::FileType,
                                   RegistryKeyHeading(),  Text::ContentTypeMime,

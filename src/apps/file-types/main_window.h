@@ -51,6 +51,7 @@ class MainWindow : public ui::Form {
                       .align = ui::Align::kRight,
                       .middle = true}};
   ui::Panel page_{*this, {.at = kPage, .back = ui::kWhite}};
+  // Places the buttons along the bottom. The design has no footer band, so it stays hidden.
   ui::Footer footer_{page_};
   ui::ListView list_{page_,
                      {.at = ui::Px(16, 16, 728, 252),

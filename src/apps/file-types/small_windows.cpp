@@ -37,7 +37,8 @@ BackupWindow::FileRow::FileRow(BackupWindow& window, int top, Text caption,
 }
 
 BackupWindow::BackupWindow(const std::wstring& extension_file, const std::wstring& type_file)
-    : FramelessForm({.caption = Text::BackupRegistryEntry, .size = ui::Px(520, 224)}),
+    : FramelessForm(
+          {.caption = Text::BackupRegistryEntry, .size = ui::Px(520, 224), .footer = false}),
       extension_(*this, 52, Text::BackupFileForExtension, extension_file),
       type_(*this, 108, Text::BackupFileForType, type_file) {
   exit_.Click = [this] { Close(); };

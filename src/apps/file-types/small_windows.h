@@ -12,8 +12,19 @@
 
 namespace file_types {
 
-using Button = controls::PushButton;
 using common::Text;
+
+// On this program's forms the arrow keys do nothing on a button.
+class Button : public controls::PushButton {
+ public:
+  Button(ui::Container& parent, Args args) : PushButton(parent, WithoutArrows(args)) {}
+
+ private:
+  static Args WithoutArrows(Args args) {
+    args.arrows_move_focus = false;
+    return args;
+  }
+};
 
 class SplashWindow : public ui::Form {
  public:

@@ -11,6 +11,7 @@ std::wstring RegistryKeyHeading() { return win::TrimRight(TextOf(Text::RegistryK
 
 VerbEditor::VerbEditor(ui::Container& parent, const ui::Box& at)
     : Panel(parent, {.at = at, .back = ui::kWhite, .visible = false}) {
+  footer_.SetVisible(false);
   list_.CellText = [this](int row, int column) {
     const Verb& verb = verbs_[row];
     return column == 0 ? verb.text : column == 1 ? verb.command : verb.key();

@@ -28,6 +28,7 @@ class VerbEditor : public ui::Panel {
 
   std::vector<Verb> verbs_;
 
+  // Places the buttons along the bottom. The design has no footer band, so it stays hidden.
   ui::Footer footer_{*this};
   ui::Label heading_{*this,
                      {.at = ui::Px(16, 12, 500, 24),

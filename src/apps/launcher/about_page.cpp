@@ -24,26 +24,26 @@ class AboutPage : public ui::Form {
  private:
   ui::Label product_{
       *this,
-      {.at = {240, 180, 4455, 435}, .text = common::kSuiteName, .font = TrebuchetBold(15.75f)}};
+      {.at = {120, 60, 3255, 375}, .text = common::kSuiteName, .font = TrebuchetBold(15.75f)}};
   ui::Label version_caption_{
-      *this, {.at = {240, 705, 1440, 375}, .text = Text::CurrentVersion, .font = Trebuchet(8.25f)}};
+      *this, {.at = {120, 525, 1815, 375}, .text = Text::CurrentVersion, .font = Trebuchet(8.25f)}};
   ui::Label version_{*this,
-                     {.at = {1680, 705, 3015, 375},
+                     {.at = {1560, 525, 1815, 375},
                       .text = L"1.4 (Build 17012014)",
                       .font = TrebuchetBold(8.25f),
                       .color = ui::kAccent}};
-  ui::Shape rule_{*this, {.at = {240, 1200, 4575, 15}, .fill = ui::kRuleGray}};
+  ui::Shape rule_{*this, {.at = {120, 1200, 4695, 15}, .fill = ui::kRuleGray}};
   ui::Label home_caption_{
-      *this, {.at = {240, 1380, 1200, 375}, .text = Text::HomePage, .font = Trebuchet(8.25f)}};
+      *this, {.at = {120, 1320, 1335, 375}, .text = Text::HomePage, .font = Trebuchet(8.25f)}};
   ui::Label link_{*this,
-                  {.at = {1320, 1380, 3855, 375},
+                  {.at = {1440, 1320, 3735, 375},
                    .text = common::addresses::kProductPage,
                    .font = Trebuchet(8.25f),
                    .color = 0x00D0711A,
                    .cursor = IDC_HAND}};
   ui::Label notice_{
       *this,
-      {.at = {240, 2220, 6495, 615}, .text = Text::CopyrightNotice, .font = Trebuchet(8.25f)}};
+      {.at = {120, 2280, 6615, 615}, .text = Text::CopyrightNotice, .font = Trebuchet(8.25f)}};
   controls::lucPicture logo_{
       *this, {.at = {4920, 120, 1935, 1935}, .picture = art::shared_windows::kLogo}};
   PushButton ok_{*this, PlainButton({5640, 2880, 1095, 405}, Text::Ok)};

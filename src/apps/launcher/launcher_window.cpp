@@ -18,7 +18,6 @@ namespace art = art::launcher;
 
 constexpr COLORREF kTabBlack = 0;
 constexpr COLORREF kChosenTabBlue = 0x00FF0000;
-constexpr ui::Size kChosenTab = ui::Px(135, 32);
 constexpr int kTabTop = 1200;
 constexpr int kOutlineMargin = 45;
 // In the footer, clear of the update icon and of the Windows version.
@@ -52,11 +51,11 @@ Launcher::Launcher(LogonTask& logon_task)
             .position = ui::Position::kCenterScreen}),
       logon_task_(logon_task),
       header_(*this, {.at = {0, 0, 14415, 1680}, .picture = art::kHeader}),
-      product_title_(*this, {.at = {1680, 300, 4815, 615},
+      product_title_(*this, {.at = {1680, 375, 4815, 615},
                              .text = common::kSuiteName,
                              .font = TrebuchetBold(24),
                              .color = ui::kWhite}),
-      setting_(*this, {.at = {12480, 270, 1815, 615},
+      setting_(*this, {.at = {12480, 120, 1815, 615},
                        .text = Text::Settings,
                        .font = Trebuchet(8.25f),
                        .theme = 5,
@@ -77,8 +76,6 @@ Launcher::Launcher(LogonTask& logon_task)
                            .name = L"update icon",
                            .tooltip = Text::CheckForUpdates,
                            .cursor = IDC_HAND}),
-      chosen_tab_(*this, {.at = {0, kTabTop, kChosenTab.width, kChosenTab.height},
-                          .picture = art::kChosenTab}),
       start_up_panel_(*this,
                       KeyboardButton(18420, 3915, Text::Settings, L"package_games_sports.png")),
       help_(*this, KeyboardButton(16200, 10440, Text::Help, L"xfce-man.png")),
@@ -165,7 +162,6 @@ void Launcher::ShowPage(size_t index) {
   if (!tab.tools.empty()) panels_.try_emplace(index, *this, tab).first->second.SetVisible(true);
   dashboard_.SetVisible(tab.tools.empty());
   for (auto& [its_tab, panel] : panels_) panel.SetVisible(its_tab == index);
-  chosen_tab_.Move(tab.caption_at.left + (tab.caption_at.width - kChosenTab.width) / 2, kTabTop);
 }
 
 void Launcher::WireUpdateIcon() {

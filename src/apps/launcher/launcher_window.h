@@ -41,7 +41,6 @@ class Launcher : public ui::Form {
   SideBar side_bar_{*this, glows_};
   Dashboard dashboard_{*this, glows_};
 
-  ui::Picture chosen_tab_;
   std::deque<ui::Label> tabs_;
   std::map<size_t, ToolPanel> panels_;  // By tab; each is made when it is first shown.
 

@@ -19,6 +19,8 @@ using common::settings::kPassword;
 
 constexpr wchar_t kScheme[] = L"pbkdf2-sha256";
 constexpr int64_t kRounds = 600'000;
+// A stored count far above ours is no password that we wrote, and would freeze the prompt for days.
+constexpr int64_t kMostRounds = 10 * kRounds;
 constexpr size_t kSaltBytes = 16;
 constexpr size_t kDigestBytes = 32;
 
@@ -28,13 +30,16 @@ struct StoredForm {
   win::Bytes digest;
 };
 
-std::optional<StoredForm> Parse(const std::wstring& stored) {
-  const std::vector<std::wstring> fields = win::Split(stored, L"$");
-  if (fields.size() != 4 || fields[0] != kScheme) return std::nullopt;
+bool IsSalted(const std::vector<std::wstring>& fields) {
+  return fields.size() == 4 && fields[0] == kScheme;
+}
+
+// Nothing when the salted form is damaged: that matches no password, not even its own text.
+std::optional<StoredForm> Parse(const std::vector<std::wstring>& fields) {
   const auto rounds = win::ParseInt(fields[1]);
   const auto salt = win::FromHex(fields[2]);
   const auto digest = win::FromHex(fields[3]);
-  if (!rounds || *rounds < 1 || !salt || !digest) return std::nullopt;
+  if (!rounds || *rounds < 1 || *rounds > kMostRounds || !salt || !digest) return std::nullopt;
   return StoredForm{*rounds, *salt, *digest};
 }
 
@@ -70,7 +75,9 @@ win::Status DeletePassword() { return kPassword.TryWrite(L""); }
 
 bool CheckPassword(const std::wstring& typed) {
   const std::wstring stored = kPassword.Read();
-  if (const auto form = Parse(stored)) {
+  if (const std::vector<std::wstring> fields = win::Split(stored, L"$"); IsSalted(fields)) {
+    const auto form = Parse(fields);
+    if (!form) return false;
     const auto digest = Digest(typed, form->salt, form->rounds);
     return digest && *digest == form->digest;
   }

@@ -12,7 +12,7 @@ win::Status SavePassword(const std::wstring& password);
 win::Status DeletePassword();
 
 // A password that an earlier version stored as plain text is stored again in the salted form when
-// it matches.
+// it matches. A damaged salted form, or one that asks far more rounds than ours, matches nothing.
 [[nodiscard]] bool CheckPassword(const std::wstring& typed);
 
 }  // namespace launcher

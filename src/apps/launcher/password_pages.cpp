@@ -4,7 +4,6 @@
 #include "apps/launcher/password.h"
 #include "apps/launcher/style.h"
 #include "art/launcher.h"
-#include "art/shared-windows.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/inputs.h"
@@ -15,6 +14,14 @@ namespace {
 
 PushButton::Args PasswordButton(ui::Box at, Text text) {
   return {.at = at, .text = text, .back = 0x00E0E0E0, .style = controls::older::Style::kAmber};
+}
+
+// Every character shows as "=" in Webdings.
+ui::Edit::Args PasswordBox(ui::Box at) {
+  return {.at = at,
+          .font = {.face = L"Webdings", .points = 8.25f},
+          .password = true,
+          .password_char = L'='};
 }
 
 // The digest is slow on purpose.
@@ -39,17 +46,12 @@ class PasswordPrompt : public ui::Form {
     Close(IDOK);
   }
 
-  ui::Footer footer_{*this, 47};
-  ui::Picture logo_{*this, {.at = {240, 180, 660, 660}, .picture = art::shared_windows::kLogo}};
   ui::Label introduction_{*this,
-                          {.at = {960, 150, 6135, 735},
-                           .text = Text::PasswordPromptIntroduction,
-                           .font = ui::kLeadFont,
-                           .middle = true}};
+                          {.at = {240, 240, 6735, 735}, .text = Text::PasswordPromptIntroduction}};
   ui::Label caption_{*this,
-                     {.at = {960, 1080, 2415, 300}, .text = Text::Password, .font = ui::kBoldFont}};
-  ui::Picture key_{*this, {.at = {540, 1440, 240, 240}, .picture = art::launcher::kKey}};
-  ui::Edit password_{*this, {.at = {960, 1380, 6135, 375}, .password = true}};
+                     {.at = {960, 1080, 2415, 375}, .text = Text::Password, .font = ui::kBoldFont}};
+  ui::Picture key_{*this, {.at = {480, 1560, 240, 240}, .picture = art::launcher::kKey}};
+  ui::Edit password_{*this, PasswordBox({960, 1440, 6135, 375})};
   PushButton cancel_{*this, PasswordButton({4320, 2160, 1335, 375}, Text::Cancel)};
   PushButton ok_{*this, PasswordButton({5760, 2160, 1335, 375}, Text::Ok)};
 };
@@ -83,16 +85,15 @@ class PasswordPage : public ui::Form {
     ui::ShowInformation(this, Text::PasswordDeleted);
   }
 
-  ui::Footer footer_{*this, 42};
   ui::Picture lock_{*this, {.at = {240, 240, 240, 240}, .picture = art::launcher::kLock}};
   ui::Label introduction_{*this,
-                          {.at = {600, 255, 5655, 540}, .text = Text::SetPasswordIntroduction}};
+                          {.at = {600, 240, 5295, 615}, .text = Text::SetPasswordIntroduction}};
   ui::Label first_caption_{*this,
                            {.at = {240, 840, 1740, 320}, .text = Text::Password, .middle = true}};
-  ui::Edit first_{*this, {.at = {2040, 840, 4215, 320}, .password = true}};
+  ui::Edit first_{*this, PasswordBox({2040, 840, 4215, 320})};
   ui::Label second_caption_{
       *this, {.at = {240, 1320, 1740, 320}, .text = Text::RepeatPassword, .middle = true}};
-  ui::Edit second_{*this, {.at = {2040, 1320, 4215, 320}, .password = true}};
+  ui::Edit second_{*this, PasswordBox({2040, 1320, 4215, 320})};
   PushButton save_{*this, PasswordButton({2040, 2040, 1215, 375}, Text::Save)};
   PushButton delete_{*this, PasswordButton({3480, 2040, 1215, 375}, Text::Delete)};
   PushButton cancel_{*this, PasswordButton({4920, 2040, 1335, 375}, Text::Cancel)};

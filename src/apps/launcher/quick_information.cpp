@@ -32,7 +32,7 @@ QuickInformationStrip::QuickInformationStrip(ui::Container& window)
                       .font = {.points = 9.75f, .bold = true},
                       .color = ui::kWhite,
                       .back = ui::kAccent}),
-      details_(*this, PlainButton({8145, 0, 2535, 255}, Text::SystemInformation)),
+      details_(*this, PlainButton({8160, 0, 2535, 255}, Text::SystemInformation)),
       summary_(*this, {.at = {600, 480, 9975, 1215}, .name = L"summary"}),
       wait_box_(*this, {.at = {0, 360, 10695, 1335}, .back = ui::kWhite}),
       ring_(wait_box_, {.at = {3240, 120, 1095, 1095},

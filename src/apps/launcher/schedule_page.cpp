@@ -40,9 +40,8 @@ class SchedulePage : public ui::Form {
     Close();
   }
 
-  ui::Footer footer_{*this, 49};
   ui::Label title_{*this,
-                   {.at = {240, 180, 5415, 375},
+                   {.at = {240, 120, 3015, 375},
                     .text = Text::WeeklyScan,
                     .font = TrebuchetBold(12),
                     .color = ui::kAccent}};
@@ -51,17 +50,17 @@ class SchedulePage : public ui::Form {
                         .text = Text::WeeklyScanAt,
                         .font = TrebuchetBold(8.25f),
                         .checked = kScheduleActive.Is(L"1")}};
-  ui::Label stored_day_{*this, StoredValue(1140, Text::Day, kScheduleDay)};
+  ui::Label stored_day_{*this, StoredValue(1080, Text::Day, kScheduleDay)};
   ui::DatePicker day_{*this,
                       {.at = {600, 1440, 2895, 375}, .font = Trebuchet(8.25f), .format = L"dddd"}};
-  ui::Label stored_time_{*this, StoredValue(1980, Text::Time, kScheduleTime)};
+  ui::Label stored_time_{*this, StoredValue(1920, Text::Time, kScheduleTime)};
   ui::DatePicker time_{*this,
                        {.at = {600, 2280, 2895, 375},
                         .font = Trebuchet(8.25f),
                         .format = ui::TimePickerFormat(),
                         .time = true}};
   ui::CheckBox minimized_{*this,
-                          {.at = {240, 2820, 5415, 255},
+                          {.at = {360, 2880, 5415, 255},
                            .text = Text::MinimizeWhenStart,
                            .font = Trebuchet(8.25f),
                            .checked = kScheduleMinimized.Is(L"1")}};

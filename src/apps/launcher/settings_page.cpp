@@ -175,7 +175,7 @@ class SettingsPage : public ui::Form {
   OptionBox home_page_{
       monitor_, {240, 3660, 6015, 315}, Text::NotifyOnHomePageChange, kProtectHomePage, kYesNo};
 
-  PushButton ok_{*this, PlainButton({8160, 5565, 1095, 405}, Text::Ok)};
+  PushButton ok_{*this, PlainButton({8280, 5565, 1095, 405}, Text::Ok)};
 };
 
 }  // namespace

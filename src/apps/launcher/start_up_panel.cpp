@@ -29,8 +29,11 @@ ui::Label::Args WhiteText(ui::Box at, Text text) {
 }
 
 controls::FacetButton::Args PanelButton(int top, Text text) {
-  return {.at = {7620, top, 1620, 420}, .text = text, .theme = 5};
+  return {.at = {7320, top, 1455, 375}, .text = text, .theme = 5};
 }
+
+// The descriptions reach under the buttons; their text wraps short of them.
+constexpr int kTextWidth = 6120;
 
 class StartUpPanel : public ui::Form {
  public:
@@ -61,23 +64,26 @@ class StartUpPanel : public ui::Form {
                       .color = ui::kWhite,
                       .middle = true}};
   ui::Picture icons_[3] = {{*this, {.at = {540, 2610, 330, 330}, .picture = art::kPasswordRow}},
-                           {*this, {.at = {540, 3720, 330, 330}, .picture = art::kLanguageRow}},
-                           {*this, {.at = {540, 4800, 330, 330}, .picture = art::kStartUpRow}}};
-  ui::Label password_note_{*this, WhiteText({1080, 2640, 6060, 855}, Text::PasswordDescription)};
-  controls::FacetButton password_{*this, PanelButton(2730, Text::Password)};
-  ui::Label language_note_{*this, WhiteText({1080, 3750, 6060, 855}, Text::LanguageDescription)};
-  controls::FacetButton language_{*this, PanelButton(3870, Text::Language)};
-  ui::Label start_up_note_{*this, WhiteText({1080, 4830, 6060, 300}, Text::Startup)};
+                           {*this, {.at = {540, 3570, 330, 330}, .picture = art::kLanguageRow}},
+                           {*this, {.at = {540, 4770, 330, 330}, .picture = art::kStartUpRow}}};
+  ui::Label password_note_{*this,
+                           WhiteText({1080, 2640, kTextWidth, 855}, Text::PasswordDescription)};
+  controls::FacetButton password_{*this, PanelButton(3120, Text::Password)};
+  ui::Label language_note_{*this,
+                           WhiteText({1080, 3600, kTextWidth, 855}, Text::LanguageDescription)};
+  controls::FacetButton language_{*this, PanelButton(4080, Text::Language)};
+  ui::Label start_up_note_{*this, WhiteText({1080, 4800, kTextWidth, 300}, Text::Startup)};
   ui::CheckBox wanted_{*this,
-                       {.at = {1080, 5220, 200, 195},
+                       {.at = {1080, 5160, 200, 195},
                         .checked = win::ReadRegValue(common::UserRunKey(), kRunValue).ok()}};
-  ui::Label wanted_label_{*this, WhiteText({1440, 5205, 5700, 255}, Text::LoadAtStartup)};
+  ui::Label wanted_label_{*this,
+                          WhiteText({1440, 5160, kTextWidth - 360, 255}, Text::LoadAtStartup)};
   controls::KeyboardStop wanted_stop_{
       *this,
       {.at = controls::KeyboardStop::Around(wanted_.bounds(), wanted_label_.TextBox()),
        .text = Text::LoadAtStartup,
        .color = ui::kWhite}};
-  controls::FacetButton start_up_{*this, PanelButton(5010, Text::Startup)};
+  controls::FacetButton start_up_{*this, PanelButton(5280, Text::Startup)};
 };
 
 }  // namespace

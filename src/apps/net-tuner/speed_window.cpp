@@ -24,25 +24,53 @@ std::wstring FailureText(win::Status why) {
 
 }  // namespace
 
+controls::LinkLabel::Args RegVorlen_SpeedSystemForm::Link(ui::Box at, ui::Caption text) {
+  return {.at = at,
+          .text = std::move(text),
+          .font = {.points = 9.75f},
+          .color = ui::kAccent,
+          .auto_size = true,
+          .focus_ring = ui::kAccent};
+}
+
+RegVorlen_SpeedSystemForm::OlderButton::Args RegVorlen_SpeedSystemForm::FooterButton(
+    ui::Box at, ui::Caption text) {
+  return {.at = at,
+          .text = std::move(text),
+          .back = 0x00E3E3E3,
+          .style = controls::older::Style::kBlueGlow,
+          .show_focus_rect = true};
+}
+
+RegVorlen_SpeedSystemForm::OlderButton::Args RegVorlen_SpeedSystemForm::TitleButton(
+    ui::Box at, ui::Caption text) {
+  return {.at = at,
+          .text = std::move(text),
+          .font = ui::kBoldFont,
+          .color = ui::kWhite,
+          .back = ui::kAccentDark,
+          .style = controls::older::Style::kFlat,
+          .show_focus_rect = true};
+}
+
 RegVorlen_SpeedSystemForm::RegVorlen_SpeedSystemForm()
     : Form({.caption = L"PC Vorlen 2014 - netlift",
             .size = ui::Px(840, 484),
             .border = ui::Border::kNone,
             .opacity = 243}) {
-  automatic_.Click = [this] { ChooseMode(Mode::kAutomatic); };
-  manual_.Click = [this] { ChooseMode(Mode::kManual); };
-  reset_.Click = [this] {
+  LinkLabel1_.Click = [this] { ChooseMode(Mode::kAutomatic); };
+  LinkLabel2_.Click = [this] { ChooseMode(Mode::kManual); };
+  LinkLabel3_.Click = [this] {
     if (ui::AskYesNo(this, L"Are you sure to reset your windows defaults setting?")) Reset();
   };
-  AddConnectionCards();
+  AddConnectionLinks();
   back_.Click = [this] { ShowPage(Page::kChoice); };
   ResetCounterL_.Click = [this] { Reset(); };
   reset_stop_.Click = [this] { Reset(); };
+  rvbutton1_.Click = [this] { Apply([this] { return Optimize(choices_); }); };
   OptSystemCB_.Click = [this] { Apply([this] { return Optimize(choices_); }); };
 
-  minimize_.SetBackColor(ui::kAccentDark);
   minimize_.Click = [this] { Minimize(); };
-  end_.SetBackColor(ui::kAccentDark);
   end_.Click = [this] { Close(); };
   ok_.Click = [this] { RequestClose(); };
   Closing = [this] { OfferRestart(); };
@@ -51,24 +79,19 @@ RegVorlen_SpeedSystemForm::RegVorlen_SpeedSystemForm()
   ShowPage(Page::kChoice);
 }
 
-void RegVorlen_SpeedSystemForm::AddConnectionCards() {
-  namespace pictures = art::net_tuner;
-  const std::pair<Connection, Card::Args> cards[] = {
-      {Connection::kDialUp,
-       {ui::Px(0, 26, 400, 92), pictures::kDialUp, L"Dial Up / ISDN",
-        L"A modem on a telephone line"}},
-      {Connection::kCable,
-       {ui::Px(408, 26, 400, 92), pictures::kCable, L"Cable/DSL", L"Broadband that is always on"}},
-      {Connection::kPppoe,
-       {ui::Px(0, 126, 400, 92), pictures::kPppoe, L"DSL (PPPoE)",
-        L"Broadband with a user name and password"}},
-      {Connection::kWireless,
-       {ui::Px(408, 126, 400, 92), pictures::kWireless, Text::WirelessNetwork,
-        L"Wi-Fi at home or at work"}},
+void RegVorlen_SpeedSystemForm::AddConnectionLinks() {
+  const std::pair<Connection, ui::Caption> links[] = {
+      {Connection::kDialUp, L"Dial Up / ISDN"},
+      {Connection::kCable, L"Cable/DSL"},
+      {Connection::kPppoe, L"DSL (PPPoE)"},
+      {Connection::kWireless, Text::WirelessNetwork},
   };
-  for (const auto& [connection, args] : cards) {
-    Card& card = connection_cards_.emplace_back(connections_, args);
-    card.Click = [this, type = connection, &card] { ChooseConnection(type, card); };
+  int top = 32;
+  for (const auto& [connection, text] : links) {
+    controls::LinkLabel& link =
+        connection_links_.emplace_back(connections_, Link(ui::Px(16, top, 400, 20), text));
+    link.Click = [this, type = connection] { ChooseConnection(type); };
+    top += 30;
   }
 }
 
@@ -79,17 +102,14 @@ void RegVorlen_SpeedSystemForm::ShowPage(Page page) {
   choice_page_.SetVisible(!manual);
   options_.SetVisible(page == Page::kChoice);
   connections_.SetVisible(connecting);
+  Picture2_.SetVisible(connecting && mode_ == Mode::kManual);
   back_.SetVisible(connecting);
+  rvbutton1_.SetVisible(ready);
+  Image20_.SetVisible(ready);
   manual_page_.SetVisible(manual);
   ResetCounterL_.SetVisible(manual);
   reset_stop_.SetVisible(manual);
-  OptSystemCB_.SetVisible(ready || manual);
-
-  next_step_picture_.SetPicture(ready ? art::net_tuner::kReady : art::net_tuner::kEditing);
-  next_step_picture_.SetVisible(ready || mode_ == Mode::kManual);
-  next_step_.SetText(mode_ == Mode::kManual ? manual_.text() : automatic_.text());
-  next_step_.SetVisible(next_step_picture_.visible());
-  for (Card& card : connection_cards_) card.SetChosen(false);
+  OptSystemCB_.SetVisible(manual);
 }
 
 void RegVorlen_SpeedSystemForm::ChooseMode(Mode mode) {
@@ -99,13 +119,10 @@ void RegVorlen_SpeedSystemForm::ChooseMode(Mode mode) {
   ShowPage(Page::kConnection);
 }
 
-void RegVorlen_SpeedSystemForm::ChooseConnection(Connection connection, Card& card) {
+void RegVorlen_SpeedSystemForm::ChooseConnection(Connection connection) {
   ApplyPreset(connection, choices_);
   manual_page_.ShowChoices();
-  if (mode_ == Mode::kManual) return ShowPage(Page::kManual);
-  ShowPage(Page::kReady);
-  card.SetChosen(true);
-  next_step_.SetText(automatic_.text() + L": " + card.text());
+  ShowPage(mode_ == Mode::kManual ? Page::kManual : Page::kReady);
 }
 
 void RegVorlen_SpeedSystemForm::Reset() {

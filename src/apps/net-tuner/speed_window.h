@@ -8,10 +8,13 @@
 #include "art/net-tuner.h"
 #include "art/tools.h"
 #include "common/suite.h"
-#include "controls/choice_card.h"
 #include "controls/keyboard_stop.h"
+#include "controls/link_label/link_label.h"
 #include "controls/push_button.h"
+#include "controls/rvbutton/older.h"
 #include "ui/form.h"
+#include "ui/picture.h"
+#include "ui/shape.h"
 
 namespace netlift {
 
@@ -22,7 +25,7 @@ class RegVorlen_SpeedSystemForm : public ui::Form {
  private:
   using Text = common::Text;
   using Button = controls::PushButton;
-  using Card = controls::ChoiceCard;
+  using OlderButton = controls::older::rvbutton;
 
   enum class Mode { kAutomatic, kManual };
   // kReady is the connection page of the automatic mode, once a type has been chosen.
@@ -31,10 +34,14 @@ class RegVorlen_SpeedSystemForm : public ui::Form {
   // Inside the window's outline.
   static constexpr ui::Box kPage = ui::Px(1, 72, 838, 360);
 
-  void AddConnectionCards();
+  static controls::LinkLabel::Args Link(ui::Box at, ui::Caption text);
+  static OlderButton::Args FooterButton(ui::Box at, ui::Caption text);
+  static OlderButton::Args TitleButton(ui::Box at, ui::Caption text);
+
+  void AddConnectionLinks();
   void ShowPage(Page page);
   void ChooseMode(Mode mode);
-  void ChooseConnection(Connection connection, Card& card);
+  void ChooseConnection(Connection connection);
   void Reset();
   void Apply(const std::function<win::Status()>& write);
   void OfferRestart();
@@ -61,34 +68,24 @@ class RegVorlen_SpeedSystemForm : public ui::Form {
                           .font = ui::kLeadFont,
                           .color = ui::kMutedInk}};
 
+  // The links stand one under the other, each with its ring for the keyboard.
   ui::Panel options_{choice_page_, {.at = ui::Px(15, 84, 808, 264)}};
   ui::Label prompt_{
       options_, {.at = ui::Px(0, 0, 808, 16), .text = Text::ChooseAnOption, .font = ui::kBoldFont}};
-  Card automatic_{
-      options_,
-      {.at = ui::Px(0, 26, 808, 72),
-       .picture = art::net_tuner::kAutomatic,
-       .text = Text::AdjustAutomatically,
-       .description = L"Applies the recommended settings for your type of connection."}};
-  Card manual_{options_,
-               {.at = ui::Px(0, 106, 808, 72),
-                .picture = art::net_tuner::kManual,
-                .text = Text::EditManually,
-                .description = L"Lets you review each setting before it is applied."}};
-  Card reset_{options_,
-              {.at = ui::Px(0, 186, 808, 72),
-               .picture = art::net_tuner::kReset,
-               .text = Text::ResetWindowsDefault,
-               .description = L"Puts the default settings back."}};
+  controls::LinkLabel LinkLabel1_{options_,
+                                  Link(ui::Px(16, 32, 400, 20), Text::AdjustAutomatically)};
+  controls::LinkLabel LinkLabel2_{options_, Link(ui::Px(16, 62, 400, 20), Text::EditManually)};
+  controls::LinkLabel LinkLabel3_{options_,
+                                  Link(ui::Px(16, 92, 400, 20), Text::ResetWindowsDefault)};
 
   ui::Panel connections_{choice_page_, {.at = options_.bounds()}};
   ui::Label connections_heading_{
       connections_,
       {.at = ui::Px(0, 0, 808, 16), .text = Text::AvailableConnectionTypes, .font = ui::kBoldFont}};
-  std::deque<Card> connection_cards_;
-  ui::Picture next_step_picture_{connections_, {.at = ui::Px(0, 236, 20, 20)}};
-  ui::Label next_step_{connections_,
-                       {.at = ui::Px(28, 236, 780, 20), .font = ui::kLeadFont, .middle = true}};
+  std::deque<controls::LinkLabel> connection_links_;
+  // Marks the manual mode on the connection page.
+  ui::Picture Picture2_{connections_,
+                        {.at = ui::Px(788, 0, 20, 20), .picture = art::net_tuner::kEditing}};
 
   ManualPage manual_page_{*this, kPage, choices_};
   controls::LinkLabel ResetCounterL_{*this,
@@ -102,14 +99,19 @@ class RegVorlen_SpeedSystemForm : public ui::Form {
       *this,
       {.at = ui::Px(10, 446, ui::ToPixels(ResetCounterL_.bounds().width) + 12, 24),
        .text = Text::WindowsDefault}};
-  Button back_{*this, {.at = ui::Px(16, 444, 96, 28), .text = Text::Back}};
+  OlderButton back_{*this, FooterButton(ui::Px(16, 444, 96, 28), Text::Back)};
+  // Where the automatic mode offers its apply, on the connection page; the manual page has its own.
+  OlderButton rvbutton1_{*this, FooterButton(footer_.ButtonAt(104, 128), Text::AutoOptimize)};
+  ui::Picture Image20_{
+      *this,
+      {.at = {rvbutton1_.bounds().left - ui::ToTwips(28), rvbutton1_.bounds().top + ui::ToTwips(4),
+              ui::ToTwips(20), ui::ToTwips(20)},
+       .picture = art::net_tuner::kReady}};
   Button OptSystemCB_{
       *this, {.at = footer_.ButtonAt(104, 128), .text = Text::AutoOptimize, .primary = true}};
-  Button ok_{*this, {.at = footer_.ButtonAt(0), .text = L"OK"}};
-  Button minimize_{
-      *this, {.at = ui::Px(772, 8, 28, 22), .text = L"-", .font = ui::kBoldFont, .primary = true}};
-  Button end_{*this,
-              {.at = ui::Px(804, 8, 28, 22), .text = L"X", .font = ui::kBoldFont, .primary = true}};
+  OlderButton ok_{*this, FooterButton(footer_.ButtonAt(0), L"OK")};
+  OlderButton minimize_{*this, TitleButton(ui::Px(772, 8, 28, 22), L"-")};
+  OlderButton end_{*this, TitleButton(ui::Px(804, 8, 28, 22), L"X")};
 };
 
 }  // namespace netlift

@@ -41,28 +41,30 @@ class BackupWindow : public ui::Form {
 
   ui::ImageList images_{
       16, {art::uninstaller::kBackupChosen, art::uninstaller::kBackup, art::uninstaller::kBackups}};
-  ui::HeaderBand banner_{*this, {.height = 40}};
+  ui::HeaderBand banner_{*this, {.height = 42}};
   ui::Label information_{*this,
-                         {.at = {120, 0, 7905, 600},
+                         {.at = {120, 120, 7815, 495},
                           .font = {.points = 9, .bold = true},
                           .color = ui::kWhite,
                           .middle = true,
                           .overflow = ui::Overflow::kEllipsis}};
-  // A themed tree may show its container's colour behind its nodes.
-  ui::Panel tree_back_{*this, {.at = {120, 720, 2220, 3075}, .back = ui::kWhite}};
-  ui::TreeView tree_{tree_back_, {.at = {0, 0, 2220, 3075}}};
-  ui::Edit export_{*this, {.at = {2460, 720, 5565, 3075}, .multiline = true, .wrap = false}};
+  // A themed tree may show its container's colour behind its nodes. The export box begins where
+  // the tree ends and ends at the window's edge, so that neither hides the other's border.
+  ui::Panel tree_back_{*this, {.at = {0, 600, 2280, 3255}, .back = ui::kWhite}};
+  ui::TreeView tree_{tree_back_, {.at = {0, 0, 2280, 3255}}};
+  ui::Edit export_{*this, {.at = {2280, 600, 5865, 3255}, .multiline = true, .wrap = false}};
   ui::CheckBox previous_{
       *this,
-      {.at = {120, 3900, 7905, 255}, .text = Text::ShowPreviousBackups, .font = ui::kBoldFont}};
+      {.at = {600, 3960, 6840, 255}, .text = Text::ShowPreviousBackups, .font = ui::kBoldFont}};
   ui::CheckBox all_{
       *this,
-      {.at = {120, 4215, 7905, 255}, .text = Text::BackupAllUninstallKeys, .font = ui::kBoldFont}};
+      {.at = {600, 4320, 6825, 255}, .text = Text::BackupAllUninstallKeys, .font = ui::kBoldFont}};
   Field name_{*this,
-              {.at = {120, 4545, 7905, 315}, .label = Text::EnterBackupName, .label_width = 2340}};
-  Button save_{*this,
-               {.at = {5475, 4980, 1215, 390}, .text = L"Save", .primary = true, .enabled = false}};
-  Button cancel_{*this, {.at = {6810, 4980, 1215, 390}, .text = L"Cancel"}};
+              {.at = {600, 4680, 7425, 315}, .label = Text::EnterBackupName, .label_width = 1680}};
+  SkinButton save_{
+      *this,
+      {.at = {5640, 5040, 1200, 375}, .text = L"Save", .look = SkinLook(), .enabled = false}};
+  SkinButton cancel_{*this, {.at = {6840, 5040, 1215, 375}, .text = L"Cancel", .look = SkinLook()}};
 };
 
 }  // namespace uninstaller

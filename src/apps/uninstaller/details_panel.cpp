@@ -7,6 +7,14 @@ namespace {
 
 constexpr int kHotOpacity = 80;
 
+// The bars are not evenly spaced, and neither are their icons and texts on them.
+constexpr ActionBar::Place kBarPlaces[] = {{495, 525, {10080, 600}},
+                                           {1080, 1185, {10080, 1320}},
+                                           {1680, 1845, {10080, 1920}},
+                                           {2400, 2505, {10080, 2535}},
+                                           {3120, 3180, {10125, 3240}}};
+constexpr int kBarLeft = 9000, kBarWidth = 4875, kBarHeight = 550;
+
 constexpr std::wstring Details::*kValues[] = {
     &Details::display_name,  &Details::version, &Details::publisher, &Details::contact,
     &Details::registry_name, &Details::command, &Details::help_link, &Details::about};
@@ -15,18 +23,17 @@ std::wstring WithColon(Text text) { return TextOf(text) + L" :"; }
 
 }  // namespace
 
-ActionBar::ActionBar(ui::Container& parent, int top, Text text, ui::Asset icon,
+ActionBar::ActionBar(ui::Container& parent, const Place& place, Text text, ui::Asset icon,
                      std::function<void()> action)
-    : bar_(parent, {.at = {8880, top, 4875, 555},
+    : bar_(parent, {.at = {kBarLeft, place.top, kBarWidth, kBarHeight},
                     .picture = art::uninstaller::kBar,
                     .scale = controls::lcActualSize,
                     .opacity = 0,
                     .cursor = IDC_HAND}),
-      icon_(parent, {.at = {8970, top + 30, 480, 480}, .picture = icon}),
-      label_(parent, {.at = {9660, top, 3975, 555},
+      icon_(parent, {.at = {kBarLeft + 90, place.icon_top, 480, 480}, .picture = icon}),
+      label_(parent, {.at = {place.text.x, place.text.y, kBarLeft + kBarWidth - place.text.x, 285},
                       .text = text,
                       .font = ui::kLeadFont,
-                      .middle = true,
                       .overflow = ui::Overflow::kEllipsis}) {
   bar_.MouseEnter = [this] { Highlight(true); };
   bar_.MouseExit = [this] { Highlight(false); };
@@ -53,15 +60,14 @@ DetailsPanel::DetailsPanel(ui::Container& parent, const ui::Box& at,
   int top = 720;
   for (const std::wstring& label : labels) {
     fields_.emplace_back(
-        *this, Field::Args{.at = {1560, top, 6720, 315}, .label = label, .read_only = true});
+        *this, Field::Args{.at = {1560, top, 6560, 285}, .label = label, .read_only = true});
     top += 360;
   }
   icon_.Click = [this] { IconClick(); };
 }
 
 void DetailsPanel::AddAction(Text text, ui::Asset icon, std::function<void()> action) {
-  const int top = 660 + 600 * static_cast<int>(bars_.size());
-  bars_.emplace_back(*this, top, text, icon, std::move(action));
+  bars_.emplace_back(*this, kBarPlaces[bars_.size()], text, icon, std::move(action));
 }
 
 void DetailsPanel::Show(const Details& details, HICON icon) {

@@ -14,7 +14,13 @@ namespace uninstaller {
 // An icon and a text on a bar that fades in under the pointer.
 class ActionBar {
  public:
-  ActionBar(ui::Container& parent, int top, Text text, ui::Asset icon,
+  // Where the bar, its icon and its text lie in the panel, in twips.
+  struct Place {
+    int top, icon_top;
+    POINT text;
+  };
+
+  ActionBar(ui::Container& parent, const Place& place, Text text, ui::Asset icon,
             std::function<void()> action);
 
  private:
@@ -28,7 +34,7 @@ class ActionBar {
   void Highlight(bool on);
 
   controls::lucPicture bar_;
-  Overlay<ui::Picture> icon_;
+  Overlay<controls::lucPicture> icon_;
   Overlay<ui::Label> label_;
 };
 
@@ -49,14 +55,13 @@ class DetailsPanel : public ui::Panel {
   ui::Shape band_{
       *this, {.at = {0, 0, bounds().width, 480}, .fill = ui::kAccent, .anchor = ui::kAlongTop}};
   ui::Label heading_{*this,
-                     {.at = {240, 0, bounds().width - 480, 480},
+                     {.at = {240, 75, 7815, 375},
                       .text = idle_heading_,
-                      .font = ui::kHeadingFont,
+                      .font = ui::TrebuchetBold(12),
                       .color = ui::kWhite,
-                      .middle = true,
                       .overflow = ui::Overflow::kEllipsis}};
   ui::Picture icon_{*this,
-                    {.at = {360, 1680, 855, 735}, .name = L"program icon", .cursor = IDC_HAND}};
+                    {.at = {480, 1680, 855, 735}, .name = L"program icon", .cursor = IDC_HAND}};
   ui::Shape rule_{*this, {.at = {8640, 720, 15, 2835}, .fill = ui::kRuleGray}};
   std::deque<Field> fields_;
   std::deque<ActionBar> bars_;

@@ -33,7 +33,12 @@ std::wstring RefusalText(win::Status why) {
 }  // namespace
 
 UninstallDialog::UninstallDialog(const EntryId& id, HICON icon)
-    : FramelessForm({Text::Uninstall, kProductTitle, ui::Px(520, 184), kOpacity}), id_(id) {
+    : FramelessForm({.caption = Text::Uninstall,
+                     .title = kProductTitle,
+                     .size = ui::Px(520, 184),
+                     .opacity = kOpacity,
+                     .footer = false}),
+      id_(id) {
   icon_.SetIcon(icon);
   name_.SetText(ReadNameAndCommand(id).display_name);
   name_.SetTabStop(false);
@@ -62,7 +67,8 @@ void UninstallDialog::Uninstall() {
 }
 
 DeleteDialog::DeleteDialog(const EntryId& id)
-    : FramelessForm({.caption = Text::DeleteRegistryTitle, .size = ui::Px(480, 176)}) {
+    : FramelessForm(
+          {.caption = Text::DeleteRegistryTitle, .size = ui::Px(480, 176), .footer = false}) {
   name_.SetText(ReadNameAndCommand(id).display_name);
   close_.Click = [this] { Close(IDCANCEL); };
   cancel_.Click = [this] { Close(IDCANCEL); };
@@ -75,7 +81,8 @@ DeleteDialog::DeleteDialog(const EntryId& id)
 EditDialog::EditDialog(const EntryId& id)
     : FramelessForm({.caption = Text::EditRegistryEntryTitle,
                      .size = ui::Px(560, 208),
-                     .opacity = kOpacity}) {
+                     .opacity = kOpacity,
+                     .footer = false}) {
   const NameAndCommand values = ReadNameAndCommand(id);
   registry_name_.SetText(id.name);
   name_.box.SetText(values.display_name);
@@ -93,7 +100,11 @@ EditDialog::EditDialog(const EntryId& id)
 }
 
 NewEntryDialog::NewEntryDialog()
-    : FramelessForm({Text::NewEntry, kProductTitle, ui::Px(560, 238), kLighterOpacity}) {
+    : FramelessForm({.caption = Text::NewEntry,
+                     .title = kProductTitle,
+                     .size = ui::Px(560, 238),
+                     .opacity = kLighterOpacity,
+                     .footer = false}) {
   key_.box.SelectAll();
   cancel_.Click = [this] { Close(IDCANCEL); };
   ok_.Click = [this] { Add(); };
@@ -111,8 +122,10 @@ void NewEntryDialog::Add() {
 }
 
 DetailsDialog::DetailsDialog(const Details& details, HICON icon)
-    : FramelessForm(
-          {.caption = Text::ProgramInformation, .size = ui::Px(600, 400), .opacity = kOpacity}) {
+    : FramelessForm({.caption = Text::ProgramInformation,
+                     .size = ui::Px(600, 400),
+                     .opacity = kOpacity,
+                     .footer = false}) {
   icon_.SetIcon(icon);
   heading_.SetText(details.display_name);
   int top = 100;

@@ -72,9 +72,10 @@ class DeleteDialog : public ui::FramelessForm {
                    .color = ui::kAccent,
                    .overflow = ui::Overflow::kEllipsis}};
   // Cancel comes first, so that it has the focus and a stray Enter deletes nothing.
-  Button cancel_{*this, {.at = footer().ButtonAt(208), .text = L"Cancel"}};
-  Button uninstall_{*this, {.at = footer().ButtonAt(104), .text = L"Uninstall"}};
-  Button delete_{*this, {.at = footer().ButtonAt(0), .text = L"Delete", .primary = true}};
+  SkinButton cancel_{*this, {.at = footer().ButtonAt(208), .text = L"Cancel", .look = SkinLook()}};
+  SkinButton uninstall_{*this,
+                        {.at = footer().ButtonAt(104), .text = L"Uninstall", .look = SkinLook()}};
+  SkinButton delete_{*this, {.at = footer().ButtonAt(0), .text = L"Delete", .look = SkinLook()}};
 };
 
 class EditDialog : public ui::FramelessForm {
@@ -118,8 +119,8 @@ class NewEntryDialog : public ui::FramelessForm {
   Field command_{
       *this,
       {ui::Px(16, 144, 528, 22), Text::UninstallStringLabel, kLabelWidth, L"Command Uninstall"}};
-  Button cancel_{*this, {.at = footer().ButtonAt(104), .text = L"Cancel"}};
-  Button ok_{*this, {.at = footer().ButtonAt(0), .text = L"OK", .primary = true}};
+  SkinButton cancel_{*this, {.at = footer().ButtonAt(104), .text = L"Cancel", .look = SkinLook()}};
+  SkinButton ok_{*this, {.at = footer().ButtonAt(0), .text = L"OK", .look = SkinLook()}};
 };
 
 class DetailsDialog : public ui::FramelessForm {
@@ -136,7 +137,8 @@ class DetailsDialog : public ui::FramelessForm {
                       .color = ui::kAccent,
                       .middle = true,
                       .overflow = ui::Overflow::kEllipsis}};
-  Button ok_{*this, {.at = footer().ButtonAt(0), .text = Text::UninstallerOk, .primary = true}};
+  SkinButton ok_{*this,
+                 {.at = footer().ButtonAt(0), .text = Text::UninstallerOk, .look = SkinLook()}};
   std::deque<Field> fields_;
   std::deque<ui::Picture> links_;
   std::deque<controls::KeyboardStop> link_stops_;

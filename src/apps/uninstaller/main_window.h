@@ -61,17 +61,15 @@ class MainWindow : public ui::Form {
   ui::Form hidden_owner_{{}};
   ui::HeaderBand header_{*this, {.icon = art::tools::kAppevict}};
   ui::Label product_{*this,
-                     {.at = {1200, 225, 3480, 615},
+                     {.at = {1200, 285, 4815, 615},
                       .text = common::kSuiteName,
                       .font = ui::TrebuchetBold(20.25f),
-                      .color = ui::kWhite,
-                      .middle = true}};
+                      .color = ui::kWhite}};
   ui::Label tool_{*this,
-                  {.at = {4500, 210, 2400, 615},
+                  {.at = {4800, 405, 7095, 615},
                    .text = L"appevict",
                    .font = ui::Trebuchet(18),
-                   .color = RGB(255, 128, 0),
-                   .middle = true}};
+                   .color = RGB(255, 128, 0)}};
   std::deque<MenuLabel> menus_;
   ui::ListView list_{*this,
                      {.at = {0, 1080, 14445, 6825},
@@ -83,7 +81,7 @@ class MainWindow : public ui::Form {
                                   {Text::UrlInfoAbout, 2940},
                                   {Text::Date, 1440}},
                       .anchor = ui::kAllEdges}};
-  DetailsPanel details_{*this, {240, 8085, 13965, 3820}, kCaption};
+  DetailsPanel details_{*this, {240, 8040, 13920, 3820}, kCaption};
   ui::Footer footer_{*this, 40};
   ui::Label found_{*this,
                    {.at = {240, 12120, 720, 600},
@@ -97,7 +95,7 @@ class MainWindow : public ui::Form {
                     .middle = true,
                     .anchor = ui::kBottomLeft}};
   ui::Label time_{*this,
-                  {.at = {10605, 12120, 3600, 600},
+                  {.at = {14445 - 2540, 12120, 2295, 600},
                    .color = ui::kMutedInk,
                    .align = ui::Align::kRight,
                    .middle = true,

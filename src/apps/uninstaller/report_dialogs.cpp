@@ -15,7 +15,11 @@ constexpr wchar_t kTextFiles[] = L"Text Files (*.txt)|*.txt";
 }  // namespace
 
 ReportChoice::ReportChoice(const std::vector<Entry>& entries)
-    : FramelessForm({Text::ReportInformation, Text::UninstallerTitle, {9195, 4320}, kOpacity}) {
+    : FramelessForm({.caption = Text::ReportInformation,
+                     .title = Text::UninstallerTitle,
+                     .size = {9195, 4320},
+                     .opacity = kOpacity,
+                     .footer = false}) {
   cancel_.Click = [this] { Close(IDCANCEL); };
   ok_.Click = [this, &entries] { ReportViewer(ReportText(kind(), entries)).ShowModal(this); };
   SetDefault(ok_);
@@ -27,7 +31,11 @@ ReportKind ReportChoice::kind() const {
 }
 
 ReportViewer::ReportViewer(std::wstring report)
-    : FramelessForm({Text::Report, kProductTitle, {9195, 6435}, kLighterOpacity}) {
+    : FramelessForm({.caption = Text::Report,
+                     .title = kProductTitle,
+                     .size = {9195, 6435},
+                     .opacity = kLighterOpacity,
+                     .footer = false}) {
   Shown = [this, report = std::move(report)] {
     LoadText(text_, report, kLongestText, TextOf(Text::Report));
   };

@@ -43,23 +43,24 @@ class ReportViewer : public ui::FramelessForm {
   explicit ReportViewer(std::wstring report);
 
  private:
-  Button::Args FooterButton(int from_right, Text text, bool primary = false) const {
-    return {.at = footer().ButtonAt(from_right), .text = text, .primary = primary, .tooltip = text};
+  // Each ends where the next begins. Open and Print stand left of Save, in the same row.
+  static SkinButton::Args CommandButton(int left, Text text) {
+    return {.at = {left, 5760, 1440, 375}, .text = text, .look = SkinLook(), .tooltip = text};
   }
   void Print();
   void Open();
   void Save();
 
   ui::Label heading_{*this,
-                     {.at = {240, 720, 8715, 375},
+                     {.at = {360, 720, 8475, 375},
                       .text = Text::Report,
                       .font = ui::kHeadingFont,
                       .color = ui::kAccent}};
-  ui::Edit text_{*this, {.at = {240, 1140, 8715, 4275}, .multiline = true}};
-  Button print_{*this, FooterButton(312, Text::Print)};
-  Button open_{*this, FooterButton(208, Text::Open)};
-  Button save_{*this, FooterButton(104, Text::Save, true)};
-  Button close_{*this, FooterButton(0, Text::CloseButton)};
+  ui::Edit text_{*this, {.at = {240, 1560, 8685, 3765}, .multiline = true}};
+  SkinButton print_{*this, CommandButton(3000, Text::Print)};
+  SkinButton open_{*this, CommandButton(4560, Text::Open)};
+  SkinButton save_{*this, CommandButton(6120, Text::Save)};
+  SkinButton close_{*this, CommandButton(7560, Text::CloseButton)};
 };
 
 }  // namespace uninstaller

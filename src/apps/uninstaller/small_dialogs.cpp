@@ -5,7 +5,8 @@
 namespace uninstaller {
 
 OptionsDialog::OptionsDialog(bool confirm_uninstall)
-    : FramelessForm({.caption = Text::UninstallerOptions, .size = ui::Px(420, 152)}) {
+    : FramelessForm(
+          {.caption = Text::UninstallerOptions, .size = ui::Px(420, 152), .footer = false}) {
   confirm_.SetChecked(confirm_uninstall);
   ok_.Click = [this] { Close(IDOK); };
   SetDefault(ok_);

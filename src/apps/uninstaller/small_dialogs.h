@@ -20,7 +20,8 @@ class OptionsDialog : public ui::FramelessForm {
  private:
   ui::CheckBox confirm_{*this,
                         {.at = ui::Px(16, 56, 388, 24), .text = Text::ConfirmBeforeUninstall}};
-  Button ok_{*this, {.at = footer().ButtonAt(0), .text = Text::UninstallerOk, .primary = true}};
+  SkinButton ok_{*this,
+                 {.at = footer().ButtonAt(0), .text = Text::UninstallerOk, .look = SkinLook()}};
 };
 
 // A click anywhere but on the link closes it, and so do Esc and Enter. Space follows the link.
@@ -43,7 +44,6 @@ class AboutBox : public ui::Form {
                   {.at = ui::Px(16, 110, 408, 18),
                    .text = common::addresses::kMakerMail,
                    .font = ui::kLeadFont}};
-  ui::Footer footer_{*this, 60};
   ui::Label notice_{
       *this,
       {.at = ui::Px(16, 148, 408, 52),

@@ -6,14 +6,20 @@
 #include "apps/uninstaller/entries.h"
 #include "common/language.h"
 #include "controls/push_button.h"
+#include "controls/skin_button/skin_button.h"
 #include "ui/form.h"
 #include "ui/inputs.h"
 #include "ui/label.h"
 
 namespace uninstaller {
 
+// The current build of the push button, where a window's design asks for one and names no style.
 using Button = controls::PushButton;
+using SkinButton = controls::skinButton;
 using common::Text;
+
+// Every skin button of the uninstaller has the glossy look, in the system's colours.
+inline controls::skin::Look SkinLook() { return {.type = controls::skin::ButtonType::kGlossy}; }
 
 inline constexpr int kOpacity = 242;
 inline constexpr int kLighterOpacity = 235;

@@ -6,11 +6,12 @@
 
 namespace common::one_click {
 
-// What closing it does. The program stays, to take the coordinator's next command.
+// What closing it does. The program stays, to take the coordinator's next command. The one-click
+// window is asked back first, so that it does not wait while this one goes.
 inline void ConcealCleaner(ui::Form& window) {
+  ReportWindowClosed();
   window.SetOpacity(0);
   window.Hide();
-  ReportWindowClosed();
 }
 
 }  // namespace common::one_click

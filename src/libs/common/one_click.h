@@ -39,9 +39,10 @@ inline constexpr Setting kShortcutCount = Slot(L"TEMPVALUS", L"SHOURCUTSFOUND");
 inline constexpr Setting kPrivacyCount = Slot(L"TEMPVALUS", L"PRIVACYISSUES", L"0");
 inline constexpr Setting kPrivacyMegabytes = Slot(L"TEMPVALUS", L"PRIVACYTOTAL");
 // The privacy cleaner stays after its fix, so it says how far it is: `kFixing` from before it takes
-// the order, then `kDone`.
+// the order, `kAsking` while it asks the user to let a browser go, then `kDone`.
 inline constexpr Setting kPrivacyFixState = Slot(L"TEMPVALUS", L"PRIVACYFIX");
 inline constexpr wchar_t kFixing[] = L"busy";
+inline constexpr wchar_t kAsking[] = L"ask";
 inline constexpr Setting kBoosterCount = {L"PC Vorlen 2014", L"TurboBoost", L"Total", L"0"};
 
 // A cleaner whose window goes away asks the one-click window to come back.

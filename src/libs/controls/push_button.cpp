@@ -42,6 +42,7 @@ current::rvbutton::Args ButtonArgs(const PushButton::Args& args) {
           .picture_effect_on_over = current::PictureEffect::kNone,
           .picture_effect_on_down = current::PictureEffect::kNone,
           .disabled_picture_mode = current::DisabledPictureMode::kGrey,
+          .arrows_move_focus = args.arrows_move_focus,
           .tooltip_back = 0,
           .tooltip = args.tooltip,
           .cursor = args.cursor,

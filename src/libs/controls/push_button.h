@@ -24,6 +24,7 @@ class PushButton : public current::rvbutton {
     ButtonPicture picture;  // Left of the caption.
     current::Mode mode = current::Mode::kPush;
     bool value = false;
+    bool arrows_move_focus = true;  // As Tab and Shift+Tab do; off, the arrow keys do nothing.
     ui::Caption tooltip;
     const wchar_t* cursor = nullptr;
     bool visible = true;

@@ -13,6 +13,7 @@ FramelessForm::FramelessForm(const Args& args)
             {.title = args.title.empty() ? args.caption : args.title, .height = kBandHeight}),
       outline_(*this, {.at = {0, 0, args.size.width, args.size.height}, .border = kAccentDark}) {
   band_.title().SetFont(kHeadingFont);
+  footer_.SetVisible(args.footer);
   DragBy(*this, *this);
 }
 

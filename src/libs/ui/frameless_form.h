@@ -16,6 +16,7 @@ class FramelessForm : public Form {
     Caption title;  // In the band; by default the caption.
     Size size;
     int opacity = 255;
+    bool footer = true;  // Without one, footer() still places buttons along the bottom edge.
   };
 
   explicit FramelessForm(const Args& args);

@@ -28,6 +28,7 @@ Edit::Edit(Container& parent, const Args& args)
       back_(args.back),
       takes_lines_(args.multiline && !args.read_only) {
   Send(EM_SETLIMITTEXT, args.max_length);
+  if (args.password && args.password_char) Send(EM_SETPASSWORDCHAR, args.password_char);
 }
 
 void Edit::Append(const std::wstring& text) {

@@ -24,6 +24,7 @@ class Edit : public Control {
     bool wrap = true;        // Otherwise a multiline edit scrolls sideways too.
     bool read_only = false;
     bool password = false;
+    wchar_t password_char = 0;  // Otherwise the system's own.
     bool digits_only = false;
     bool border = true;
     int max_length = 0;

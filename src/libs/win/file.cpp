@@ -1,12 +1,16 @@
 #include "win/file.h"
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
+#include <vector>
 
 #include "win/drives.h"
 #include "win/exists.h"
 #include "win/find_data.h"
 #include "win/format.h"
 #include "win/path.h"
+#include "win/process.h"
 #include "win/text.h"
 
 namespace win {
@@ -65,12 +69,110 @@ Status TakePlaceOf(std::wstring_view old_file, std::wstring_view new_file) {
   return status;
 }
 
+// A write beside a file takes the file's name, cut to fit, with its writer and the suite's own
+// end: "list.txt.1f4-5c2a9e01-0.vorlen-new". What a killed run leaves is thus known for what it
+// is, by anyone, and its writer can be asked whether it is still at work.
+constexpr std::wstring_view kBesideEnd = L".vorlen-new";
+constexpr size_t kLongestName = 255;
+// Three numbers of 32 bits in hexadecimal, with their separators.
+constexpr size_t kLongestMark = 3 * 9 + kBesideEnd.size();
+
+struct Writer {
+  DWORD id = 0;
+  // Tells the writer from a later process that has been given the same id.
+  uint32_t start = 0;
+};
+
+std::optional<uint32_t> StartOf(HANDLE process) {
+  FILETIME created, exited, kernel, user;
+  if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return std::nullopt;
+  const uint64_t ticks = uint64_t{created.dwHighDateTime} << 32 | created.dwLowDateTime;
+  return static_cast<uint32_t>(ticks / 10'000);
+}
+
+const Writer& ThisWriter() {
+  static const Writer writer = [] {
+    const DWORD id = GetCurrentProcessId();
+    // Asked as another process asks, so that both read the same start.
+    const Result<Process> self = Process::Open(id, PROCESS_QUERY_LIMITED_INFORMATION);
+    return Writer{id, StartOf(self ? self->get() : GetCurrentProcess()).value_or(0)};
+  }();
+  return writer;
+}
+
+// A writer that cannot be asked counts as alive: only a file whose writer is gone is cleared.
+bool IsAlive(const Writer& writer) {
+  const Result<Process> process = Process::Open(writer.id);
+  if (!process) return process.status().code() != ERROR_INVALID_PARAMETER;
+  if (!process->IsRunning()) return false;
+  const std::optional<uint32_t> start = StartOf(process->get());
+  return !start || *start == writer.start;
+}
+
+std::wstring_view CutName(std::wstring_view name) {
+  if (name.size() <= kLongestName - kLongestMark) return name;
+  name = name.substr(0, kLongestName - kLongestMark);
+  return IS_HIGH_SURROGATE(name.back()) ? name.substr(0, name.size() - 1) : name;
+}
+
+std::wstring BesideName(std::wstring_view target_name) {
+  static std::atomic<uint32_t> count = 0;
+  const Writer& writer = ThisWriter();
+  return Format(L"{}.{:x}-{:x}-{:x}{}", CutName(target_name), writer.id, writer.start, count++,
+                kBesideEnd);
+}
+
+struct BesideFile {
+  std::wstring path;
+  Writer writer;
+};
+
+// Those of the files beside which they were written, or of every file when `target_name` is empty.
+std::vector<BesideFile> FindBesideFiles(std::wstring_view folder,
+                                        std::wstring_view target_name = {}) {
+  std::vector<BesideFile> found;
+  WIN32_FIND_DATAW data;
+  const std::wstring pattern = ExtendedPath(JoinPath(folder, Format(L"*{}", kBesideEnd)));
+  const FindHandle find(
+      FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0));
+  for (bool more = static_cast<bool>(find); more; more = FindNextFileW(find.get(), &data)) {
+    const std::wstring_view name = data.cFileName;
+    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !EndsWithNoCase(name, kBesideEnd)) {
+      continue;
+    }
+    const std::wstring_view marked = name.substr(0, name.size() - kBesideEnd.size());
+    const size_t dot = marked.rfind(L'.');
+    if (dot == std::wstring_view::npos) continue;
+    if (!target_name.empty() && !EqualsNoCase(marked.substr(0, dot), CutName(target_name))) {
+      continue;
+    }
+    const std::vector<std::wstring> numbers = Split(marked.substr(dot + 1), L"-");
+    if (numbers.size() != 3 || !ParseHex(numbers[2])) continue;
+    const std::optional<uint64_t> id = ParseHex(numbers[0]);
+    const std::optional<uint64_t> start = ParseHex(numbers[1]);
+    if (!id || !start || *id > UINT32_MAX || *start > UINT32_MAX) continue;
+    found.push_back(
+        {JoinPath(folder, name), {static_cast<DWORD>(*id), static_cast<uint32_t>(*start)}});
+  }
+  return found;
+}
+
+void ClearAbandoned(const std::vector<BesideFile>& files) {
+  for (const BesideFile& file : files) {
+    if (!IsAlive(file.writer)) DeleteFileW(ExtendedPath(file.path).c_str());
+  }
+}
+
 // Writes a new file in the folder of `path`, and lets `name` give it its place. After a failure
-// the new file is gone.
+// the new file is gone; after a killed run, the next write to `path` clears it.
 Status WriteBeside(std::wstring_view path, const std::function<Status(File&)>& write,
                    const std::function<Status(const std::wstring&, File&)>& name) {
-  const std::wstring beside = JoinPath(ParentFolder(OrdinaryPath(ExtendedPath(path))),
-                                       Format(L"{:08x}.new", RandomBelow(UINT32_MAX)));
+  const std::wstring target = OrdinaryPath(ExtendedPath(path));
+  const std::wstring folder = ParentFolder(target);
+  const std::wstring target_name = FileName(target);
+  if (target_name.empty()) return Status(ERROR_BAD_PATHNAME);
+  ClearAbandoned(FindBesideFiles(folder, target_name));
+  const std::wstring beside = JoinPath(folder, BesideName(target_name));
   Result<File> file = File::Open(beside, File::Mode::kCreateNew);
   if (!file) return file.status();
   bool named = false;
@@ -193,6 +295,17 @@ Status WriteNewFile(std::wstring_view path, const std::function<Status(File&)>& 
     file.Close();
     return MovePath(beside, path, IfExists::kFail);
   });
+}
+
+bool IsBeingWritten(std::wstring_view path) {
+  const std::wstring target = OrdinaryPath(ExtendedPath(path));
+  const std::vector<BesideFile> files = FindBesideFiles(ParentFolder(target), FileName(target));
+  return std::ranges::any_of(files, [](const BesideFile& file) { return IsAlive(file.writer); });
+}
+
+void ClearAbandonedWrites(std::wstring_view folder) {
+  if (folder.empty()) return;
+  ClearAbandoned(FindBesideFiles(OrdinaryPath(ExtendedPath(folder))));
 }
 
 Result<FileInfo> QueryFile(std::wstring_view path) {

@@ -75,13 +75,20 @@ Result<std::wstring> ReadFileText(std::wstring_view path);
 Status AppendToFile(std::wstring_view path, ByteSpan bytes);
 
 // The one way to write or replace a whole file: write beside it, flush, rename. After a failure
-// the old file is as it was and nothing else is left.
+// the old file is as it was and nothing else is left. What a killed or crashed write left beside
+// the file is cleared by the next write to it.
 Status RewriteFile(std::wstring_view path, ByteSpan content);
 Status RewriteFile(std::wstring_view path, const std::function<Status(File&)>& write);
 // Makes a file that is not there yet: written beside, then named, never over one that has appeared
 // meanwhile. It is not flushed, since nothing that was there can be lost; after a failure nothing
 // is left.
 Status WriteNewFile(std::wstring_view path, const std::function<Status(File&)>& write);
+
+// True while a process that is still running writes beside `path`.
+bool IsBeingWritten(std::wstring_view path);
+// Clears what writes beside the files of `folder` left when their process ended first (killed,
+// crashed, or the power cut). Files that a running process is writing are never touched.
+void ClearAbandonedWrites(std::wstring_view folder);
 
 // Describes a link itself, not its target.
 Result<FileInfo> QueryFile(std::wstring_view path);

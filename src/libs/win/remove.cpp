@@ -88,14 +88,23 @@ bool IsInUse(std::wstring_view path) {
   return !file && GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
+// The shell takes no extended path and nothing of MAX_PATH or more; the 8.3 form of a deeper path
+// often fits. Empty when neither does.
+std::wstring ShellPath(const std::wstring& path) {
+  if (path.size() < MAX_PATH) return path;
+  const std::wstring short_form = ShortPath(path);
+  return short_form.size() < MAX_PATH && IsFullPath(short_form) ? short_form : L"";
+}
+
 Removal Recycle(const std::wstring& path, const RemoveOptions& options) {
-  // The shell takes no extended path, and would read "a.txt." as the other file "a.txt".
-  if (path.size() >= MAX_PATH) return {kFailed, Status(ERROR_FILENAME_EXCED_RANGE)};
-  if (FullPath(path) != path) return {kFailed, Status(ERROR_INVALID_NAME)};
+  // The shell would read "a.txt." as the other file "a.txt".
+  if (FullPath(path) != path) return {kFailed, Status(ERROR_INVALID_NAME), true};
   // The shell's own error codes are not the system's, so ask about the usual cause first.
   if (IsInUse(path)) return {kFailed, Status(ERROR_SHARING_VIOLATION)};
+  const std::wstring shell_path = ShellPath(path);
+  if (shell_path.empty()) return {kFailed, Status(ERROR_FILENAME_EXCED_RANGE), true};
 
-  const std::wstring list = path + L'\0';
+  const std::wstring list = shell_path + L'\0';
   SHFILEOPSTRUCTW operation = {};
   operation.hwnd = options.owner;
   operation.wFunc = FO_DELETE;

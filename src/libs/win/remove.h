@@ -14,7 +14,8 @@ namespace win {
 
 struct RemoveOptions {
   bool recycle = false;
-  // Asks before destroying what cannot be recycled. Without it the shell destroys that unasked.
+  // Asks before destroying what the recycle bin refuses. Without it the shell destroys that
+  // unasked. A path that the shell cannot take at all is left alone (`Removal::unrecyclable`).
   bool warn_if_not_recyclable = false;
   // Allows a folder, with all that is in it. Otherwise only files go.
   bool folders = false;
@@ -28,6 +29,9 @@ struct [[nodiscard]] Removal {
   enum class Outcome { kRemoved, kAlreadyGone, kDeclined, kFailed };
   Outcome outcome;
   Status status = {};  // why it was not removed
+  // The recycle bin could not be given the path, and nothing was asked or done: deleting it for
+  // good may still work.
+  bool unrecyclable = false;
 
   bool removed() const { return outcome == Outcome::kRemoved; }
   bool gone() const { return removed() || outcome == Outcome::kAlreadyGone; }
@@ -35,7 +39,8 @@ struct [[nodiscard]] Removal {
 };
 
 // Takes a full path without wildcards or a trailing "\", never a root. Read-only, hidden and system
-// files go too; a file that stays keeps its attributes.
+// files go too; a file that stays keeps its attributes. A path too long for the shell goes to the
+// recycle bin by its 8.3 form.
 Removal Remove(std::wstring_view path, const RemoveOptions& options = {});
 Removal RemoveEmptyFolder(std::wstring_view path);
 

@@ -232,6 +232,29 @@ TEST_F(FileTypes, EditsDeletesAndBacksUpByKeyboardAlone) {
   EXPECT_EQ(files_.Files(), Names{L"a.reg"});
 }
 
+// drivefence's buttons move the focus with the arrow keys; extmapper's leave it where it is.
+TEST_F(FileTypes, ArrowKeysDoNothingOnAButton) {
+  Start();
+  for (const Window& button : {main_.Find(Text::Exit), main_.Find(Text::Edit)}) {
+    button.Focus();
+    for (const UINT key : {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN}) {
+      main_.Press(key);
+      EXPECT_EQ(main_.Focused().hwnd(), button.hwnd()) << key;
+    }
+  }
+
+  const support::App fence(L"drivefence");
+  const Window drives = fence.WaitWindow();
+  drives.Find(Text::HideDrives).Click();
+  drives.Find(L"B:\\").Focus();
+  const std::pair<UINT, const wchar_t*> kMoves[] = {
+      {VK_RIGHT, L"C:\\"}, {VK_UP, L"B:\\"}, {VK_DOWN, L"C:\\"}, {VK_LEFT, L"B:\\"}};
+  for (const auto& [key, focused] : kMoves) {
+    drives.Press(key);
+    EXPECT_EQ(drives.Focused().Text(), focused) << key;
+  }
+}
+
 TEST_F(FileTypes, ShowsNoPathForAKeyThatWasNotExported) {
   Start();
   for (const std::wstring type_key : {L"x\" \"y", L"No such type"}) {

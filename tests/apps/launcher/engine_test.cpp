@@ -28,6 +28,21 @@ TEST(Password, UsesTheStoredRoundsAndTheStandardFunction) {
   EXPECT_TRUE(CheckPassword(L"password"));
 }
 
+// Such a count would hold the prompt for days; a damaged salted value is no plain password either.
+TEST(Password, AnAbsurdOrDamagedStoredFormMatchesNothingAtOnce) {
+  constexpr wchar_t kTail[] =
+      L"$73616c74$ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43";
+  for (const wchar_t* rounds : {L"6000001", L"999999999999", L"99999999999999999999", L"0"}) {
+    const std::wstring stored = L"pbkdf2-sha256$" + std::wstring(rounds) + kTail;
+    kPassword.Write(stored);
+    const ULONGLONG start = GetTickCount64();
+    EXPECT_FALSE(CheckPassword(L"password")) << rounds;
+    EXPECT_FALSE(CheckPassword(stored)) << rounds;
+    EXPECT_LT(GetTickCount64() - start, 100u) << rounds;
+    EXPECT_EQ(kPassword.Read(), stored);
+  }
+}
+
 TEST(Schedule, StoredTextsComeBackAndBadOnesGiveTheDefault) {
   const struct {
     const wchar_t *day, *time, *shown_day, *shown_time;

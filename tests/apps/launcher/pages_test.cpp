@@ -181,6 +181,18 @@ TEST_F(PagesTest, APlainPasswordIsSaltedOnceItHasBeenTyped) {
   EXPECT_TRUE(kPassword.Read().starts_with(L"pbkdf2-sha256$"));
 }
 
+TEST_F(PagesTest, AStoredRoundCountFarAboveOursIsRefusedAtOnce) {
+  kPassword.Write(L"pbkdf2-sha256$999999999999$73616c74$ae4d0c95af6b46d32d0adff928f06dd0");
+  const Window prompt = Start().WaitWindow(Text::EnterPassword);
+  prompt.Edit().Type(L"password");
+  const ULONGLONG start = GetTickCount64();
+  prompt.Find(Text::Ok).Click();
+  EXPECT_EQ(app_->AnswerMessage(), TextOf(Text::WrongPassword));
+  EXPECT_LT(GetTickCount64() - start, 5'000u);
+  prompt.Find(Text::Cancel).Click();
+  app_->WaitExit();
+}
+
 TEST_F(PagesTest, TheRunEntryIsQuotedAndItsFailureIsShown) {
   const win::KeyPath run{HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run"};
   const Window panel = OpenStartUpPanel();

@@ -112,10 +112,11 @@ TEST_F(Netlift, TunesAutomaticallyResetsAndOffersARestart) {
   // By keyboard alone as far as the first message.
   window.Press(VK_RETURN);
   EXPECT_FALSE(window.Has(Text::AutoOptimize));
-  // The first card takes the focus.
-  for (const UINT key : {VK_RIGHT, VK_SPACE}) window.Press(key);
+  // The first link takes the focus; the second is Cable/DSL.
+  for (const UINT key : {VK_TAB, VK_SPACE}) window.Press(key);
   window.Screenshot(L"netlift-connection");
-  for (const UINT key : {VK_TAB, VK_TAB, VK_TAB, VK_TAB, VK_RETURN}) window.Press(key);
+  window.TabTo(Text::AutoOptimize);
+  window.Press(VK_RETURN);
   app.WaitWindowWith(Text::ProcessingPleaseWait).Screenshot(L"netlift-processing");
   app.WaitMessage();
   ExpectValues(&Expected::tuned);
@@ -178,7 +179,7 @@ TEST_F(Netlift, TheManualPageShowsTheSystemsStateAndWritesTheUsersChanges) {
   EXPECT_EQ(app.WaitExit(), 0u);
 }
 
-TEST_F(Netlift, TheRealPointerReachesACardThroughItsTabStop) {
+TEST_F(Netlift, TheRealPointerReachesALinkThroughItsFocusRing) {
   const App app(L"netlift");
   const Window window = app.WaitWindow();
   const RECT card = window.Find(Text::EditManually).Bounds();
@@ -191,7 +192,7 @@ TEST_F(Netlift, TheRealPointerReachesACardThroughItsTabStop) {
         return support::Eventually([&] { return window.Has(Text::AvailableConnectionTypes); },
                                    5000);
       },
-      "the card takes a click");
+      "the link takes a click");
 }
 
 TEST_F(Netlift, SkipsAMissingKeyAndAnEmptyNumber) {

@@ -41,15 +41,21 @@ class AuditTest : public testing::Test {
     return ordered;
   }
 
-  // The cleaners take their orders and are through.
+  // The cleaners take their orders, remove all that they found and are through.
   void CarryOut() {
-    if (exchange::kPrivacy.IsFixUnread()) exchange::kPrivacyFixState.Write(exchange::kDone);
     for (const Category category : Ordered()) {
-      ChannelOf(category).TakeFix();
+      const exchange::Channel& channel = ChannelOf(category);
+      channel.TakeFix();
+      channel.PublishOutcome({.removed = static_cast<uint64_t>(*audit_.row(category).issues),
+                              .bytes_removed = kBytesFound[category]});
+      if (category == kPrivacy) exchange::kPrivacyFixState.Write(exchange::kDone);
       if (category != kPrivacy) lives_[category] = Life::kEnded;
     }
     audit_.EndFix();
   }
+
+  // What FinishScan reports as megabytes.
+  static constexpr PerCategory<uint64_t> kBytesFound = {25 << 19, 0, 0, 1 << 18, 0};
 
   PerCategory<Life> lives_{};
   Audit audit_{[this](Category category) { return lives_[category]; }};
@@ -150,19 +156,33 @@ TEST_F(AuditTest, NeverFixesASkippedRowAndCountsEachFixOnce) {
   EXPECT_TRUE(statistics.last_scan.starts_with(L"Thursday"));
 }
 
-TEST_F(AuditTest, WaitsForTheWholeRemovalOrTheJunkCleanersEnd) {
+TEST_F(AuditTest, WaitsForTheJunkRemovalAndCountsOnlyWhatWasRemoved) {
   FinishScan();
   audit_.BeginFix({kDisk});
-  EXPECT_FALSE(audit_.IsFixOver(1h));
+  exchange::kJunk.TakeFix();
+  EXPECT_FALSE(audit_.IsFixOver(1min)) << "no count yet";
   exchange::kJunkToRemove.Write(L"1000");
   exchange::kJunkHandled.Write(L"999");
-  EXPECT_FALSE(audit_.IsFixOver(1h));
+  EXPECT_FALSE(audit_.IsFixOver(2min));
   EXPECT_EQ(audit_.FixPercent(), 99);
   exchange::kJunkHandled.Write(L"1000");
-  EXPECT_TRUE(audit_.IsFixOver(0s));
-  exchange::kJunkToRemove.Remove();
-  lives_[kDisk] = Life::kEnded;
-  EXPECT_TRUE(audit_.IsFixOver(0s));
+  EXPECT_FALSE(audit_.IsFixOver(3min)) << "it has a moment to say what came of it";
+  EXPECT_TRUE(audit_.IsFixOver(3min + 2s));
+  audit_.EndFix();
+  EXPECT_EQ(audit_.row(kDisk).stage, Stage::kFailed);
+  EXPECT_EQ(Statistics::Load().issues, L"0");
+
+  ASSERT_TRUE(audit_.CanFix(kDisk));
+  audit_.BeginFix({kDisk});
+  exchange::kJunk.TakeFix();
+  exchange::kJunk.PublishOutcome({.removed = 39990, .left = 10, .bytes_removed = 3 << 22});
+  EXPECT_TRUE(audit_.IsFixOver(1s));
+  audit_.EndFix();
+  EXPECT_EQ(audit_.row(kDisk).stage, Stage::kPartlyFixed);
+  EXPECT_EQ(audit_.row(kDisk).Left(), 10);
+  EXPECT_FALSE(audit_.CanFix(kDisk));
+  EXPECT_EQ(Statistics::Load().issues, L"39990");
+  EXPECT_EQ(Statistics::Load().megabytes, L"12");
 }
 
 TEST_F(AuditTest, WaitsForTheCleanersThatTookTheirOrderAndCountsNoneThatWasLost) {
@@ -170,34 +190,60 @@ TEST_F(AuditTest, WaitsForTheCleanersThatTookTheirOrderAndCountsNoneThatWasLost)
   lives_[kDisk] = Life::kLost;
   audit_.BeginFix(kEverything);
   EXPECT_FALSE(exchange::kJunk.IsFixUnread());
+  exchange::kPrivacy.TakeFix();
+  exchange::kPrivacy.PublishOutcome({.removed = 1, .bytes_removed = 1 << 18});
   exchange::kPrivacyFixState.Write(exchange::kDone);
-  ChannelOf(kPrivacy).TakeFix();
   EXPECT_FALSE(audit_.IsFixOver(1999ms));
   EXPECT_TRUE(audit_.IsFixOver(2s));
   for (const auto& [category, end] :
        {std::pair{kRegistry, Life::kLost}, std::pair{kShortcuts, Life::kEnded}}) {
     ChannelOf(category).TakeFix();
-    EXPECT_FALSE(audit_.IsFixOver(1h));
+    EXPECT_FALSE(audit_.IsFixOver(4min));
     lives_[category] = end;
-    EXPECT_TRUE(audit_.IsFixOver(1h));
+    EXPECT_TRUE(audit_.IsFixOver(4min));
   }
   audit_.EndFix();
   EXPECT_EQ(audit_.row(kDisk).stage, Stage::kFailed);
   EXPECT_EQ(audit_.row(kRegistry).stage, Stage::kFailed);
-  EXPECT_EQ(Statistics::Load().issues, L"21");
+  EXPECT_EQ(audit_.row(kShortcuts).stage, Stage::kFailed) << "it ended without a word";
+  EXPECT_EQ(audit_.row(kPrivacy).stage, Stage::kFixed);
+  EXPECT_EQ(Statistics::Load().issues, L"1");
   EXPECT_EQ(Statistics::Load().megabytes, L"0.25");
+}
+
+TEST_F(AuditTest, WaitsForThePrivacyCleanerWhileItCollectsOrAsksButNotForGood) {
+  FinishScan();
+  audit_.BeginFix({kPrivacy});
+  exchange::kPrivacyCount.Write(exchange::kCollecting);
+  EXPECT_FALSE(audit_.IsFixOver(1min)) << "it takes its order once it has collected";
+  exchange::kPrivacyCount.Write(L"3");
+  EXPECT_FALSE(audit_.IsFixOver(2min));
+  EXPECT_FALSE(audit_.IsFixOver(2min + 1999ms));
+  EXPECT_TRUE(audit_.IsFixOver(2min + 2s));
+
+  exchange::kPrivacyFixState.Write(exchange::kFixing);
+  exchange::kPrivacy.TakeFix();
+  EXPECT_FALSE(audit_.IsFixOver(4min));
+  exchange::kPrivacyFixState.Write(exchange::kAsking);
+  EXPECT_FALSE(audit_.IsFixOver(1h)) << "the user is being asked";
+  exchange::kPrivacyFixState.Write(exchange::kFixing);
+  EXPECT_FALSE(audit_.IsFixOver(1h + 4min));
+  EXPECT_TRUE(audit_.IsFixOver(1h + 5min)) << "it shows no sign of work";
+  audit_.EndFix();
+  EXPECT_EQ(audit_.row(kPrivacy).stage, Stage::kFailed);
+  EXPECT_EQ(audit_.row(kPrivacy).Left(), 3);
 }
 
 TEST_F(AuditTest, CountsThePrivacyCleanerOnlyWhenItIsThrough) {
   FinishScan();
   audit_.BeginFix({kPrivacy});
-  EXPECT_FALSE(audit_.IsFixOver(1h)) << "it may still be collecting";
+  EXPECT_FALSE(audit_.IsFixOver(1s)) << "it has a moment to take its order";
   exchange::kPrivacy.TakeFix();
-  EXPECT_TRUE(audit_.IsFixOver(0s)) << "some other program took the order";
+  EXPECT_TRUE(audit_.IsFixOver(1s)) << "some other program took the order";
   exchange::kPrivacyFixState.Write(exchange::kFixing);
-  EXPECT_FALSE(audit_.IsFixOver(1h));
+  EXPECT_FALSE(audit_.IsFixOver(1min));
   lives_[kPrivacy] = Life::kEnded;
-  EXPECT_TRUE(audit_.IsFixOver(0s));
+  EXPECT_TRUE(audit_.IsFixOver(1min));
   audit_.EndFix();
   EXPECT_EQ(audit_.row(kPrivacy).stage, Stage::kFailed);
   EXPECT_EQ(Statistics::Load().issues, L"0");

@@ -12,6 +12,15 @@ namespace {
 
 constexpr wchar_t kBackups[] = LR"(C:\Suite\RegBackups)";
 
+// Whether `upper` lies above `lower` on the screen.
+bool LiesAbove(HWND upper, HWND lower) {
+  for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (window == upper) return true;
+    if (window == lower) return false;
+  }
+  return false;
+}
+
 class SuiteTest : public ProgramTest {
  protected:
   SuiteTest() {
@@ -127,12 +136,35 @@ TEST_F(SuiteTest, TheFixWaitsForThePrivacyCleanerAndItsQuestion) {
   const App tracewipe = App::Attach(exchange::kPrivacy.program);
   main.Find(Text::FixNow).Click();
   const Window prompt = tracewipe.WaitWindow(Text::ChromeTitle);
+  const Window processing = app.WaitWindow(Text::FixNow);
   WaitUntil([] { return RunningCleaners().size() == 1; }, "the other cleaners are through");
   support::ScreenshotOfDesktop(L"quickaudit-browser-question");
   EXPECT_FALSE(main.IsEnabled());
+  EXPECT_TRUE(LiesAbove(prompt.hwnd(), processing.hwnd()));
+  EXPECT_EQ(exchange::kPrivacyFixState.Read(), exchange::kAsking);
   prompt.Find(Text::CloseAndContinue).Click();
   main.Find(Text::IssuesHaveBeenFixed);
   EXPECT_TRUE(IsAllFixed());
+}
+
+TEST_F(SuiteTest, ARegistryEntryThatCannotBeDeletedIsNotCountedAsFixed) {
+  const support::ScratchKey locked({HKEY_CURRENT_USER, L"Software\\Locked"});
+  locked.Write(L"", L"Dead", LR"(C:\Gone\locked.exe)");
+  const App app(L"quickaudit");
+  const Window main = app.WaitWindow(Text::OneClickTitle);
+  main.Find(Text::ScanDonePressFixNow);
+  EXPECT_EQ(RowOf(main, kRegistry).Find(L"count").Text(), L"Issues: 1");
+  const App hivemend = App::Attach(exchange::kRegistry.program);
+  const support::DeniedKey denied(locked.path());
+  main.Find(Text::FixNow).Click();
+  EXPECT_EQ(hivemend.WaitExit(), 2u);
+  main.Find(Text::NotAllIssuesFixed);
+  EXPECT_EQ(Outcomes(main).at(kRegistry), TextOf(Text::RowNotFixed));
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"0");
+  EXPECT_TRUE(locked.Has(L"", L"Dead"));
+  main.Screenshot(L"quickaudit-registry-not-fixed");
+  main.Close();
+  app.WaitExit();
 }
 
 TEST_F(SuiteTest, ReplacesALeftoverCleanerAndGetsThroughAFixOfNothing) {

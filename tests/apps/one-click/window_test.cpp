@@ -43,12 +43,23 @@ class WindowTest : public ProgramTest {
     exchange::PublishRegistryProgress(1000, 1000);
     for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
   }
+  // The privacy cleaner, which stays, is through at once.
   static void TakeFix(Category category) {
     WaitUntil([&] { return ChannelOf(category).IsFixUnread(); }, "the fix is ordered");
-    if (category == kPrivacy) exchange::kPrivacyFixState.Write(exchange::kDone);
     ChannelOf(category).TakeFix();
+    if (category != kPrivacy) return;
+    SayWhatCameOfIt(kPrivacy);
+    exchange::kPrivacyFixState.Write(exchange::kDone);
   }
-  void End(Category category) {
+  // Of what ReportProgress found, all but `left`.
+  static void SayWhatCameOfIt(Category category, uint64_t left = 0) {
+    constexpr PerCategory<uint64_t> kFound = {212, 87, 4, 56, 0};
+    constexpr PerCategory<uint64_t> kBytesFound = {1921 << 18, 0, 0, 63 << 19, 0};
+    ChannelOf(category).PublishOutcome(
+        {.removed = kFound[category] - left, .left = left, .bytes_removed = kBytesFound[category]});
+  }
+  void End(Category category, uint64_t left = 0) {
+    SayWhatCameOfIt(category, left);
     folder_.Write(std::wstring(ChannelOf(category).program) + L".end");
   }
   void FixAndEnd() {
@@ -103,9 +114,12 @@ TEST_F(WindowTest, ShowsProgressHandsOverToDetailsAndFixesInTwoGoes) {
   EXPECT_EQ(OpacityOf(main), 140);
   processing.Screenshot(L"quickaudit-processing");
   End(kDisk);
-  End(kShortcuts);
+  End(kShortcuts, /*left=*/1);
   processing.WaitGone();
-  EXPECT_EQ(Outcomes(main), (Names{L"Fixed", L"Issues: 87", L"Fixed", L"Fixed"}));
+  EXPECT_EQ(Outcomes(main), (Names{L"Fixed", L"Issues: 87", L"Partly fixed: 1 left", L"Fixed"}));
+  main.Find(Text::NotAllIssuesFixed);
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"271");
+  EXPECT_EQ(common::settings::kMegabytesSaved.Read(), L"511.75");
   EXPECT_EQ(OpacityOf(main), 248);
   main.Screenshot(L"quickaudit-partly-fixed");
   EXPECT_FALSE(seams_.Launched(L" fix"));
@@ -117,7 +131,7 @@ TEST_F(WindowTest, ShowsProgressHandsOverToDetailsAndFixesInTwoGoes) {
   selection.Find(Text::FixNow).Click();
   TakeFix(kRegistry);
   End(kRegistry);
-  main.Find(L"359");
+  main.Find(L"358");
   WaitUntil([&] { return seams_.Launched(L" fix"); }, "the booster has its turn");
   main.Screenshot(L"quickaudit-fixed");
   main.Find(Text::Exit).Click();
@@ -146,6 +160,36 @@ TEST_F(WindowTest, AlternatesTheBannerAndSurvivesCleanersKilledInMidScanAndMidFi
   EXPECT_FALSE(main.Has(Text::IssuesHaveBeenFixed));
   EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"60");
   main.Screenshot(L"quickaudit-failed");
+  main.Close();
+  app_->WaitExit();
+}
+
+TEST_F(WindowTest, NoCleanerThatLeavesItsOrderUnreadKeepsTheFixWaiting) {
+  const Window main = Start({L"tot"}).WaitWindow(Text::OneClickTitle);
+  exchange::kJunkCount.Write(L"10");
+  exchange::kRegistryCount.Write(L"20");
+  exchange::kShortcutCount.Write(L"3");
+  exchange::kPrivacyCount.Write(L"4");
+  exchange::kJunkMegabytes.Write(L"2.50");
+  RowOf(main, kRegistry).Find(Text::Skip).Click();
+  RowOf(main, kShortcuts).Find(Text::Skip).Click();
+  exchange::kJunkCurrent.Write(exchange::kDone);
+  main.Find(Text::FixNow).Click();
+  const Window processing = app_->WaitWindow(Text::FixNow);
+  WaitUntil([] { return exchange::kJunk.IsFixUnread(); }, "the fix is ordered");
+  const ULONGLONG ordered = GetTickCount64();
+  exchange::kJunk.fix.Remove();
+  exchange::kJunkToRemove.Write(L"1000");
+  exchange::kJunkHandled.Write(L"1000");
+  processing.WaitGone();
+  EXPECT_LT(GetTickCount64() - ordered, 5000u);
+  EXPECT_TRUE(main.IsEnabled());
+  EXPECT_EQ(Outcomes(main), (Names{L"Not fixed", L"Skipped", L"Skipped", L"Not fixed"}));
+  main.Find(Text::NotAllIssuesFixed);
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"0");
+  EXPECT_EQ(common::settings::kMegabytesSaved.Read(), L"0");
+  EXPECT_FALSE(exchange::kPrivacy.IsFixUnread()) << "the order is withdrawn";
+  main.Screenshot(L"quickaudit-not-fixed");
   main.Close();
   app_->WaitExit();
 }

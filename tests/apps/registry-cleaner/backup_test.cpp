@@ -1,8 +1,12 @@
+#include <algorithm>
+
 #include "apps/registry-cleaner/engine/backup_reader.h"
+#include "apps/registry-cleaner/engine/backup_writer.h"
 #include "apps/registry-cleaner/engine/fix.h"
 #include "apps/registry-cleaner/engine/restore.h"
 #include "planting.h"
 #include "random_values.h"
+#include "support/driver.h"
 #include "win/exists.h"
 #include "win/launch.h"
 #include "win/text.h"
@@ -183,6 +187,37 @@ TEST_F(BackupTest, FailedRewriteLeavesTheOldPair) {
   win::SetAttributes(path_ + kRegExtension, FILE_ATTRIBUTE_NORMAL).Ignore();
 }
 
+TEST_F(BackupTest, AHalfWrittenPairIsNeverListedAndTheNextBackupClearsIt) {
+  const BackupItem item = BackupItem::For(L"HKEY_CURRENT_USER", {L"A"}, L"Low", L"Fonts");
+  ASSERT_TRUE(DoBackUP(path_, std::span(&item, 1), {}));
+  const std::wstring whole = path_ + kRegExtension;
+  const std::wstring half = NewBackupPath(kFolder);
+  MakeFile(win::JoinPath(kFolder, L"exported.reg"));
+  // What a fix does in between: the ".reg" file is being written, and the annotated one is there.
+  const win::Process writer = *win::StartProgram(
+      L"C:\\Tests\\echo_arguments.exe", {.arguments = {L"/hold", half + kRegExtension, L"x"}});
+  const win::ScopeExit end([&] { writer.Terminate().Ignore(); });
+  support::WaitUntil([&] { return win::IsBeingWritten(half + kRegExtension); }, "the write");
+  MakeFile(half + kAnnotatedExtension);
+  const auto listed = [] {
+    std::vector<std::wstring> paths;
+    for (const BackupFile& backup : ListWholeBackups(kFolder)) paths.push_back(backup.path);
+    return paths;
+  };
+  EXPECT_EQ(listed(), std::vector{whole});
+  EXPECT_TRUE(win::IsFile(half + kAnnotatedExtension));
+
+  ASSERT_TRUE(writer.Terminate());
+  writer.Wait();
+  ASSERT_TRUE(DoBackUP(path_, std::span(&item, 1), {}));
+  std::vector<std::wstring> left;
+  for (const win::FileInfo& file : *win::ListFolder(kFolder)) left.push_back(file.path);
+  std::ranges::sort(left);
+  EXPECT_EQ(left, (std::vector<std::wstring>{path_ + kAnnotatedExtension, whole,
+                                             win::JoinPath(kFolder, L"exported.reg")}));
+  EXPECT_EQ(listed(), std::vector{whole});
+}
+
 TEST_F(BackupTest, WhatChangedSinceTheScanStays) {
   const win::KeyPath key = User(L"A");
   Condemn({{key, L"twice", L"1"},
@@ -249,6 +284,23 @@ TEST_F(BackupTest, ReadsOlderAndDamagedFiles) {
   for (const BackupItem& item : backup->items) EXPECT_FALSE(RestoreRegistryKey(item));
   EXPECT_EQ(*win::ReadRegString(key, L"kept"), L"whole");
   EXPECT_FALSE(win::KeyExists(key.Child(L"Gone")));
+}
+
+// Lines may end in CR LF, CR or LF; the count is known once its line has been passed.
+TEST_F(BackupTest, TheReaderGivesOneItemAtATime) {
+  MakeFile(path_ + kAnnotatedExtension,
+           win::ToAnsi(win::Replace(L"; header\r\n//KeysCount = 2\rHKEY_USERS|a|b|c|Low|Fonts\n"
+                                    L"; between\r\n\r\nHKEY_USERS|d|e|f|High|Fonts",
+                                    L"|", kFieldSeparator)));
+  auto reader = BackupReader::Open(path_ + kRegExtension);
+  ASSERT_TRUE(reader && reader->format() == Backup::Format::kCurrent);
+  EXPECT_EQ(reader->declared_count(), 0);
+  std::vector<std::wstring> sub_keys;
+  while (const auto parsed = reader->Next()) {
+    EXPECT_EQ(reader->declared_count(), 2);
+    sub_keys.push_back(parsed->item.sub_key);
+  }
+  EXPECT_EQ(sub_keys, (std::vector<std::wstring>{L"a", L"d"}));
 }
 
 TEST_F(BackupTest, ListsAndDeletesPairs) {

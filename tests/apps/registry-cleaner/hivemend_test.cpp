@@ -2,6 +2,7 @@
 #include "apps/registry-cleaner/engine/settings.h"
 #include "common/one_click.h"
 #include "program_fixture.h"
+#include "support/registry.h"
 #include "ui/tray_icon.h"
 #include "win/regional.h"
 
@@ -30,6 +31,14 @@ class HivemendTest : public ProgramTest {
     const HWND button = FindWindowExW(main, nullptr, nullptr, TextOf(caption).c_str());
     ASSERT_TRUE(main && button && !IsWindowVisible(main));
     PostMessageW(button, BM_CLICK, 0, 0);
+  }
+
+  using Counts = std::pair<uint64_t, uint64_t>;
+  static std::optional<Counts> RemovedAndLeft() {
+    const std::optional<one_click::FixOutcome> outcome = kRegistry.ReadOutcome();
+    if (!outcome) return std::nullopt;
+    EXPECT_EQ(outcome->bytes_removed, 0u);
+    return Counts{outcome->removed, outcome->left};
   }
 
   static Window OpenTrayMenu(const App& app) {
@@ -64,7 +73,8 @@ TEST_F(HivemendTest, ScansUnseenShowsHidesAndFixes) {
   WaitUntil([] { return one_click::kWindowState.Is(L"NORM"); }, "the window is handed back");
 
   kRegistry.SendFix();
-  EXPECT_EQ(app.WaitExit(), 0u);
+  EXPECT_EQ(app.WaitExit(), 2u) << "the unchecked entry is left";
+  EXPECT_EQ(RemovedAndLeft(), (Counts{14, 1}));
   EXPECT_TRUE(dead[0].IsThere());
   EXPECT_EQ(CountThere(dead), 1u);
   EXPECT_EQ(LoadBackup(ListBackups(kBackups).at(0).path)->items.size(), 14u);
@@ -94,6 +104,24 @@ TEST_F(HivemendTest, ExitEndsAScanAndFixWaitsForItsEnd) {
   EndLongScan();
   EXPECT_EQ(app.WaitExit(), 0u);
   EXPECT_FALSE(last.IsThere());
+}
+
+TEST_F(HivemendTest, SaysWhatItCouldNotFixAndEndsAsPartlyFixed) {
+  const Planted locked{User(L"Locked"), L"Dead", LR"(C:\Gone\locked.exe)"};
+  const Planted revived{User(L"Revived"), L"Tool", LR"(C:\Revived\tool.exe)"};
+  const Planted dead{User(L"Gone Software"), L"Tool", LR"(C:\Gone\tool.exe)"};
+  Plant({locked, revived, dead});
+  const App app(L"hivemend");
+  WaitDone();
+  EXPECT_EQ(one_click::kRegistryCount.Read(), L"3");
+  const support::DeniedKey denied(locked.key);
+  MakeFile(LR"(C:\Revived\tool.exe)");
+  kRegistry.SendFix();
+  EXPECT_EQ(app.WaitExit(), 2u);
+  EXPECT_EQ(RemovedAndLeft(), (Counts{1, 2}));
+  EXPECT_TRUE(locked.IsThere());
+  EXPECT_TRUE(revived.IsThere());
+  EXPECT_FALSE(dead.IsThere());
 }
 
 TEST_F(HivemendTest, OnlyTheScheduledScanRepairsAndShutsDown) {

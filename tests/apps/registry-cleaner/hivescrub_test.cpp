@@ -1,5 +1,12 @@
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+
 #include "program_fixture.h"
 #include "random_values.h"
+#include "support/registry.h"
 #include "win/exists.h"
 
 namespace registry_cleaner {
@@ -192,6 +199,21 @@ TEST_F(HivescrubTest, DeletesNothingWhenTheBackupCannotBeWritten) {
   scan.Screenshot(L"hivescrub-report-failed");
 }
 
+TEST_F(HivescrubTest, SaysHowManyEntriesItCouldNotDelete) {
+  const Planted locked{User(L"Locked"), L"Dead", LR"(C:\Gone\locked.exe)"};
+  const Planted dead{User(L"Gone Software"), L"Tool", LR"(C:\Gone\tool.exe)"};
+  Plant({locked, dead});
+  const App app(L"hivescrub");
+  const Window scan = StartScan(app);
+  scan.Find(Text::Next).Click();
+  scan.Find(Text::SelectAll).Click();
+  const support::DeniedKey denied(locked.key);
+  EXPECT_EQ(Fix(app, scan), win::Format(L"{}: 1\r\n{}: 1", TextOf(Text::TotalErrorsFixed),
+                                        TextOf(Text::ErrorsFailed)));
+  EXPECT_TRUE(locked.IsThere());
+  EXPECT_FALSE(dead.IsThere());
+}
+
 TEST_F(HivescrubTest, StopsRestartsAndClosesInTheMiddleOfAScan) {
   PlantLongScan();
   const App app(L"hivescrub");
@@ -266,8 +288,14 @@ TEST_F(HivescrubTest, DamagedBackupsAreReportedAndChangeNothing) {
   PlantBackup(L"B",
               L"HKEY_CURRENT_USER|Software\\Kept|a|wh\r\n"
               L"hkey_current_user|Software\\Kept|a|x|Low|Fonts\r\n");
+  // Halves of pairs are no backups.
+  MakeFile(win::JoinPath(kBackups, L"C.qzreg"));
+  MakeFile(win::JoinPath(kBackups, L"D.reg"));
   const App app(L"hivescrub");
   const Window backups = OpenBackups(app);
+  EXPECT_EQ(backups.ListView().RowCount(), 2);
+  EXPECT_FALSE(win::IsFile(win::JoinPath(kBackups, L"C.qzreg")));
+  EXPECT_TRUE(win::IsFile(win::JoinPath(kBackups, L"D.reg")));
   PickFromBar(app, backups, Text::File, Text::CheckAll);
   PickFromBar(app, backups, Text::File, Text::RestoreBackups);
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::BackupFileInvalid));
@@ -275,6 +303,64 @@ TEST_F(HivescrubTest, DamagedBackupsAreReportedAndChangeNothing) {
   EXPECT_TRUE(app.AnswerMessage().starts_with(L"Incorrect Format"));
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::ItemsCouldNotBeRestored) + L": 2");
   EXPECT_TRUE(kept.IsThere());
+}
+
+// The window answers at every moment of the load, and its bar moves. A line that is cut short halts
+// the load at its message; closing the window there ends the load, and the program goes on.
+TEST_F(HivescrubTest, ALargeBackupLoadsWhileTheWindowAnswers) {
+  constexpr int kItems = 40'000;
+  const auto plant = [&](const std::vector<int>& cut_short) {
+    std::wstring lines = win::Format(L"//KeysCount = {}\r\n", kItems);
+    for (int i = 0; i < kItems; ++i) {
+      const bool cut = std::ranges::find(cut_short, i) != cut_short.end();
+      lines += win::Format(L"HKEY_CURRENT_USER|Software\\Big|v{}|C:\\Gone\\{}.exe|High{}\r\n", i, i,
+                           cut ? L"" : L"|Fonts");
+    }
+    PlantBackup(L"Big", lines);
+  };
+  const auto rows = [](const Window& manager) { return manager.ListView().RowCount(); };
+  const auto bar_of = [](const Window& manager) {
+    return FindWindowExW(manager.hwnd(), nullptr, PROGRESS_CLASSW, nullptr);
+  };
+  plant({20'000, 30'000});
+  const App app(L"hivescrub");
+  const Window halted = OpenRestoreManager(app);
+  app.WaitMessage();
+  EXPECT_EQ(rows(halted), 20'000);
+  EXPECT_EQ(SendMessageW(bar_of(halted), PBM_GETPOS, 0, 0), 20'000);
+  support::ScreenshotOfDesktop(L"hivescrub-restore-manager-loading");
+  // As the taskbar asks: the message has put the close box out of reach.
+  PostMessageW(halted.hwnd(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(app.AnswerMessage().ends_with(L"is: 4"));
+  halted.WaitGone();
+  plant({});
+  const Window backups = OpenBackups(app);
+  EXPECT_FALSE(app.HasMessage());
+  backups.Close();
+  backups.WaitGone();
+
+  const Window manager = OpenRestoreManager(app);
+  const HWND list = manager.ListView().hwnd();
+  const HWND bar = bar_of(manager);
+  // Each question waits for the program's next turn of its message loop.
+  const auto ask = [&](HWND window, UINT message) {
+    DWORD_PTR answer = 0;
+    EXPECT_TRUE(SendMessageTimeoutW(window, message, 0, 0, SMTO_NORMAL, 1000, &answer));
+    return static_cast<int>(answer);
+  };
+  std::vector<int> counts, positions;
+  const ULONGLONG start = GetTickCount64();
+  while ((counts.empty() || counts.back() < kItems) && !HasFailure() &&
+         GetTickCount64() - start < support::kPatienceMs) {
+    counts.push_back(ask(list, LVM_GETITEMCOUNT));
+    positions.push_back(ask(bar, PBM_GETPOS));
+  }
+  ASSERT_EQ(counts.back(), kItems);
+  const auto midway = [](int value) { return value > 0 && value < kItems; };
+  EXPECT_TRUE(std::ranges::any_of(counts, midway));
+  EXPECT_TRUE(std::ranges::any_of(positions, midway));
+  manager.Find(Text::CheckAll).Click();
+  EXPECT_TRUE(manager.ListView().IsRowChecked(kItems - 1));
 }
 
 TEST_F(HivescrubTest, RestoreManagerJumpsToAKeyAndHasHiddenDeleteCommands) {

@@ -147,6 +147,25 @@ TEST(Filecloak, ARunOntoTheSourceItselfFinishesBeforeTheProgramEnds) {
   EXPECT_TRUE(last_chunk == expected);
 }
 
+TEST(Filecloak, ClearsThePlainTextThatAKilledDecryptionLeft) {
+  const support::TempTree tree;
+  const std::wstring coded = support::PlantSparseFile(tree / L"film.avi.ecp", 1 << 30);
+  const std::wstring plain = tree / L"film.avi";
+  {
+    App killed(L"filecloak", {coded});
+    const Window window = OpenCloak(killed, plain);
+    window.Find(Text::Decrypt).Click();
+    window.FindContaining(Text::PercentDone);
+    killed.Kill();
+  }
+  ASSERT_EQ(tree.Files().size(), 2u);
+  EXPECT_FALSE(tree.Has(L"film.avi"));
+
+  const App next(L"filecloak", {coded});
+  next.WaitWindow(L"Encrypt /Decrypt").Edit(1).WaitText(plain);
+  EXPECT_EQ(tree.Files(), Names{L"film.avi.ecp"});
+}
+
 TEST(Filegrinder, ErasesAFolderButNothingBehindALinkAndNamesWhatStays) {
   const support::TempTree tree;
   const std::string secret(100'000, 's');

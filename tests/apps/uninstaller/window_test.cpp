@@ -107,6 +107,11 @@ TEST_F(Appevict, UninstallsAndClearsByKeyboardAlone) {
   main_.Press(VK_DOWN);
   main_.Press(VK_RETURN);
   const Window question = app_->WaitWindow(Text::DeleteRegistryTitle);
+  // On these forms the arrow keys move the focus from button to button, as Tab does.
+  question.Press(VK_RIGHT);
+  EXPECT_EQ(question.Focused().Text(), L"Uninstall");
+  question.Press(VK_UP);
+  EXPECT_EQ(question.Focused().Text(), L"Cancel");
   question.Press(VK_RETURN);
   question.WaitGone();
   EXPECT_TRUE(win::KeyExists(view32_ / L"Chess"));

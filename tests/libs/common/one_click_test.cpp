@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/hidden_cleaner.h"
 #include "support/registry.h"
 
 namespace {
@@ -61,6 +62,36 @@ TEST(OneClick, EachCleanerHasItsOwnOutcome) {
   kJunk.ClearOutcome();
   EXPECT_FALSE(kJunk.ReadOutcome());
   EXPECT_TRUE(kShortcuts.ReadOutcome());
+}
+
+// Notes what the one-click window has been told when this one turns see-through and when it hides.
+class WatchedCleaner : public ui::Form {
+ public:
+  WatchedCleaner() : Form({.caption = L"cleaner", .size = ui::Px(200, 100)}) {}
+
+  std::wstring state_when_layered = L"?";
+  std::wstring state_when_hidden = L"?";
+
+ protected:
+  std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override {
+    const auto* change = reinterpret_cast<const STYLESTRUCT*>(lparam);
+    if (message == WM_STYLECHANGING && wparam == static_cast<WPARAM>(GWL_EXSTYLE) &&
+        (change->styleNew & ~change->styleOld & WS_EX_LAYERED)) {
+      state_when_layered = kWindowState.Read(L"");
+    }
+    if (message == WM_SHOWWINDOW && !wparam) state_when_hidden = kWindowState.Read(L"");
+    return Form::OnMessage(message, wparam, lparam);
+  }
+};
+
+TEST(OneClick, AHiddenCleanerAsksTheOneClickWindowBackBeforeItGoes) {
+  support::ClearSettings();
+  WatchedCleaner cleaner;
+  cleaner.Show();
+  ConcealCleaner(cleaner);
+  EXPECT_EQ(cleaner.state_when_layered, kWindowRestore);
+  EXPECT_EQ(cleaner.state_when_hidden, kWindowRestore);
+  EXPECT_FALSE(IsWindowVisible(cleaner.hwnd()));
 }
 
 TEST(OneClick, NumbersSurviveADecimalComma) {

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "support/driver.h"
 #include "win/drives.h"
 #include "win/exists.h"
+#include "win/launch.h"
 #include "win/path.h"
 #include "win/remove.h"
 #include "win/shortcut.h"
+#include "win/text.h"
 #include "win/walk.h"
 
 namespace {
@@ -145,7 +150,10 @@ TEST(Remove, RecyclesOnlyWhenAsked) {
   const uint64_t before = win::QueryRecycleBin()->items;
   EXPECT_TRUE(win::Remove(tree.Write(L"for good")).removed());
   EXPECT_TRUE(win::Remove(tree.Write(L"\u0416"), {.recycle = true}).removed());
-  EXPECT_EQ(win::QueryRecycleBin()->items, before + 1);
+  // Beyond 260 characters, by its 8.3 form.
+  EXPECT_TRUE(
+      win::Remove(tree.Write(support::LongFolderName() + L"\\deep"), {.recycle = true}).removed());
+  EXPECT_EQ(win::QueryRecycleBin()->items, before + 2);
   EXPECT_EQ(win::EmptyRecycleBin(), Status());
   EXPECT_LE(win::QueryRecycleBin()->items, before);
 }
@@ -169,6 +177,20 @@ TEST(Remove, SaysWhatHappened) {
     EXPECT_EQ(win::Remove(tree / L"folder", options).outcome, kFailed);
     EXPECT_EQ(tree.Files(), (Names{L"folder\\file", L"locked"}));
   }
+}
+
+TEST(Remove, LeavesAloneWhatTheShellCannotTakeEvenInShortForm) {
+  const TempTree tree;
+  // Even as "ABCDEF~1" each, forty of these names are more than 260 characters.
+  const std::wstring path = tree.Write(win::Join(Names(40, L"abcdefghij"), L"\\") + L"\\f");
+  const win::Removal refused = win::Remove(path, {.recycle = true, .warn_if_not_recyclable = true});
+  EXPECT_EQ(refused.outcome, kFailed);
+  EXPECT_TRUE(refused.unrecyclable);
+  EXPECT_EQ(refused.status, Status(ERROR_FILENAME_EXCED_RANGE));
+  EXPECT_TRUE(win::Exists(path));
+  EXPECT_TRUE(win::Remove(path).removed());
+  const support::HeldOpen held(tree.Write(L"in use"));
+  EXPECT_FALSE(win::Remove(tree / L"in use", {.recycle = true}).unrecyclable);
 }
 
 TEST(Remove, RefusesWhatCouldMeanSomethingElse) {
@@ -236,6 +258,58 @@ TEST(RewriteFile, KeepsAFileHiddenAndRespectsAReadOnlyOne) {
   EXPECT_FALSE(win::RewriteFile(path, win::AsBytes("third")));
   EXPECT_EQ(tree.Read(L"list.txt"), "second");
   EXPECT_EQ(tree.Files(), Names{L"list.txt"});
+}
+
+// A writer in another process, stopped in the middle of its write.
+win::Process StartWriter(const std::wstring& path) {
+  win::Process writer = *win::StartProgram(L"C:\\Tests\\echo_arguments.exe",
+                                           {.arguments = {L"/hold", path, L"unfinished"}});
+  support::WaitUntil([&] { return win::IsBeingWritten(path); }, "the write has begun");
+  return writer;
+}
+
+void Kill(const win::Process& writer) {
+  support::Must(writer.Terminate());
+  writer.Wait();
+}
+
+TEST(RewriteFile, ClearsWhatAKilledWriterLeftButNeverALivingWritersFile) {
+  const TempTree tree;
+  const std::wstring folder = support::LongFolderName();
+  const std::wstring name = folder + L"\\" + std::wstring(240, L'n') + L".txt";
+  const std::wstring other = folder + L"\\other.txt";
+  tree.Write(name, "first");
+  tree.Write(other, "other");
+  const win::Process first = StartWriter(tree / name);
+  const win::Process second = StartWriter(tree / other);
+  const win::ScopeExit end_both([&] {
+    first.Terminate().Ignore();
+    second.Terminate().Ignore();
+    first.Wait();
+    second.Wait();
+  });
+  const Names begun = tree.Files();
+  ASSERT_EQ(begun.size(), 4u);
+  EXPECT_EQ(std::ranges::count_if(begun,
+                                  [&](const std::wstring& file) {
+                                    return file.starts_with(other + L".") &&
+                                           file.ends_with(L".vorlen-new");
+                                  }),
+            1);
+
+  EXPECT_EQ(win::RewriteFile(tree / name, win::AsBytes("second")), Status());
+  win::ClearAbandonedWrites(tree / folder);
+  EXPECT_EQ(tree.Files(), begun);
+
+  Kill(first);
+  EXPECT_FALSE(win::IsBeingWritten(tree / name));
+  EXPECT_TRUE(win::IsBeingWritten(tree / other));
+  EXPECT_EQ(win::RewriteFile(tree / name, win::AsBytes("third")), Status());
+  EXPECT_EQ(tree.Files().size(), 3u);
+  Kill(second);
+  win::ClearAbandonedWrites(tree / folder);
+  EXPECT_EQ(tree.Files(), (Names{name, other}));
+  EXPECT_EQ(tree.Read(name) + tree.Read(other), "thirdother");
 }
 
 TEST(File, HasSixtyFourBitSizesAndOneIdUnderEveryPath) {

@@ -70,19 +70,39 @@ void Remover::Remove(const Finding& finding) {
     reached_ = win::IsReachedWithoutLink(finding.path, win::PathRoot(finding.path).size());
     checked_folder_ = std::move(folder);
   }
-  if (!reached_) {
-    ++not_removed_;
-    return;
-  }
-  const win::Removal removal = win::Remove(finding.path, options_);
-  if (!removal.gone()) ++not_removed_;
+  if (!reached_) return Leave(kReachedThroughLink);
+  const win::Removal removal = RemoveFile(finding);
+  if (!removal.gone()) return Leave(removal.status);
   if (!removal.removed()) return;
+  bytes_removed_ += finding.size;
   if (time_stamp_.empty()) {
     const SYSTEMTIME now = win::Now();
     time_stamp_ = win::ShortDateText(now) + win::TimeText(now);
   }
   unwritten_.append(L"[X]").append(finding.name()).append(finding.folder());
   unwritten_.append(time_stamp_).append(L"\r\n");
+}
+
+win::Removal Remover::RemoveFile(const Finding& finding) {
+  const win::Removal removal = win::Remove(finding.path, options_);
+  if (!removal.unrecyclable || !options_.warn_if_not_recyclable || !ConfirmDestroy) return removal;
+  if (!ConfirmDestroy(finding, removal.status)) {
+    return {win::Removal::Outcome::kDeclined, win::Status(ERROR_CANCELLED)};
+  }
+  win::RemoveOptions for_good = options_;
+  for_good.recycle = false;
+  for_good.spare_open_file = true;
+  return win::Remove(finding.path, for_good);
+}
+
+void Remover::Leave(win::Status why) {
+  ++not_removed_;
+  const auto same = std::ranges::find(leftovers_, why, &Leftover::why);
+  if (same == leftovers_.end()) {
+    leftovers_.push_back({why, 1});
+  } else {
+    ++same->files;
+  }
 }
 
 void Remover::FlushLog() {

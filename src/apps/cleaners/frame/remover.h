@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "apps/cleaners/frame/finding.h"
 #include "ui/event.h"
@@ -24,18 +25,32 @@ class Remover {
   // handled meanwhile; their handlers may change ticks, but not the rows or their order.
   void Run(Findings& findings);
 
+  // Why files had to stay, with how many stayed for each reason, in the order first met.
+  struct Leftover {
+    win::Status why;
+    uint64_t files = 0;
+  };
+
   uint64_t handled() const { return handled_; }
   uint64_t not_removed() const { return not_removed_; }
+  // What went or was already gone, which is all that counts as fixed.
+  uint64_t removed() const { return handled_ - not_removed_; }
+  uint64_t bytes_removed() const { return bytes_removed_; }
+  const std::vector<Leftover>& leftovers() const { return leftovers_; }
   // The last row that was dealt with.
   const Finding& current() const { return current_; }
 
   // Optional; asked before each file.
   std::function<Answer(const Finding&)> Confirm;
+  // Optional; asked about a file that the recycle bin cannot be given. True deletes it for good.
+  std::function<bool(const Finding&, win::Status why)> ConfirmDestroy;
   // A few times a second and at the end, when rows have left the list.
   ui::Event<> Progress;
 
  private:
   void Remove(const Finding& finding);
+  win::Removal RemoveFile(const Finding& finding);
+  void Leave(win::Status why);
   void FlushLog();
 
   win::RemoveOptions options_;
@@ -48,6 +63,11 @@ class Remover {
   bool reached_ = false;
   uint64_t handled_ = 0;
   uint64_t not_removed_ = 0;
+  uint64_t bytes_removed_ = 0;
+  std::vector<Leftover> leftovers_;
 };
+
+// A file that stayed because a folder on its path has turned into a link since the scan.
+inline constexpr win::Status kReachedThroughLink{ERROR_CANT_RESOLVE_FILENAME};
 
 }  // namespace cleaners

@@ -4,6 +4,7 @@
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "win/format.h"
+#include "win/text.h"
 
 namespace cleaners {
 namespace {
@@ -18,7 +19,39 @@ constexpr int kBarWidth = 96;
 // The owner's buttons take this much of the bottom row.
 constexpr int kButtonsWidth = 264;
 
+std::wstring WhyNotRecyclable(win::Status why) {
+  if (why.code() == ERROR_FILENAME_EXCED_RANGE) return L"Its path is too long.";
+  if (why.code() == ERROR_INVALID_NAME) return L"It has a name that the Recycle Bin cannot take.";
+  return why.Text();
+}
+
+// One line for each reason. Files in use keep the line that users know.
+std::wstring LeftoverLine(const Remover::Leftover& leftover) {
+  const std::wstring count = win::Format(L"[ {}] Files not Removed", leftover.files);
+  switch (leftover.why.code()) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return count + L" may be in use...";
+    case ERROR_CANCELLED:
+      return count + L": kept at your request.";
+    default:
+      if (leftover.why == kReachedThroughLink) {
+        return count + L": a folder on the path has become a link since the scan.";
+      }
+      return count + L": " + leftover.why.Text();
+  }
+}
+
 }  // namespace
+
+std::function<bool(const Finding&, win::Status)> AskToDestroy(const ui::Form& owner) {
+  return [&owner](const Finding& finding, win::Status why) {
+    const std::wstring question = L"This file cannot be moved to the Recycle Bin. " +
+                                  WhyNotRecyclable(why) + L"\r\n\r\n" + finding.path +
+                                  L"\r\n\r\nDelete it permanently?";
+    return ui::ShowMessage(&owner, question, MB_YESNO | MB_ICONWARNING, L"Confirm") == IDYES;
+  };
+}
 
 std::function<Remover::Answer(const Finding&)> AskAboutEach(const ui::Form& owner) {
   return [&owner](const Finding& finding) {
@@ -88,8 +121,11 @@ void ResultPage::ClearProgress() {
 
 void ResultPage::ReportLeftovers(const Remover& remover) {
   if (remover.not_removed() == 0) return;
-  ui::ShowInformation(
-      form(), win::Format(L"[ {}] Files not Removed may be in use...", remover.not_removed()));
+  std::vector<std::wstring> lines;
+  for (const Remover::Leftover& leftover : remover.leftovers()) {
+    lines.push_back(LeftoverLine(leftover));
+  }
+  ui::ShowInformation(form(), win::Join(lines, L"\r\n"));
 }
 
 }  // namespace cleaners

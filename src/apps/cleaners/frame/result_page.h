@@ -14,6 +14,8 @@ namespace cleaners {
 
 // For Remover::Confirm: asks the user about each file.
 std::function<Remover::Answer(const Finding&)> AskAboutEach(const ui::Form& owner);
+// For Remover::ConfirmDestroy: says why the file cannot be recycled, and asks.
+std::function<bool(const Finding&, win::Status)> AskToDestroy(const ui::Form& owner);
 
 class ResultPage : public ui::Panel {
  public:
@@ -27,7 +29,7 @@ class ResultPage : public ui::Panel {
   bool Remove(Remover& remover, uint64_t total, Field shown);
   bool removing() const { return removing_; }
   void ClearProgress();
-  // Tells the user of files that had to stay, if any.
+  // Tells the user of files that had to stay, if any, and why.
   void ReportLeftovers(const Remover& remover);
 
   ui::Event<> RemovalProgress;

@@ -7,6 +7,7 @@
 #include "apps/cleaners/junk/junk_rules.h"
 #include "art/cleaners.h"
 #include "art/tools.h"
+#include "ui/app.h"
 #include "ui/dialogs.h"
 
 namespace cleaners {
@@ -126,6 +127,11 @@ void HiddenJunkWindow::RemoveAndExit() {
   }
   result_page_.RemovalProgress = publish;
   result_page_.Remove(remover, ticked, Field::kName);
+  // Rows that a cut-short removal never reached stay too.
+  const one_click::FixOutcome outcome = {remover.removed(), ticked - remover.removed(),
+                                         remover.bytes_removed()};
+  one_click::kJunk.PublishOutcome(outcome);
+  if (!outcome.IsWhole()) ui::Quit(one_click::kExitPartlyFixed);
   Close();
 }
 

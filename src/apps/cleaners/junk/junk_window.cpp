@@ -205,6 +205,7 @@ void JunkWindow::RemoveTicked() {
                    .warn_if_not_recyclable = !automatic_,
                    .owner = hwnd()});
   if (settings_page_.confirm_each_file()) remover.Confirm = AskAboutEach(*this);
+  remover.ConfirmDestroy = AskToDestroy(*this);
   const size_t rows = scan_.findings().size();
   const bool complete =
       rows > 0 && (automatic_ || ui::AskYesNo(this, Text::DeleteSelectedFilesQuestion, kConfirm)) &&

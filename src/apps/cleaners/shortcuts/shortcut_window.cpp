@@ -8,6 +8,7 @@
 #include "art/tools.h"
 #include "common/language.h"
 #include "common/suite.h"
+#include "ui/app.h"
 #include "ui/dialogs.h"
 #include "win/format.h"
 
@@ -72,7 +73,7 @@ ShortcutWindow::ShortcutWindow(Mode mode)
       side_bar_(*this, footer_) {
   scan_.Progress = [this] { ShowProgress(); };
   scan_.WalkEnded = statistics::AddShortcutWalk;
-  remote_.Fix = [this] { RemoveAndExit(Attendance::kUnattended); };
+  remote_.Fix = [this] { RemoveAndExit(Attendance::kOrdered); };
 
   drives_.Next = [this] {
     if (scan_.running()) return;
@@ -221,16 +222,24 @@ void ShortcutWindow::ShowResults() {
 
 void ShortcutWindow::RemoveAndExit(Attendance attendance) {
   if (result_page_.removing()) return;
-  if (const auto ticked = std::ranges::count_if(scan_.findings(), &Finding::ticked)) {
+  one_click::FixOutcome outcome;
+  if (const uint64_t ticked = std::ranges::count_if(scan_.findings(), &Finding::ticked)) {
     // Without the warning the shell destroys what it cannot recycle, unasked.
     Remover remover({.recycle = !side_pages_ || side_pages_->settings.recycle(),
                      .warn_if_not_recyclable = attendance == Attendance::kAttended,
                      .owner = hwnd()});
     if (side_pages_ && side_pages_->settings.confirm_each_file())
       remover.Confirm = AskAboutEach(*this);
+    remover.ConfirmDestroy = AskToDestroy(*this);
     side_bar_.SetEnabled(false);
     result_page_.Remove(remover, ticked, Field::kFolder);
     if (attendance == Attendance::kAttended && !closed()) result_page_.ReportLeftovers(remover);
+    // Rows that a cut-short removal never reached stay too.
+    outcome = {remover.removed(), ticked - remover.removed(), remover.bytes_removed()};
+  }
+  if (attendance == Attendance::kOrdered) {
+    one_click::kShortcuts.PublishOutcome(outcome);
+    if (!outcome.IsWhole()) ui::Quit(one_click::kExitPartlyFixed);
   }
   remote_.Exit();
 }

@@ -26,7 +26,8 @@ class ShortcutWindow : public CleanerWindow {
   explicit ShortcutWindow(Mode mode);
 
  private:
-  enum class Attendance { kAttended, kUnattended };
+  // An ordered fix is the one-click scan's, which learns what it came to.
+  enum class Attendance { kAttended, kUnattended, kOrdered };
 
   bool hidden() const { return mode_ == Mode::kHidden; }
   ui::Box DriveArea() const;

@@ -12,6 +12,7 @@ namespace quickaudit {
 namespace {
 
 constexpr double kMegabytesPerGigabyte = 1024;
+constexpr double kBytesPerMegabyte = 1024 * 1024;
 
 // The least number of issues of each severity, rising.
 constexpr std::pair<int64_t, Severity> kBands[] = {
@@ -42,6 +43,11 @@ std::optional<Removal> ReadRemoval() {
 }
 
 }  // namespace
+
+int64_t Row::Left() const {
+  if (outcome) return static_cast<int64_t>(outcome->left);
+  return issues.value_or(0);
+}
 
 Audit::Audit(std::function<Life(Category)> life_of) : life_of_(std::move(life_of)) {
   rows_[kPrivacy].issues = 0;
@@ -130,7 +136,8 @@ void Audit::Skip(Category category) {
 bool Audit::HasDetails(Category category) const {
   if (category == kBooster) return exchange::HasBooster();
   const Stage stage = row(category).stage;
-  return (category == kPrivacy || stage == Stage::kScanned || stage == Stage::kFailed) &&
+  return (category == kPrivacy || stage == Stage::kScanned || stage == Stage::kPartlyFixed ||
+          stage == Stage::kFailed) &&
          IsRunning(category);
 }
 
@@ -142,7 +149,8 @@ void Audit::ShowDetails(Category category) const {
 bool Audit::CanFix(Category category) const {
   if (phase_ != Phase::kReady && phase_ != Phase::kFixed) return false;
   const Stage stage = row(category).stage;
-  if (stage == Stage::kFailed) return IsRunning(category);
+  // One that has said what came of its fix has done what it could.
+  if (stage == Stage::kFailed) return IsRunning(category) && !row(category).outcome;
   if (stage != Stage::kScanned && stage != Stage::kScanning) return false;
   // A cleaner that has ended in good order has done its fix from its own window.
   return category == kBooster || life_of_(category) != Life::kEnded;
@@ -153,11 +161,18 @@ void Audit::BeginFix(const Selection& chosen) {
     return std::ranges::count(chosen, category) > 0 && CanFix(category);
   };
   int64_t issues = 0;
+  privacy_ready_at_.reset();
+  removal_done_at_.reset();
+  last_sign_at_ = {};
+  handled_seen_.reset();
   for (const Category category : kCleaned) {
     if (!wanted(category)) continue;
     Row& row = rows_[category];
+    row.outcome.reset();
     // An order that nobody takes would be found by the next program to use the line.
     if (IsRunning(category)) {
+      // Only what it says after this order counts.
+      ChannelOf(category).ClearOutcome();
       ChannelOf(category).SendFix();
       row.stage = Stage::kFixing;
       if (!std::exchange(row.ordered, true)) issues += row.issues.value_or(0);
@@ -180,28 +195,53 @@ int Audit::FixPercent() const {
   return static_cast<int>(std::clamp(100.0 * removal->handled / removal->total, 0.0, 100.0));
 }
 
+void Audit::NoteSigns(std::chrono::milliseconds since_order) {
+  if (!privacy_ready_at_ &&
+      exchange::kPrivacyCount.Read(exchange::kCollecting) != exchange::kCollecting) {
+    privacy_ready_at_ = since_order;
+  }
+  const std::optional<Removal> removal = ReadRemoval();
+  if (!removal_done_at_ && removal && removal->handled >= removal->total) {
+    removal_done_at_ = since_order;
+  }
+  const int64_t handled = removal ? removal->handled : -1;
+  if (std::exchange(handled_seen_, handled) != handled ||
+      exchange::kPrivacyFixState.Is(exchange::kAsking)) {
+    last_sign_at_ = since_order;
+  }
+}
+
 bool Audit::IsAtWork(Category category, std::chrono::milliseconds since_order) const {
   if (row(category).stage != Stage::kFixing || !IsRunning(category)) return false;
-  if (category == kDisk) {
-    const std::optional<Removal> removal = ReadRemoval();
-    return !removal || removal->handled < removal->total;
+  const exchange::Channel& channel = ChannelOf(category);
+  if (channel.ReadOutcome()) return false;
+  // The user sees the question, and the cleaner goes on once it has been answered.
+  if (category == kPrivacy && exchange::kPrivacyFixState.Is(exchange::kAsking)) return true;
+  if (since_order - last_sign_at_ >= kWorkPatience) return false;
+  if (channel.IsFixUnread()) {
+    if (category != kPrivacy) return since_order < kOrderPatience;
+    // It takes its order only once it has collected.
+    return !privacy_ready_at_ || since_order - *privacy_ready_at_ < kOrderPatience;
   }
-  const bool unread = ChannelOf(category).IsFixUnread();
-  // It takes its order only when it has finished collecting.
-  if (category == kPrivacy) return unread || exchange::kPrivacyFixState.Is(exchange::kFixing);
+  // Its count says how far it is. Once through, it has a moment to say what came of it.
+  if (category == kDisk)
+    return !removal_done_at_ || since_order - *removal_done_at_ < kOrderPatience;
+  if (category == kPrivacy) return exchange::kPrivacyFixState.Is(exchange::kFixing);
   // The other two end after their fix.
-  return !unread || since_order < kOrderPatience;
+  return true;
 }
 
-bool Audit::HasFixed(Category category) const {
-  if (category == kPrivacy) return exchange::kPrivacyFixState.Is(exchange::kDone);
-  const Life life = life_of_(category);
-  if (life != Life::kRunning) return life == Life::kEnded;
-  // Only the junk cleaner can be through with real work before it has ended.
-  return category == kDisk || row(category).issues.value_or(0) == 0;
+std::optional<exchange::FixOutcome> Audit::OutcomeOf(Category category) const {
+  if (auto outcome = ChannelOf(category).ReadOutcome()) return outcome;
+  // With nothing to fix, a cleaner need not take its order, nor say what came of it.
+  if (row(category).issues.value_or(0) == 0 && life_of_(category) != Life::kLost) {
+    return exchange::FixOutcome{};
+  }
+  return std::nullopt;
 }
 
-bool Audit::IsFixOver(std::chrono::milliseconds since_order) const {
+bool Audit::IsFixOver(std::chrono::milliseconds since_order) {
+  NoteSigns(since_order);
   return std::ranges::none_of(kCleaned, [&](Category each) { return IsAtWork(each, since_order); });
 }
 
@@ -213,15 +253,20 @@ void Audit::EndFix() {
     if (row.stage != Stage::kFixing) continue;
     // Its count may have come after the order.
     if (category == kPrivacy) ReadPrivacyRow();
-    row.stage = HasFixed(category) ? Stage::kFixed : Stage::kFailed;
     // Taken late, the order would start a fix that nobody waits for.
     ChannelOf(category).fix.Remove();
-    if (row.stage == Stage::kFailed) continue;
-    issues += row.issues.value_or(0);
-    megabytes += row.megabytes;
+    row.outcome = OutcomeOf(category);
+    if (!row.outcome || (row.outcome->removed == 0 && !row.outcome->IsWhole())) {
+      row.stage = Stage::kFailed;
+      continue;
+    }
+    row.stage = row.outcome->IsWhole() ? Stage::kFixed : Stage::kPartlyFixed;
+    issues += static_cast<int64_t>(row.outcome->removed);
+    megabytes += win::EvenRounded(row.outcome->bytes_removed / kBytesPerMegabyte, 2);
   }
   const bool settled = std::ranges::any_of(kCleaned, [this](Category each) {
-    return row(each).stage == Stage::kFixed || row(each).stage == Stage::kFailed;
+    const Stage stage = row(each).stage;
+    return stage == Stage::kFixed || stage == Stage::kPartlyFixed || stage == Stage::kFailed;
   });
   if (settled) RecordFix(issues, megabytes);
   phase_ = settled ? Phase::kFixed : Phase::kReady;

@@ -12,7 +12,7 @@
 
 namespace quickaudit {
 
-enum class Stage { kScanning, kSkipped, kScanned, kFixing, kFixed, kFailed };
+enum class Stage { kScanning, kSkipped, kScanned, kFixing, kFixed, kPartlyFixed, kFailed };
 
 struct Row {
   Stage stage = Stage::kScanning;
@@ -21,6 +21,12 @@ struct Row {
   std::wstring size;              // Megabytes, as the cleaner wrote them.
   double megabytes = 0;
   bool ordered = false;  // It has been told to fix, whatever came of that.
+  // What the cleaner says that its fix came to. Nothing when it did not say, and then it fixed
+  // nothing.
+  std::optional<exchange::FixOutcome> outcome;
+
+  // What is still there after a fix.
+  int64_t Left() const;
 };
 
 enum class Phase { kScanning, kAllSkipped, kReady, kFixing, kFixed };
@@ -29,8 +35,13 @@ enum class Severity { kIdeal, kLow, kMedium, kHigh };
 
 class Audit {
  public:
-  // How long a fix waits for a cleaner to take its order. One that found nothing never does.
+  // How long a fix waits for a cleaner to take its order once it can. One that found nothing never
+  // does, and the privacy cleaner can only once it has collected.
   static constexpr std::chrono::seconds kOrderPatience{2};
+  // How long it waits for a cleaner that gives no sign: no removal count that moves, no question to
+  // the user. A cleaner may take minutes over a large fix, but one that hangs must not keep the
+  // processing window, which has no close box, for good.
+  static constexpr std::chrono::minutes kWorkPatience{5};
 
   explicit Audit(std::function<Life(Category)> life_of);
 
@@ -67,7 +78,8 @@ class Audit {
   void BeginFix(const Selection& chosen);
   // Of the junk removal.
   int FixPercent() const;
-  bool IsFixOver(std::chrono::milliseconds since_order) const;
+  // Asked again and again while the fix runs, as it keeps note of the cleaners' signs of work.
+  bool IsFixOver(std::chrono::milliseconds since_order);
   // Settles the rows, and adds what was fixed to the statistics.
   void EndFix();
   // The booster has its turn after the cleaners.
@@ -77,8 +89,9 @@ class Audit {
   bool IsRunning(Category category) const { return life_of_(category) == Life::kRunning; }
   void ReadScanRow(Category category);
   void ReadPrivacyRow();
+  void NoteSigns(std::chrono::milliseconds since_order);
   bool IsAtWork(Category category, std::chrono::milliseconds since_order) const;
-  bool HasFixed(Category category) const;
+  std::optional<exchange::FixOutcome> OutcomeOf(Category category) const;
 
   std::function<Life(Category)> life_of_;
   PerCategory<Row> rows_;
@@ -87,6 +100,11 @@ class Audit {
   std::optional<int> percent_;
   std::optional<Category> last_skipped_;
   bool booster_ordered_ = false;
+  // Of the fix that runs, in the time since its order.
+  std::optional<std::chrono::milliseconds> privacy_ready_at_;
+  std::optional<std::chrono::milliseconds> removal_done_at_;
+  std::chrono::milliseconds last_sign_at_{0};
+  std::optional<int64_t> handled_seen_;
 };
 
 }  // namespace quickaudit

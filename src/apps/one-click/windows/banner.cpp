@@ -42,7 +42,9 @@ Banner::Message Banner::CurrentMessage() const {
     case Phase::kFixed:
       break;
   }
-  if (audit_.Has(Stage::kFailed)) return {L"Not all issues could be fixed.", kOrange, true};
+  if (audit_.Has(Stage::kFailed) || audit_.Has(Stage::kPartlyFixed)) {
+    return {TextOf(Text::NotAllIssuesFixed), kOrange, true};
+  }
   return {TextOf(Text::IssuesHaveBeenFixed), kGreen};
 }
 

@@ -9,7 +9,7 @@ constexpr wchar_t kYes[] = L"yes";
 
 }  // namespace
 
-RegVorlen_ProcessingForm::RegVorlen_ProcessingForm(const Audit& audit, bool shut_down)
+RegVorlen_ProcessingForm::RegVorlen_ProcessingForm(Audit& audit, bool shut_down)
     : Form({.caption = Text::FixNow,
             .size = {9180, 6405},
             .border = ui::Border::kDialog,

@@ -15,7 +15,7 @@ namespace quickaudit {
 class RegVorlen_ProcessingForm : public ui::Form {
  public:
   // The fix has just been ordered.
-  RegVorlen_ProcessingForm(const Audit& audit, bool shut_down);
+  RegVorlen_ProcessingForm(Audit& audit, bool shut_down);
 
   // Once, before the window closes or asks for the shutdown.
   ui::Event<> FixOver;
@@ -30,7 +30,7 @@ class RegVorlen_ProcessingForm : public ui::Form {
   void WatchShutdown();
   void MoveBusyBar();
 
-  const Audit& audit_;
+  Audit& audit_;
   bool shut_down_;
   // Counted in ticks, so that a PC that stalls does not use up the cleaners' time to answer.
   std::chrono::milliseconds since_order_{0};

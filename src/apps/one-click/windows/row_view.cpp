@@ -36,7 +36,8 @@ void RowView::ShowStage(Stage stage) {
   const bool skipped = stage == Stage::kSkipped;
   title_.SetText(skipped ? look_.skipped_title : look_.title);
   title_.SetColor(skipped ? kRed : ui::kInk);
-  mark_.SetPicture(skipped || stage == Stage::kFailed ? pictures::kXcan : pictures::kDone);
+  const bool left = stage == Stage::kFailed || stage == Stage::kPartlyFixed;
+  mark_.SetPicture(skipped || left ? pictures::kXcan : pictures::kDone);
   mark_.SetVisible(!busy);
   busy_.SetVisible(busy);
   busy ? busy_.RestartAnimate() : busy_.StopAnimate();

@@ -7,7 +7,11 @@ namespace quickaudit {
 std::wstring CountText(const Audit& audit, Category category) {
   const Row& row = audit.row(category);
   if (row.stage == Stage::kFixed && category != kBooster) return TextOf(Text::RowFixed);
-  if (row.stage == Stage::kFailed) return L"Not fixed";
+  if (row.stage == Stage::kFailed) return TextOf(Text::RowNotFixed);
+  if (row.stage == Stage::kPartlyFixed) {
+    return win::Format(L"{} {} {}", TextOf(Text::RowPartlyFixed), row.Left(),
+                       TextOf(Text::RowLeft));
+  }
   if (audit.phase() == Phase::kAllSkipped && category == audit.last_skipped() &&
       category != kRegistry) {
     return TextOf(Text::NotScanned);
@@ -17,6 +21,7 @@ std::wstring CountText(const Audit& audit, Category category) {
 }
 
 COLORREF CountColor(const Row& row) {
+  if (row.stage == Stage::kFailed || row.stage == Stage::kPartlyFixed) return ui::kErrorRed;
   if (row.stage == Stage::kSkipped || !row.issues) return ui::kMutedInk;
   return row.stage == Stage::kFixed || row.issues == 0 ? ui::kGoodGreen : ui::kErrorRed;
 }

@@ -1,10 +1,11 @@
 #include "apps/registry-cleaner/engine/backup_reader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "apps/registry-cleaner/engine/backup_writer.h"
-#include "common/list_file.h"
+#include "win/file.h"
 #include "win/format.h"
 #include "win/listings.h"
 #include "win/path.h"
@@ -34,8 +35,18 @@ int ReadKeysCount(std::wstring_view line) {
   return std::in_range<int>(count) ? static_cast<int>(count) : 0;
 }
 
-std::optional<Backup::Format> DetectBackupFormat(const std::vector<std::wstring>& lines) {
-  for (const std::wstring& line : lines) {
+// Lines end at CR LF, a lone CR or a lone LF. The line comes back trimmed.
+std::wstring TakeLine(std::wstring_view text, size_t& read) {
+  text.remove_prefix(read);
+  const std::wstring_view line = text.substr(0, text.find_first_of(L"\r\n"));
+  text.remove_prefix(line.size());
+  read += line.size() + (text.starts_with(L"\r\n") ? 2 : std::min<size_t>(text.size(), 1));
+  return win::Trim(line);
+}
+
+std::optional<Backup::Format> DetectBackupFormat(std::wstring_view text) {
+  for (size_t read = 0; read < text.size();) {
+    const std::wstring line = TakeLine(text, read);
     if (line.empty() || IsCommentLine(line)) continue;
     if (win::ContainsNoCase(line, kOlderFieldSeparator)) return Backup::Format::kOlder;
     if (win::ContainsNoCase(line, kFieldSeparator)) return Backup::Format::kCurrent;
@@ -75,25 +86,36 @@ win::Status DeleteBackup(const std::wstring& reg_file) {
   return {};
 }
 
-std::optional<Backup> LoadBackup(const std::wstring& reg_file) {
-  const std::wstring path = WithoutExtension(reg_file);
-  std::vector<std::wstring> lines =
-      common::LoadListFile(path + kAnnotatedExtension, common::LoneLineFeed::kEndsLine);
-  for (std::wstring& line : lines) line = win::Trim(line);
-  const auto format = DetectBackupFormat(lines);
+std::optional<BackupReader> BackupReader::Open(const std::wstring& reg_file) {
+  std::wstring path = WithoutExtension(reg_file);
+  win::Result<std::wstring> text = win::ReadFileText(path + kAnnotatedExtension);
+  if (!text) return std::nullopt;
+  const auto format = DetectBackupFormat(*text);
   if (!format) return std::nullopt;
+  return BackupReader(std::move(path), *format, std::move(*text));
+}
 
-  Backup backup{path, *format};
-  for (const std::wstring& line : lines) {
-    if (format == Backup::Format::kCurrent && backup.declared_count == 0) {
-      backup.declared_count = ReadKeysCount(line);
+std::optional<ParsedLine> BackupReader::Next() {
+  while (read_ < text_.size()) {
+    const std::wstring line = TakeLine(text_, read_);
+    if (format_ == Backup::Format::kCurrent && declared_count_ == 0) {
+      declared_count_ = ReadKeysCount(line);
     }
     if (!IsItemLine(line)) continue;
-    ParsedLine parsed =
-        format == Backup::Format::kOlder ? ParseOlderItemLine(line) : ParseCurrentItemLine(line);
-    backup.items.push_back(std::move(parsed.item));
-    backup.missing_fields.insert(backup.missing_fields.end(), parsed.missing_fields,
-                                 parsed.separators);
+    return format_ == Backup::Format::kOlder ? ParseOlderItemLine(line)
+                                             : ParseCurrentItemLine(line);
+  }
+  return std::nullopt;
+}
+
+std::optional<Backup> LoadBackup(const std::wstring& reg_file) {
+  std::optional<BackupReader> reader = BackupReader::Open(reg_file);
+  if (!reader) return std::nullopt;
+  Backup backup{reader->path(), reader->format()};
+  while (std::optional<ParsedLine> parsed = reader->Next()) {
+    backup.items.push_back(std::move(parsed->item));
+    backup.missing_fields.insert(backup.missing_fields.end(), parsed->missing_fields,
+                                 parsed->separators);
   }
   return backup;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "apps/registry-cleaner/engine/backup_item.h"
@@ -34,12 +35,36 @@ struct Backup {
   std::wstring path;  // Without extension.
   Format format;
   std::vector<BackupItem> items = {};
-  int declared_count = 0;  // Of the header; only sizes the progress bar.
   // For each field that a line lacks, how many separators that line has.
   std::vector<int> missing_fields = {};
 };
 
-// Reads the annotated file beside `reg_file`. Nothing when it is missing or holds no item line.
+// Reads the annotated file beside `reg_file` an item at a time, so that a window can show the items
+// as they come and answer between them.
+class BackupReader {
+ public:
+  // Nothing when the file is missing or holds no item line.
+  static std::optional<BackupReader> Open(const std::wstring& reg_file);
+
+  const std::wstring& path() const { return path_; }  // Without extension.
+  Backup::Format format() const { return format_; }
+  // Of the header, once the reader has passed it. It only sizes a progress bar.
+  int declared_count() const { return declared_count_; }
+  // Nothing at the end of the file.
+  std::optional<ParsedLine> Next();
+
+ private:
+  BackupReader(std::wstring path, Backup::Format format, std::wstring text)
+      : path_(std::move(path)), format_(format), text_(std::move(text)) {}
+
+  std::wstring path_;
+  Backup::Format format_;
+  std::wstring text_;
+  size_t read_ = 0;  // An offset, since a view would not survive a move of a short text.
+  int declared_count_ = 0;
+};
+
+// The whole backup at once.
 std::optional<Backup> LoadBackup(const std::wstring& reg_file);
 
 }  // namespace registry_cleaner

@@ -12,6 +12,7 @@
 #include "win/exists.h"
 #include "win/file.h"
 #include "win/format.h"
+#include "win/listings.h"
 #include "win/path.h"
 #include "win/reg_file.h"
 #include "win/regional.h"
@@ -118,6 +119,23 @@ win::Bytes RegFileContent(std::span<const BackupItem> items) {
   return ansi ? win::EncodeText(text) : win::EncodeUtf16(text);
 }
 
+std::wstring WithoutExtension(std::wstring_view path) {
+  return std::wstring(path.substr(0, path.rfind(L'.')));
+}
+
+// What killed runs left: files written beside the pair's place, and an annotated file alone.
+// Nothing is removed from the registry before the ".reg" file is named, so the latter is a fix or
+// a deletion that was cut short, unless its writer is at work. Asked twice, since a writer may
+// name the ".reg" file and be gone in between.
+void ClearHalfPairs(std::wstring_view folder) {
+  win::ClearAbandonedWrites(folder);
+  for (const win::FileInfo& file : win::FilesEndingIn(folder, kAnnotatedExtension)) {
+    const std::wstring reg_file = WithoutExtension(file.path) + kRegExtension;
+    const auto missing = [&] { return win::TestPresence(reg_file) == win::Presence::kMissing; };
+    if (missing() && !win::IsBeingWritten(reg_file) && missing()) win::Remove(file.path).Ignore();
+  }
+}
+
 }  // namespace
 
 std::wstring NewBackupPath(std::wstring_view folder) {
@@ -132,11 +150,14 @@ std::wstring NewBackupPath(std::wstring_view folder) {
 win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items,
                      const BackupOrigin& origin) {
   if (path.empty()) return win::Status(ERROR_BAD_PATHNAME);
+  ClearHalfPairs(win::ParentFolder(path));
   std::vector<std::wstring> lines = HeaderLines(origin, items.size());
   for (const BackupItem& item : items) lines.push_back(FormatItemLine(item));
 
-  // Backups are listed by their ".reg" file, so that one comes last. A pair that is rewritten gets
-  // its old annotated file back when the other one cannot follow.
+  // Backups are listed by their ".reg" file, so that one is named last. The annotated file is
+  // saved while the ".reg" file is being written beside its place, which shows everyone that the
+  // pair is on its way. A pair that is rewritten gets its old annotated file back when the other
+  // one cannot follow.
   const std::wstring annotated = path + kAnnotatedExtension;
   std::optional<win::Bytes> before;
   if (win::IsFile(annotated)) {
@@ -144,15 +165,29 @@ win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items
     if (!read) return read.status();
     before = std::move(*read);
   }
-  if (const win::Status status = common::SaveListFile(annotated, lines); !status) return status;
-  const win::Status status = win::RewriteFile(path + kRegExtension, RegFileContent(items));
-  if (status) return status;
+  bool annotated_saved = false;
+  const win::Status status = win::RewriteFile(path + kRegExtension, [&](win::File& file) {
+    if (const win::Status written = file.Write(RegFileContent(items)); !written) return written;
+    const win::Status saved = common::SaveListFile(annotated, lines);
+    annotated_saved = saved.ok();
+    return saved;
+  });
+  if (status || !annotated_saved) return status;
   if (before) {
     win::RewriteFile(annotated, *before).Ignore();
   } else {
     win::Remove(annotated).Ignore();
   }
   return status;
+}
+
+std::vector<BackupFile> ListWholeBackups(std::wstring_view folder) {
+  ClearHalfPairs(folder);
+  std::vector<BackupFile> backups = ListBackups(folder);
+  std::erase_if(backups, [](const BackupFile& backup) {
+    return !win::IsFile(WithoutExtension(backup.path) + kAnnotatedExtension);
+  });
+  return backups;
 }
 
 }  // namespace registry_cleaner

@@ -5,8 +5,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "apps/registry-cleaner/engine/backup_item.h"
+#include "apps/registry-cleaner/engine/backup_reader.h"
 #include "apps/registry-cleaner/engine/product.h"
 #include "win/status.h"
 
@@ -27,8 +29,14 @@ struct BackupOrigin {
 std::wstring NewBackupPath(std::wstring_view folder);
 
 // Writes and flushes both files. After a failure there is no half pair, and a pair that was there
-// before still is.
+// before still is. A run that is killed leaves at most the annotated file and what was being
+// written beside the ".reg" file, which the next backup in the folder clears, as does
+// `ListWholeBackups`.
 win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items,
                      const BackupOrigin& origin);
+
+// The pairs of `folder` that are whole, by name, once what killed runs left half written is
+// cleared. A ".reg" file without its annotated file is not listed, and stays: it may be the user's.
+std::vector<BackupFile> ListWholeBackups(std::wstring_view folder);
 
 }  // namespace registry_cleaner

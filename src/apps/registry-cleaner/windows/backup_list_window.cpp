@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "apps/registry-cleaner/engine/backup_writer.h"
 #include "apps/registry-cleaner/windows/restore_manager_window.h"
 #include "apps/registry-cleaner/windows/style.h"
 #include "ui/dialogs.h"
@@ -29,7 +30,7 @@ class BackupListWindow : public ui::Form {
         owner_(owner),
         session_(session) {
     win::CreateFolders(BackupFolder()).Ignore();
-    for (BackupFile& file : ListBackups(BackupFolder())) {
+    for (BackupFile& file : ListWholeBackups(BackupFolder())) {
       rows_.push_back({std::move(file), rows_.size() + 1});
     }
     bar_.Set({{.text = Text::File, .children = Commands()}});

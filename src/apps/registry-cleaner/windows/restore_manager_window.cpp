@@ -1,16 +1,21 @@
 #include "apps/registry-cleaner/windows/restore_manager_window.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "apps/registry-cleaner/engine/restore.h"
 #include "apps/registry-cleaner/windows/report_panel.h"
 #include "common/advanced_registry.h"
 #include "common/kstring.h"
 #include "controls/link_label/link_label.h"
+#include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/inputs.h"
 #include "ui/list_columns.h"
 #include "ui/menu_bar.h"
+#include "ui/throttle.h"
+#include "ui/timer.h"
 #include "win/format.h"
 
 namespace registry_cleaner {
@@ -56,34 +61,26 @@ class FooterLink : public controls::LinkLabel {
 
 class RestoreManagerWindow : public ui::Form {
  public:
-  RestoreManagerWindow(Session& session, Backup backup)
+  RestoreManagerWindow(Session& session, std::wstring reg_file)
       : Form({.caption = win::Format(L"{} - {} {}", session.product.application_name,
                                      TextOf(Text::RestoreManager), kRestoreManagerVersion),
               .size = {8295, 5745},
               .border = ui::Border::kSizable,
               .position = ui::Position::kCenterScreen}),
         session_(session),
-        path_(backup.path),
-        older_(backup.format == Backup::Format::kOlder),
-        declared_count_(backup.declared_count),
-        total_(backup.items.size()) {
-    for (BackupItem& item : backup.items) {
-      const int image = RiskImage(item);
-      rows_.push_back({std::move(item), image});
-    }
+        reg_file_(std::move(reg_file)) {
     ShowMenuBar();
-    SetUpList();
-    progress_.SetMax(std::max(declared_count_, 1));
-    progress_.SetValue(static_cast<int>(total_));
-    check_all_.Click = [this] { CheckEveryRow(list_, rows_, true); };
-    uncheck_all_.Click = [this] { CheckEveryRow(list_, rows_, false); };
-    restore_.Click = [this] { RestoreChecked(); };
-    finish_.Click = [this] { ShowReport(); };
+    check_all_.Click = AfterLoad([this] { CheckEveryRow(list_, rows_, true); });
+    uncheck_all_.Click = AfterLoad([this] { CheckEveryRow(list_, rows_, false); });
+    restore_.Click = AfterLoad([this] { RestoreChecked(); });
+    finish_.Click = AfterLoad([this] { ShowReport(); });
     exit_.Click = [this] { Close(); };
-    finish_.SetVisible(false);
-    exit_.SetVisible(false);
+    for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_, &finish_, &exit_}) {
+      link->SetVisible(false);
+    }
+    start_.Tick = [this] { ShowRestore(); };
     KeyPreview = [this](ui::Key& key) { FollowKeys(key.code); };
-    Resize = [this] { ui::SizeListViewColumns(list_); };
+    Resize = [this] { FitColumns(); };
   }
 
  private:
@@ -107,6 +104,97 @@ class RestoreManagerWindow : public ui::Form {
     Outcome ignored;
   };
 
+  // Closing the window stops a load; every other command waits for its end.
+  std::function<void()> AfterLoad(std::function<void()> command) {
+    return [this, command = std::move(command)] {
+      if (!loading_) command();
+    };
+  }
+
+  ui::MenuItem OnRows(const ui::Caption& text, std::function<void()> command) {
+    return {.text = text, .action = AfterLoad(std::move(command)), .enabled = !loading_};
+  }
+
+  // The rows come in as they are read, and the window answers all the while.
+  void ShowRestore() {
+    start_.Stop();
+    if (std::exchange(load_started_, true)) return;
+    std::optional<BackupReader> reader = BackupReader::Open(reg_file_);
+    if (!reader) {
+      ui::ShowError(this, Text::BackupFileInvalid);
+      return Close();
+    }
+    path_ = reader->path();
+    older_ = reader->format() == Backup::Format::kOlder;
+    SetUpList();
+    loading_ = true;
+    ShowMenuBar();
+    Load(*reader);
+    loading_ = false;
+    if (closed()) return;
+    total_ = rows_.size();
+    ShowMenuBar();
+    for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_}) link->SetVisible(true);
+  }
+
+  void Load(BackupReader& reader) {
+    ui::Pump pump;
+    // Fitting the columns reads every row, and the list's repaint at each change of width costs
+    // more with each row it holds: so it runs less often as the list grows, and before new rows
+    // are shown.
+    ui::Throttle fitting;
+    pump.Tick = [&] {
+      fitting.Run([this] { FitColumns(); });
+      ShowLoadProgress(reader.declared_count());
+    };
+    while (std::optional<ParsedLine> parsed = reader.Next()) {
+      if (reader.declared_count() > 0 && !progress_.visible()) {
+        ShowLoadProgress(reader.declared_count());
+      }
+      // The message about a line comes with the rows before it in view.
+      if (parsed->missing_fields > 0) {
+        FitColumns();
+        ShowLoadProgress(reader.declared_count());
+      }
+      for (int field = 0; field < parsed->missing_fields; ++field) {
+        common::ShowMissingFieldError(parsed->separators);
+      }
+      const int image = RiskImage(parsed->item);
+      rows_.push_back({std::move(parsed->item), image});
+      pump.Poll();
+      if (closed() || ui::Quitting()) return;
+    }
+    FitColumns();
+    ShowLoadProgress(reader.declared_count());
+  }
+
+  void FitColumns() {
+    const size_t first = older_ ? 1 : 0;
+    const size_t last = older_ ? std::size(kCells) - 1 : std::size(kCells);
+    std::vector<std::wstring_view> longest(last - first);
+    for (const Row& row : rows_) {
+      for (size_t cell = first; cell < last; ++cell) {
+        const std::wstring& text = row.item.*kCells[cell];
+        if (text.size() > longest[cell - first].size()) longest[cell - first] = text;
+      }
+    }
+    ui::SizeListViewColumns(list_, longest);
+  }
+
+  // The bar shows once the header has given the count, and stays.
+  void ShowLoadProgress(int declared_count) {
+    if (declared_count > 0 && !progress_.visible()) {
+      progress_.SetMax(declared_count);
+      progress_.SetVisible(true);
+      const ui::Box& list = list_.bounds();
+      list_.SetSize(list.width, progress_.bounds().top - list.top);
+    }
+    const int shown = static_cast<int>(rows_.size());
+    if (declared_count >= shown) progress_.SetValue(shown);
+    list_.SetRowCount(rows_.size());
+    if (visible() && shown > 0) list_.EnsureVisible(shown - 1);
+  }
+
   void SetUpList() {
     std::vector<ui::ListView::Column> columns = EntryColumns();
     if (older_) {
@@ -128,28 +216,29 @@ class RestoreManagerWindow : public ui::Form {
     list_.ContextMenu = [this](POINT at) {
       if (check_all_.visible() && !rows_.empty()) ui::ShowMenu(*this, Commands(), at);
     };
-    ShowRows();
   }
 
   void ShowRows() {
     list_.SetRowCount(rows_.size());
-    ui::SizeListViewColumns(list_);
+    FitColumns();
   }
 
   ui::Menu Commands() {
-    ui::Menu menu = {{Text::CheckThisItem, [this] { CheckSelectedRow(list_, rows_, true); }},
-                     {Text::UncheckThisItem, [this] { CheckSelectedRow(list_, rows_, false); }},
-                     ui::kSeparator,
-                     {Text::CheckAll, [this] { CheckEveryRow(list_, rows_, true); }},
-                     {Text::UncheckAll, [this] { CheckEveryRow(list_, rows_, false); }},
-                     ui::kSeparator,
-                     {Text::RestoreCheckedItems, [this] { RestoreChecked(); }}};
+    ui::Menu menu = {
+        OnRows(Text::CheckThisItem, [this] { CheckSelectedRow(list_, rows_, true); }),
+        OnRows(Text::UncheckThisItem, [this] { CheckSelectedRow(list_, rows_, false); }),
+        ui::kSeparator,
+        OnRows(Text::CheckAll, [this] { CheckEveryRow(list_, rows_, true); }),
+        OnRows(Text::UncheckAll, [this] { CheckEveryRow(list_, rows_, false); }),
+        ui::kSeparator,
+        OnRows(Text::RestoreCheckedItems, [this] { RestoreChecked(); })};
     if (maintenance_) {
-      menu.push_back({L"&Delete Checked Items", [this] { DeleteChecked(/*rewrite=*/false); }});
-      menu.push_back({L"&Delete && Update", [this] { DeleteChecked(/*rewrite=*/true); }});
+      menu.push_back(
+          OnRows(L"&Delete Checked Items", [this] { DeleteChecked(/*rewrite=*/false); }));
+      menu.push_back(OnRows(L"&Delete && Update", [this] { DeleteChecked(/*rewrite=*/true); }));
     }
     menu.insert(menu.end(), {ui::kSeparator,
-                             {Text::JumpToRegistryEditor, [this] { Jump(); }},
+                             OnRows(Text::JumpToRegistryEditor, [this] { Jump(); }),
                              ui::kSeparator,
                              {Text::Exit, [this] { Close(); }}});
     return menu;
@@ -242,10 +331,12 @@ class RestoreManagerWindow : public ui::Form {
   }
 
   Session& session_;
-  const std::wstring path_;
-  const bool older_;
-  const int declared_count_;
-  const size_t total_;
+  const std::wstring reg_file_;
+  std::wstring path_;
+  bool older_ = false;
+  bool load_started_ = false;
+  bool loading_ = false;
+  size_t total_ = 0;
   size_t done_ = 0;
   size_t failed_ = 0;
   size_t ignored_ = 0;
@@ -253,16 +344,14 @@ class RestoreManagerWindow : public ui::Form {
   bool maintenance_ = false;
   std::vector<Row> rows_;
 
+  ui::Timer start_{*this, {.interval_ms = 200, .running = true}};
   ui::MenuBar bar_{*this};
   ui::ImageList images_ = RiskImages();
-  ui::ListView list_{*this,
-                     {.at = Px(0, 0, 553, declared_count_ > 0 ? 341 : 358),
-                      .check_boxes = true,
-                      .border = false,
-                      .anchor = ui::kAllEdges}};
-  ui::ProgressBar progress_{
+  ui::ListView list_{
       *this,
-      {.at = Px(0, 341, 553, 17), .visible = declared_count_ > 0, .anchor = ui::kAlongBottom}};
+      {.at = Px(0, 0, 553, 358), .check_boxes = true, .border = false, .anchor = ui::kAllEdges}};
+  ui::ProgressBar progress_{
+      *this, {.at = Px(0, 341, 553, 17), .visible = false, .anchor = ui::kAlongBottom}};
   ReportPanel report_{*this,
                       Px(124, 72, 305, 193),
                       {{Mark::kItems, Text::TotalBackupItems},
@@ -293,9 +382,7 @@ std::optional<Backup> OpenBackup(const ui::Form* owner, const std::wstring& reg_
 bool RestoreItem(const BackupItem& item) { return Succeeded(RestoreRegistryKey(item), item); }
 
 void ShowRestoreManager(const ui::Form* owner, Session& session, const std::wstring& reg_file) {
-  if (auto backup = OpenBackup(owner, reg_file)) {
-    RestoreManagerWindow(session, std::move(*backup)).ShowModal(owner);
-  }
+  RestoreManagerWindow(session, reg_file).ShowModal(owner);
 }
 
 }  // namespace registry_cleaner

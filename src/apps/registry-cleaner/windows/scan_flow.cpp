@@ -144,11 +144,14 @@ void ScanWindow::FixOnRequest() {
   if (ui::Quitting()) return;
   FixCheckedProblems(path);
   if (session_.AutoRepair()) ShowFinalReport();
-  if (fix_.backup) {
-    ui::ShowInformation(this, win::Format(L"{}  {}", fix_.fixed, TextOf(Text::ErrorsWereFixed)));
-  } else {
+  if (!fix_.backup) {
     ui::ShowError(this, win::Format(L"{}: {}\r\n<< {} >>\r\n{}", TextOf(Text::ErrorsFailed),
                                     fix_.failed, path, fix_.backup.Text()));
+  } else if (fix_.failed > 0) {
+    ui::ShowWarning(this, win::Format(L"{}: {}\r\n{}: {}", TextOf(Text::TotalErrorsFixed),
+                                      fix_.fixed, TextOf(Text::ErrorsFailed), fix_.failed));
+  } else {
+    ui::ShowInformation(this, win::Format(L"{}  {}", fix_.fixed, TextOf(Text::ErrorsWereFixed)));
   }
 }
 
@@ -158,6 +161,11 @@ void ScanWindow::FixCheckedProblems(const std::wstring& backup_path) {
       scan_->problems(), [this](size_t row) { return lists_.IsChecked(row); }, backup_path,
       session_.Origin());
   current_key_.SetText({});
+  // An entry that was spared, because it could not be deleted or has come back to life, is left.
+  if (unattended_) {
+    one_click::kRegistry.PublishOutcome(
+        {.removed = fix_.fixed, .left = fix_.failed + fix_.skipped, .bytes_removed = 0});
+  }
   Enter(Phase::kFixed);
   ui::SizeListViewColumns(lists_.results());
   lists_.results().Invalidate();
@@ -196,8 +204,13 @@ void ScanWindow::PollCommands() {
 void ScanWindow::EndUnattended() {
   one_click::ReportWindowClosed();
   StopScan();
-  // The one-click scan counts nothing as fixed after a failure.
-  ui::Quit(fix_.backup ? 0 : 1);
+  ui::Quit(ExitCode());
+}
+
+// Before a fix, and after one that removed all it was given, 0. The one-click scan goes by it.
+int ScanWindow::ExitCode() const {
+  if (!fix_.backup) return 1;
+  return fix_.failed + fix_.skipped > 0 ? one_click::kExitPartlyFixed : 0;
 }
 
 // The current text goes last: whoever reads the done marker then finds the final numbers.

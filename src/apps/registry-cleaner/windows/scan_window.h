@@ -59,6 +59,7 @@ class ScanWindow : public ui::Form {
   void Leave(bool& refuse);
   void PollCommands();
   void EndUnattended();
+  int ExitCode() const;
   void Publish(const std::wstring& current, const Tally& progress) const;
 
   // What is on the screen: scan_window.cpp.

@@ -5,6 +5,7 @@
 #include "ui/dialogs.h"
 #include "win/exists.h"
 #include "win/file.h"
+#include "win/path.h"
 #include "win/text.h"
 
 namespace shred {
@@ -54,6 +55,8 @@ void CloakWindow::SetSource(const std::wstring& path) {
   source_.SetText({});
   target_.SetText({});
   source_label_.SetText(Text::OriginalFileLabel);
+  // A killed decryption leaves its plain text beside the target, which lies here by default.
+  win::ClearAbandonedWrites(win::ParentFolder(path));
 
   const win::Result<std::uint64_t> size = SourceSize(path);
   if (!size) {
@@ -72,7 +75,9 @@ void CloakWindow::ChooseTarget() {
   // The question about an existing file comes when the run starts.
   const auto path =
       ui::ChooseFileToSave(this, {.title = L"Enter path to save file", .ask_to_replace = false});
-  if (path) target_.SetText(*path);
+  if (!path) return;
+  win::ClearAbandonedWrites(win::ParentFolder(*path));
+  target_.SetText(*path);
 }
 
 void CloakWindow::GeneratePassword() {

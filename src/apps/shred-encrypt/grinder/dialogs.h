@@ -6,7 +6,7 @@
 #include "apps/shred-encrypt/progress_panel.h"
 #include "art/shred-encrypt.h"
 #include "art/tools.h"
-#include "controls/push_button.h"
+#include "controls/rvbutton/older.h"
 #include "controls/themed_progress/progress_bar.h"
 #include "ui/form.h"
 #include "ui/inputs.h"
@@ -16,7 +16,21 @@ namespace shred {
 
 // The look of the shredder's two progress bars.
 inline constexpr controls::ProgressBar::Look kBarLook{
-    .theme = 10, .text_style = 0, .custom_color1 = ui::kAccent, .custom_color2 = ui::kRuleGray};
+    .theme = 8, .text_style = 4, .text_effect = 5};
+
+// The shredder's push buttons: the older build, grey, or teal with a white caption.
+using Button = controls::older::rvbutton;
+inline Button::Args ButtonArgs(ui::Box at, ui::Caption text, bool primary = false,
+                               unsigned anchor = ui::kTopLeft) {
+  return {.at = at,
+          .text = std::move(text),
+          .font = {.bold = primary},
+          .color = primary ? ui::kWhite : RGB(0, 0, 0),
+          .back = primary ? ui::kAccent : 0x00E3E3E3,
+          .style = controls::older::Style::kBlueGlow,
+          .show_focus_rect = true,
+          .anchor = anchor};
+}
 
 // A message or a question, as high as its text needs. Closes with IDOK or IDCANCEL.
 class MessageWindow : public ui::Form {
@@ -33,15 +47,9 @@ class MessageWindow : public ui::Form {
                    .middle = true,
                    .anchor = ui::kAllEdges}};
   // Cancel comes first, so that it has the focus and a stray Enter erases nothing.
-  controls::PushButton cancel_{*this,
-                               {.at = footer_.ButtonAt(104),
-                                .text = common::Text::DialogCancel,
-                                .anchor = ui::kBottomRight}};
-  controls::PushButton ok_{*this,
-                           {.at = footer_.ButtonAt(0),
-                            .text = common::Text::Ok,
-                            .primary = true,
-                            .anchor = ui::kBottomRight}};
+  Button cancel_{*this, ButtonArgs(footer_.ButtonAt(104), common::Text::DialogCancel, false,
+                                   ui::kBottomRight)};
+  Button ok_{*this, ButtonArgs(footer_.ButtonAt(0), common::Text::Ok, true, ui::kBottomRight)};
 };
 
 class FolderPicker : public ui::Form {
@@ -59,9 +67,9 @@ class FolderPicker : public ui::Form {
       *this,
       {.at = ui::Px(16, 90, 448, 16), .text = TextOf(Text::SelectFolder) + L".............."}};
   ui::Edit folder_{*this, {.at = ui::Px(16, 111, 344, 22), .read_only = true}};
-  controls::PushButton select_{*this, {.at = ui::Px(368, 108, 96, 28), .text = Text::Select}};
-  controls::PushButton cancel_{*this, {.at = footer_.ButtonAt(104), .text = Text::DialogCancel}};
-  controls::PushButton ok_{*this, {.at = footer_.ButtonAt(0), .text = Text::Ok, .primary = true}};
+  Button select_{*this, ButtonArgs(ui::Px(368, 108, 96, 28), Text::Select)};
+  Button cancel_{*this, ButtonArgs(footer_.ButtonAt(104), Text::DialogCancel)};
+  Button ok_{*this, ButtonArgs(footer_.ButtonAt(0), Text::Ok, true)};
 };
 
 // Stands over the main window during an erase run.

@@ -67,6 +67,7 @@ GrinderWindow::GrinderWindow(const std::wstring& file)
   clear_.Click = [this] { Clear(); };
   close_.Click = [this] { Close(); };
   erase_.Click = [this] { AskToErase(); };
+  for (Button& caption : column_captions_) caption.SetTabStop(false);
   erase_.MouseEnter = [this] { erase_.SetForeColor(RGB(0, 0, 0)); };
   erase_.MouseLeave = [this] { erase_.SetForeColor(ui::kWhite); };
 

@@ -12,6 +12,7 @@ BarrierWindow::BarrierWindow()
           {.caption = std::wstring(common::kSuiteName) + L" - " + TextOf(Text::ProgramRestrictions),
            .size = ui::Px(600, 420),
            .opacity = 240}) {
+  for (Button* caption : {&id_caption_, &name_caption_}) caption->SetTabStop(false);
   list_.SetImages(icons_.get());
   list_.RowImage = [](int) { return 0; };
   list_.CellText = [this](int row, int column) {

@@ -34,11 +34,15 @@ class BarrierWindow : public ui::Form {
                           .title = Text::ProgramRestrictions,
                           .subtitle = Text::ProgramRestrictionsDescription}};
   ui::Footer footer_{*this};
+  // Push buttons stand for the list's column titles; they only name the columns.
+  Button id_caption_{*this, {.at = ui::Px(16, 88, 88, 24), .text = L"ID"}};
+  Button name_caption_{*this, {.at = ui::Px(104, 88, 480, 24), .text = Text::RestrictedPrograms}};
   ui::ListView list_{*this,
-                     {.at = ui::Px(16, 88, 568, 264),
+                     {.at = ui::Px(16, 112, 568, 240),
                       .text = Text::RestrictedPrograms,
                       .columns = {{L"ID", 1320}, {Text::RestrictedPrograms}},
-                      .check_boxes = true}};
+                      .check_boxes = true,
+                      .header = false}};
   Button check_all_{*this,
                     {.at = ui::Px(16, 380, 136, 28),
                      .text = Text::CheckOrUncheckAll,

@@ -6,14 +6,14 @@
 
 #include "apps/utilities/drivefence/drive_policy.h"
 #include "art/tools.h"
-#include "art/utilities.h"
 #include "common/language.h"
 #include "common/suite.h"
-#include "controls/choice_card.h"
+#include "controls/link_label/link_label.h"
 #include "controls/push_button.h"
 #include "ui/buttons.h"
 #include "ui/form.h"
 #include "ui/look.h"
+#include "ui/shape.h"
 
 namespace utilities {
 
@@ -36,6 +36,15 @@ class FenceWindow : public ui::Form {
   };
 
   static constexpr ui::Box kPage = ui::Px(16, 72, 644, 232);
+
+  static controls::LinkLabel::Args Link(ui::Box at, Text text) {
+    return {.at = at,
+            .text = text,
+            .font = {.points = 9.75f},
+            .color = ui::kAccent,
+            .auto_size = true,
+            .focus_ring = ui::kAccent};
+  }
 
   static std::deque<Button> MakeToggles(ui::Container& page);
   void ShowStartPage();
@@ -60,16 +69,15 @@ class FenceWindow : public ui::Form {
   ui::Label introduction_{
       start_page_,
       {.at = ui::Px(0, 40, 644, 28), .text = Text::DrivefenceIntroduction, .color = ui::kMutedInk}};
-  controls::ChoiceCard hide_{start_page_,
-                             {.at = ui::Px(0, 72, 644, 68),
-                              .picture = art::utilities::kHide,
-                              .text = Text::HideDrives,
-                              .description = Text::HideDrivesDescription}};
-  controls::ChoiceCard restrict_{start_page_,
-                                 {.at = ui::Px(0, 148, 644, 68),
-                                  .picture = art::utilities::kRestrict,
-                                  .text = Text::RestrictDrives,
-                                  .description = Text::RestrictDrivesDescription}};
+  controls::LinkLabel hide_{start_page_, Link(ui::Px(0, 84, 644, 18), Text::HideDrives)};
+  ui::Label hide_description_{
+      start_page_,
+      {.at = ui::Px(0, 106, 644, 32), .text = Text::HideDrivesDescription, .color = ui::kMutedInk}};
+  controls::LinkLabel restrict_{start_page_, Link(ui::Px(0, 150, 644, 18), Text::RestrictDrives)};
+  ui::Label restrict_description_{start_page_,
+                                  {.at = ui::Px(0, 172, 644, 32),
+                                   .text = Text::RestrictDrivesDescription,
+                                   .color = ui::kMutedInk}};
 
   ui::Panel drives_page_{*this, {.at = kPage}};
   ui::Label drives_heading_{drives_page_, {.at = heading_.bounds(), .font = ui::kHeadingFont}};
@@ -80,10 +88,8 @@ class FenceWindow : public ui::Form {
   Button fence_selected_{drives_page_, {.at = ui::Px(516, 188, 128, 28), .primary = true}};
 
   ui::Shape rule_{*this, {.at = ui::Px(16, 304, 644, 1), .fill = ui::kRuleGray}};
-  ui::Picture registry_picture_{
-      *this, {.at = ui::Px(32, 322, 40, 40), .picture = art::utilities::kRegistry}};
-  LockOption lock_{*this, {.at = ui::Px(88, 319, 360, 22), .text = Text::LockRegistryTools}};
-  LockOption unlock_{*this, {.at = ui::Px(88, 343, 360, 22), .text = Text::UnlockRegistryTools}};
+  LockOption lock_{*this, {.at = ui::Px(32, 319, 360, 22), .text = Text::LockRegistryTools}};
+  LockOption unlock_{*this, {.at = ui::Px(32, 343, 360, 22), .text = Text::UnlockRegistryTools}};
 
   Button back_{*this, {.at = footer_.ButtonAt(104), .text = Text::Back}};
   Button exit_{*this, {.at = footer_.ButtonAt(0), .text = Text::Exit}};

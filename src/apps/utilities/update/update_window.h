@@ -8,7 +8,7 @@
 #include "art/tools.h"
 #include "common/language.h"
 #include "common/suite.h"
-#include "controls/push_button.h"
+#include "controls/rvbutton/older.h"
 #include "controls/styled_progress/styled_progress_bar.h"
 #include "ui/form.h"
 #include "ui/look.h"
@@ -69,7 +69,12 @@ class downlad : public ui::Form {
                                    {.at = ui::Px(16, 212, 488, 20),
                                     .color = ui::kGoodGreen,
                                     .scrolling = controls::BarLook::kSmooth}};
-  controls::PushButton button_{*this, {.at = footer_.ButtonAt(0), .text = Text::CancelUpdate}};
+  controls::older::rvbutton button_{*this,
+                                    {.at = footer_.ButtonAt(0, 128),
+                                     .text = Text::CancelUpdate,
+                                     .back = 0x00E3E3E3,
+                                     .style = controls::older::Style::kBlueGlow,
+                                     .show_focus_rect = true}};
 };
 
 }  // namespace utilities

@@ -4,12 +4,26 @@
 #include <gtest/gtest.h>
 
 #include "common/list_file.h"
+#include "common/one_click.h"
+#include "support/driver.h"
 #include "support/files.h"
 #include "support/registry.h"
 #include "win/path.h"
 #include "win/remove.h"
 
 namespace cleaners {
+
+// A hidden build's window that is closed asks the one-click window back before it starts to go.
+inline void ExpectRestoreAskedBeforeItGoes(const support::Window& window) {
+  support::WaitUntil(
+      [&] {
+        BYTE alpha = 255;
+        GetLayeredWindowAttributes(window.hwnd(), nullptr, &alpha, nullptr);
+        return alpha == 0 || !window.IsVisible();
+      },
+      "the window goes");
+  EXPECT_EQ(common::one_click::kWindowState.Read(L""), common::one_click::kWindowRestore);
+}
 
 class CleanerTest : public testing::Test {
  protected:

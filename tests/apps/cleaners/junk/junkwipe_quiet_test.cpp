@@ -55,7 +55,13 @@ TEST_F(JunkwipeQuietTest, OnADriveFullOfTrapsExactlyTheJunkGoes) {
   EXPECT_TRUE(app.Windows().empty());
 
   kJunk.SendFix();
-  EXPECT_EQ(app.WaitExit(), 0u);
+  EXPECT_EQ(app.WaitExit(), one_click::kExitPartlyFixed);
+  // The file in use stays, and is not counted as fixed.
+  const auto outcome = kJunk.ReadOutcome();
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->removed, 12u);
+  EXPECT_EQ(outcome->left, 1u);
+  EXPECT_EQ(outcome->bytes_removed, 11u + (3 << 19));
   const auto exists = [&](const std::wstring& name) { return win::Exists(drive / name); };
   for (const auto& name : junk) EXPECT_FALSE(exists(name)) << testing::PrintToString(name);
   for (const auto& name : kept) EXPECT_TRUE(exists(name)) << testing::PrintToString(name);
@@ -84,15 +90,36 @@ TEST_F(JunkwipeQuietTest, ShowsItsResultsAndSparesWhatTheUserUnticks) {
   window.Find(Text::All).Click();
   list.SetRowChecked(list.FindRow(L"setup.log"), true);
   window.Close();
-  window.WaitGone();
-  support::WaitUntil([] { return one_click::kWindowState.Read(L"") == L"NORM"; }, "it says so");
+  ExpectRestoreAskedBeforeItGoes(window);
 
   kJunk.SendFix();
-  app.WaitExit();
+  EXPECT_EQ(app.WaitExit(), 0u);
   EXPECT_TRUE(win::Exists(drive / L"Work\\budget.bak"));
   EXPECT_FALSE(win::Exists(drive / L"Work\\setup.log"));
   EXPECT_EQ(one_click::kJunkToRemove.Read(), L"1");
   EXPECT_EQ(one_click::kJunkHandled.Read(), L"1");
+  EXPECT_EQ(kJunk.ReadOutcome()->left, 0u);
+}
+
+TEST_F(JunkwipeQuietTest, AFileThatIsOpenedAfterTheScanStaysAndIsNotCountedAsFixed) {
+  const support::ExtraDrive drive;
+  const std::wstring gone = support::PlantFile(drive / L"a.tmp", "12345");
+  const std::wstring held = support::PlantFile(drive / L"b.tmp", "123");
+  ExceptDriveC();
+  support::App app(L"junkwipe-quiet");
+  WaitDone();
+  const support::HeldOpen in_use(held);
+  kJunk.SendFix();
+  EXPECT_EQ(app.WaitExit(), one_click::kExitPartlyFixed);
+
+  const auto outcome = kJunk.ReadOutcome();
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->removed, 1u);
+  EXPECT_EQ(outcome->left, 1u);
+  EXPECT_EQ(outcome->bytes_removed, 5u);
+  EXPECT_EQ(one_click::kJunkHandled.Read(), L"2");  // still the progress
+  EXPECT_FALSE(win::Exists(gone));
+  EXPECT_TRUE(win::Exists(held));
 }
 
 TEST_F(JunkwipeQuietTest, WithNoTypeTickedItIsDoneAtOnceAndStillExits) {

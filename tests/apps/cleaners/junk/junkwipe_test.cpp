@@ -9,6 +9,7 @@
 #include "support/seams.h"
 #include "win/exists.h"
 #include "win/format.h"
+#include "win/text.h"
 #include "win/walk.h"
 
 namespace cleaners {
@@ -248,10 +249,33 @@ TEST_F(JunkwipeTest, AFileThatCannotBeRecycledIsDestroyedOnlyWhenTheUserAgrees) 
   window.Find(Text::All).Click();
   window.Find(Text::DeleteSelectedFiles).Click();
   app_->AnswerMessage(IDYES);
+  app_->WaitMessage().Screenshot(L"junkwipe-no-recycle-bin");
   app_->AnswerMessage(IDNO);
-  EXPECT_EQ(app_->AnswerMessage(), L"[ 1] Files not Removed may be in use...");
+  EXPECT_EQ(app_->AnswerMessage(), L"[ 1] Files not Removed: kept at your request.");
   EXPECT_TRUE(win::Exists(drive_ / L"a.tmp"));
   EXPECT_EQ(SuiteList(L"junkwipe.Log").size(), 1u);
+}
+
+TEST_F(JunkwipeTest, AFileTooDeepForTheRecycleBinIsDestroyedOnlyWhenTheUserAgrees) {
+  // Even in 8.3 form the path is beyond what the shell takes.
+  const std::wstring deep = drive_ / win::Join(Names(30, L"abcdefghij"), L"\\");
+  const Names files = {support::PlantFile(deep + L"\\a.tmp"),
+                       support::PlantFile(deep + L"\\b.tmp")};
+  const Window window = Start();
+  const Window list = ScanToResults(window);
+  list.ClickHeading(1);
+  window.Find(Text::All).Click();
+  window.Find(Text::DeleteSelectedFiles).Click();
+  app_->AnswerMessage(IDYES);
+  app_->WaitMessage().Screenshot(L"junkwipe-too-deep-for-the-bin");
+  for (const int answer : {IDYES, IDNO}) {
+    EXPECT_TRUE(app_->AnswerMessage(answer).find(L"Recycle Bin. Its path is too long.") !=
+                std::wstring::npos);
+  }
+  EXPECT_EQ(app_->AnswerMessage(), L"[ 1] Files not Removed: kept at your request.");
+  EXPECT_FALSE(win::Exists(files[0]));
+  EXPECT_TRUE(win::Exists(files[1]));
+  EXPECT_EQ(SuiteList(L"junkwipe.Log").size(), 2u);
 }
 
 TEST_F(JunkwipeTest, WhileItRemovesItTakesNoSortFinishOrSecondRemoval) {

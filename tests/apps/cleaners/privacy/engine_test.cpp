@@ -88,7 +88,7 @@ TEST_F(Engine, AFolderTurnedIntoALinkAfterTheScanIsNotFollowed) {
   support::Must(win::Remove(queue + L"\\x", {.folders = true}).status);
   support::PlantLink(queue + L"\\x", documents / L"x");
 
-  EXPECT_EQ(fixall(findings, {}), 1u);
+  EXPECT_EQ(fixall(findings, {}).files_deleted, 1u);
   EXPECT_EQ(Present({report, beside}), Names{report});
   EXPECT_EQ(documents.Files(), Names{L"x\\thesis.doc"});
 }
@@ -118,10 +118,26 @@ TEST_F(Engine, AFileInUseStaysAndADatabaseKeepsItsJournal) {
   const std::wstring empty = support::PlantFile(chrome + L"\\Cookies-journal", "");
   const support::HeldOpen held(chrome + L"\\Top Sites",
                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE);
-  Clean();
+  const Findings findings = Scan({}, folders_);
+  const FixResult fixed = fixall(findings, {});
   EXPECT_EQ(Present(profiles.AllTraces()),
             (Names{chrome + L"\\Top Sites", chrome + L"\\Top Sites-journal"}));
   EXPECT_EQ(Present({needed, empty}), Names{needed});
+
+  // Only what went counts as fixed.
+  uint64_t stayed = 0, bytes_stayed = 0, bytes = findings.recycle_bin.bytes;
+  for (const Collector& collector : Collectors()) {
+    for (const Trace& trace : findings[collector.source].traces) {
+      const bool there = win::Exists(trace.path());
+      stayed += there && collector.source != Source::kMediaPlayer;
+      bytes_stayed += there ? trace.bytes : 0;
+      bytes += trace.bytes;
+    }
+  }
+  EXPECT_GE(stayed, 2u);
+  EXPECT_EQ(fixed.outcome.left, stayed);
+  EXPECT_EQ(fixed.outcome.removed + stayed, findings.Count());
+  EXPECT_EQ(fixed.outcome.bytes_removed + bytes_stayed, bytes);
 }
 
 TEST_F(Engine, ADamagedProfileListsNothing) {

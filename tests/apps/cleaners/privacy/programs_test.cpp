@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "apps/cleaners/frame/fixture.h"
 #include "apps/cleaners/privacy/profiles.h"
 #include "apps/cleaners/privacy/window/splash_window.h"
 #include "common/one_click.h"
@@ -154,7 +155,7 @@ TEST_F(Programs, QuietBuildIgnoresAStaleFixAndShowsItselfOnCommand) {
   share.Find(Text::Ok).Click();
 
   main.Find(Text::Ok).Click();
-  WaitUntil([] { return one_click::kWindowState.Read(L"") == L"NORM"; }, "the window has gone");
+  cleaners::ExpectRestoreAskedBeforeItGoes(main);
   EXPECT_TRUE(app.Windows().empty());
   kChannel.SendShow();
   app.WaitWindow(Text::TracewipeTitle);
@@ -177,6 +178,22 @@ TEST_F(Programs, AnEarlyUnattendedFixWaitsForTheScanAndEndsTheBrowsers) {
   EXPECT_EQ(Present(profiles_.AllTraces()), Names());
   EXPECT_EQ(Present(profiles_.treasures()), profiles_.treasures());
   EXPECT_EQ(BinItems(), 0u);
+  EXPECT_TRUE(app.IsRunning());
+}
+
+TEST_F(Programs, AFixCountsAFileInUseAsLeftNotAsFixed) {
+  const std::wstring cookies = profiles_.Trace(L"cookies.sqlite");
+  const support::App app(L"tracewipe-quiet");
+  WaitUntil([&] { return one_click::kPrivacyCount.Is(count_); }, "the final count");
+  const support::HeldOpen held(cookies);
+  kChannel.SendFix();
+  WaitUntil([] { return one_click::kPrivacyFixState.Is(one_click::kDone); }, "the fix is done");
+
+  const auto outcome = kChannel.ReadOutcome();
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->left, 1u);
+  EXPECT_EQ(outcome->removed + 1, profiles_.AllTraces().size());
+  EXPECT_EQ(Present(profiles_.AllTraces()), Names{cookies});
   EXPECT_TRUE(app.IsRunning());
 }
 

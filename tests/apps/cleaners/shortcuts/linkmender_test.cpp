@@ -4,6 +4,7 @@
 #include "common/one_click.h"
 #include "support/driver.h"
 #include "win/exists.h"
+#include "win/path.h"
 #include "win/text.h"
 
 namespace cleaners {
@@ -81,8 +82,7 @@ TEST_F(LinkmenderTest, OnADriveFullOfTrapsTheHiddenBuildRemovesExactlyTheBrokenO
   const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
   window.Screenshot(L"linkmender-quiet");
   window.Find(Text::Ok).Click();
-  window.WaitGone();
-  support::WaitUntil([] { return one_click::kWindowState.Read(L"") == L"NORM"; }, "it says so");
+  ExpectRestoreAskedBeforeItGoes(window);
 
   one_click::kWindowState.Remove();
   kShortcuts.SendFix();
@@ -91,6 +91,75 @@ TEST_F(LinkmenderTest, OnADriveFullOfTrapsTheHiddenBuildRemovesExactlyTheBrokenO
   for (const auto& path : kept) EXPECT_TRUE(win::Exists(path)) << testing::PrintToString(path);
   EXPECT_EQ(one_click::kWindowState.Read(L""), L"NORM");
   EXPECT_EQ(SuiteList(L"junkwipe.Log").size(), 1u + 2);
+}
+
+// The shell's shortcut writer takes no path beyond 260 characters, so the shortcut is moved there.
+std::wstring PlantDeepShortcut(const support::ExtraDrive& drive, const std::wstring& deep) {
+  const std::wstring shallow = PlantShortcut(drive / L"s\\shallow.lnk", kGone);
+  support::Must(win::CreateFolders(win::ParentFolder(deep)));
+  support::Must(win::Status::Of(
+      MoveFileW(win::ExtendedPath(shallow).c_str(), win::ExtendedPath(deep).c_str())));
+  return deep;
+}
+
+Window ScanDriveD(const support::App& app) {
+  const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
+  const Window drives = window.ListView();
+  drives.SetRowChecked(0, false);
+  drives.SetRowChecked(1, true);
+  window.Find(Text::CleanerNext).Click();
+  window.Find(Text::FixErrors);
+  return window;
+}
+
+TEST_F(LinkmenderTest, RecyclesAShortcutDeeperThanTheShellsLimit) {
+  const support::ExtraDrive drive;
+  const std::wstring deep = PlantDeepShortcut(
+      drive, drive / (L"s\\" + std::wstring(120, L'x') + L'\\' + std::wstring(120, L'y') + L'\\' +
+                      std::wstring(40, L'z') + L"\\deep.lnk"));
+  ASSERT_EQ(deep.size(), 296u);
+  const std::wstring shallow = PlantShortcut(drive / L"s\\b.lnk", kGone);
+  const uint64_t in_bin = win::QueryRecycleBin()->items;
+  support::App app(L"linkmender");
+  const Window window = ScanDriveD(app);
+  EXPECT_EQ(window.ListView().RowCount(), 2);
+  window.Find(Text::FixErrors).Click();
+  EXPECT_EQ(app.WaitExit(), 0u);
+  EXPECT_FALSE(app.HasMessage());
+  EXPECT_FALSE(win::Exists(deep));
+  EXPECT_FALSE(win::Exists(shallow));
+  EXPECT_EQ(win::QueryRecycleBin()->items, in_bin + 2);
+}
+
+TEST_F(LinkmenderTest, AShortcutTooDeepEvenInShortFormIsDestroyedWhenTheUserAgrees) {
+  const support::ExtraDrive drive;
+  const std::wstring deep =
+      PlantDeepShortcut(drive, drive / (win::Join(Names(30, L"abcdefghij"), L"\\") + L"\\a.lnk"));
+  support::App app(L"linkmender");
+  ScanDriveD(app).Find(Text::FixErrors).Click();
+  EXPECT_NE(app.AnswerMessage(IDYES).find(L"Its path is too long."), std::wstring::npos);
+  EXPECT_EQ(app.WaitExit(), 0u);
+  EXPECT_FALSE(win::Exists(deep));
+}
+
+TEST_F(LinkmenderTest, AnOrderedFixCountsOnlyWhatWentAndSaysWhatItLeft) {
+  const support::ExtraDrive drive;
+  const std::wstring gone = PlantShortcut(drive / L"a.lnk", kGone);
+  const std::wstring held = PlantShortcut(drive / L"held.lnk", kGone);
+  ExceptDriveC();
+  support::App app(L"linkmender-quiet");
+  support::WaitUntil([] { return kShortcuts.IsDone(); }, "the scan is done");
+  EXPECT_EQ(one_click::kShortcutCount.Read(), L"2");
+
+  const support::HeldOpen in_use(held);
+  kShortcuts.SendFix();
+  EXPECT_EQ(app.WaitExit(), one_click::kExitPartlyFixed);
+  const auto outcome = kShortcuts.ReadOutcome();
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->removed, 1u);
+  EXPECT_EQ(outcome->left, 1u);
+  EXPECT_FALSE(win::Exists(gone));
+  EXPECT_TRUE(win::Exists(held));
 }
 
 TEST_F(LinkmenderTest, RecyclesTheTickedShortcutsAndEnds) {
@@ -131,14 +200,9 @@ TEST_F(LinkmenderTest, AShortcutThatCannotBeRecycledIsDestroyedOnlyWhenTheUserAg
   const support::NoRecycleBin no_bin;
   const std::wstring shortcut = PlantShortcut(drive / L"Game.lnk", kGone);
   support::App app(L"linkmender");
-  const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
-  const Window drives = window.ListView();
-  drives.SetRowChecked(0, false);
-  drives.SetRowChecked(1, true);
-  window.Find(Text::CleanerNext).Click();
-  window.Find(Text::FixErrors).Click();
+  ScanDriveD(app).Find(Text::FixErrors).Click();
   app.AnswerMessage(IDNO);
-  EXPECT_EQ(app.AnswerMessage(), L"[ 1] Files not Removed may be in use...");
+  EXPECT_EQ(app.AnswerMessage(), L"[ 1] Files not Removed: kept at your request.");
   EXPECT_EQ(app.WaitExit(), 0u);
   EXPECT_TRUE(win::Exists(shortcut));
 }

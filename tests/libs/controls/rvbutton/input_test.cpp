@@ -199,6 +199,16 @@ TYPED_TEST(AnyButton, ArrowKeysMoveTheFocus) {
   EXPECT_TRUE(next.focused());
 }
 
+TEST_F(ButtonTest, ArrowKeysCanBeLeftAlone) {
+  PushButton still(form_, {.at = kPlace, .arrows_move_focus = false});
+  PushButton next(form_, {.at = ui::Px(10, 50, 100, 27)});
+  Listen(still);
+  SetFocus(still.hwnd());
+  for (const UINT key : {VK_LEFT, VK_UP, VK_RIGHT, VK_DOWN}) still.Send(WM_KEYDOWN, key);
+  EXPECT_TRUE(still.focused());
+  EXPECT_EQ(Events(), "KeyDown KeyDown KeyDown KeyDown");
+}
+
 TEST_F(ButtonTest, ANameIsTheWindowTextButIsNeverDrawn) {
   PushButton bare(form_, {.at = kPlace});
   PushButton named(form_, {.at = kPlace, .name = L"Minimize"});

@@ -29,10 +29,9 @@ bool IsJournalNeeded(std::wstring_view journal) {
   return !file || file->size > 0;
 }
 
-// Gives the number of files that went.
-size_t DeleteFiles(const Findings& findings, const Options& options,
-                   const std::function<bool()>& keep_going) {
-  size_t deleted = 0;
+void DeleteFiles(const Findings& findings, const Options& options,
+                 const std::function<bool()>& keep_going, FixResult& result) {
+  common::one_click::FixOutcome& outcome = result.outcome;
   // The files of one folder follow each other, and share its path.
   const std::wstring* checked_folder = nullptr;
   bool reachable = false;
@@ -41,19 +40,26 @@ size_t DeleteFiles(const Findings& findings, const Options& options,
     for (const Collector& collector : Collectors()) {
       for (const Trace& trace : findings[collector.source].traces) {
         if (win::EndsWithNoCase(trace.name, kJournalSuffix) != journals) continue;
-        if (!keep_going()) return deleted;
+        if (!keep_going()) return;
         if (!options[collector.category] || !options[trace.sub_option]) continue;
         if (trace.folder.get() != checked_folder) {
           checked_folder = trace.folder.get();
           // A folder that the search went through may have been turned into a link since.
           reachable = win::IsReachedWithoutLink(trace.path(), trace.searched_from);
         }
-        if (!reachable || (journals && IsJournalNeeded(trace.path()))) continue;
-        if (win::Remove(trace.path(), {.spare_open_file = true}).removed()) ++deleted;
+        const win::Removal removal = reachable && !(journals && IsJournalNeeded(trace.path()))
+                                         ? win::Remove(trace.path(), {.spare_open_file = true})
+                                         : win::Removal{win::Removal::Outcome::kDeclined};
+        if (removal.removed()) {
+          ++result.files_deleted;
+          outcome.bytes_removed += trace.bytes;
+        }
+        // The scan's count of risks leaves the media player's files out.
+        if (collector.source == Source::kMediaPlayer) continue;
+        ++(removal.gone() ? outcome.removed : outcome.left);
       }
     }
   }
-  return deleted;
 }
 
 }  // namespace
@@ -74,14 +80,23 @@ void StartClearingTracks() {
   win::StartProgram(program, options).status().Ignore();
 }
 
-size_t fixall(const Findings& findings, const Options& options, HWND owner,
-              const std::function<bool()>& keep_going) {
-  const size_t deleted = DeleteFiles(findings, options, keep_going);
-  if (!keep_going()) return deleted;
+FixResult fixall(const Findings& findings, const Options& options, HWND owner,
+                 const std::function<bool()>& keep_going) {
+  FixResult result;
+  DeleteFiles(findings, options, keep_going, result);
+  if (!keep_going()) return result;
+  common::one_click::FixOutcome& outcome = result.outcome;
+  if (options[Option::kWindows]) outcome.removed += findings.cached_addresses.size();
   if (options[Option::kCommonDialogs]) DeleteDialogMRU(options);
   if (options[Option::kPaint]) DeletePaintMRU();
-  if (options[Option::kRecycleBin]) win::EmptyRecycleBinWithProgress(owner).Ignore();
-  return deleted;
+  if (options[Option::kRecycleBin]) {
+    const bool emptied = win::EmptyRecycleBinWithProgress(owner).ok();
+    if (findings.counts_recycle_bin) {
+      (emptied ? outcome.removed : outcome.left) += findings.recycle_bin.items;
+      if (emptied) outcome.bytes_removed += findings.recycle_bin.bytes;
+    }
+  }
+  return result;
 }
 
 }  // namespace privacy

@@ -7,6 +7,7 @@
 
 #include "apps/cleaners/privacy/engine/scan.h"
 #include "common/browser_prompt.h"
+#include "common/one_click.h"
 
 namespace privacy {
 
@@ -17,10 +18,16 @@ bool IsInTheWay(common::Browser browser, const Options& options);
 // waited for.
 void StartClearingTracks();
 
+struct FixResult {
+  size_t files_deleted = 0;  // The media player's among them.
+  // In the terms of the scan's count of risks. What the options no longer ask for is in neither
+  // part; the URL cache counts as removed once it is handed to Internet Explorer's own clearing.
+  common::one_click::FixOutcome outcome;
+};
+
 // Deletes the listed files, then the chosen recent-use lists, and empties the recycle bin. What
 // is in use or cannot be deleted stays, and the run goes on. `keep_going` is asked for every file.
-// Gives the number of listed files that went.
-size_t fixall(
+FixResult fixall(
     const Findings& findings, const Options& options, HWND owner = nullptr,
     const std::function<bool()>& keep_going = [] { return true; });
 

@@ -32,9 +32,10 @@ void Collect(const Place& place, const std::wstring& path, const ScanHooks& hook
   const auto add = [&](std::wstring_view shown, const win::FileInfo& file) {
     const std::wstring_view parent = shown.substr(0, shown.rfind(L'\\') + 1);
     if (!folder || *folder != parent) folder = std::make_shared<std::wstring>(parent);
+    const uint64_t bytes = CompressedFileSize(file);
     list.traces.push_back({folder, std::wstring(shown.substr(parent.size())), place.sub_option,
-                           static_cast<uint32_t>(std::min(start, parent.size()))});
-    list.bytes += CompressedFileSize(file);
+                           static_cast<uint32_t>(std::min(start, parent.size())), bytes});
+    list.bytes += bytes;
   };
   if (place.listing == Listing::kFile) {
     if (const auto file = win::QueryFile(path); file && !file->IsFolder()) add(path, *file);

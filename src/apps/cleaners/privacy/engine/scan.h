@@ -23,6 +23,7 @@ struct Trace {
   // The length of the folder that the search started in, with its "\". Below it the search
   // entered no link, and the fix goes through none either.
   uint32_t searched_from = 0;
+  uint64_t bytes = 0;  // On disk, when it was found.
 };
 
 struct TraceList {

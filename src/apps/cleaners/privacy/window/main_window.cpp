@@ -168,14 +168,18 @@ void frmPrincipal::runfix() {
   if (!Alive()) return;
 
   ui::Pump pump;
-  const size_t deleted = fixall(findings_, options_, hwnd(), [&] {
+  const FixResult fixed = fixall(findings_, options_, hwnd(), [&] {
     pump.Poll();
     return Alive();
   });
   if (!Alive()) return;
   // The pages go on showing what the scan found, so this is the one sign of the outcome.
-  SetText(win::Format(L"{} - {} file(s) deleted", TextOf(Text::TracewipeTitle), deleted));
+  std::wstring caption =
+      win::Format(L"{} - {} file(s) deleted", TextOf(Text::TracewipeTitle), fixed.files_deleted);
+  if (!fixed.outcome.IsWhole()) caption += win::Format(L", {} not removed", fixed.outcome.left);
+  SetText(caption);
   if (!quiet()) return;
+  one_click::kPrivacy.PublishOutcome(fixed.outcome);
   one_click::kPrivacyFixState.Write(one_click::kDone);
   if (one_click::kAutoFix.Is(L"1")) one_click::kAutoFixFinished.Write(L"yes");
 }
@@ -188,7 +192,11 @@ bool frmPrincipal::ClearBrowsersAway() {
       return false;
     }
     if (one_click::kAutoFix.Is(L"0")) {
+      // The one-click scan waits for the answer only while it knows that the question is up.
+      const bool ordered = one_click::kPrivacyFixState.Is(one_click::kFixing);
+      if (ordered) one_click::kPrivacyFixState.Write(one_click::kAsking);
       common::ShowBrowserPrompt(info.browser, common::BrowserPromptKind::kCloseOnly, hwnd());
+      if (ordered) one_click::kPrivacyFixState.Write(one_click::kFixing);
     } else {
       common::EndBrowser(info.browser);
     }
