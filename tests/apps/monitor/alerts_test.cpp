@@ -130,6 +130,28 @@ TEST_F(AlertTest, HomePageWatch) {
   EXPECT_EQ(common::settings::kProtectHomePage.Read(), L"No");
 }
 
+// Nothing is read at rest, and an alert closed without an answer has changed nothing.
+TEST_F(AlertTest, ABrowserChangeAlertsAtOnceAndComesBackUnanswered) {
+  const support::App app = Start();
+  Sleep(1500);  // Past the check that follows the snapshot.
+  const auto alert_soon = [&](const std::function<void()>& cause) {
+    const uint64_t start = GetTickCount64();
+    cause();
+    const Window alert = app.WaitWindow(Text::BrowserChangeDetected);
+    EXPECT_LE(GetTickCount64() - start, 2000u);
+    return alert;
+  };
+  const win::KeyPath browser{HKEY_CURRENT_USER, LR"(Software\Classes\https\shell\open\command)"};
+  Window alert = alert_soon([&] { Must(win::WriteRegString(browser, L"", L"other.exe %1")); });
+  alert = alert_soon([&] {
+    alert.Close();
+    alert.WaitGone();
+  });
+  Answer(alert, Text::AllowChange);
+  Sleep(1500);
+  EXPECT_TRUE(app.Windows().empty());
+}
+
 TEST_F(AlertTest, WeeklyScanStartsAtItsTimeEvenWithTheMonitorOff) {
   common::settings::kMonitorOn.Write(L"False");
   common::settings::kScheduleDay.Write(win::WeekdayName(1));

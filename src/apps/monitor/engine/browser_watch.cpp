@@ -78,6 +78,17 @@ win::ChangeWatch WatchTheKeys() {
 
 BrowserWatch::BrowserWatch() : gate_(WatchTheKeys(), kFullCheckEvery) {}
 
+void BrowserWatch::Check(const std::function<void(const BrowserChange&)>& report) {
+  // An alert closed without an answer leaves the copy as it was, so the change is told again.
+  const bool due = gate_.Due();
+  if (!due && !reported_) return;
+  reported_ = false;
+  CheckBrowserSettings([&](const BrowserChange& change) {
+    reported_ = true;
+    report(change);
+  });
+}
+
 win::Status BrowserChange::Allow() const { return CopyOf(value).TryWrite(Current(value)); }
 
 win::Status BrowserChange::Block() const {

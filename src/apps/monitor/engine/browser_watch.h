@@ -43,19 +43,19 @@ struct BrowserChange {
 void CheckBrowserSettings(const std::function<void(const BrowserChange&)>& report);
 
 // The same, for a caller that asks twice a second: the values are read again only when one of
-// their keys, or the copies, may have changed, and in any case every `kFullCheckEvery`-th call.
+// their keys, or the copies, may have changed, after a call that reported a change, and in any
+// case every `kFullCheckEvery`-th call.
 class BrowserWatch {
  public:
   BrowserWatch();
 
-  void Check(const std::function<void(const BrowserChange&)>& report) {
-    if (gate_.Due()) CheckBrowserSettings(report);
-  }
+  void Check(const std::function<void(const BrowserChange&)>& report);
 
   static constexpr int kFullCheckEvery = 60;
 
  private:
   ChangeGate gate_;
+  bool reported_ = false;
 };
 
 }  // namespace monitor
