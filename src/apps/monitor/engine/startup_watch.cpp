@@ -34,7 +34,7 @@ StartupWatch::StartupWatch(std::wstring_view folder)
 win::Result<StartupWatch::Findings> StartupWatch::CheckForChanges() {
   // Called every tick, so that the gate counts them.
   const bool due = gate_.Due();
-  if (due || !pending_ || !baseline_loaded_ || !block_list_loaded_ ||
+  if (due || !pending_ || !baseline_loaded_ || !block_list_loaded_ || collector_.ShortcutDue() ||
       !win::Exists(baseline_file_)) {
     return Check();
   }

@@ -43,7 +43,8 @@ class StartupWatch {
   // Collects and compares. The very first check accepts all that is not blocked.
   win::Result<Findings> Check();
   // The same, but the places are read again only when they may have changed since the last check:
-  // after a change notification, an answer or a deletion, and every `kFullCheckEvery`-th call.
+  // after a change notification, an answer or a deletion, when a shortcut is to be read again, and
+  // every `kFullCheckEvery`-th call.
   win::Result<Findings> CheckForChanges();
 
   static constexpr int kFullCheckEvery = 30;
