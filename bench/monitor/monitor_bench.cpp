@@ -21,7 +21,9 @@ namespace {
 
 using namespace monitor;
 
-constexpr int kIdleSeconds = 30;
+// A process's times move in steps of 10 ms, which over 30 s would be a third of the limit. A whole
+// minute also holds the full checks and the second reading of the shortcuts in their due share.
+constexpr int kIdleSeconds = 60;
 constexpr int kChecks = 1000;
 
 void PlantEntries() {
