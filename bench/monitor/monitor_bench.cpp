@@ -82,10 +82,11 @@ void MeasureTheProgram() {
 void MeasureTheChecks() {
   StartupWatch watch(support::kSuiteFolder);
   BrowserWatch browser;
+  WeeklyScan weekly_scan;
   const auto check = [&] {
     if (!watch.CheckForChanges()->pending.empty()) std::abort();
     browser.Check([](const BrowserChange&) { std::abort(); });
-    if (ClaimWeeklyScan(win::Now())) std::abort();
+    if (weekly_scan.Claim(win::Now())) std::abort();
   };
   check();
   const int handles = HandleCount(GetCurrentProcess());

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "apps/monitor/engine/weekly_scan.h"
 #include "apps/monitor/windows/about_box.h"
 #include "apps/monitor/windows/browser_alert.h"
 #include "common/suite.h"
@@ -80,7 +79,7 @@ void Resident::RaiseAlert(Change change) {
 }
 
 void Resident::CheckWeeklyScan() {
-  if (!ClaimWeeklyScan(win::Now())) return;
+  if (!weekly_scan_.Claim(win::Now())) return;
   schedule_timer_.Stop();
   common::StartTool(L"quickaudit.exe", L"M");
 }

@@ -8,6 +8,7 @@
 #include "apps/monitor/engine/browser_watch.h"
 #include "apps/monitor/engine/settings.h"
 #include "apps/monitor/engine/startup_watch.h"
+#include "apps/monitor/engine/weekly_scan.h"
 #include "apps/monitor/windows/alert_window.h"
 #include "apps/monitor/windows/manager_window.h"
 #include "apps/monitor/windows/status_icon.h"
@@ -42,6 +43,7 @@ class Resident : public ui::Form {
   bool monitor_enabled_ = IsOn(common::settings::kMonitorOn);
   StartupWatch watch_;
   BrowserWatch browser_watch_;
+  WeeklyScan weekly_scan_;
   int seconds_counted_ = 0;  // Towards the next alert.
   int seconds_to_rest_ = 0;  // In place of an alert that the user does not want to see.
   bool menu_open_ = false;
