@@ -10,6 +10,7 @@
 #include "common/language.h"
 #include "common/mail_address.h"
 #include "common/suite.h"
+#include "controls/picture/luc_picture.h"
 #include "controls/push_button.h"
 #include "ui/form.h"
 #include "ui/inputs.h"
@@ -89,7 +90,8 @@ class MailWindow : public ui::Form {
 
  private:
   ShareLook look_;
-  ui::Picture background_{*this, {.at = {1000, 1000, 4500, 4500}, .picture = art::kMailMark}};
+  controls::lucPicture background_{
+      *this, {.at = {330, 263, 5925, 5550}, .picture = art::kMailMark, .opacity = 30}};
   ui::Shape top_band_{*this, {.at = {0, 0, 6585, kBandHeight}, .fill = kBand}};
   ui::Shape bottom_band_{*this, {.at = {0, 5520, 6585, 555}, .fill = kBand}};
   ui::Label heading_{*this,
@@ -235,22 +237,32 @@ controls::LinkLabel::Args LikeText(const LikeLook& look) {
           .anchor = look.anchor};
 }
 
+std::unique_ptr<ui::Element> MakeLikePicture(ui::Container& parent, const LikeLook& look) {
+  if (!look.image_control) return std::make_unique<ui::Picture>(parent, LikePicture(look));
+  return std::make_unique<controls::lucPicture>(parent,
+                                                controls::lucPicture::Args{.at = look.picture_at,
+                                                                           .picture = look.picture,
+                                                                           .cursor = IDC_HAND,
+                                                                           .visible = look.visible,
+                                                                           .anchor = look.anchor});
+}
+
 LikeLink::LikeLink(ui::Container& parent, const LikeLook& look, const ShareLook& share)
-    : picture_(parent, LikePicture(look)),
+    : picture_(MakeLikePicture(parent, look)),
       text_(parent, LikeText(look)),
-      stop_(parent, {.at = controls::KeyboardStop::Around(picture_.bounds(), text_.TextBox()),
+      stop_(parent, {.at = controls::KeyboardStop::Around(picture_->bounds(), text_.TextBox()),
                      .text = Text::LikeIt,
                      .color = look.color,
                      .visible = look.visible,
                      .anchor = look.anchor}) {
   Click = [&parent, share] { ShowShareWindow(GetAncestor(parent.hwnd(), GA_ROOT), share); };
-  for (ui::Element* part : std::initializer_list<ui::Element*>{&picture_, &text_, &stop_}) {
+  for (ui::Element* part : std::initializer_list<ui::Element*>{picture_.get(), &text_, &stop_}) {
     part->Click = [this] { Click(); };
   }
 }
 
 void LikeLink::SetVisible(bool visible) {
-  picture_.SetVisible(visible);
+  picture_->SetVisible(visible);
   text_.SetVisible(visible);
   stop_.SetVisible(visible);
 }

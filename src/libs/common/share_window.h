@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "controls/keyboard_stop.h"
 #include "controls/link_label/link_label.h"
 #include "ui/picture.h"
@@ -35,6 +37,8 @@ struct LikeLook {
   ui::Font font = {};
   COLORREF color = ui::kAccent;
   bool auto_size = false;
+  // The picture is the image control where a window's design names it.
+  bool image_control = false;
   bool visible = true;
   unsigned anchor = ui::kTopLeft;
 };
@@ -54,7 +58,7 @@ class LikeLink {
   ui::Event<> Click;
 
  private:
-  ui::Picture picture_;
+  std::unique_ptr<ui::Element> picture_;
   controls::LinkLabel text_;
   controls::KeyboardStop stop_;
 };

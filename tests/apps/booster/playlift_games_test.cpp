@@ -58,9 +58,11 @@ TEST_F(Games, AreAddedRemovedAndOptimizedByHand) {
   dialog.Find(L"Skyriders.exe");
   dialog.Screenshot(L"playlift-optimize");
   dialog.Find(Text::ManualOptimize).Click();
-  main.Find(Text::GamingTurboMode);
+  const Window turbo = main.Find(Text::GamingTurboMode);
   main.Screenshot(L"playlift-turbo-panel");
-  main.Find(Text::GamingTurboMode).Click();
+  main.Find(Text::TurboModeDescription).Hover();
+  EXPECT_EQ(FaceOf(turbo), RGB(0, 0xC0, 0)) << "a service to end: the indicator is off";
+  turbo.Click();
   app.WaitWindow(L"servicetamer").Find(Text::UnnecessaryServices);
   EXPECT_TRUE(IsIconic(main.hwnd()));
   EXPECT_FALSE(win::IsProcessRunning(L"Skyriders.exe"));
@@ -130,6 +132,8 @@ TEST_F(Games, OptimizeAllWithoutAGameAndWithNoForAnAnswerEndsNothing) {
   const App app(L"playlift");
   const Window main = app.WaitWindow(Text::PlayliftTitle);
   main.Find(Text::AutoOptimizeAll).Click();
+  app.WaitMessage();
+  support::ScreenshotOfDesktop(L"playlift-optimize-all");
   app.AnswerMessage(IDNO);
   support::WaitUntil([&] { return IsIconic(main.hwnd()); }, "the main window is minimised");
   EXPECT_TRUE(hog.process().IsRunning());

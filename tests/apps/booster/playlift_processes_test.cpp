@@ -30,7 +30,7 @@ TEST(ProcessList, EndsTheProgramItAskedAboutAndNoSystemProcess) {
 
   const Window window = app.WaitWindow(L"tasklens");
   const Window list = window.ListView();
-  list.ClickHeading(3);
+  window.Find(Text::MemoryRam).Click();
   ASSERT_EQ(list.Column(), (Row{L"second.exe", L"R&D #1.exe", L"first.exe"}));
   list.Select(L"R&D #1.exe");
   window.Find(Text::ProcessInformation).Click();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "apps/booster/helpers/fixtures.h"
 #include "common/shared_settings.h"
 #include "support/driver.h"
@@ -13,6 +15,16 @@ using support::App;
 using support::Window;
 
 constexpr wchar_t kRecord[] = L"C:\\Suite\\TurboBoost.tbs";
+
+// The top and the bottom line of a button's edge, in its middle.
+std::pair<COLORREF, COLORREF> EdgeOf(const support::Window& button) {
+  const RECT box = button.Bounds();
+  const int middle = (box.left + box.right) / 2;
+  const HDC screen = GetDC(nullptr);
+  const std::pair edge{GetPixel(screen, middle, box.top), GetPixel(screen, middle, box.bottom - 1)};
+  ReleaseDC(nullptr, screen);
+  return edge;
+}
 
 class Turbo : public testing::Test {
  protected:
@@ -61,6 +73,35 @@ TEST_F(Turbo, NormalModePutsEveryServiceBack) {
   NormalMode(app);
   EXPECT_EQ(services_.Now(), services_.AsInstalled());
   EXPECT_EQ(kTurboMode.Read(), L"Off");
+}
+
+// They are the older push button in its flat style: the face in the button colour, raised at rest
+// and under the pointer, sunken while pressed. As that build does, the arrow keys move the focus.
+TEST_F(Turbo, TheColumnTitlesAreFlatButtonsAndTheFirstClosesTheWindow) {
+  const App app(L"playlift");
+  const Window turbo = OpenServices(app);
+  const Window name = turbo.Find(Text::ServiceName);
+  const Window display_name = turbo.Find(Text::ServiceDisplayName);
+  const std::pair raised{GetSysColor(COLOR_BTNHIGHLIGHT), GetSysColor(COLOR_BTNSHADOW)};
+  EXPECT_EQ(FaceOf(name), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(EdgeOf(name), raised);
+
+  name.Focus();
+  name.Press(VK_RIGHT);
+  EXPECT_EQ(turbo.Focused().hwnd(), display_name.hwnd());
+  display_name.Press(VK_UP);
+  EXPECT_EQ(turbo.Focused().hwnd(), name.hwnd());
+
+  name.Hover();
+  EXPECT_EQ(EdgeOf(name), raised);
+  const RECT box = name.Bounds();
+  const LPARAM middle = MAKELPARAM((box.right - box.left) / 2, (box.bottom - box.top) / 2);
+  PostMessageW(name.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  const std::pair sunken{GetSysColor(COLOR_GRAYTEXT), RGB(255, 255, 255)};
+  support::WaitUntil([&] { return EdgeOf(name) == sunken; }, "the pressed title looks sunken");
+  PostMessageW(name.hwnd(), WM_LBUTTONUP, 0, middle);
+  turbo.WaitGone();
+  EXPECT_EQ(services_.Now(), services_.AsInstalled());
 }
 
 TEST_F(Turbo, ServicesComeBackAfterTheProgramWasKilled) {

@@ -78,7 +78,7 @@ TEST_F(Tamer, ASnapshotUndoesAManualTuneUpAndTheProfileRepeatsIt) {
   EXPECT_EQ(services_.Now(), services_.AsInstalled());
 
   const Window profiles = OpenRescue(app, Text::UserProfiles);
-  profiles.ListView().Select(L"Work.ubac");
+  profiles.ListBox().Select(L"Work.ubac");
   profiles.Screenshot(L"servicetamer-profiles");
   Restore(profiles);
   tuned[L"DisabledDown"] = {SERVICE_AUTO_START, SERVICE_RUNNING};

@@ -145,6 +145,41 @@ TEST_F(HivescrubTest, RandomValuesComeBackThroughTheRestoreManager) {
   manager.Screenshot(L"hivescrub-restore-report");
 }
 
+// Where a control stands in the client area of its window, in pixels.
+RECT InClient(const Window& form, const Window& control) {
+  POINT origin{};
+  ClientToScreen(form.hwnd(), &origin);
+  RECT box = control.Bounds();
+  OffsetRect(&box, -origin.x, -origin.y);
+  return box;
+}
+
+// The commands keep their places from the top of the left panel, which begins under the header
+// band; the lists and the bars stand right of the panel.
+TEST_F(HivescrubTest, TheScanWindowKeepsItsCommandsInTheLeftPanel) {
+  Plant(OneDeadEntryOfEachCategory());
+  const App app(L"hivescrub");
+  const Window scan = StartScan(app);
+  constexpr int kPanelTop = 1100;
+  const auto expect_at = [&](const support::Caption& caption, int top) {
+    const RECT box = InClient(scan, scan.Find(caption));
+    EXPECT_EQ(box.left, 120 / 15) << win::ToUtf8(caption.text);
+    EXPECT_NEAR(box.top, (kPanelTop + top) / 15, 1) << win::ToUtf8(caption.text);
+    EXPECT_LE(box.right, 2380 / 15) << win::ToUtf8(caption.text);
+  };
+  expect_at(Text::Home, 480);
+  expect_at(Text::RestartScan, 960);
+  expect_at(Text::Next, 6480);
+  EXPECT_EQ(InClient(scan, scan.ListView()).left, 2400 / 15);
+
+  scan.Find(Text::Next).Click();
+  expect_at(Text::SelectAll, 6480);
+  expect_at(Text::FixErrors, 7200);
+  const RECT list = InClient(scan, scan.ListView());
+  EXPECT_EQ(list.left, 2400 / 15);
+  EXPECT_LT(list.bottom, InClient(scan, scan.Find(Text::CheckAll)).top);
+}
+
 // Tab reaches every link, and Enter and Space do what a click does.
 TEST_F(HivescrubTest, TheKeyboardFollowsTheLinks) {
   Plant(OneDeadEntryOfEachCategory());
@@ -178,7 +213,16 @@ TEST_F(HivescrubTest, TheKeyboardFollowsTheLinks) {
   main.Screenshot(L"hivescrub-keyboard-reset");
   main.Press(VK_SPACE);
   EXPECT_EQ(Texts(main, L"statistic", 3)[2], L"0");
+  // Help lies beyond the window's edge, and comes into sight while it has the focus.
+  RECT client;
+  GetClientRect(main.hwnd(), &client);
+  const Window help = main.TabTo(Text::Help);
+  const RECT focused = InClient(main, help);
+  RECT in_sight;
+  EXPECT_TRUE(IntersectRect(&in_sight, &client, &focused) && EqualRect(&in_sight, &focused));
+  main.Screenshot(L"hivescrub-keyboard-help");
   main.TabTo(Text::LikeIt);
+  EXPECT_GT(InClient(main, help).top, client.bottom);
   main.Press(VK_SPACE);
   app.WaitWindowWith(Text::ShareByMailTip).Press(VK_RETURN);
 }
@@ -288,12 +332,12 @@ TEST_F(HivescrubTest, DamagedBackupsAreReportedAndChangeNothing) {
   PlantBackup(L"B",
               L"HKEY_CURRENT_USER|Software\\Kept|a|wh\r\n"
               L"hkey_current_user|Software\\Kept|a|x|Low|Fonts\r\n");
-  // Halves of pairs are no backups.
+  // An annotated file alone is what a killed fix left; a ".reg" file alone is the user's.
   MakeFile(win::JoinPath(kBackups, L"C.qzreg"));
   MakeFile(win::JoinPath(kBackups, L"D.reg"));
   const App app(L"hivescrub");
   const Window backups = OpenBackups(app);
-  EXPECT_EQ(backups.ListView().RowCount(), 2);
+  EXPECT_EQ(backups.ListView().RowCount(), 3);
   EXPECT_FALSE(win::IsFile(win::JoinPath(kBackups, L"C.qzreg")));
   EXPECT_TRUE(win::IsFile(win::JoinPath(kBackups, L"D.reg")));
   PickFromBar(app, backups, Text::File, Text::CheckAll);
@@ -301,14 +345,23 @@ TEST_F(HivescrubTest, DamagedBackupsAreReportedAndChangeNothing) {
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::BackupFileInvalid));
   for (int field = 0; field < 2; ++field) EXPECT_TRUE(app.AnswerMessage().ends_with(L"is: 3"));
   EXPECT_TRUE(app.AnswerMessage().starts_with(L"Incorrect Format"));
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::BackupFileInvalid));
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::ItemsCouldNotBeRestored) + L": 2");
   EXPECT_TRUE(kept.IsThere());
+
+  backups.ListView().SelectRow(2);
+  PickFromBar(app, backups, Text::File, Text::EditWithRestoreManager);
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::BackupFileInvalid));
+  support::WaitUntil([&] { return !app.FindWindowNow(Text::RestoreManager); },
+                     "the Restore Manager has closed");
+  EXPECT_TRUE(win::IsFile(win::JoinPath(kBackups, L"D.reg")));
 }
 
 // The window answers at every moment of the load, and its bar moves. A line that is cut short halts
-// the load at its message; closing the window there ends the load, and the program goes on.
+// the load at its message; closing the window there ends the load, and the program goes on. The
+// backup is large enough for the load to take several turns of the message loop.
 TEST_F(HivescrubTest, ALargeBackupLoadsWhileTheWindowAnswers) {
-  constexpr int kItems = 40'000;
+  constexpr int kItems = 100'000;
   const auto plant = [&](const std::vector<int>& cut_short) {
     std::wstring lines = win::Format(L"//KeysCount = {}\r\n", kItems);
     for (int i = 0; i < kItems; ++i) {
@@ -340,25 +393,21 @@ TEST_F(HivescrubTest, ALargeBackupLoadsWhileTheWindowAnswers) {
   backups.WaitGone();
 
   const Window manager = OpenRestoreManager(app);
-  const HWND list = manager.ListView().hwnd();
   const HWND bar = bar_of(manager);
-  // Each question waits for the program's next turn of its message loop.
-  const auto ask = [&](HWND window, UINT message) {
-    DWORD_PTR answer = 0;
-    EXPECT_TRUE(SendMessageTimeoutW(window, message, 0, 0, SMTO_NORMAL, 1000, &answer));
-    return static_cast<int>(answer);
-  };
-  std::vector<int> counts, positions;
+  // Each question waits for the program's next turn of its message loop, so that every turn of the
+  // load is seen. The bar and the rows are shown together.
+  std::vector<int> positions;
   const ULONGLONG start = GetTickCount64();
-  while ((counts.empty() || counts.back() < kItems) && !HasFailure() &&
+  while ((positions.empty() || positions.back() < kItems) && !HasFailure() &&
          GetTickCount64() - start < support::kPatienceMs) {
-    counts.push_back(ask(list, LVM_GETITEMCOUNT));
-    positions.push_back(ask(bar, PBM_GETPOS));
+    DWORD_PTR position = 0;
+    EXPECT_TRUE(SendMessageTimeoutW(bar, PBM_GETPOS, 0, 0, SMTO_NORMAL, 1000, &position));
+    positions.push_back(static_cast<int>(position));
   }
-  ASSERT_EQ(counts.back(), kItems);
-  const auto midway = [](int value) { return value > 0 && value < kItems; };
-  EXPECT_TRUE(std::ranges::any_of(counts, midway));
-  EXPECT_TRUE(std::ranges::any_of(positions, midway));
+  ASSERT_EQ(positions.back(), kItems);
+  EXPECT_EQ(rows(manager), kItems);
+  EXPECT_TRUE(
+      std::ranges::any_of(positions, [](int value) { return value > 0 && value < kItems; }));
   manager.Find(Text::CheckAll).Click();
   EXPECT_TRUE(manager.ListView().IsRowChecked(kItems - 1));
 }

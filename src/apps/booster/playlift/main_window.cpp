@@ -2,11 +2,8 @@
 
 #include "apps/booster/playlift/companions.h"
 #include "apps/booster/services/turbo_mode.h"
-#include "art/booster.h"
-#include "art/tools.h"
 #include "common/one_click.h"
 #include "common/suite.h"
-#include "controls/hover_caption.h"
 #include "ui/app.h"
 #include "ui/background_drag.h"
 #include "win/text.h"
@@ -17,10 +14,13 @@ namespace {
 using ui::kMargin;
 using Opening = TurboWindow::Opening;
 
-constexpr int kWidth = 800;
-constexpr int kHeight = 568;
+// 12105 x 8670 twips with the frame.
+constexpr int kWidth = 801;
+constexpr int kHeight = 549;
 constexpr int kPanelTop = 100;
-constexpr ui::Box kPanelArea = Px(0, kPanelTop, kWidth, kHeight - ui::kFooterHeight - kPanelTop);
+constexpr int kBottomRow = 52;
+constexpr int kButtonsTop = kHeight - kBottomRow + 12;
+constexpr ui::Box kPanelArea = Px(0, kPanelTop, kWidth, kHeight - kBottomRow - kPanelTop);
 
 constexpr COLORREF kOffGreen = 0xC000;
 constexpr COLORREF kOnRed = 0xFF;
@@ -38,31 +38,28 @@ MainWindow::MainWindow()
     : Form({.caption = std::wstring(common::kSuiteName) + L" - " + TextOf(Text::PlayliftTitle),
             .size = Px(kWidth, kHeight),
             .opacity = 248}),
-      header_(*this, {art::tools::kPlaylift, common::kSuiteName, Text::PlayliftDescription}),
-      strip_(*this, {.at = Px(0, ui::kHeaderHeight, kWidth, kPanelTop - ui::kHeaderHeight),
-                     .fill = ui::kAccentPale}),
+      header_(*this, {.title = common::kSuiteName, .subtitle = Text::PlayliftDescription}),
       turbo_panel_(*this, {.at = kPanelArea, .back = ui::kWhite}),
-      turbo_tile_(turbo_panel_, {.at = Px(80, 44, 56, 56), .picture = art::booster::kTurbo}),
-      turbo_description_(turbo_panel_, {.at = Px(392, 36, 328, 72),
+      turbo_description_(turbo_panel_, {.at = Px(332, 36, 388, 72),
                                         .text = Text::TurboModeDescription,
                                         .font = ui::kLeadFont,
                                         .middle = true}),
-      turbo_(turbo_panel_, {.at = Px(152, 44, 220, 56),
+      turbo_(turbo_panel_, {.at = Px(80, 44, 228, 56),
                             .text = Text::GamingTurboMode,
                             .font = ui::kHeadingFont,
                             .primary = true}),
-      turbo_counters_(turbo_panel_, Px(80, 156, 640, CountersPanel::kHeight), true),
-      loading_(turbo_panel_, {.at = Px(0, 140, kWidth, 260), .back = ui::kWhite}),
+      turbo_counters_(turbo_panel_, Px(80, 140, 640, CountersPanel::kHeight), true),
+      loading_(turbo_panel_, {.at = Px(0, 124, kWidth, 260), .back = ui::kWhite}),
       loading_ring_(loading_, RingAt(Px((kWidth - 168) / 2, 16, 168, 168))),
       loading_caption_(loading_, {.at = Px(0, 200, kWidth, 20),
                                   .text = Text::TestingPerformance,
                                   .font = ui::kLeadFont,
                                   .align = ui::Align::kCenter}),
       games_panel_(*this, {.at = kPanelArea, .back = ui::kWhite, .visible = false}),
-      games_(games_panel_, Px(kMargin, 12, 406, 220)),
-      games_counters_(games_panel_, Px(kMargin, 244, 406, CountersPanel::kHeight), false),
-      hardware_(games_panel_, Px(432, 12, 352, 329)),
-      optimize_all_(games_panel_, {.at = Px(432, 353, 352, 51),
+      games_(games_panel_, Px(kMargin, 8, 406, 224)),
+      games_counters_(games_panel_, Px(kMargin, 240, 406, CountersPanel::kHeight), false),
+      hardware_(games_panel_, Px(432, 8, 353, 324)),
+      optimize_all_(games_panel_, {.at = Px(432, 340, 353, 56),
                                    .text = Text::AutoOptimizeAll,
                                    .font = ui::kHeadingFont,
                                    .primary = true}),
@@ -71,10 +68,16 @@ MainWindow::MainWindow()
                           .font = kLargeButtonFont,
                           .color = ui::kAccentDark,
                           .focus_ring = ui::kAccent,
-                          .tooltip = Text::HighMemoryPrograms}) {
+                          .tooltip = Text::HighMemoryPrograms}),
+      like_(*this, kMargin, kButtonsTop + 6),
+      normal_mode_(*this, {.at = Px(kWidth - kMargin - 96 - ui::kGap - 140, kButtonsTop, 140,
+                                    ui::kButtonHeight),
+                           .text = Text::NormalMode,
+                           .primary = true,
+                           .visible = false}),
+      ok_(*this,
+          {.at = Px(kWidth - kMargin - 96, kButtonsTop, 96, ui::kButtonHeight), .text = Text::Ok}) {
   work_.Protect(*this);
-  controls::DarkenCaptionOnHover(optimize_all_);
-  controls::DarkenCaptionOnHover(normal_mode_);
   title_line_.Click = [this] {
     if (process_list_) process_list_->Show();
   };

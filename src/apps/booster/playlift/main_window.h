@@ -45,14 +45,11 @@ class MainWindow : public ui::Form, private TurboWindow::Host {
   bool counters_wanted_ = true;
 
   ui::HeaderBand header_;
-  ui::Footer footer_{*this};
-  ui::Shape strip_;
-  ProgressCard progress_{*this};
+  ProgressRing progress_{*this};
 
   ui::Panel turbo_panel_;
-  ui::Picture turbo_tile_;
   ui::Label turbo_description_;
-  PushButton turbo_;
+  ToolbarButton turbo_;
   CountersPanel turbo_counters_;
   ui::Panel loading_;
   controls::Ring loading_ring_;
@@ -62,17 +59,13 @@ class MainWindow : public ui::Form, private TurboWindow::Host {
   GamesBox games_;
   CountersPanel games_counters_;
   HardwareBox hardware_;
-  PushButton optimize_all_;
+  ToolbarButton optimize_all_;
 
   // After the panels' controls in the Tab round, though it lies above them.
   controls::LinkLabel title_line_;
-  LikeLink like_{*this};
-  PushButton normal_mode_{*this,
-                          {.at = footer_.ButtonAt(104, 140),
-                           .text = Text::NormalMode,
-                           .primary = true,
-                           .visible = false}};
-  PushButton ok_{*this, {.at = footer_.ButtonAt(0), .text = Text::Ok}};
+  LikeLink like_;
+  ToolbarButton normal_mode_;
+  ToolbarButton ok_;
   ui::Timer loading_timer_{*this, {.interval_ms = 50}};
 
   std::unique_ptr<TurboWindow> turbo_window_;

@@ -20,7 +20,6 @@ class OptimizeDialog : public ui::Form {
   ui::Event<> Manual;
 
  private:
-  ui::Footer footer_{*this};
   controls::lucPicture picture_;
   ui::Label title_;
   ui::Label question_;
@@ -30,9 +29,8 @@ class OptimizeDialog : public ui::Form {
   ui::Label manual_title_;
   ui::Label manual_text_;
   controls::Ring ring_;
-  PushButton manual_{*this, {.at = footer_.ButtonAt(168, 160), .text = Text::ManualOptimize}};
-  PushButton automatic_{
-      *this, {.at = footer_.ButtonAt(0, 160), .text = Text::AutomaticMode, .primary = true}};
+  ToolbarButton manual_;
+  ToolbarButton automatic_;
 };
 
 }  // namespace booster

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "apps/booster/games/hardware_facts.h"
-#include "art/booster.h"
 #include "common/file_icons.h"
 #include "common/list_file.h"
 #include "ui/dialogs.h"
@@ -15,16 +14,20 @@
 namespace booster {
 namespace {
 
-constexpr int kCounterPitch = 40;
+constexpr int kCounterPitch = 38;
 constexpr int kBandHeight = 28;
 
 int WidthOf(const ui::Container& container) { return container.client_size().cx; }
 
+// The games box keeps a row for its buttons below the list.
+int ListHeight(const ui::Container& box) {
+  return box.client_size().cy - ui::kGap - ui::kButtonHeight;
+}
+
 }  // namespace
 
-CountersPanel::Row::Row(CountersPanel& panel, int top, ui::Asset tile, Text text, bool enabled)
-    : picture(panel, {.at = Px(12, top, 32, 32), .picture = tile}),
-      count(panel, {.at = Px(48, top, 44, 32),
+CountersPanel::Row::Row(CountersPanel& panel, int top, Text text, bool enabled)
+    : count(panel, {.at = Px(12, top, 44, 32),
                     .text = L"0",
                     .font = ui::kHeadingFont,
                     .color = ui::kAccent,
@@ -32,7 +35,7 @@ CountersPanel::Row::Row(CountersPanel& panel, int top, ui::Asset tile, Text text
                     .middle = true,
                     .overflow = ui::Overflow::kShrink}),
       caption(panel,
-              {.at = Px(96, top, WidthOf(panel) - 96 - 108, 32), .text = text, .middle = true}),
+              {.at = Px(64, top, WidthOf(panel) - 64 - 108, 32), .text = text, .middle = true}),
       details(panel, {.at = Px(WidthOf(panel) - 100, top + 2, 88, ui::kButtonHeight),
                       .text = Text::Details,
                       .enabled = enabled}) {}
@@ -43,14 +46,10 @@ CountersPanel::CountersPanel(ui::Container& parent, const ui::Box& at, bool deta
                      .text = Text::ServicesCanBeEnded,
                      .font = kLargeButtonFont,
                      .middle = true}) {
-  const std::pair<ui::Asset, Text> rows[] = {
-      {art::booster::kServices, Text::ServicesCanBeEnded},
-      {art::booster::kMemory, Text::HighMemoryProcesses},
-      {art::booster::kSettings, Text::SettingsCanBeOptimized}};
-  for (const auto& [tile, text] : rows) {
+  for (const Text text :
+       {Text::ServicesCanBeEnded, Text::HighMemoryProcesses, Text::SettingsCanBeOptimized}) {
     const auto counter = static_cast<Counter>(rows_.size());
-    Row& row =
-        rows_.emplace_back(*this, 36 + kCounterPitch * rows_.size(), tile, text, details_enabled);
+    Row& row = rows_.emplace_back(*this, 34 + kCounterPitch * rows_.size(), text, details_enabled);
     row.details.Click = [this, counter] { Details(counter); };
   }
 }
@@ -107,21 +106,19 @@ void HardwareBox::Fill() {
 GamesBox::GamesBox(ui::Container& parent, const ui::Box& at)
     : Panel(parent, {.at = at, .back = ui::kWhite}),
       games_(win::InProgramFolder(L"My_Games.gst")),
-      heading_(*this, {.at = Px(0, 0, 200, ui::kButtonHeight),
-                       .text = L"My Games",
-                       .font = ui::kHeadingFont,
-                       .color = ui::kAccent,
-                       .middle = true}),
-      frame_(*this, {.at = Px(0, 36, WidthOf(*this), client_size().cy - 36),
+      frame_(*this, {.at = Px(0, 0, WidthOf(*this), ListHeight(*this)),
                      .fill = ui::kWhite,
                      .border = ui::kRuleGray}),
-      icons_(*this, {.at = Px(1, 48, WidthOf(*this) - 2, client_size().cy - 49),
+      icons_(*this, {.at = Px(1, 12, WidthOf(*this) - 2, ListHeight(*this) - 13),
                      .text = L"Games",
                      .color = 0,
                      .back = ui::kWhite}),
-      add_(*this, {.at = Px(WidthOf(*this) - 184, 0, 88, ui::kButtonHeight), .text = Text::Add}),
+      add_(*this,
+           {.at = Px(WidthOf(*this) - 184, ListHeight(*this) + ui::kGap, 88, ui::kButtonHeight),
+            .text = Text::Add}),
       remove_(*this,
-              {.at = Px(WidthOf(*this) - 88, 0, 88, ui::kButtonHeight), .text = Text::Remove}) {
+              {.at = Px(WidthOf(*this) - 88, ListHeight(*this) + ui::kGap, 88, ui::kButtonHeight),
+               .text = Text::Remove}) {
   add_.Click = [this] { Add(); };
   remove_.Click = [this] { Remove(); };
   icons_.DblClick = [this] { Chosen(games_[icons_.ListIndex()]); };

@@ -14,7 +14,7 @@ enum class Counter { kServices, kMemory, kSettings };
 // The three counters with their "Details" buttons, and the total.
 class CountersPanel : public ui::Panel {
  public:
-  static constexpr int kHeight = 160;  // Pixels.
+  static constexpr int kHeight = 152;  // Pixels.
 
   CountersPanel(ui::Container& parent, const ui::Box& at, bool details_enabled);
 
@@ -26,12 +26,11 @@ class CountersPanel : public ui::Panel {
 
  private:
   struct Row {
-    Row(CountersPanel& panel, int top, ui::Asset tile, Text text, bool enabled);
+    Row(CountersPanel& panel, int top, Text text, bool enabled);
 
-    ui::Picture picture;
     ui::Label count;
     ui::Label caption;
-    PushButton details;
+    ToolbarButton details;
   };
 
   std::deque<Row> rows_;
@@ -67,11 +66,10 @@ class GamesBox : public ui::Panel {
   bool Saved(win::Status status);
 
   GamesList games_;
-  ui::Label heading_;
   ui::Shape frame_;
   Lv icons_;
-  PushButton add_;
-  PushButton remove_;
+  ToolbarButton add_;
+  ToolbarButton remove_;
 };
 
 }  // namespace booster

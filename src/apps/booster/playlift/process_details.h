@@ -56,7 +56,7 @@ class ProcessDetails : public ui::Panel {
   std::deque<Action> actions_;
   ui::Label priority_label_;
   ui::ComboBox priority_;
-  PushButton refresh_;
+  ToolbarButton refresh_;
 };
 
 }  // namespace booster

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "art/tools.h"
 #include "common/settings.h"
 #include "common/suite.h"
 #include "ui/background_drag.h"
@@ -19,6 +18,8 @@ using ui::kMargin;
 using ui::ToTwips;
 
 constexpr int kWidth = 944;
+constexpr int kHeight = 660;
+constexpr int kButtonsTop = kHeight - 40;
 constexpr int kInnerWidth = kWidth - 2 * kMargin;
 constexpr int kWaitWidth = 240;
 constexpr int kWaitHeight = 56;
@@ -43,11 +44,11 @@ bool ConfirmEnding(const std::wstring& what, const std::wstring& name) {
 
 ProcessList::ProcessList()
     : Form({.caption = L"PC Vorlen 2014 - tasklens",
-            .size = Px(kWidth, 660),
+            .size = Px(kWidth, kHeight),
             .position = ui::Position::kCenterScreen,
             .opacity = 248}),
       programs_(win::InProgramFolder(L"Auto_Terminate_Files.atf"), [this] { pump_.Poll(); }),
-      header_(*this, {art::tools::kPlaylift, common::kSuiteName, Text::HighMemoryPrograms}),
+      header_(*this, {.title = common::kSuiteName, .subtitle = Text::HighMemoryPrograms}),
       explanation_(*this, {.at = Px(kMargin, 84, kInnerWidth, 20),
                            .text = Text::HighMemoryExplanation,
                            .font = ui::kLeadFont,
@@ -67,7 +68,8 @@ ProcessList::ProcessList()
                                .font = ui::kLeadFont,
                                .align = ui::Align::kCenter,
                                .middle = true}),
-      list_(*this, {.at = Px(kMargin, 136, kInnerWidth, 232),
+      list_(*this, {.at = Px(kMargin, 136 + ColumnTitles::kHeight, kInnerWidth,
+                             232 - ColumnTitles::kHeight),
                     .text = Text::HighMemoryPrograms,
                     .columns = {{Text::ProcessName, ToTwips(150)},
                                 {Text::Description, ToTwips(140)},
@@ -75,11 +77,21 @@ ProcessList::ProcessList()
                                 {Text::MemoryRam, ToTwips(120), ui::Align::kRight},
                                 {Text::Priority, ToTwips(124)},
                                 {Text::ProcessCompanyName, ToTwips(124)},
-                                {Text::ProcessFolder}}}),
+                                {Text::ProcessFolder}},
+                    .header = false}),
+      titles_(*this, list_,
+              {Text::ProcessName, Text::Description, Text::ProcessId, Text::MemoryRam,
+               Text::Priority, Text::ProcessCompanyName, Text::ProcessFolder}),
       details_caption_(
           *this,
           {.at = Px(kMargin, 380, 400, 16), .text = Text::DetailsLabel, .font = ui::kBoldFont}),
-      details_(*this, Px(kMargin, 400, kInnerWidth, 194)) {
+      details_(*this, Px(kMargin, 400, kInnerWidth, 194)),
+      end_all_(*this, {.at = Px(kWidth - kMargin - 96 - ui::kGap - 260, kButtonsTop, 260,
+                                ui::kButtonHeight),
+                       .text = Text::EndAllHighMemoryPrograms}),
+      ok_(*this, {.at = Px(kWidth - kMargin - 96, kButtonsTop, 96, ui::kButtonHeight),
+                  .text = Text::Ok,
+                  .primary = true}) {
   ConnectList();
   tip_.Style = CTooltip::Shape::kBalloon;
   tip_.SetIcon(TTI_INFO);
@@ -125,7 +137,7 @@ void ProcessList::ConnectList() {
   };
   list_.SelectionChanged = [this] { ShowSelected(); };
   list_.RowActivated = [this] { details_.ShowInFolder(); };
-  list_.ColumnClick = [this](int column) { SortBy(column); };
+  titles_.Click = [this](int column) { SortBy(column); };
   list_.ContextMenu = [this](POINT at) { ShowRowMenu(at); };
   list_.MouseMove = [this](const ui::Mouse& mouse) { ShowTip(list_.RowAt(mouse.at)); };
 }
@@ -177,7 +189,6 @@ void ProcessList::SortBy(int column) {
   wait_panel_.Refresh();
   ChangeRows([&] { programs_.SortBy(column == kName ? By::kName : By::kMemory); });
   wait_panel_.SetVisible(false);
-  list_.ShowSortOrder(column, programs_.ascending());
 }
 
 void ProcessList::ShowSelected() {

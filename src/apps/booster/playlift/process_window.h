@@ -47,18 +47,18 @@ class ProcessList : public ui::Form {
   int count_at_load_ = 0;
 
   ui::HeaderBand header_;
-  ui::Footer footer_{*this};
   ui::Label explanation_;
   ui::Label list_caption_;
   ui::Label count_;
   ui::Panel wait_panel_;
   ui::Label wait_text_;
   ui::ListView list_;
+  // Push buttons over the list's heading; only those of the name and the memory sort.
+  ColumnTitles titles_;
   ui::Label details_caption_;
   ProcessDetails details_;
-  PushButton end_all_{*this,
-                      {.at = footer_.ButtonAt(104, 260), .text = Text::EndAllHighMemoryPrograms}};
-  PushButton ok_{*this, {.at = footer_.ButtonAt(0), .text = Text::Ok, .primary = true}};
+  ToolbarButton end_all_;
+  ToolbarButton ok_;
   CTooltip tip_;
   int tip_row_ = -1;
   ui::Timer termination_{{.interval_ms = 9000}};

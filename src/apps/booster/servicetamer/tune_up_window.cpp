@@ -1,7 +1,5 @@
 #include "apps/booster/servicetamer/tune_up_window.h"
 
-#include "art/booster.h"
-#include "art/tools.h"
 #include "common/suite.h"
 #include "ui/background_drag.h"
 #include "ui/dialogs.h"
@@ -14,54 +12,48 @@ namespace {
 using ui::kMargin;
 using Opening = TurboWindow::Opening;
 
+// 13020 x 9465 twips with the frame.
 constexpr int kWidth = 862;
 constexpr int kHeight = 602;
 constexpr int kInnerWidth = kWidth - 2 * kMargin;
 constexpr int kOptionsTop = 156;
-constexpr ui::Box kOptionsArea =
-    Px(0, kOptionsTop, kWidth, kHeight - ui::kFooterHeight - kOptionsTop);
-constexpr int kCardHeight = 104;
+constexpr int kBottomRow = 52;
+constexpr int kButtonsTop = kHeight - kBottomRow + 12;
+constexpr ui::Box kOptionsArea = Px(0, kOptionsTop, kWidth, kHeight - kBottomRow - kOptionsTop);
+// The name box stands 120 twips from the window's left edge.
+constexpr ui::Box kNameBoxArea = {120, kOptionsArea.top, kOptionsArea.width - 240,
+                                  kOptionsArea.height};
+constexpr int kRowHeight = 56;
 
-constexpr int CardTop(int index) { return 38 + index * (kCardHeight + 12); }
+constexpr int RowTop(int index) { return 48 + index * (kRowHeight + 28); }
 
-ui::Shape::Args Card(int top, int height) {
-  return {.at = Px(kMargin, top, kInnerWidth, height),
-          .fill = ui::Rgb(0xFAFCFD),
-          .border = ui::kRuleGray,
-          .radius = 6};
-}
-
-ui::Label::Args Heading() {
-  return {.at = Px(kMargin, 6, kInnerWidth, 24),
+// `left` is that of the container in the window.
+ui::Label::Args Heading(int left = 0) {
+  return {.at = Px(kMargin - left, 6, kInnerWidth, 24),
           .text = Text::ServiceProfile,
           .font = ui::kHeadingFont};
 }
 
 }  // namespace
 
-OptionCard::OptionCard(ui::Container& parent, int index, ui::Asset tile, Text button,
-                       Text description)
-    : card_(parent, Card(CardTop(index), kCardHeight)),
-      tile_(parent, {.at = Px(40, CardTop(index) + 24, 56, 56), .picture = tile}),
-      description_(parent, {.at = Px(356, CardTop(index) + 12, kWidth - 356 - 40, kCardHeight - 24),
+OptionRow::OptionRow(ui::Container& parent, int index, Text button, Text description)
+    : description_(parent, {.at = Px(276, RowTop(index), kWidth - 276 - 40, kRowHeight),
                             .text = description,
                             .font = ui::kLeadFont,
                             .middle = true}),
-      button_(parent, {.at = Px(120, CardTop(index) + 30, 212, 44),
+      button_(parent, {.at = Px(40, RowTop(index) + 6, 212, 44),
                        .text = button,
                        .font = kLargeButtonFont,
                        .primary = true}) {}
 
 ProfileNameBox::ProfileNameBox(ui::Form& parent, const ui::Box& at)
     : Panel(parent, {.at = at, .text = Text::ServiceProfile, .back = ui::kWhite, .visible = false}),
-      card_(*this, Card(CardTop(0), 152)),
-      tile_(*this, {.at = Px(40, CardTop(0) + 24, 56, 56), .picture = art::booster::kManual}),
-      heading_(*this, Heading()),
+      heading_(*this, Heading(ui::ToPixels(at.left))),
       prompt_(*this,
-              {.at = Px(120, 62, 420, 18), .text = Text::ServiceProfile, .font = ui::kLeadFont}),
-      name_(*this, {.at = Px(120, 88, 420, 26), .font = ui::kLeadFont}),
-      ok_(*this, {.at = Px(340, 134, 96, ui::kButtonHeight), .text = Text::Ok, .primary = true}),
-      cancel_(*this, {.at = Px(444, 134, 96, ui::kButtonHeight), .text = Text::Cancel}) {
+              {.at = Px(32, 62, 420, 18), .text = Text::ServiceProfile, .font = ui::kLeadFont}),
+      name_(*this, {.at = Px(32, 88, 420, 26), .font = ui::kLeadFont}),
+      ok_(*this, {.at = Px(252, 130, 96, ui::kButtonHeight), .text = Text::Ok, .primary = true}),
+      cancel_(*this, {.at = Px(356, 130, 96, ui::kButtonHeight), .text = Text::Cancel}) {
   parent.SetDefault(ok_);
   parent.SetCancel(cancel_);
   ok_.Click = [this] { Confirm(); };
@@ -87,10 +79,7 @@ void ProfileNameBox::Confirm() {
 
 TuneUpWindow::TuneUpWindow()
     : Form({.caption = kServicesCaption, .size = Px(kWidth, kHeight), .opacity = 240}),
-      header_(*this, {.icon = art::tools::kServicetamer,
-                      .title = common::kSuiteName,
-                      .subtitle = L"servicetamer",
-                      .reserved = 160}),
+      header_(*this, {.title = common::kSuiteName, .subtitle = L"servicetamer", .reserved = 160}),
       title_(*this, {.at = Px(kMargin, 88, kInnerWidth, 30),
                      .text = Text::ServicesTuneUpTitle,
                      .font = ui::kTitleFont,
@@ -101,15 +90,14 @@ TuneUpWindow::TuneUpWindow()
                            .color = ui::kMutedInk}),
       options_(*this, {.at = kOptionsArea, .back = ui::kWhite}),
       heading_(options_, Heading()),
-      turbo_(options_, 0, art::booster::kTurbo, Text::GamingTurboMode, Text::TurboModeDescription),
-      manual_(options_, 1, art::booster::kManual, Text::ManualTuneUp,
-              Text::ManualTuneUpDescription),
-      profiles_(options_, 2, art::booster::kProfiles, Text::UserProfiles,
-                Text::UserProfilesDescription),
-      name_box_(*this, kOptionsArea),
-      rescue_(*this, {.at = Px(kWidth - kMargin - 148, 20, 148, 32),
-                      .text = Text::RescueCenter,
-                      .picture = ui::Asset(art::booster::kSnapshot)}) {
+      turbo_(options_, 0, Text::GamingTurboMode, Text::TurboModeDescription),
+      manual_(options_, 1, Text::ManualTuneUp, Text::ManualTuneUpDescription),
+      profiles_(options_, 2, Text::UserProfiles, Text::UserProfilesDescription),
+      name_box_(*this, kNameBoxArea),
+      rescue_(*this, {.at = Px(kWidth - kMargin - 148, 20, 148, 32), .text = Text::RescueCenter}),
+      like_(*this, kMargin, kButtonsTop + 6),
+      ok_(*this,
+          {.at = Px(kWidth - kMargin - 96, kButtonsTop, 96, ui::kButtonHeight), .text = Text::Ok}) {
   turbo_.button().Click = [this] { ShowTurboForm(Opening::kServices); };
   manual_.button().Click = [this] { ShowNameBox(true); };
   profiles_.button().Click = [this] { ShowTurboForm(Opening::kProfiles); };

@@ -4,22 +4,21 @@
 #include <memory>
 
 #include "apps/booster/turbo/turbo_window.h"
+#include "ui/buttons.h"
 #include "ui/inputs.h"
 
 namespace booster {
 
-// One way to tune: a tile, a button and what it does.
-class OptionCard {
+// One way to tune: a button and what it does.
+class OptionRow {
  public:
-  OptionCard(ui::Container& parent, int index, ui::Asset tile, Text button, Text description);
+  OptionRow(ui::Container& parent, int index, Text button, Text description);
 
-  PushButton& button() { return button_; }
+  ToolbarButton& button() { return button_; }
 
  private:
-  ui::Shape card_;
-  ui::Picture tile_;
   ui::Label description_;
-  PushButton button_;
+  ToolbarButton button_;
 };
 
 // Asks for the name under which a manual tune-up is saved.
@@ -35,13 +34,11 @@ class ProfileNameBox : public ui::Panel {
  private:
   void Confirm();
 
-  ui::Shape card_;
-  ui::Picture tile_;
   ui::Label heading_;
   ui::Label prompt_;
   ui::Edit name_;
-  PushButton ok_;
-  PushButton cancel_;
+  ToolbarButton ok_;
+  ToolbarButton cancel_;
 };
 
 class TuneUpWindow : public ui::Form {
@@ -55,18 +52,18 @@ class TuneUpWindow : public ui::Form {
 
   WorkGuard work_;
   ui::HeaderBand header_;
-  ui::Footer footer_{*this};
   ui::Label title_;
   ui::Label description_;
   ui::Panel options_;
   ui::Label heading_;
-  OptionCard turbo_;
-  OptionCard manual_;
-  OptionCard profiles_;
+  OptionRow turbo_;
+  OptionRow manual_;
+  OptionRow profiles_;
   ProfileNameBox name_box_;
-  PushButton rescue_;
-  LikeLink like_{*this};
-  PushButton ok_{*this, {.at = footer_.ButtonAt(0), .text = Text::Ok}};
+  ToolbarButton rescue_;
+  LikeLink like_;
+  // The XP-style button of an outside library, which here is the system's themed button.
+  ui::Button ok_;
   std::unique_ptr<TurboWindow> turbo_window_;
 };
 

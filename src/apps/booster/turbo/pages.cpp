@@ -9,7 +9,9 @@ namespace {
 
 using ui::kMargin;
 
-constexpr int kButtonRow = 60;  // Pixels at a page's bottom.
+constexpr int kButtonRow = 56;  // Pixels at a page's bottom.
+constexpr int kIntroLeft = 120;
+constexpr int kIntroWidth = 560;
 constexpr int kQuestionHeight = 26;
 
 struct ImpactLook {
@@ -18,18 +20,13 @@ struct ImpactLook {
 };
 constexpr ImpactLook kImpactLooks[] = {{L"High", 0xFF}, {L"Medium", 0x1693F8}, {L"Low", 0x12D621}};
 
-ui::Box BetweenHeaderAndFooter(const ui::Form& form) {
+ui::Box AboveBottomRow(const ui::Form& form) {
   const SIZE size = form.client_size();
-  return Px(0, ui::kHeaderHeight, size.cx, size.cy - ui::kHeaderHeight - ui::kFooterHeight);
+  return Px(0, 0, size.cx, size.cy - Page::kBottomRow);
 }
 
 ui::Shape::Args Marker(int left, int top, const ImpactLook& look) {
   return {.at = Px(left, top, 12, 12), .fill = look.color, .radius = 6};
-}
-
-std::vector<ui::ListView::Column> RescueColumns(bool with_dates) {
-  if (!with_dates) return {{L"Profile"}};
-  return {{L"Snapshot"}, {L"Date", ui::ToTwips(260)}};
 }
 
 void MakeLastTabStop(const ui::Control& control) {
@@ -39,12 +36,13 @@ void MakeLastTabStop(const ui::Control& control) {
 }  // namespace
 
 Page::Page(ui::Form& form)
-    : Panel(form, {.at = BetweenHeaderAndFooter(form),
+    : Panel(form, {.at = AboveBottomRow(form),
                    .back = ui::kWhite,
                    .visible = false,
                    .anchor = ui::kAllEdges}) {}
 
 void Page::Enter() {
+  BeforeShowing();
   SetVisible(true);
   for (ui::Element* child : children()) {
     auto* control = dynamic_cast<ui::Control*>(child);
@@ -67,31 +65,30 @@ ui::Label::Args Page::Heading(const ui::Caption& text) const {
           .overflow = ui::Overflow::kEllipsis};
 }
 
-PushButton::Args Page::MainButton(const ui::Caption& text) const {
-  return {.at = Px(width() - kMargin - 160, height() - 48, 160, 36),
+ToolbarButton::Args Page::MainButton(const ui::Caption& text) const {
+  return {.at = Px(width() - kMargin - 160, height() - 44, 160, 36),
           .text = text,
           .font = kLargeButtonFont,
           .primary = true,
           .anchor = ui::kBottomRight};
 }
 
-IntroPage::IntroPage(ui::Form& form, ui::Asset picture, Text title,
-                     std::initializer_list<Text> lines)
+IntroPage::IntroPage(ui::Form& form, Text title, std::initializer_list<Text> lines)
     : Page(form),
-      picture_(*this, {.at = Px(120, 72, 96, 96), .picture = picture}),
-      title_(*this, {.at = Px(248, 68, 520, 32),
+      title_(*this, {.at = Px(kIntroLeft, 72, kIntroWidth, 32),
                      .text = title,
                      .font = ui::kTitleFont,
                      .color = ui::kAccent}),
-      start_(*this, {.at = Px(248, 132 + 28 * lines.size(), 180, 44),
+      start_(*this, {.at = Px(kIntroLeft, 150 + 28 * lines.size(), 180, 44),
                      .text = Text::Start,
                      .font = kLargeButtonFont,
                      .primary = true}) {
   for (const Text line : lines) {
-    lines_.emplace_back(*this, ui::Label::Args{.at = Px(248, 114 + 28 * lines_.size(), 520, 22),
-                                               .text = line,
-                                               .font = ui::kLeadFont,
-                                               .overflow = ui::Overflow::kShrink});
+    lines_.emplace_back(
+        *this, ui::Label::Args{.at = Px(kIntroLeft, 122 + 28 * lines_.size(), kIntroWidth, 22),
+                               .text = line,
+                               .font = ui::kLeadFont,
+                               .overflow = ui::Overflow::kShrink});
   }
   start_.Click = [this] { Start(); };
 }
@@ -100,26 +97,31 @@ ServicesPage::ServicesPage(ui::Form& form, bool tune_up)
     : Page(form),
       images_(16, {art::booster::kService}),
       title_(*this, Heading(Text::ServicesToOptimize)),
-      view_(
-          *this,
-          {.at = Px(kMargin, 44, width() - 2 * kMargin, height() - 44 - kButtonRow),
-           .text = Text::ServicesToOptimize,
-           .columns = {{Text::ServiceName, ui::ToTwips(210)},
-                       {Text::ServiceDisplayName},
-                       {tune_up ? Text::ServiceState : Text::ServiceStateButton, ui::ToTwips(130)},
-                       {Text::ServiceStartType, ui::ToTwips(120)}},
-           .check_boxes = true,
-           .anchor = ui::kAllEdges}),
+      // Turbo mode lays its own titles over the list's.
+      view_(*this,
+            {.at = Px(kMargin, 44 + (tune_up ? 0 : ColumnTitles::kHeight), width() - 2 * kMargin,
+                      height() - 44 - kButtonRow - (tune_up ? 0 : ColumnTitles::kHeight)),
+             .text = Text::ServicesToOptimize,
+             .columns = {{Text::ServiceName, ui::ToTwips(210)},
+                         {Text::ServiceDisplayName},
+                         {Text::ServiceState, ui::ToTwips(130)},
+                         {Text::ServiceStartType, ui::ToTwips(120)}},
+             .check_boxes = true,
+             .header = tune_up,
+             .anchor = ui::kAllEdges}),
       start_(*this, MainButton(Text::Start)) {
   view_.SetImages(images_.get());
   view_.CellText = [this](int row, int column) { return Cell(row, column); };
   view_.RowImage = [](int) { return 0; };
   view_.RowChecked = [this](int row) { return list_.rows[row].ticked; };
   view_.RowToggled = [this](int row) { list_.rows[row].ticked ^= true; };
-  view_.ColumnClick = [this](int column) { ColumnClick(column); };
   start_.Click = [this] { Start(); };
-  if (!tune_up) return;
+  tune_up ? AddSwitch() : AddColumnTitles();
+  MakeLastTabStop(start_);
+}
 
+// Stopping only, or also setting the services to start on demand.
+void ServicesPage::AddSwitch() {
   const int top = height() - 45;
   for (const auto& [text, left] : {std::pair{L"Until restart", kMargin}, {L"Permanently", 162}}) {
     switch_labels_.emplace_back(
@@ -133,7 +135,18 @@ ServicesPage::ServicesPage(ui::Form& form, bool tune_up)
                                                             .big = true,
                                                             .active_color = ui::kAccent,
                                                             .inactive_color = ui::kWarningOrange});
-  MakeLastTabStop(start_);
+}
+
+void ServicesPage::AddColumnTitles() {
+  titles_.emplace(
+      *this, view_,
+      std::initializer_list<ui::Caption>{Text::ServiceName, Text::ServiceDisplayName,
+                                         Text::ServiceStateButton, Text::ServiceStartType});
+  titles_->Click = [this](int column) { ColumnClick(column); };
+}
+
+void ServicesPage::BeforeShowing() {
+  if (titles_) titles_->LayOut();
 }
 
 void ServicesPage::SetList(TurboList list) {
@@ -224,10 +237,10 @@ Answers QuestionsPage::answers() const {
   return answers;
 }
 
-RescuePage::RescuePage(ui::Form& form, std::vector<SavedState> files, bool with_dates)
+RescuePage::RescuePage(ui::Form& form, std::vector<SavedState> files, bool snapshots)
     : Page(form),
       files_(std::move(files)),
-      images_(16, {with_dates ? ui::Asset(art::booster::kSnapshot) : art::booster::kService}),
+      images_(16, {art::booster::kSnapshot}),
       heading_(*this, Heading(TextOf(Text::SavedServiceSettings) + L":")),
       explanation_(*this, {.at = Px(kMargin, 42, width() - 2 * kMargin, 20),
                            .text = Text::RescueCenterExplanation,
@@ -239,20 +252,33 @@ RescuePage::RescuePage(ui::Form& form, std::vector<SavedState> files, bool with_
       list_title_(*this, {.at = Px(kMargin, 102, width() - 2 * kMargin, 16),
                           .text = Text::SavedServiceSettings,
                           .font = ui::kBoldFont}),
-      view_(*this, {.at = Px(kMargin, 122, width() - 2 * kMargin, height() - 122 - kButtonRow),
-                    .text = Text::SavedServiceSettings,
-                    .columns = RescueColumns(with_dates)}),
       restore_(*this, MainButton(Text::Restore)) {
-  view_.SetImages(images_.get());
-  view_.CellText = [this](int row, int column) {
-    return column == 0 ? files_[row].title : files_[row].date;
-  };
-  view_.RowImage = [](int) { return 0; };
-  view_.SetRowCount(files_.size());
+  const ui::Box list_at = Px(kMargin, 122, width() - 2 * kMargin, height() - 122 - kButtonRow);
+  if (snapshots) {
+    snapshots_.emplace(*this,
+                       ui::ListView::Args{.at = list_at,
+                                          .text = Text::SavedServiceSettings,
+                                          .columns = {{L"Snapshot"}, {L"Date", ui::ToTwips(260)}}});
+    snapshots_->SetImages(images_.get());
+    snapshots_->CellText = [this](int row, int column) {
+      return column == 0 ? files_[row].title : files_[row].date;
+    };
+    snapshots_->RowImage = [](int) { return 0; };
+    snapshots_->SetRowCount(files_.size());
+  } else {
+    std::vector<std::wstring> names;
+    for (const SavedState& file : files_) names.push_back(file.title);
+    profiles_.emplace(*this, ui::ListBox::Args{.at = list_at, .items = names});
+  }
+  MakeLastTabStop(restore_);
   restore_.Click = [this] {
-    const int row = view_.selected();
+    const int row = chosen();
     Restore(row < 0 ? std::wstring() : files_[row].path);
   };
+}
+
+int RescuePage::chosen() const {
+  return snapshots_ ? snapshots_->selected() : profiles_->selected();
 }
 
 }  // namespace booster

@@ -2,23 +2,31 @@
 
 #include "apps/booster/services/tune_up.h"
 #include "apps/booster/services/turbo_mode.h"
-#include "art/booster.h"
-#include "art/tools.h"
-#include "common/suite.h"
 #include "ui/background_drag.h"
+#include "ui/buttons.h"
 #include "win/path.h"
 
 namespace booster {
 namespace {
 
+// With the frame: 12150 x 7320, 12240 x 7740, 13155 x 10875 and 13065 x 10455 twips.
 constexpr ui::Size kIntroSize = Px(804, 459);
 constexpr ui::Size kHighMemorySize = Px(810, 487);
-constexpr ui::Size kTurboListSize = Px(871, 689);
+constexpr ui::Size kTurboListSize = Px(871, 696);
 constexpr ui::Size kTuneUpSize = Px(865, 668);
 
-ui::HeaderBand::Args HeaderFor(const TurboWindow::Args& args) {
-  if (args.host) return {art::tools::kPlaylift, common::kSuiteName, Text::PlayliftTitle};
-  return {art::tools::kServicetamer, common::kSuiteName, Text::ServicesTuneUpTitle};
+// In the row below the pages.
+int BottomRowTop(const ui::Form& form) { return form.client_size().cy - Page::kBottomRow; }
+
+std::unique_ptr<ui::Control> MakeOk(ui::Form& form, bool turbo_mode) {
+  const SIZE size = form.client_size();
+  const ui::Box at = Px(size.cx - ui::kMargin - 96, BottomRowTop(form) + 12, 96, ui::kButtonHeight);
+  if (turbo_mode) {
+    return std::make_unique<ToolbarButton>(
+        form, ToolbarButton::Args{.at = at, .text = Text::Ok, .anchor = ui::kBottomRight});
+  }
+  return std::make_unique<ui::Button>(
+      form, ui::Button::Args{.at = at, .text = Text::Ok, .anchor = ui::kBottomRight});
 }
 
 }  // namespace
@@ -30,17 +38,19 @@ TurboWindow::TurboWindow(WorkGuard& work, const Args& args)
             .opacity = 250}),
       work_(work),
       args_(args),
-      header_(*this, HeaderFor(args)),
       services_(*this, !args.host),
-      // Before OK in the Tab round, as in the footer.
-      like_(args.host ? std::nullopt : std::optional<LikeLink>(std::in_place, *this)),
-      bar_(*this, {.at = Px(160, client_size().cy - 34, client_size().cx - 304, 16),
+      // Before OK in the Tab round.
+      like_(args.host ? std::nullopt
+                      : std::optional<LikeLink>(std::in_place, *this, ui::kMargin,
+                                                BottomRowTop(*this) + 18)),
+      bar_(*this, {.at = Px(160, BottomRowTop(*this) + 18, client_size().cx - 304, 16),
                    .color = ui::kAccent,
                    .scrolling = controls::BarLook::kSmooth,
-                   .visible = false}) {
+                   .visible = false}),
+      ok_(MakeOk(*this, args.host)) {
   work_.Protect(*this);
-  ok_.Click = [this] { RequestClose(); };
-  SetCancel(ok_);  // OK is the only way back, so Esc takes it too.
+  ok_->Click = [this] { RequestClose(); };
+  SetCancel(*ok_);  // OK is the only way back, so Esc takes it too.
   if (args.host) {
     services_.Start = [this] { work_.Run([this] { StartTurbo(); }); };
     services_.ColumnClick = [this](int column) {
@@ -59,7 +69,7 @@ void TurboWindow::Open(Opening opening) {
     case Opening::kIntro:
       ResizeTo(kIntroSize);
       intro_.emplace(
-          *this, art::booster::kServicesLarge, Text::UnnecessaryServices,
+          *this, Text::UnnecessaryServices,
           std::initializer_list<Text>{Text::ServicesSlowGames, Text::ServicesPressStart});
       intro_->Start = [this] { Open(Opening::kServices); };
       return ShowPage(*intro_);
@@ -67,7 +77,7 @@ void TurboWindow::Open(Opening opening) {
       ResizeTo(kHighMemorySize);
       if (!high_memory_) {
         high_memory_.emplace(
-            *this, art::booster::kMemoryLarge, Text::HighMemoryPrograms,
+            *this, Text::HighMemoryPrograms,
             std::initializer_list<Text>{Text::HighMemoryFound, Text::HighMemoryEndingFrees,
                                         Text::HighMemoryPressStart});
       }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -54,9 +55,7 @@ class TurboWindow : public ui::Form {
   const Args args_;
   ServiceManager manager_{ShowPlainMessage};
 
-  ui::HeaderBand header_;
-  ui::Footer footer_{*this};
-  ProgressCard progress_{*this};
+  ProgressRing progress_{*this};
   ServicesPage services_;
   std::optional<IntroPage> intro_;
   std::optional<IntroPage> high_memory_;
@@ -65,7 +64,8 @@ class TurboWindow : public ui::Form {
   Page* page_ = nullptr;
   std::optional<LikeLink> like_;
   controls::StyledProgressBar bar_;
-  PushButton ok_{*this, {.at = footer_.ButtonAt(0), .text = Text::Ok, .anchor = ui::kBottomRight}};
+  // Turbo mode's own push button, or the tune-up's themed system button.
+  std::unique_ptr<ui::Control> ok_;
 };
 
 }  // namespace booster

@@ -1,20 +1,18 @@
 #include "apps/booster/turbo/window_parts.h"
 
+#include <commctrl.h>
+
 #include "art/booster.h"
 #include "common/share_window.h"
+#include "controls/hover_caption.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 
 namespace booster {
 namespace {
 
-constexpr int kCardWidth = 220;
-constexpr int kCardHeight = 196;
-
-ui::Box InFooter(const ui::Form& form, int left, int width) {
-  constexpr int kHeight = 16;
-  return Px(left, form.client_size().cy - (ui::kFooterHeight + kHeight) / 2, width, kHeight);
-}
+constexpr int kRingSide = 128;
+constexpr int kListBorder = 2;
 
 }  // namespace
 
@@ -33,9 +31,50 @@ Pace PaceOf(const std::function<void(int percent)>& show) {
           .wait = ui::Delay};
 }
 
-LikeLink::LikeLink(ui::Form& form)
-    : common::LikeLink(form, {.picture_at = InFooter(form, ui::kMargin, 16),
-                              .text_at = InFooter(form, ui::kMargin + 22, 120),
+ToolbarButton::ToolbarButton(ui::Container& parent, const Args& args)
+    : rvbutton(parent, {.at = args.at,
+                        .text = args.text,
+                        .font = args.font,
+                        .color = ui::kInk,
+                        .back = args.primary ? ui::kAccent : ui::kAccentPale,
+                        .style = controls::older::Style::kAmberToolbar,
+                        .visible = args.visible,
+                        .enabled = args.enabled,
+                        .anchor = args.anchor}) {
+  if (args.primary) controls::DarkenCaptionOnHover(*this);
+}
+
+ColumnTitles::ColumnTitles(ui::Container& parent, const ui::ListView& list,
+                           std::initializer_list<ui::Caption> titles)
+    : list_(list) {
+  for (const ui::Caption& title : titles) {
+    const int column = static_cast<int>(buttons_.size());
+    auto& button = buttons_.emplace_back(
+        parent,
+        controls::older::rvbutton::Args{
+            .text = title, .style = controls::older::Style::kFlat, .show_focus_rect = true});
+    button.Click = [this, column] { Click(column); };
+  }
+  LayOut();
+}
+
+// The first and the last button reach the list's outer edges.
+void ColumnTitles::LayOut() {
+  const ui::Box at = list_.bounds();
+  const int right = ui::ToPixels(at.left + at.width);
+  int left = ui::ToPixels(at.left);
+  int edge = left + kListBorder;
+  for (size_t i = 0; i < buttons_.size(); ++i) {
+    edge += static_cast<int>(list_.Send(LVM_GETCOLUMNWIDTH, i));
+    const int end = i + 1 == buttons_.size() ? right : edge;
+    buttons_[i].SetBounds(Px(left, ui::ToPixels(at.top) - kHeight, end - left, kHeight));
+    left = end;
+  }
+}
+
+LikeLink::LikeLink(ui::Form& form, int left, int top)
+    : common::LikeLink(form, {.picture_at = Px(left, top, 16, 16),
+                              .text_at = Px(left + 22, top, 120, 16),
                               .picture = art::booster::kLike}) {}
 
 controls::Ring::Args RingAt(const ui::Box& at) {
@@ -49,19 +88,13 @@ controls::Ring::Args RingAt(const ui::Box& at) {
                    .back_color = ui::kWhite}};
 }
 
-ProgressCard::ProgressCard(ui::Container& parent)
-    : Panel(parent, {.at = Px(0, 0, kCardWidth, kCardHeight),
-                     .back = ui::kWhite,
-                     .border = ui::kAccent,
-                     .visible = false}),
-      ring_(*this, RingAt(Px(46, 20, 128, 128))),
-      caption_(*this, {.at = Px(8, 162, kCardWidth - 16, 16),
-                       .text = Text::PleaseWaitDots,
-                       .align = ui::Align::kCenter}) {}
+ProgressRing::ProgressRing(ui::Container& parent) : kq_circle_progressbar(parent, RingAt({})) {
+  SetVisible(false);
+}
 
-void ProgressCard::Begin() {
+void ProgressRing::Begin() {
   const SIZE area = parent()->client_size();
-  SetBounds(Px((area.cx - kCardWidth) / 2, (area.cy - kCardHeight) / 2, kCardWidth, kCardHeight));
+  SetBounds(Px((area.cx - kRingSide) / 2, (area.cy - kRingSide) / 2, kRingSide, kRingSide));
   SetPercent(0);
   SetVisible(true);
 }

@@ -78,7 +78,6 @@ class AboutWindow : public ui::Form {
                              .color = ui::kAccent,
                              .focus_ring = ui::kAccent}};
   ui::Label rights_{*this, {.at = Px(16, 240, 488, 16), .text = Notice(product_)}};
-  ui::Footer footer_{*this};
   ui::Label warning_{*this,
                      {.at = Px(16, 272, 488, 44),
                       .text = TextOf(Text::ProtectedByLaw) + L" " + Notice(product_),

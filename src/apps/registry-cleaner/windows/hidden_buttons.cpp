@@ -2,12 +2,18 @@
 
 #include <optional>
 
+#include "win/path.h"
+
 namespace registry_cleaner {
 namespace {
+
+constexpr size_t kHelp = static_cast<size_t>(HiddenButtons::Id::kHelp);
 
 constexpr ui::Box Side(int top) { return {135, top, 2295, 495}; }
 constexpr ui::Box Big(int top) { return {3960, top, 6375, 855}; }
 constexpr ui::Box Below(int left) { return {left, 20000, 1815, 495}; }
+// Where Help shows while it has the focus: under the statistics, at its own left.
+constexpr int kHelpInSight = 7890;
 
 // By Id.
 constexpr struct {
@@ -25,7 +31,6 @@ constexpr struct {
     {Big(1920), Text::StartQuickScan, Text::QuickScanDescription},
     {Big(3360), Text::StartFullScan, Text::FullScanDescription},
     {Big(4800), Text::StartCustomScan, Text::CustomScanDescription},
-    {{10080, 6360, 900, 300}, Text::Back, Text::BackTip},
     {Below(9720), Text::Help, Text::HelpTip},
     {Below(5850), Text::CheckForUpdates, Text::CheckForUpdatesTip},
     {Below(7785), Text::Language, Text::LanguageTip},
@@ -39,11 +44,28 @@ void Indent(ui::Element& button, size_t blanks) {
 
 }  // namespace
 
-HiddenButtons::HiddenButtons(ui::Form& form) {
+HiddenButtons::HiddenButtons(ui::Form& form)
+    : back_(form, {.at = {10080, 6360, 900, 255},
+                   .font = kLinkFont,
+                   .color = kBlue,
+                   .focus_ring = kBlue,
+                   .visible = false}) {
   for (const auto& button : kButtons) {
-    buttons_.emplace_back(form, controls::FacetButton::Args{
-                                    .at = button.at, .theme = kButtonTheme, .visible = false});
+    buttons_.emplace_back(
+        form, controls::FacetButton::Args{
+                  .at = button.at, .theme = kButtonTheme, .visible = &button == &kButtons[kHelp]});
   }
+  controls::FacetButton& help = (*this)[Id::kHelp];
+  help.SetIconSource(win::JoinPath(win::ProgramFolder(), L"Graphics", L"Help.png"));
+  help.SetIcon(true);
+  help.GotFocus = [&help, outline = help.GotFocus] {
+    help.Move(help.bounds().left, kHelpInSight);
+    if (outline) outline();
+  };
+  help.LostFocus = [&help, outline = help.LostFocus] {
+    help.Move(help.bounds().left, kButtons[kHelp].at.top);
+    if (outline) outline();
+  };
 }
 
 void HiddenButtons::Relabel(std::wstring_view language_file) {
@@ -51,6 +73,8 @@ void HiddenButtons::Relabel(std::wstring_view language_file) {
     buttons_[i].SetText(kButtons[i].caption);
     if (const auto& tooltip = kButtons[i].tooltip) buttons_[i].SetTooltip(*tooltip);
   }
+  back_.SetText(Text::Back);
+  back_.SetTooltip(Text::BackTip);
   // These captions are long enough to reach the place of the button's picture.
   Indent((*this)[Id::kUpdates], 8);
   if (language_file == L"German.lng") Indent((*this)[Id::kScanOptions], 6);

@@ -1,4 +1,6 @@
-// The buttons of the main window that neither build puts on show. They answer to messages.
+// The buttons of the main window that neither build puts on show, and the scan-type page's Back
+// link. They answer to messages. Help lies beyond the window's edge, where the pointer cannot reach
+// it, and comes into sight while it has the keyboard's focus.
 #pragma once
 
 #include <deque>
@@ -6,6 +8,7 @@
 
 #include "apps/registry-cleaner/windows/style.h"
 #include "controls/facet_button/facet_button.h"
+#include "controls/link_label/link_label.h"
 
 namespace registry_cleaner {
 
@@ -22,7 +25,6 @@ class HiddenButtons {
     kQuickScan,
     kFullScan,
     kCustomScan,
-    kBack,
     kHelp,
     kUpdates,
     kLanguage,
@@ -33,6 +35,7 @@ class HiddenButtons {
   explicit HiddenButtons(ui::Form& form);
 
   controls::FacetButton& operator[](Id id) { return buttons_[static_cast<size_t>(id)]; }
+  controls::LinkLabel& back() { return back_; }
 
   // Takes the texts from the language table, which was loaded from `language_file`.
   void Relabel(std::wstring_view language_file);
@@ -41,6 +44,7 @@ class HiddenButtons {
 
  private:
   std::deque<controls::FacetButton> buttons_;
+  controls::LinkLabel back_;
 };
 
 }  // namespace registry_cleaner

@@ -1,7 +1,6 @@
 #include "apps/registry-cleaner/windows/ignore_window.h"
 
 #include "apps/registry-cleaner/windows/style.h"
-#include "art/tools.h"
 #include "controls/push_button.h"
 #include "ui/buttons.h"
 #include "ui/dialogs.h"
@@ -21,7 +20,7 @@ constexpr Text kKindTexts[] = {Text::SubKey, Text::ValueName, Text::ValueData};
 class IgnoreWindow : public ui::Form {
  public:
   explicit IgnoreWindow(Session& session)
-      : Form({.caption = Text::RegistryValuesToIgnore, .size = Px(560, 472)}), session_(session) {
+      : Form({.caption = Text::RegistryValuesToIgnore, .size = Px(560, 408)}), session_(session) {
     if (win::Exists(IgnoreListFile())) {
       // A file that cannot be read now must not drop what the list protects.
       if (auto read = IgnoreList::Read(IgnoreListFile())) session_.ignored = std::move(*read);
@@ -92,28 +91,23 @@ class IgnoreWindow : public ui::Form {
   std::vector<IgnoreList::Entry> rows_;
 
   ui::MenuBar bar_{*this};
-  ui::HeaderBand header_{*this,
-                         {.icon = art::tools::kHivescrub, .title = Text::RegistryValuesToIgnore}};
-  ui::Label info_{*this, {.at = Px(16, 84, 528, 30), .text = Text::IgnoreListExplanation}};
+  ui::Label info_{*this, {.at = Px(16, 12, 528, 30), .text = Text::IgnoreListExplanation}};
   ui::ListView list_{*this,
-                     {.at = Px(16, 120, 528, 196),
+                     {.at = Px(16, 50, 528, 208),
                       .columns = {{Text::Type, 1500}, {Text::Value}},
                       .multi_select = true}};
   ui::OptionButton sub_key_{*this,
-                            {.at = Px(16, 326, 120, 20), .text = Text::SubKey, .checked = true}};
-  ui::OptionButton value_name_{*this, {.at = Px(144, 326, 120, 20), .text = Text::ValueName}};
-  ui::OptionButton value_data_{*this, {.at = Px(272, 326, 120, 20), .text = Text::ValueData}};
+                            {.at = Px(16, 268, 120, 20), .text = Text::SubKey, .checked = true}};
+  ui::OptionButton value_name_{*this, {.at = Px(144, 268, 120, 20), .text = Text::ValueName}};
+  ui::OptionButton value_data_{*this, {.at = Px(272, 268, 120, 20), .text = Text::ValueData}};
   ui::Label prompt_{*this,
-                    {.at = Px(16, 358, 336, 16), .text = TextOf(Text::StringToIgnore) + L":"}};
-  ui::Edit text_{*this, {.at = Px(16, 378, 336, 22)}};
-  controls::PushButton add_{*this, {.at = Px(360, 375, 88, 28), .text = Text::Add}};
-  controls::PushButton remove_{*this, {.at = Px(456, 375, 88, 28), .text = Text::Remove}};
-  ui::Footer footer_{*this};
-  controls::PushButton apply_{*this,
-                              {.at = footer_.ButtonAt(0, 528),
-                               .text = Text::Apply,
-                               .font = ui::kBoldFont,
-                               .primary = true}};
+                    {.at = Px(16, 300, 336, 16), .text = TextOf(Text::StringToIgnore) + L":"}};
+  ui::Edit text_{*this, {.at = Px(16, 320, 336, 22)}};
+  controls::PushButton add_{*this, {.at = Px(360, 317, 88, 28), .text = Text::Add}};
+  controls::PushButton remove_{*this, {.at = Px(456, 317, 88, 28), .text = Text::Remove}};
+  controls::PushButton apply_{
+      *this,
+      {.at = Px(16, 360, 528, 32), .text = Text::Apply, .font = ui::kBoldFont, .primary = true}};
 };
 
 }  // namespace

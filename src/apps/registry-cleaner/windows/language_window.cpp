@@ -1,7 +1,6 @@
 #include "apps/registry-cleaner/windows/language_window.h"
 
 #include "apps/registry-cleaner/windows/style.h"
-#include "art/tools.h"
 #include "controls/push_button.h"
 #include "imaging/alpha_dib.h"
 #include "ui/dialogs.h"
@@ -24,7 +23,7 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder, std::wstring_view 
 class LanguageWindow : public ui::Form {
  public:
   LanguageWindow(Session& session, std::function<void()> on_change)
-      : Form({.size = Px(420, 380)}), session_(session), on_change_(std::move(on_change)) {
+      : Form({.size = Px(420, 370)}), session_(session), on_change_(std::move(on_change)) {
     LoadLangFormLang();
     LoadFlags();
     list_.SetImages(flags_.get());
@@ -58,8 +57,8 @@ class LanguageWindow : public ui::Form {
 
   void LoadLangFormLang() {
     SetText(Text::SelectYourLanguage);
-    header_.title().SetText(Text::SelectYourLanguage);
-    header_.subtitle().SetText(Text::TranslatedBy);
+    heading_.SetText(Text::SelectYourLanguage);
+    translator_.SetText(Text::TranslatedBy);
     save_.SetText(Text::SaveLanguageAsDefault);
   }
 
@@ -79,11 +78,11 @@ class LanguageWindow : public ui::Form {
   std::function<void()> on_change_;
   const std::vector<std::wstring> files_ = FilesIn(common::LanguageFolder(), L".lng");
 
-  ui::HeaderBand header_{*this, {.icon = art::tools::kHivescrub, .subtitle = Text::TranslatedBy}};
+  ui::Label heading_{*this, {.at = Px(16, 12, 388, 24), .font = ui::kHeadingFont}};
+  ui::Label translator_{*this, {.at = Px(16, 38, 388, 16), .color = ui::kMutedInk}};
   ui::ImageList flags_{24};
-  ui::ListView list_{*this, {.at = Px(16, 88, 388, 224), .columns = {{L"Language"}}}};
-  ui::Footer footer_{*this};
-  controls::PushButton save_{*this, {.at = footer_.ButtonAt(0, 388), .primary = true}};
+  ui::ListView list_{*this, {.at = Px(16, 62, 388, 250), .columns = {{L"Language"}}}};
+  controls::PushButton save_{*this, {.at = Px(16, 322, 388, 32), .primary = true}};
 };
 
 }  // namespace

@@ -56,7 +56,7 @@ MainWindow::MainWindow(Session& session)
             .position = ui::Position::kCenterScreen,
             .opacity = session.product.unattended ? 0 : kOpacity}),
       session_(session),
-      scan_(*this, {.at = Px(293, 268, 425, 57),
+      scan_(*this, {.at = {3960, 3600, 6375, 855},
                     .font = ui::kTitleFont,
                     .theme = kButtonTheme,
                     .icon_source = PictureFile(L"Reg Scan.png"),
@@ -88,7 +88,7 @@ void MainWindow::ConnectHiddenButtons() {
   using enum HiddenButtons::Id;
   hidden_[kScan].Click = scan_.Click;
   hidden_[kQuickScan].Click = scan_.Click;
-  hidden_[kBack].Click = [this] { ShowFirstPage(); };
+  hidden_.back().Click = [this] { ShowFirstPage(); };
   hidden_[kAbout].Click = [] { Play(Sound::kFormLoad); };
   hidden_[kLanguage].Click = hidden_[kAbout].Click;
   hidden_[kHelp].Click = [] {

@@ -55,10 +55,11 @@ class MainWindow : public ui::Form {
   ui::Shape side_rule_{*this, {.at = Px(192, 72, 1, 493), .fill = ui::kRuleGray}};
   ui::Label version_{*this, {.at = Px(16, 535, 160, 16), .color = ui::kMutedInk}};
 
-  ui::Picture hive_{*this, {.at = Px(395, 104, 220, 140), .picture = art::registry_cleaner::kHive}};
+  ui::Picture hive_{*this, {.at = Px(395, 80, 220, 140), .picture = art::registry_cleaner::kHive}};
   Button scan_;
+  // Under the scan button, 100 below it.
   ui::Label scan_note_{
-      *this, {.at = Px(225, 334, 560, 32), .color = ui::kMutedInk, .align = ui::Align::kCenter}};
+      *this, {.at = {4440, 4555, 5730, 555}, .color = ui::kMutedInk, .align = ui::Align::kCenter}};
   Button restore_{*this, SideButton(0, L"Restore.png")};
   Button ignore_list_{*this, SideButton(1, L"Ignore.png")};
 

@@ -17,14 +17,17 @@ constexpr ui::Asset kMarks[] = {pictures::kItems,    pictures::kProblems, pictur
 
 }  // namespace
 
-ReportPanel::ReportPanel(ui::Container& parent, const ui::Box& at, std::initializer_list<Row> rows)
+ReportPanel::ReportPanel(ui::Container& parent, const ui::Box& at, std::initializer_list<Row> rows,
+                         std::optional<int> total_left_twips)
     : Panel(parent, {.at = at, .visible = false}),
       title_(*this, {.at = Px(0, 0, client_size().cx, 24),
                      .text = Text::FinalReport,
                      .font = ui::kHeadingFont,
                      .color = kGreen}),
       rule_(*this, {.at = Px(0, 27, client_size().cx, 1), .fill = kGreen}) {
-  const int total_left = client_size().cx - kTotalWidth;
+  const int width = client_size().cx;
+  const int total_left =
+      total_left_twips ? *total_left_twips / ui::kTwipsPerPixel : width - kTotalWidth;
   int top = kFirstRow;
   for (const Row& row : rows) {
     marks_.emplace_back(*this, ui::Picture::Args{.at = Px(0, top, 16, 16),
@@ -33,13 +36,14 @@ ReportPanel::ReportPanel(ui::Container& parent, const ui::Box& at, std::initiali
                                                   .text = row.caption,
                                                   .middle = true,
                                                   .overflow = ui::Overflow::kShrink});
-    totals_.emplace_back(*this, ui::Label::Args{.at = Px(total_left, top, kTotalWidth, 16),
-                                                .text = L"0",
-                                                .font = ui::kBoldFont,
-                                                .color = kRed,
-                                                .align = ui::Align::kRight,
-                                                .middle = true,
-                                                .name = L"total"});
+    totals_.emplace_back(
+        *this, ui::Label::Args{.at = Px(total_left, top, width - total_left, 16),
+                               .text = L"0",
+                               .font = ui::kBoldFont,
+                               .color = kRed,
+                               .align = total_left_twips ? ui::Align::kLeft : ui::Align::kRight,
+                               .middle = true,
+                               .name = L"total"});
     top += kRowHeight;
   }
 }

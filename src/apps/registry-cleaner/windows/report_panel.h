@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <initializer_list>
+#include <optional>
 
 #include "apps/registry-cleaner/windows/style.h"
 #include "ui/shape.h"
@@ -18,7 +19,9 @@ class ReportPanel : public ui::Panel {
     Text caption;
   };
 
-  ReportPanel(ui::Container& parent, const ui::Box& at, std::initializer_list<Row> rows);
+  // The totals stand from `total_left` twips on, or else flush with the right edge.
+  ReportPanel(ui::Container& parent, const ui::Box& at, std::initializer_list<Row> rows,
+              std::optional<int> total_left = std::nullopt);
 
   // One for each row.
   void SetTotals(std::initializer_list<uint64_t> totals);

@@ -92,7 +92,7 @@ void ScanWindow::CompleteScan() {
   SetTitle(TextOf(Text::ScanFinished) + L" " + CountsText(full.Percent()));
   current_key_.SetText(unattended_ ? one_click::kDone : TextOf(Text::Done));
   ended_.SetPicture(pictures::kClean);
-  health_.Show(scan_->problems().size(), /*finished=*/true);
+  status_.Show(scan_->problems().size(), /*finished=*/true);
   ShowBars(full, full);
   Enter(Phase::kFinished);
   if (unattended_ && !scan_->problems().empty()) {

@@ -80,43 +80,23 @@ void CategoryPanel::Show(const Scan& scan) {
   }
 }
 
-HealthPanel::HealthPanel(ui::Container& parent, const ui::Box& at, const Product& product)
-    : Panel(parent,
-            {.at = at, .back = ui::kFooterGray, .border = ui::kRuleGray, .anchor = ui::kTopRight}),
-      bare_count_(product.unattended),
-      heading_(*this, {.at = Px(kInset, 10, client_size().cx - 2 * kInset, 22),
-                       .text = bare_count_ ? TextOf(Text::Errors) : L"Registry Health",
+HealthGauge::HealthGauge(ui::Container& parent, const ui::Box& at)
+    : Panel(parent, {.at = at, .anchor = ui::kTopRight}),
+      heading_(*this, {.at = Px(0, 4, client_size().cx, 22),
+                       .text = L"Registry Health",
                        .font = ui::kHeadingFont,
                        .color = ui::kAccent,
                        .align = ui::Align::kCenter}),
-      gauge_(*this,
-             {.at = Px(kInset, 40, client_size().cx - 2 * kInset, 14), .visible = !bare_count_}),
-      status_(*this, {.at = Px(kInset, bare_count_ ? 36 : 60, client_size().cx - 2 * kInset, 60),
-                      .font = {.points = bare_count_ ? 24 : 9.75f, .bold = true},
-                      .align = ui::Align::kCenter,
-                      .middle = true,
-                      .name = L"status"}) {
+      gauge_(*this, {.at = Px(kInset, 30, client_size().cx - 2 * kInset, 14)}) {
   gauge_.Paint = [this](HDC dc, const RECT& area) { PaintGauge(dc, area); };
 }
 
-void HealthPanel::Show(size_t problems, bool finished) {
-  const std::wstring& found = TextOf(Text::Found);
-  const std::wstring& errors = TextOf(Text::Errors);
-  if (bare_count_) {
-    status_.SetText(std::to_wstring(problems));
-  } else if (finished) {
-    status_.SetText(
-        win::Format(L"{}:\r\n({}) {}\r\n{}", found, problems, errors, TextOf(Text::ScanFinished)));
-  } else {
-    status_.SetText(problems ? win::Format(L"{}:  {}  {}", found, problems, errors) : found);
-  }
-  status_.SetColor(finished ? kGreen : bare_count_ ? kRed : kOrange);
-
+void HealthGauge::Show(size_t problems) {
   const size_t lost = std::ranges::upper_bound(kHealthLimits, problems) - kHealthLimits;
   if (std::exchange(lost_steps_, lost) != lost) gauge_.Invalidate();
 }
 
-void HealthPanel::PaintGauge(HDC dc, const RECT& area) const {
+void HealthGauge::PaintGauge(HDC dc, const RECT& area) const {
   constexpr int kSpace = 4;
   constexpr int kRadius = 3;
   const int width = (area.right - area.left + kSpace) / kHealthSteps;
@@ -129,8 +109,29 @@ void HealthPanel::PaintGauge(HDC dc, const RECT& area) const {
   }
 }
 
-RiskLegend::RiskLegend(ui::Container& parent, const ui::Box& at)
-    : Panel(parent, {.at = at, .anchor = ui::kTopRight}) {
+ProblemCount::ProblemCount(ui::Container& parent, const ui::Box& at, const Product& product)
+    : Label(parent, {.at = at,
+                     .font = {.points = product.unattended ? 24 : 9.75f, .bold = true},
+                     .align = ui::Align::kCenter,
+                     .middle = true,
+                     .name = L"status"}),
+      bare_count_(product.unattended) {}
+
+void ProblemCount::Show(size_t problems, bool finished) {
+  const std::wstring& found = TextOf(Text::Found);
+  const std::wstring& errors = TextOf(Text::Errors);
+  if (bare_count_) {
+    SetText(std::to_wstring(problems));
+  } else if (finished) {
+    SetText(
+        win::Format(L"{}:\r\n({}) {}\r\n{}", found, problems, errors, TextOf(Text::ScanFinished)));
+  } else {
+    SetText(problems ? win::Format(L"{}:  {}  {}", found, problems, errors) : found);
+  }
+  SetColor(finished ? kGreen : bare_count_ ? kRed : kOrange);
+}
+
+RiskLegend::RiskLegend(ui::Container& parent, const ui::Box& at) : Panel(parent, {.at = at}) {
   constexpr std::pair<Risk, Text> kLines[] = {{Risk::kHigh, Text::HighDamage},
                                               {Risk::kMedium, Text::MediumDamage},
                                               {Risk::kLow, Text::LowDamage}};

@@ -33,21 +33,30 @@ class CategoryPanel : public ui::Panel {
   std::deque<Line> lines_;
 };
 
-// The number of problems, under a gauge of the registry's health.
-class HealthPanel : public ui::Panel {
+// The gauge of the registry's health, which drops a step as the problems grow.
+class HealthGauge : public ui::Panel {
  public:
-  HealthPanel(ui::Container& parent, const ui::Box& at, const Product& product);
+  HealthGauge(ui::Container& parent, const ui::Box& at);
 
-  void Show(size_t problems, bool finished);
+  void Show(size_t problems);
 
  private:
   void PaintGauge(HDC dc, const RECT& area) const;
 
-  bool bare_count_;
   size_t lost_steps_ = 0;
   ui::Label heading_;
   ui::Drawing gauge_;
-  ui::Label status_;
+};
+
+// How many problems the scan has found so far, and whether it has finished.
+class ProblemCount : public ui::Label {
+ public:
+  ProblemCount(ui::Container& parent, const ui::Box& at, const Product& product);
+
+  void Show(size_t problems, bool finished);
+
+ private:
+  bool bare_count_;
 };
 
 // What the pictures of the problem lists mean.

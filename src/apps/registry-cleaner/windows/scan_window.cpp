@@ -13,10 +13,8 @@ namespace {
 namespace pictures = art::registry_cleaner;
 
 constexpr int kOpacity = 245;
-constexpr int kButtonWidth = 112;
 constexpr int kSpinnerSize = 48;
-// What the bars and the line below them take from the bottom of the lists.
-constexpr int kProgressHeight = 48;
+constexpr int kButtonHeight = 450;
 
 // For a text that was padded to break at another width.
 std::wstring WithSingleBlanks(std::wstring text) {
@@ -29,10 +27,9 @@ std::wstring WithSingleBlanks(std::wstring text) {
 
 ScanWindow::ScanWindow(Session& session)
     : Form({.caption = session.product.application_name,
-            .size = Px(940, 632),
+            .size = {kWidth, kHeight},
             .border = ui::Border::kSizable,
             .position = ui::Position::kCenterScreen,
-            .min_size = Px(940, 560),
             .opacity = session.product.unattended ? 0 : kOpacity}),
       session_(session) {
   if (unattended_) {
@@ -54,9 +51,14 @@ ScanWindow::ScanWindow(Session& session)
   };
   centre_notice();
   empty_area_.Resize = centre_notice;
-  ui::Box results = kListArea;
-  results.height += ui::ToTwips(kProgressHeight);
+  // The fix list takes the place of the bars, which it hides.
+  ui::Box results = kReportArea;
+  results.height = kStripTop - 20 - results.top;
   lists_.results().SetBounds(results);
+  // Right of the other link, as wide as its own text.
+  uncheck_all_.Move(check_all_.bounds().left + check_all_.bounds().width + 500,
+                    check_all_.bounds().top);
+  health_.SetVisible(!unattended_);
   ConnectCommands();
 }
 
@@ -90,21 +92,24 @@ void ScanWindow::ConnectCommands() {
   play_game_.Click = [] { ShowGames(); };
 }
 
-ScanWindow::Button::Args ScanWindow::FooterButton(int place, Text caption, Text tooltip) const {
-  return {.at = footer_.ButtonAt(place * (kButtonWidth + ui::kGap), kButtonWidth),
-          .text = caption,
-          .font = {.bold = place == 0},
-          .theme = kButtonTheme,
-          .tooltip = tooltip,
-          .anchor = ui::kBottomRight};
+ui::Shape::Args ScanWindow::PanelRule(int top) const {
+  return {.at = InPanel(120, top, kPanelWidth - 240, ui::kTwipsPerPixel), .fill = ui::kRuleGray};
 }
 
-ScanWindow::Link::Args ScanWindow::FooterLink(int left, Text caption,
-                                              const ui::Caption& tooltip) const {
-  return {.at = Px(left, 599, 104, 16),
+ScanWindow::Button::Args ScanWindow::PanelButton(int top, Text caption, Text tooltip) const {
+  return {.at = InPanel(120, top, kPanelWidth - 240, kButtonHeight),
+          .text = caption,
+          .theme = kButtonTheme,
+          .tooltip = tooltip};
+}
+
+ScanWindow::Link::Args ScanWindow::StripLink(int left, Text caption,
+                                             const ui::Caption& tooltip) const {
+  return {.at = {left, kStripTop + 90, 1500, 240},
           .text = caption,
           .font = kLinkFont,
           .color = ui::kAccent,
+          .auto_size = true,
           .focus_ring = ui::kAccent,
           .tooltip = tooltip,
           .anchor = ui::kBottomLeft};
@@ -121,8 +126,10 @@ void ScanWindow::Enter(Phase phase) {
 
   const std::pair<ui::Element*, bool> visibility[] = {
       {&categories_, !report},
-      {&health_, !report},
-      {&legend_, !report},
+      {&health_, attended && !report},
+      {&status_, !report && phase != kResults && phase != kFixed},
+      {&legend_, !report && phase != kResults && phase != kFixed},
+      {&search_box_, !report},
       {&current_key_, !report},
       {&scanning_, phase == kScanning},
       {&ended_, !running && !report && !current_key_.text().empty()},
@@ -134,7 +141,6 @@ void ScanWindow::Enter(Phase phase) {
       {&overall_bar_, running || ended},
       {&process_, phase == kScanning},
       {&scanned_, running || ended},
-      {&report_art_, report},
       {&report_, report},
       {&not_fixed_note_, report && fix_.failed > 0},
       {&shut_down_, running},
@@ -152,15 +158,13 @@ void ScanWindow::Enter(Phase phase) {
   };
   for (const auto& [element, visible] : visibility) element->SetVisible(visible);
 
-  // The buttons that show close up towards the right, where the one with the focus is.
-  bool first = true;
-  int right = bounds().width - ui::ToTwips(ui::kMargin);
+  // The command that the page is about has the focus.
   for (Button* button :
        {&stop_, &next_, &fix_button_, &finish_, &play_game_, &select_all_, &restart_, &home_}) {
-    if (!button->visible()) continue;
-    if (std::exchange(first, false)) button->Focus();
-    button->Move(right - button->bounds().width, button->bounds().top);
-    right = button->bounds().left - ui::ToTwips(ui::kGap);
+    if (button->visible()) {
+      button->Focus();
+      break;
+    }
   }
 
   lists_.SetBrowsable(next_.visible());
@@ -175,7 +179,8 @@ void ScanWindow::ShowProgress() {
   session_.scan_percent = overall.Percent();
   SetTitle(CountsText(session_.scan_percent));
   categories_.Show(*scan_);
-  health_.Show(scan_->problems().size(), /*finished=*/false);
+  health_.Show(scan_->problems().size());
+  status_.Show(scan_->problems().size(), /*finished=*/false);
   lists_.Update();
   current_key_.SetText(scan_->current_item());
   process_.SetText(TextOf(Text::CurrentScanProcess) + L": " +

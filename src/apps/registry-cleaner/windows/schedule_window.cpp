@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "apps/registry-cleaner/windows/style.h"
-#include "art/tools.h"
 #include "controls/facet_button/facet_button.h"
 #include "ui/buttons.h"
 #include "ui/inputs.h"
@@ -115,7 +114,7 @@ class ScheduleWindow : public ui::Form {
  public:
   explicit ScheduleWindow(Session& session)
       : Form({.caption = session.product.application_name + (L" - " + TextOf(Text::ScheduleScan)),
-              .size = Px(760, 540),
+              .size = Px(760, 464),
               .border = ui::Border::kDialog,
               .position = ui::Position::kCenterScreen}) {
     ShowScheduleSettings(session.schedule);
@@ -136,7 +135,7 @@ class ScheduleWindow : public ui::Form {
 
  private:
   controls::FacetButton::Args Command(int place, Text caption) const {
-    return {.at = footer_.ButtonAt(place * 104), .text = caption, .theme = kScheduleTheme};
+    return {.at = Px(648 - place * 104, 420, 96, 28), .text = caption, .theme = kScheduleTheme};
   }
 
   void ShowScheduleSettings(const Schedule& schedule) {
@@ -174,40 +173,39 @@ class ScheduleWindow : public ui::Form {
     for (const auto& [frame, kind] : kinds_) frame->SetEnabled(on);
   }
 
-  ui::HeaderBand header_{*this, {.icon = art::tools::kHivescrub, .title = Text::ScheduleScan}};
   ui::CheckBox enable_{
-      *this, {.at = Px(16, 86, 360, 20), .text = L"Enable Scan Schedule", .font = ui::kBoldFont}};
+      *this, {.at = Px(16, 14, 360, 20), .text = L"Enable Scan Schedule", .font = ui::kBoldFont}};
 
-  ui::Frame mode_{*this, {.at = Px(kLeftColumn, 116, kFrameWidth, 112), .text = Text::ScanMode}};
+  ui::Frame mode_{*this, {.at = Px(kLeftColumn, 44, kFrameWidth, 112), .text = Text::ScanMode}};
   ui::OptionButton quick_{mode_, {.at = Line(0), .text = Text::QuickScan}};
   ui::OptionButton custom_{mode_, {.at = Line(1), .text = Text::CustomScan}};
   ui::OptionButton full_{mode_, {.at = Line(2), .text = Text::FullScan}};
 
   KindFrame fixed_{*this,
-                   {.at = Px(kRightColumn, 116, kFrameWidth, 112),
+                   {.at = Px(kRightColumn, 44, kFrameWidth, 112),
                     .title = Text::ScheduleDateTime,
                     .caption = Text::SpecificDateTime,
                     .day_label = Text::Date,
                     .recurs = false}};
   KindFrame daily_{*this,
-                   {.at = Px(kLeftColumn, 236, kFrameWidth, 108),
+                   {.at = Px(kLeftColumn, 164, kFrameWidth, 108),
                     .title = Text::DailyScan,
                     .caption = Text::DailyScanAt}};
   KindFrame weekly_{*this,
-                    {.at = Px(kRightColumn, 236, kFrameWidth, 108),
+                    {.at = Px(kRightColumn, 164, kFrameWidth, 108),
                      .title = Text::RegistryWeeklyScan,
                      .caption = Text::RegistryWeeklyScanAt,
                      .day_label = Text::WeekdayDate,
                      .day_format = L"dddd"}};
   KindFrame monthly_{*this,
-                     {.at = Px(kLeftColumn, 352, kFrameWidth, 124),
+                     {.at = Px(kLeftColumn, 280, kFrameWidth, 124),
                       .title = Text::MonthlyScan,
                       .caption = Text::MonthlyScanAt,
                       .day_label = Text::DayOfMonthDate,
                       .day_format = L"dd"}};
 
   ui::Frame action_{*this,
-                    {.at = Px(kRightColumn, 352, kFrameWidth, 124), .text = Text::CustomAction}};
+                    {.at = Px(kRightColumn, 280, kFrameWidth, 124), .text = Text::CustomAction}};
   ui::OptionButton in_tray_{action_, {.at = Line(0), .text = Text::MinimizeToTray}};
   ui::OptionButton show_window_{action_, {.at = Line(1), .text = Text::LoadScanWindow}};
   ui::CheckBox auto_repair_{
@@ -216,7 +214,6 @@ class ScheduleWindow : public ui::Form {
       action_,
       {.at = Line(3), .text = Text::ShutDownAfterRepair, .tooltip = Text::ShutDownAfterRepairTip}};
 
-  ui::Footer footer_{*this};
   controls::FacetButton reset_{*this, Command(2, Text::Reset)};
   controls::FacetButton cancel_{*this, Command(1, Text::Cancel)};
   controls::FacetButton ok_{*this, Command(0, Text::Ok)};

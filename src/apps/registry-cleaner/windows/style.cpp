@@ -14,12 +14,13 @@ ui::Box InHeader(const ui::Form& form, int left, int width) {
   return Px(form.client_size().cx - LikeLink::kWidth + left, 28, width, 16);
 }
 
-common::LikeLook LikeLook(const ui::Form& form, bool visible) {
+common::LikeLook LikeLook(const ui::Form& form, bool visible, bool image_control) {
   return {.picture_at = InHeader(form, 0, 16),
           .text_at = InHeader(form, 22, 62),
           .picture = pictures::kLike,
           .font = ui::kBoldFont,
           .color = ui::kWhite,
+          .image_control = image_control,
           .visible = visible,
           .anchor = ui::kTopRight};
 }
@@ -54,7 +55,7 @@ void JumpToRegistryKey(const ui::Form& owner, std::wstring_view key_path) {
   }
 }
 
-LikeLink::LikeLink(ui::Form& form, bool visible)
-    : common::LikeLink(form, LikeLook(form, visible), common::kTranslucentShare) {}
+LikeLink::LikeLink(ui::Form& form, bool visible, bool image_control)
+    : common::LikeLink(form, LikeLook(form, visible, image_control), common::kTranslucentShare) {}
 
 }  // namespace registry_cleaner

@@ -44,7 +44,8 @@ class LikeLink : public common::LikeLink {
  public:
   static constexpr int kWidth = 88;
 
-  LikeLink(ui::Form& form, bool visible);
+  // The scan window's picture is the image control.
+  LikeLink(ui::Form& form, bool visible, bool image_control = false);
 };
 
 // Ticks or clears the selected row, or every row, of a list whose rows have a `checked` flag.

@@ -130,4 +130,12 @@ void ResetBooster() {
   }
 }
 
+COLORREF FaceOf(const support::Window& button) {
+  const RECT box = button.Bounds();
+  const HDC screen = GetDC(nullptr);
+  const COLORREF color = GetPixel(screen, box.left + 10, box.bottom - 6);
+  ReleaseDC(nullptr, screen);
+  return color;
+}
+
 }  // namespace booster

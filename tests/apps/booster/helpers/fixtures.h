@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/driver.h"
 #include "support/files.h"
 #include "support/sandbox.h"
 #include "win/process.h"
@@ -66,5 +67,8 @@ class MemoryHog {
 
 // Forgets the settings and removes the files that the two programs leave in their folder.
 void ResetBooster();
+
+// A pixel low on a button's face, below its caption and inside its edges and focus mark.
+COLORREF FaceOf(const support::Window& button);
 
 }  // namespace booster
