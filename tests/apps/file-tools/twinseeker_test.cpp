@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "apps/file-tools/button_face.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "win/format.h"
@@ -158,6 +159,8 @@ TEST_F(Twinseeker, LooksOnlyAtTheChosenTypesAndSizes) {
   EXPECT_FALSE(start_.Find(Text::Next).IsEnabled());
   ChooseTree();
   start_.Screenshot(L"twinseeker-types");
+  file_tools_test::ExpectFlatButtonFaces(start_.Find(Text::Back), RGB(0x68, 0x68, 0x68),
+                                         start_.Find(Text::FilesTypes));
   start_.Find(Text::Applications).SetChecked(false);
   start_.Find(Text::Back).Click();
   start_.Screenshot(L"twinseeker-locations");
@@ -165,6 +168,11 @@ TEST_F(Twinseeker, LooksOnlyAtTheChosenTypesAndSizes) {
   start_.Find(Text::Next).Click();
   EXPECT_EQ(app_.AnswerMessage(), TextOf(Text::NoDuplicatesFound));
   EXPECT_FALSE(app_.WaitWindowWith(L"Results").Find(Text::Next).IsEnabled());
+}
+
+TEST_F(Twinseeker, TheHeadersXEndsTheProgram) {
+  start_.Find(L"X").Click();
+  EXPECT_EQ(app_.WaitExit(), 0u);
 }
 
 TEST_F(Twinseeker, CancelEndsTheProgramInTheMiddleOfAFile) {
