@@ -92,6 +92,7 @@ TEST_F(Twinseeker, FindsTheGroupsThatSha256sumFindsAndDeletesOnlyCopies) {
 
   const Window main = SearchTree();
   const Window list = main.Find(L"Results");
+  main.FindContaining(L"Files found").Hover();
   main.Screenshot(L"twinseeker-results");
   std::vector<std::set<std::wstring>> shown;
   int row = 0;

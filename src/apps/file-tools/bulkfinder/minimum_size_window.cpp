@@ -20,7 +20,10 @@ constexpr COLORREF kDarkGray = 0x404040;
 
 MinimumSizeWindow::MinimumSizeWindow(const ui::Caption& title)
     : Form({.size = kSize, .border = ui::Border::kNone, .back = 0xF9F9F9, .opacity = 240}),
-      band_(*this, {.at = ui::Px(0, 0, ui::ToPixels(kSize.width), kBandHeight), .fill = 0xFEFEFE}),
+      // The tool window's thin frame; it has no title bar.
+      outline_(*this, {.at = {0, 0, kSize.width, kSize.height}, .border = kDarkGray}),
+      band_(*this,
+            {.at = ui::Px(1, 1, ui::ToPixels(kSize.width) - 2, kBandHeight - 1), .fill = 0xFEFEFE}),
       title_(*this, {.at = ui::Px(16, 0, 600, kBandHeight),
                      .text = title,
                      .font = ui::kHeadingFont,

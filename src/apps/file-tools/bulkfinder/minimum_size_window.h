@@ -28,6 +28,7 @@ class MinimumSizeWindow : public ui::Form {
 
   uint64_t minimum_ = 0;
 
+  ui::Shape outline_;
   ui::Shape band_;
   ui::Label title_;
   CloseMark exit_;

@@ -1,7 +1,6 @@
 #include "apps/file-tools/twinseeker/start_window.h"
 
 #include "apps/file-tools/widgets/size_limit_row.h"
-#include "art/file-tools.h"
 #include "art/tools.h"
 #include "common/language.h"
 #include "ui/background_drag.h"
@@ -44,11 +43,9 @@ ui::Label::Args Line(int top, Text text) {
 
 }  // namespace
 
-FileTypesPage::TypeChoice::TypeChoice(ui::Container& parent, POINT corner, const FileType& type,
-                                      ui::Asset picture)
+FileTypesPage::TypeChoice::TypeChoice(ui::Container& parent, POINT corner, const FileType& type)
     : type(type),
-      icon(parent, {.at = Px(corner.x, corner.y, 32, 32), .picture = picture}),
-      tick(parent, {.at = Px(corner.x + 42, corner.y + 5, kTypeWidth - 50, 22),
+      tick(parent, {.at = Px(corner.x, corner.y, kTypeWidth - 8, 22),
                     .text = type.name,
                     .checked = true,
                     .tooltip = win::Replace(type.extensions, L";", L" ")}) {}
@@ -58,16 +55,16 @@ FileTypesPage::FileTypesPage(ui::Container& parent, const ui::Box& at)
       types_title_(*this, Title(16, Text::FilesTypes)),
       types_prompt_(*this, Line(44, Text::SelectDuplicateTypes)),
       types_(MakeTypeChoices()),
-      sizes_title_(*this, Title(200, Text::FilesSizes)),
-      sizes_prompt_(*this, Line(228, Text::SelectSizesToIgnore)),
-      ignore_small_(*this, {.at = Px(kMargin, 258, kTypeWidth, 22),
+      sizes_title_(*this, Title(164, Text::FilesSizes)),
+      sizes_prompt_(*this, Line(192, Text::SelectSizesToIgnore)),
+      ignore_small_(*this, {.at = Px(kMargin, 222, kTypeWidth, 22),
                             .text = Text::IgnoreSmallerFiles,
                             .checked = true}),
-      minimum_(*this, {.at = Px(kMargin + kTypeWidth, 258, 72, 22), .digits_only = true}),
+      minimum_(*this, {.at = Px(kMargin + kTypeWidth, 222, 72, 22), .digits_only = true}),
       minimum_arrows_(minimum_, {.max = 1000, .value = 1}),
       unit_(*this,
-            {.at = Px(kMargin + kTypeWidth + 80, 258, 40, 22), .text = L"MB", .middle = true}),
-      note_(*this, {.at = Px(kMargin, 294, kInnerWidth, 36),
+            {.at = Px(kMargin + kTypeWidth + 80, 222, 40, 22), .text = L"MB", .middle = true}),
+      note_(*this, {.at = Px(kMargin, 258, kInnerWidth, 36),
                     .text = Text::IgnoreSmallerFilesNote,
                     .color = ui::kMutedInk}),
       back_(*this, kButtonAt(1), Text::Back),
@@ -76,13 +73,10 @@ FileTypesPage::FileTypesPage(ui::Container& parent, const ui::Box& at)
 }
 
 std::deque<FileTypesPage::TypeChoice> FileTypesPage::MakeTypeChoices() {
-  namespace art = art::file_tools;
-  const ui::Asset pictures[std::size(kFileTypes)] = {
-      art::kImages, art::kAudio, art::kVideo, art::kArchives, art::kApplications, art::kDocuments};
   std::deque<TypeChoice> choices;
   for (int i = 0; i < std::ssize(kFileTypes); ++i) {
-    const POINT corner{kMargin + i % kTypesInRow * kTypeWidth, 76 + i / kTypesInRow * 52};
-    choices.emplace_back(*this, corner, kFileTypes[i], pictures[i]);
+    const POINT corner{kMargin + i % kTypesInRow * kTypeWidth, 80 + i / kTypesInRow * 32};
+    choices.emplace_back(*this, corner, kFileTypes[i]);
   }
   return choices;
 }

@@ -29,10 +29,9 @@ class FileTypesPage : public ui::Panel {
 
  private:
   struct TypeChoice {
-    TypeChoice(ui::Container& parent, POINT corner, const FileType& type, ui::Asset picture);
+    TypeChoice(ui::Container& parent, POINT corner, const FileType& type);
 
     const FileType& type;
-    ui::Picture icon;
     ui::CheckBox tick;
   };
 
