@@ -20,12 +20,12 @@ using ui::Px;
 constexpr int kWidth = 852;  // 12780 x 8610 twips.
 constexpr int kHeight = 574;
 constexpr int kStripHeight = 48;
-constexpr int kBarHeight = 96;
+constexpr int kBarHeight = 112;
 constexpr int kBarTop = kHeight - kBarHeight;
-constexpr int kSideWidth = 248;
-constexpr int kResultsLeft = kMargin + kSideWidth + kMargin;
-constexpr int kResultsWidth = kWidth - kResultsLeft - kMargin;
+constexpr int kSideWidth = 164;  // Up to the list, which has its designed size.
 constexpr int kNoticeHeight = 28;
+// Twips: the designed size, at the right.
+constexpr ui::Box kResults = {12780 - 120 - 9960, 1200, 9960, 5415};
 
 constexpr COLORREF kPage = 0xEBEBEB;
 constexpr COLORREF kBarGray = 0x404040;
@@ -34,10 +34,10 @@ constexpr COLORREF kBlue = 0xE3AF11;  // Red 17, green 175, blue 227.
 constexpr wchar_t kSelectFolder[] = L"Select Folder";
 
 std::vector<ResultList::Column> ResultColumns() {
-  return {{Field::kName, {L"File Name", ui::ToTwips(160)}},
+  return {{Field::kName, {L"File Name", ui::ToTwips(170)}},
           {Field::kSize, {L"Size", ui::ToTwips(70), ui::Align::kRight}},
-          {Field::kFolder, {L"In Folder", ui::ToTwips(128)}},
-          {Field::kModified, {L"Last Date Modified", ui::ToTwips(120)}},
+          {Field::kFolder, {L"In Folder", ui::ToTwips(220)}},
+          {Field::kModified, {L"Last Date Modified", ui::ToTwips(130)}},
           {Field::kType, {L"Type", ui::ToTwips(60)}}};
 }
 
@@ -74,8 +74,7 @@ SearchWindow::SearchWindow(const std::wstring& folder)
                      .font = ui::kHeadingFont,
                      .color = kBarGray,
                      .middle = true}),
-      side_(*this, {.at = Px(kMargin, kStripHeight + kMargin, kSideWidth,
-                             kBarTop - kStripHeight - 2 * kMargin)}),
+      side_(*this, {.at = Px(8, 80, kSideWidth, kBarTop - 80 - 8)}),
       pattern_title_(side_, SideTitle(0, L"Search for files:")),
       pattern_(side_, Px(0, 20, kSideWidth - 28, 22)),
       help_(side_, {.at = Px(kSideWidth - 20, 20, 20, 22),
@@ -85,19 +84,17 @@ SearchWindow::SearchWindow(const std::wstring& folder)
                     .cursor = IDC_HAND}),
       help_stop_(side_, {.at = Px(kSideWidth - 23, 18, 26, 26), .text = L"Search help"}),
       locations_title_(side_, SideTitle(58, L"Look in:")),
-      locations_(side_, {.at = Px(0, 78, kSideWidth, 200)}),
-      add_folder_(side_, SideButton(286), L"Add Folder"),
-      options_title_(side_, SideTitle(334, L"Options")),
-      size_(side_, SideButton(354), L"Size"),
-      results_(*this, {.at = Px(kResultsLeft, kStripHeight + kMargin, kResultsWidth,
-                                kBarTop - kStripHeight - 2 * kMargin),
-                       .columns = ResultColumns()}),
+      locations_(side_, {.at = Px(0, 78, kSideWidth, 180)}),
+      add_folder_(side_, SideButton(266), L"Add Folder"),
+      options_title_(side_, SideTitle(314, L"Options")),
+      size_(side_, SideButton(334), L"Size"),
+      results_(*this, {.at = kResults, .columns = ResultColumns()}),
       bar_(*this, {.at = Px(0, kBarTop, kWidth, kBarHeight), .back = kBarGray}),
-      current_folder_(bar_, BarLabel(kMargin, kNoticeHeight + 8, 560, L"Current path")),
-      files_searched_(bar_, BarLabel(kMargin, kNoticeHeight + 32, 272, L"Files Searched")),
-      files_found_(bar_, BarLabel(kMargin + 288, kNoticeHeight + 32, 272, L"Files Found")),
-      cancel_(bar_, Px(kWidth - kMargin - 218, kNoticeHeight + 16, 105, 36), L"Cancel"),
-      search_(bar_, Px(kWidth - kMargin - 105, kNoticeHeight + 16, 105, 36), L"Serach",
+      current_folder_(bar_, BarLabel(kMargin, kNoticeHeight + 22, 560, L"Current path")),
+      files_searched_(bar_, BarLabel(kMargin, kNoticeHeight + 50, 272, L"Files Searched")),
+      files_found_(bar_, BarLabel(kMargin + 288, kNoticeHeight + 50, 272, L"Files Found")),
+      cancel_(bar_, Px(kWidth - kMargin - 218, kNoticeHeight + 24, 105, 36), L"Cancel"),
+      search_(bar_, Px(kWidth - kMargin - 105, kNoticeHeight + 24, 105, 36), L"Serach",
               ui::kAccent),
       // Over the bar's top edge, where nothing else lies.
       notice_(bar_, Px(0, 0, kWidth, kNoticeHeight), L"Files scanning please wait...", ui::kTopLeft,
