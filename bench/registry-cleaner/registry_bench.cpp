@@ -1,7 +1,10 @@
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <chrono>
+#include <span>
 #include <string>
 
 #include "apps/registry-cleaner/engine/backup_reader.h"
@@ -10,7 +13,10 @@
 #include "bench/support/bench.h"
 #include "common/one_click.h"
 #include "support/driver.h"
+#include "support/files.h"
+#include "win/file.h"
 #include "win/format.h"
+#include "win/path.h"
 #include "win/registry.h"
 
 namespace {
@@ -102,6 +108,30 @@ void MeasureStop() {
   bench::ReportLimit("hivescrub: Stop during a scan", seconds * 1000, 200, "ms");
 }
 
+// The longest that a question waits while the Restore Manager loads a large backup: each waits for
+// the program's next turn of its message loop.
+void MeasureAnswers(std::span<const BackupItem> items) {
+  const std::wstring folder = LR"(C:\Suite\RegBackups)";
+  support::Must(win::CreateFolders(folder));
+  DoBackUP(win::JoinPath(folder, L"Backup (2026-12-16 15,04,05)"), items, {}).Ignore();
+  const support::App app(L"hivescrub");
+  app.WaitWindowWith(Text::Restore).Find(Text::Restore).Click();
+  const support::Window list = app.WaitWindow(Text::RestoreRegistryBackups);
+  list.OpenMenu(Text::File);
+  app.PickMenu(Text::EditWithRestoreManager);
+  const support::Window manager = app.WaitWindow(Text::RestoreManager);
+  const HWND bar = FindWindowExW(manager.hwnd(), nullptr, PROGRESS_CLASSW, nullptr);
+  const int count = static_cast<int>(items.size());
+  ULONGLONG slowest = 0;
+  for (DWORD_PTR position = 0; static_cast<int>(position) < count;) {
+    const ULONGLONG start = GetTickCount64();
+    if (!SendMessageTimeoutW(bar, PBM_GETPOS, 0, 0, SMTO_NORMAL, 5000, &position)) break;
+    slowest = std::max(slowest, GetTickCount64() - start);
+  }
+  bench::ReportLimit("Restore Manager: slowest answer, loading 40,000",
+                     static_cast<double>(slowest), 100, "ms");
+}
+
 void MeasureBackup() {
   constexpr int kFew = 10'000;
   constexpr int kMany = 40'000;
@@ -125,6 +155,7 @@ void MeasureBackup() {
   // Linear growth gives 1, and quadratic growth 4.
   bench::ReportRatio("backup: write 40,000 against 4 x 10,000", write(kMany), 4 * write(kFew), 1.5);
   bench::ReportRatio("backup: load 40,000 against 4 x 10,000", load(kMany), 4 * load(kFew), 1.5);
+  MeasureAnswers(items);
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ find "$drive/users" -type l -print0 | while IFS= read -r -d '' link; do
 done
 echo disable >"$WINEPREFIX/.update-timestamp"
 
-cp /usr/share/wine/fonts/{tahoma*,marlett}.ttf "$drive/windows/Fonts"
+# Windows has these; Wine ships look-alikes of them.
+cp /usr/share/wine/fonts/{tahoma*,marlett,wingding}.ttf "$drive/windows/Fonts"
 mkdir -p "$XDG_DATA_HOME"
 # Test programs refuse to run without this.
 echo "This prefix is a sandbox." >"$drive/sandbox.marker"

@@ -29,6 +29,15 @@ win::Status SettingsStore::RemoveValue(std::wstring_view application, std::wstri
   return win::DeleteRegValue(SectionKey(application, section), value);
 }
 
+std::vector<std::wstring> SettingsStore::ValueNames(std::wstring_view application,
+                                                    std::wstring_view section) {
+  std::vector<std::wstring> names;
+  if (const win::Result<win::Key> key = win::Key::Open(SectionKey(application, section))) {
+    for (const win::RegValue& value : key->Values()) names.push_back(value.name);
+  }
+  return names;
+}
+
 std::wstring Setting::Read(std::wstring_view other_fallback) const {
   return SettingsStore::ReadValue(application, section, value, other_fallback);
 }

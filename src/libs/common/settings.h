@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "win/status.h"
 
@@ -24,6 +25,9 @@ class SettingsStore {
                                 std::wstring_view value, std::wstring_view text);
   static win::Status RemoveValue(std::wstring_view application, std::wstring_view section,
                                  std::wstring_view value);
+  // For a section whose values a program names as it goes.
+  static std::vector<std::wstring> ValueNames(std::wstring_view application,
+                                              std::wstring_view section);
 };
 
 // The one definition of a setting, shared by its writers and readers.

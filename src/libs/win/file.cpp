@@ -100,13 +100,17 @@ const Writer& ThisWriter() {
   return writer;
 }
 
-// A writer that cannot be asked counts as alive: only a file whose writer is gone is cleared.
+// A writer that cannot be asked counts as alive: only a file whose writer is gone is cleared. Only
+// the least of rights is asked for, which Windows grants for nearly every process, so that a later
+// process that has been given the id is told apart by its start and does not keep the file.
 bool IsAlive(const Writer& writer) {
-  const Result<Process> process = Process::Open(writer.id);
+  const Result<Process> process = Process::Open(writer.id, PROCESS_QUERY_LIMITED_INFORMATION);
   if (!process) return process.status().code() != ERROR_INVALID_PARAMETER;
-  if (!process->IsRunning()) return false;
-  const std::optional<uint32_t> start = StartOf(process->get());
-  return !start || *start == writer.start;
+  if (const std::optional<uint32_t> start = StartOf(process->get());
+      start && *start != writer.start) {
+    return false;
+  }
+  return process->ExitCode().value_or(STILL_ACTIVE) == STILL_ACTIVE;
 }
 
 std::wstring_view CutName(std::wstring_view name) {
@@ -157,10 +161,17 @@ std::vector<BesideFile> FindBesideFiles(std::wstring_view folder,
   return found;
 }
 
-void ClearAbandoned(const std::vector<BesideFile>& files) {
+// True when a living writer's file is among them.
+bool ClearAbandoned(const std::vector<BesideFile>& files) {
+  bool any_alive = false;
   for (const BesideFile& file : files) {
-    if (!IsAlive(file.writer)) DeleteFileW(ExtendedPath(file.path).c_str());
+    if (IsAlive(file.writer)) {
+      any_alive = true;
+    } else {
+      DeleteFileW(ExtendedPath(file.path).c_str());
+    }
   }
+  return any_alive;
 }
 
 // Writes a new file in the folder of `path`, and lets `name` give it its place. After a failure
@@ -303,9 +314,9 @@ bool IsBeingWritten(std::wstring_view path) {
   return std::ranges::any_of(files, [](const BesideFile& file) { return IsAlive(file.writer); });
 }
 
-void ClearAbandonedWrites(std::wstring_view folder) {
-  if (folder.empty()) return;
-  ClearAbandoned(FindBesideFiles(OrdinaryPath(ExtendedPath(folder))));
+bool ClearAbandonedWrites(std::wstring_view folder) {
+  if (folder.empty()) return false;
+  return ClearAbandoned(FindBesideFiles(OrdinaryPath(ExtendedPath(folder))));
 }
 
 Result<FileInfo> QueryFile(std::wstring_view path) {

@@ -87,8 +87,9 @@ Status WriteNewFile(std::wstring_view path, const std::function<Status(File&)>& 
 // True while a process that is still running writes beside `path`.
 bool IsBeingWritten(std::wstring_view path);
 // Clears what writes beside the files of `folder` left when their process ended first (killed,
-// crashed, or the power cut). Files that a running process is writing are never touched.
-void ClearAbandonedWrites(std::wstring_view folder);
+// crashed, or the power cut). Files that a running process is writing are never touched; true when
+// there are any.
+bool ClearAbandonedWrites(std::wstring_view folder);
 
 // Describes a link itself, not its target.
 Result<FileInfo> QueryFile(std::wstring_view path);

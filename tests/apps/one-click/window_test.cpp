@@ -5,6 +5,35 @@
 namespace quickaudit {
 namespace {
 
+// What the screen shows in the middle of a row of pixels of a button, counted from its top.
+COLORREF PixelOf(const Window& button, int row) {
+  const RECT box = button.Bounds();
+  const HDC screen = GetDC(nullptr);
+  const COLORREF pixel = GetPixel(screen, (box.left + box.right) / 2, box.top + row);
+  ReleaseDC(nullptr, screen);
+  return pixel;
+}
+
+// The two outer lines of a button's top edge.
+struct Edge {
+  COLORREF outline, inner;
+};
+
+// Within what the window's slight see-through can change.
+bool Near(COLORREF shown, COLORREF drawn) {
+  const auto close = [](int a, int b) { return std::abs(a - b) <= 8; };
+  return close(GetRValue(shown), GetRValue(drawn)) && close(GetGValue(shown), GetGValue(drawn)) &&
+         close(GetBValue(shown), GetBValue(drawn));
+}
+
+void WaitEdge(const Window& button, Edge drawn, const char* state) {
+  WaitUntil(
+      [&] {
+        return Near(PixelOf(button, 0), drawn.outline) && Near(PixelOf(button, 1), drawn.inner);
+      },
+      state);
+}
+
 class WindowTest : public ProgramTest {
  protected:
   WindowTest() {
@@ -141,6 +170,32 @@ TEST_F(WindowTest, ShowsProgressHandsOverToDetailsAndFixesInTwoGoes) {
   EXPECT_EQ(seams_.SessionEnds(), Names{});
 }
 
+TEST_F(WindowTest, ButtonsHaveTheRoundedGradientFaceAndArrowsMoveTheFocus) {
+  const Window main = Open();
+  ReportDone();
+  const Window fix_now = main.Find(Text::FixNow);
+  const Window cancel = main.Find(Text::Cancel);
+  WaitEdge(fix_now, {RGB(0x32, 0x75, 0xA7), RGB(0x48, 0xD8, 0xFB)}, "the focus border");
+  main.Find(Text::CleanupRequirement).Hover();
+  WaitEdge(cancel, {RGB(0x70, 0x70, 0x70), RGB(0xFF, 0xFF, 0xFF)}, "the face at rest");
+  cancel.Hover();
+  WaitEdge(cancel, {RGB(0x32, 0x75, 0xA7), RGB(0xFF, 0xFF, 0xFF)}, "the face under the pointer");
+  cancel.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 8));
+  WaitEdge(cancel, {RGB(0x1D, 0x41, 0x5C), RGB(0x71, 0x9C, 0xB3)}, "the pressed face");
+  cancel.Send(WM_LBUTTONUP, 0, MAKELPARAM(-8, -8));  // Let go beyond the button: no click.
+
+  EXPECT_EQ(main.Focused().hwnd(), cancel.hwnd());
+
+  const HWND registry = RowOf(main, kRegistry).Find(Text::RowDetails).hwnd();
+  const HWND shortcuts = RowOf(main, kShortcuts).Find(Text::RowDetails).hwnd();
+  Window(registry).Press(VK_RIGHT);
+  EXPECT_EQ(main.Focused().hwnd(), shortcuts);
+  main.Press(VK_UP);
+  EXPECT_EQ(main.Focused().hwnd(), registry);
+  main.Close();
+  app_->WaitExit();
+}
+
 TEST_F(WindowTest, AlternatesTheBannerAndSurvivesCleanersKilledInMidScanAndMidFix) {
   const Window main = Open();
   ReportProgress();
@@ -239,7 +294,10 @@ TEST_F(WindowTest, AutomaticModeAsksAboutBrowsersAndComesBackOnce) {
   ReportDone();
   small.Find(Text::ScanDonePressFixNow);
   EXPECT_EQ(OpacityOf(main), 0);
-  small.Find(Text::Details).Click();
+  // At rest the face is a ramp from its sky blue lightened.
+  const Window details = small.Find(Text::Details);
+  WaitUntil([&] { return Near(PixelOf(details, 2), RGB(43, 199, 251)); }, "the face at rest");
+  details.Click();
   WaitMinimized(main, false);
 
   // As its taskbar button does.

@@ -201,10 +201,12 @@ TEST_F(BackupTest, AHalfWrittenPairIsNeverListedAndTheNextBackupClearsIt) {
   MakeFile(half + kAnnotatedExtension);
   const auto listed = [] {
     std::vector<std::wstring> paths;
-    for (const BackupFile& backup : ListWholeBackups(kFolder)) paths.push_back(backup.path);
+    for (const BackupFile& backup : TidyAndListBackups(kFolder)) paths.push_back(backup.path);
     return paths;
   };
-  EXPECT_EQ(listed(), std::vector{whole});
+  const std::wstring exported = win::JoinPath(kFolder, L"exported.reg");
+  // A ".reg" file alone is not the suite's, and is listed like the others.
+  EXPECT_EQ(listed(), (std::vector{whole, exported}));
   EXPECT_TRUE(win::IsFile(half + kAnnotatedExtension));
 
   ASSERT_TRUE(writer.Terminate());
@@ -213,9 +215,8 @@ TEST_F(BackupTest, AHalfWrittenPairIsNeverListedAndTheNextBackupClearsIt) {
   std::vector<std::wstring> left;
   for (const win::FileInfo& file : *win::ListFolder(kFolder)) left.push_back(file.path);
   std::ranges::sort(left);
-  EXPECT_EQ(left, (std::vector<std::wstring>{path_ + kAnnotatedExtension, whole,
-                                             win::JoinPath(kFolder, L"exported.reg")}));
-  EXPECT_EQ(listed(), std::vector{whole});
+  EXPECT_EQ(left, (std::vector<std::wstring>{path_ + kAnnotatedExtension, whole, exported}));
+  EXPECT_EQ(listed(), (std::vector{whole, exported}));
 }
 
 TEST_F(BackupTest, WhatChangedSinceTheScanStays) {

@@ -332,12 +332,12 @@ TEST_F(HivescrubTest, DamagedBackupsAreReportedAndChangeNothing) {
   PlantBackup(L"B",
               L"HKEY_CURRENT_USER|Software\\Kept|a|wh\r\n"
               L"hkey_current_user|Software\\Kept|a|x|Low|Fonts\r\n");
-  // Halves of pairs are no backups.
+  // An annotated file alone is what a killed fix left; a ".reg" file alone is the user's.
   MakeFile(win::JoinPath(kBackups, L"C.qzreg"));
   MakeFile(win::JoinPath(kBackups, L"D.reg"));
   const App app(L"hivescrub");
   const Window backups = OpenBackups(app);
-  EXPECT_EQ(backups.ListView().RowCount(), 2);
+  EXPECT_EQ(backups.ListView().RowCount(), 3);
   EXPECT_FALSE(win::IsFile(win::JoinPath(kBackups, L"C.qzreg")));
   EXPECT_TRUE(win::IsFile(win::JoinPath(kBackups, L"D.reg")));
   PickFromBar(app, backups, Text::File, Text::CheckAll);
@@ -345,14 +345,23 @@ TEST_F(HivescrubTest, DamagedBackupsAreReportedAndChangeNothing) {
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::BackupFileInvalid));
   for (int field = 0; field < 2; ++field) EXPECT_TRUE(app.AnswerMessage().ends_with(L"is: 3"));
   EXPECT_TRUE(app.AnswerMessage().starts_with(L"Incorrect Format"));
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::BackupFileInvalid));
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::ItemsCouldNotBeRestored) + L": 2");
   EXPECT_TRUE(kept.IsThere());
+
+  backups.ListView().SelectRow(2);
+  PickFromBar(app, backups, Text::File, Text::EditWithRestoreManager);
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::BackupFileInvalid));
+  support::WaitUntil([&] { return !app.FindWindowNow(Text::RestoreManager); },
+                     "the Restore Manager has closed");
+  EXPECT_TRUE(win::IsFile(win::JoinPath(kBackups, L"D.reg")));
 }
 
 // The window answers at every moment of the load, and its bar moves. A line that is cut short halts
-// the load at its message; closing the window there ends the load, and the program goes on.
+// the load at its message; closing the window there ends the load, and the program goes on. The
+// backup is large enough for the load to take several turns of the message loop.
 TEST_F(HivescrubTest, ALargeBackupLoadsWhileTheWindowAnswers) {
-  constexpr int kItems = 40'000;
+  constexpr int kItems = 100'000;
   const auto plant = [&](const std::vector<int>& cut_short) {
     std::wstring lines = win::Format(L"//KeysCount = {}\r\n", kItems);
     for (int i = 0; i < kItems; ++i) {
@@ -384,25 +393,21 @@ TEST_F(HivescrubTest, ALargeBackupLoadsWhileTheWindowAnswers) {
   backups.WaitGone();
 
   const Window manager = OpenRestoreManager(app);
-  const HWND list = manager.ListView().hwnd();
   const HWND bar = bar_of(manager);
-  // Each question waits for the program's next turn of its message loop.
-  const auto ask = [&](HWND window, UINT message) {
-    DWORD_PTR answer = 0;
-    EXPECT_TRUE(SendMessageTimeoutW(window, message, 0, 0, SMTO_NORMAL, 1000, &answer));
-    return static_cast<int>(answer);
-  };
-  std::vector<int> counts, positions;
+  // Each question waits for the program's next turn of its message loop, so that every turn of the
+  // load is seen. The bar and the rows are shown together.
+  std::vector<int> positions;
   const ULONGLONG start = GetTickCount64();
-  while ((counts.empty() || counts.back() < kItems) && !HasFailure() &&
+  while ((positions.empty() || positions.back() < kItems) && !HasFailure() &&
          GetTickCount64() - start < support::kPatienceMs) {
-    counts.push_back(ask(list, LVM_GETITEMCOUNT));
-    positions.push_back(ask(bar, PBM_GETPOS));
+    DWORD_PTR position = 0;
+    EXPECT_TRUE(SendMessageTimeoutW(bar, PBM_GETPOS, 0, 0, SMTO_NORMAL, 1000, &position));
+    positions.push_back(static_cast<int>(position));
   }
-  ASSERT_EQ(counts.back(), kItems);
-  const auto midway = [](int value) { return value > 0 && value < kItems; };
-  EXPECT_TRUE(std::ranges::any_of(counts, midway));
-  EXPECT_TRUE(std::ranges::any_of(positions, midway));
+  ASSERT_EQ(positions.back(), kItems);
+  EXPECT_EQ(rows(manager), kItems);
+  EXPECT_TRUE(
+      std::ranges::any_of(positions, [](int value) { return value > 0 && value < kItems; }));
   manager.Find(Text::CheckAll).Click();
   EXPECT_TRUE(manager.ListView().IsRowChecked(kItems - 1));
 }

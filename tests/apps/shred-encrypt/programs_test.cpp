@@ -161,8 +161,28 @@ TEST(Filecloak, ClearsThePlainTextThatAKilledDecryptionLeft) {
   ASSERT_EQ(tree.Files().size(), 2u);
   EXPECT_FALSE(tree.Has(L"film.avi"));
 
-  const App next(L"filecloak", {coded});
-  next.WaitWindow(L"Encrypt /Decrypt").Edit(1).WaitText(plain);
+  {
+    const App next(L"filecloak", {coded});
+    next.WaitWindow(L"Encrypt /Decrypt").Edit(1).WaitText(plain);
+    EXPECT_EQ(tree.Files(), Names{L"film.avi.ecp"});
+  }
+
+  // Into a folder that no later run uses: the next start clears it, even with no file.
+  const std::wstring elsewhere = tree / L"elsewhere\\film.avi";
+  support::Must(win::CreateFolders(tree / L"elsewhere"));
+  {
+    App killed(L"filecloak", {coded});
+    const Window window = OpenCloak(killed, plain);
+    window.Find(L"..", 1).Click();
+    killed.AnswerFileDialog(elsewhere);
+    window.Edit(1).WaitText(elsewhere);
+    window.Find(Text::Decrypt).Click();
+    window.FindContaining(Text::PercentDone);
+    killed.Kill();
+  }
+  ASSERT_EQ(tree.Files().size(), 2u);
+  const App next(L"filecloak");
+  next.WaitWindow(L"Encrypt /Decrypt");
   EXPECT_EQ(tree.Files(), Names{L"film.avi.ecp"});
 }
 

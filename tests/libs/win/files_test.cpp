@@ -7,11 +7,13 @@
 #include "support/driver.h"
 #include "win/drives.h"
 #include "win/exists.h"
+#include "win/format.h"
 #include "win/launch.h"
 #include "win/path.h"
 #include "win/remove.h"
 #include "win/shortcut.h"
 #include "win/text.h"
+#include "win/text_reader.h"
 #include "win/walk.h"
 
 namespace {
@@ -298,7 +300,7 @@ TEST(RewriteFile, ClearsWhatAKilledWriterLeftButNeverALivingWritersFile) {
             1);
 
   EXPECT_EQ(win::RewriteFile(tree / name, win::AsBytes("second")), Status());
-  win::ClearAbandonedWrites(tree / folder);
+  EXPECT_TRUE(win::ClearAbandonedWrites(tree / folder));
   EXPECT_EQ(tree.Files(), begun);
 
   Kill(first);
@@ -307,9 +309,65 @@ TEST(RewriteFile, ClearsWhatAKilledWriterLeftButNeverALivingWritersFile) {
   EXPECT_EQ(win::RewriteFile(tree / name, win::AsBytes("third")), Status());
   EXPECT_EQ(tree.Files().size(), 3u);
   Kill(second);
-  win::ClearAbandonedWrites(tree / folder);
+  EXPECT_FALSE(win::ClearAbandonedWrites(tree / folder));
   EXPECT_EQ(tree.Files(), (Names{name, other}));
   EXPECT_EQ(tree.Read(name) + tree.Read(other), "thirdother");
+}
+
+// A leftover whose writer's id now belongs to another process is cleared all the same.
+TEST(RewriteFile, TellsAWriterFromALaterProcessOfTheSameId) {
+  const TempTree tree;
+  FILETIME created, exited, kernel, user;
+  ASSERT_TRUE(GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user));
+  const uint32_t start = static_cast<uint32_t>(
+      (uint64_t{created.dwHighDateTime} << 32 | created.dwLowDateTime) / 10'000);
+  const auto leftover = [&](uint32_t writer_start) {
+    return tree.Write(
+        win::Format(L"list.txt.{:x}-{:x}-0.vorlen-new", GetCurrentProcessId(), writer_start));
+  };
+  const std::wstring mine = leftover(start);
+  leftover(start + 1);
+  win::ClearAbandonedWrites(tree.path());
+  EXPECT_EQ(tree.Files(), Names{win::FileName(mine)});
+  EXPECT_TRUE(win::IsBeingWritten(tree / L"list.txt"));
+}
+
+// Each piece ends with a line, so that neither a line end nor a character is cut in two.
+TEST(TextReader, GivesWholeLinesThatMakeUpTheWholeText) {
+  constexpr size_t kPiece = win::TextReader::kPieceBytes;
+  const TempTree tree;
+  const auto ansi = [](const std::string& text) { return win::Bytes(text.begin(), text.end()); };
+  const auto lines = [](std::wstring_view letters) {
+    std::wstring text;
+    for (int i = 0; text.size() < 3 * kPiece; ++i) {
+      text += win::Format(L"line {} {}{}", i, letters,
+                          i % 3 == 0   ? L"\r\n"
+                          : i % 3 == 1 ? L"\n"
+                                       : L"\r");
+    }
+    return text + std::wstring(2 * kPiece, L'x') + L"\r\nthe last line has no end";
+  };
+  const std::pair<const wchar_t*, win::Bytes> kFiles[] = {
+      {L"ansi", ansi(win::ToAnsi(lines(L"abc")))},
+      {L"utf-8", win::EncodeText(lines(L"\u00E9\u0416\U0001F600"))},
+      {L"utf-16", win::EncodeUtf16(lines(L"\u00E9\u0416\U0001F600"))},
+  };
+  for (const auto& [name, bytes] : kFiles) {
+    SCOPED_TRACE(name);
+    win::Result<win::TextReader> reader =
+        win::TextReader::Open(tree.Write(name, win::AsChars(bytes)));
+    ASSERT_TRUE(reader);
+    std::wstring whole;
+    int pieces = 0;
+    for (std::wstring piece = *reader->Next(); !piece.empty(); piece = *reader->Next(), ++pieces) {
+      if (whole.size() + piece.size() < win::DecodeText(bytes).size()) {
+        EXPECT_TRUE(piece.ends_with(L'\n') || piece.ends_with(L'\r'));
+      }
+      whole += piece;
+    }
+    EXPECT_GE(pieces, 4);
+    EXPECT_EQ(whole, win::DecodeText(bytes));
+  }
 }
 
 TEST(File, HasSixtyFourBitSizesAndOneIdUnderEveryPath) {

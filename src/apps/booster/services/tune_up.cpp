@@ -1,6 +1,7 @@
 #include "apps/booster/services/tune_up.h"
 
 #include "common/settings.h"
+#include "win/file.h"
 #include "win/format.h"
 #include "win/listings.h"
 #include "win/path.h"
@@ -19,8 +20,10 @@ constexpr common::Setting kNextSnapshot{L"Quorvanex", L"PC Vorlen 2014", L"lst_s
 
 constexpr DWORD kFinalPauseMs = 2000;
 
-// Each with its whole file name for a title, in the order of a file list.
+// Each with its whole file name for a title, in the order of a file list. Every snapshot has a name
+// of its own, so no later write to it would clear what a killed one left: the listing does.
 std::vector<SavedState> StatesIn(std::wstring_view folder, std::wstring_view extension) {
+  win::ClearAbandonedWrites(folder);
   std::vector<SavedState> files;
   for (const win::FileInfo& file : win::FilesEndingIn(folder, extension)) {
     files.push_back({file.path, std::wstring(file.name())});

@@ -74,7 +74,7 @@ class MainWindow : public ui::Form {
                              .text = Text::AutoRepairShutdown,
                              .font = ui::kLeadFont,
                              .tooltip = Text::AutoRepairShutdownTip}};
-  controls::PushButton stop_{*this, {.at = footer_.ButtonAt(0, 120)}};
+  Button stop_{*this, {.at = footer_.ButtonAt(0, 120)}};
 
   ui::Timer poll_{*this, {.interval_ms = kEndWatchMs, .running = true}};
   ui::Timer window_state_watch_{*this, {.interval_ms = kIdleWatchMs, .running = true}};

@@ -36,9 +36,14 @@ class RegVorlen_ProcessingForm : public ui::Form {
   std::chrono::milliseconds since_order_{0};
   int busy_step_ = 1;
 
-  ui::HeaderBand header_{*this, {.icon = art::tools::kQuickaudit, .title = common::kSuiteName}};
-  ui::Picture back_{
-      *this, {.at = Px(0, ui::kHeaderHeight, 612, 355), .picture = pictures::kProcessingBack}};
+  ui::Picture back_{*this, {.at = Px(0, 0, 612, 427), .picture = pictures::kProcessingBack}};
+  // On the band of the background.
+  ui::Label title_{*this,
+                   {.at = Px(ui::kMargin, 0, 580, ui::kHeaderHeight),
+                    .text = common::kSuiteName,
+                    .font = ui::kTitleFont,
+                    .color = ui::kWhite,
+                    .middle = true}};
   ui::Label message_{*this,
                      {.at = Px(16, 92, 580, 32),
                       .text = Text::FixingIssues,

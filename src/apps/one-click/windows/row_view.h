@@ -3,7 +3,6 @@
 
 #include "apps/one-click/windows/style.h"
 #include "controls/gif_player/gif_player.h"
-#include "controls/push_button.h"
 #include "ui/container.h"
 #include "ui/shape.h"
 
@@ -53,10 +52,12 @@ class RowView : public ui::Panel {
                    .font = ui::TrebuchetBold(10),
                    .color = ui::kAccent,
                    .middle = true,
-                   .name = L"size"}};
+                   .name = L"size",
+                   // Only the disk and the traces free room.
+                   .visible = category_ == kDisk || category_ == kPrivacy}};
   ui::Picture mark_{*this, {.at = Px(370, 31, 28, 28)}};
   controls::GifPlayer busy_{*this, {.at = mark_.bounds()}};
-  controls::PushButton button_{*this, {.at = Px(413, 31, 84, ui::kButtonHeight)}};
+  Button button_{*this, {.at = Px(413, 31, 84, ui::kButtonHeight)}};
 };
 
 }  // namespace quickaudit

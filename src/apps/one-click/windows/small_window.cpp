@@ -24,7 +24,6 @@ scan_Process::scan_Process()
       programs_(win::RunningPrograms()) {
   SetPosition(ui::Position::kBottomRight);
   Move(bounds().left - kInset.width, bounds().top - kInset.height);
-  details_.SetBackColor(kSkyBlue);
 
   restore_.Click = details_.Click = [this] { BringBack(); };
   Closing = [this](bool&) { BringBack(); };

@@ -5,7 +5,6 @@
 
 #include "apps/one-click/windows/style.h"
 #include "controls/picture/luc_picture.h"
-#include "controls/push_button.h"
 #include "controls/styled_progress/styled_progress_bar.h"
 #include "ui/form.h"
 #include "ui/shape.h"
@@ -40,25 +39,32 @@ class scan_Process : public ui::Form {
   ui::Shape frame_{*this, {.at = Px(0, 0, kWidth, kHeight), .border = kBandColor}};
   ui::Shape band_{*this, {.at = Px(0, 0, kWidth, 36), .fill = kBandColor}};
   ui::Shape accent_{*this, {.at = Px(1, 36, kWidth - 2, 3), .fill = kSkyBlue}};
-  ui::Picture logo_{*this, {.at = Px(12, 9, 18, 18), .picture = pictures::kSmallLogo}};
+  controls::lucPicture logo_{*this, {.at = Px(12, 9, 18, 18), .picture = pictures::kSmallLogo}};
   ui::Label title_{*this,
                    {.at = Px(38, 0, 336, 36),
                     .text = L"PC Vorlen 2014 - 1-Click quickaudit",
                     .font = ui::TrebuchetBold(10.5f),
                     .color = ui::kWhite,
                     .middle = true}};
-  ui::Picture restore_{*this,
-                       {.at = Px(kWidth - 40, 0, 36, 36),
-                        .picture = pictures::kRestore,
-                        .name = L"restore",
-                        .cursor = IDC_HAND}};
+  // A square in Wingdings.
+  ui::Label restore_{*this,
+                     {.at = Px(kWidth - 40, 0, 36, 36),
+                      .text = L"p",
+                      .font = {.face = L"Wingdings", .points = 14.25f},
+                      .color = ui::kWhite,
+                      .align = ui::Align::kCenter,
+                      .middle = true,
+                      .name = L"restore",
+                      .cursor = IDC_HAND}};
   controls::lucPicture spinner_{
       *this,
       {.at = Px(2, 68, 120, 120),
        .picture = pictures::kComet,
        .rotate_enabled = true,
        .shadow = controls::lucPicture::Shadow{.x = 1, .y = 1, .opacity = 15}}};
-  ui::Picture computer_{*this, {.at = spinner_.bounds(), .picture = pictures::kScannedPc}};
+  // In the spinner's middle.
+  controls::lucPicture computer_{*this,
+                                 {.at = Px(44, 110, 36, 36), .picture = pictures::kScannedPc}};
   ui::Label heading_{*this,
                      {.at = Px(124, 84, 277, 24),
                       .text = Text::CurrentScanProcess,
@@ -80,8 +86,8 @@ class scan_Process : public ui::Form {
                                    {.at = Px(16, 52, kWidth - 32, 14),
                                     .color = RGB(17, 175, 227),
                                     .scrolling = controls::BarLook::kSmooth}};
-  controls::PushButton details_{
-      *this, {.at = Px(305, 192, 96, ui::kButtonHeight), .text = Text::Details, .primary = true}};
+  Button details_{
+      *this, {.at = Px(305, 192, 96, ui::kButtonHeight), .text = Text::Details, .back = kSkyBlue}};
 
   ui::Timer warm_up_{*this, {.interval_ms = 900, .running = true}};
   ui::Timer spin_{*this, {.interval_ms = 10}};

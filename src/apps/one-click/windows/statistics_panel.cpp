@@ -34,10 +34,9 @@ StatisticsPanel::Outcome::Outcome(ui::Container& panel, Category category)
                      .overflow = ui::Overflow::kShrink,
                      .name = L"outcome"}) {}
 
-StatisticsPanel::Line::Line(ui::Container& panel, int place, ui::Asset picture, Text title)
+StatisticsPanel::Line::Line(ui::Container& panel, int place, Text title)
     : rule(panel, {.at = InLine(place, 0, 513, 1), .fill = ui::kRuleGray}),
-      icon(panel, {.at = InLine(place, 4, 18), .picture = picture}),
-      caption(panel, {.at = InLine(place, 34, 176),
+      caption(panel, {.at = InLine(place, 4, 206),
                       .text = title,
                       .font = ui::kLeadFont,
                       .color = ui::kMutedInk,

@@ -27,10 +27,9 @@ class StatisticsPanel : public ui::Panel {
   };
 
   struct Line {
-    Line(ui::Container& panel, int place, ui::Asset picture, Text title);
+    Line(ui::Container& panel, int place, Text title);
 
     ui::Shape rule;
-    ui::Picture icon;
     ui::Label caption;
     ui::Label value;
   };
@@ -42,10 +41,10 @@ class StatisticsPanel : public ui::Panel {
                       .font = ui::kTitleFont,
                       .color = ui::kAccent,
                       .middle = true}};
-  Line first_scan_{*this, 0, pictures::kFirstScan, Text::FirstScanPerformed};
-  Line last_scan_{*this, 1, pictures::kLastScan, Text::LastScanPerformed};
-  Line issues_{*this, 2, pictures::kFixedIssues, Text::TotalFixedIssues};
-  Line size_{*this, 3, pictures::kSavedSize, Text::TotalSavedSize};
+  Line first_scan_{*this, 0, Text::FirstScanPerformed};
+  Line last_scan_{*this, 1, Text::LastScanPerformed};
+  Line issues_{*this, 2, Text::TotalFixedIssues};
+  Line size_{*this, 3, Text::TotalSavedSize};
   ui::Shape summary_back_{*this, {.at = Px(0, 399, 513, 88), .fill = ui::kAccentPale, .radius = 8}};
   ui::Label summary_{*this,
                      {.at = Px(24, 407, 465, 72),

@@ -5,6 +5,7 @@
 #include "art/one-click.h"
 #include "art/tools.h"
 #include "common/language.h"
+#include "controls/rvbutton/current.h"
 #include "ui/look.h"
 
 namespace quickaudit {
@@ -15,6 +16,23 @@ using common::TextOf;
 using ui::Px;
 
 inline constexpr int kOpacity = 248;
+
+// The push button of these windows: a rounded gradient (style 3) whose colours all derive from the
+// back colour (scheme 3), which is the system's button face unless a window gives another.
+class Button : public controls::current::rvbutton {
+ public:
+  Button(ui::Container& parent, Args args, std::wstring name = {})
+      : rvbutton(parent, Styled(std::move(args))) {
+    SetName(std::move(name));  // For a button without a caption.
+  }
+
+ private:
+  static Args Styled(Args args) {
+    args.style = controls::current::Style::kBlueGlow;
+    args.color_scheme = controls::current::ColorScheme::kCustom;
+    return args;
+  }
+};
 
 inline constexpr COLORREF kRed = RGB(255, 0, 0);
 inline constexpr COLORREF kGreen = RGB(33, 214, 18);

@@ -20,10 +20,9 @@ FixSelection::FixSelection(ui::Container& parent, const ui::Box& at)
     boxes_.emplace_back(*this, ui::CheckBox::Args{.at = Px(12, 40 + 25 * category, kWidth - 20, 22),
                                                   .checked = true});
   }
-  fix_.emplace(*this, controls::PushButton::Args{.at = Px(12, kHeight - 42, kWidth - 24, 30),
-                                                 .text = Text::FixNow,
-                                                 .font = ui::kBoldFont,
-                                                 .primary = true});
+  fix_.emplace(*this, Button::Args{.at = Px(12, kHeight - 42, kWidth - 24, 30),
+                                   .text = Text::FixNow,
+                                   .font = ui::kBoldFont});
   fix_->Click = [this] {
     Selection chosen;
     for (const Category category : kCategories) {
@@ -49,8 +48,6 @@ void FixSelection::Open(const Audit& audit) {
 SummaryCard::SummaryCard(ui::Container& parent, const ui::Box& at, const Audit& audit)
     : Panel(parent, {.at = at, .text = L"Summary", .back = ui::kWhite}), audit_(audit) {
   busy_.LoadFile(win::InProgramFolder(L"r.gif"));
-  fix_now_.SetDropDownSymbol(controls::current::kArrowRight);
-  choose_.SetDropDownSymbol(controls::current::kArrowDown);
   fix_now_.Click = [this] {
     CloseSelection();
     Fix({kCategories.begin(), kCategories.end()});

@@ -5,7 +5,6 @@
 
 #include "apps/one-click/windows/style.h"
 #include "controls/gif_player/gif_player.h"
-#include "controls/push_button.h"
 #include "controls/ring/circle_progress_bar.h"
 #include "ui/buttons.h"
 #include "ui/container.h"
@@ -34,7 +33,7 @@ class FixSelection : public ui::Panel {
                       .color = ui::kAccent,
                       .overflow = ui::Overflow::kShrink}};
   std::deque<ui::CheckBox> boxes_;  // By category.
-  std::optional<controls::PushButton> fix_;
+  std::optional<Button> fix_;
 };
 
 class SummaryCard : public ui::Panel {
@@ -55,6 +54,7 @@ class SummaryCard : public ui::Panel {
   static constexpr COLORREF kNavy = ui::Rgb(0x0B2B3C);
   static constexpr ui::Box kFixNowPlace = Px(16, 423, 238, 48);
   static constexpr ui::Box kChoosePlace = Px(256, 423, 28, 48);
+  static constexpr wchar_t kChooseName[] = L"Choose what to fix";
 
   void UpdateButtons();
 
@@ -100,20 +100,23 @@ class SummaryCard : public ui::Panel {
                                  .thickness = 9},
                         .visible = false}};
   controls::GifPlayer busy_{*this, {.at = Px(36, 373, 22, 22), .back = kNavy}};
-  controls::PushButton fix_now_{*this,
-                                {.at = kFixNowPlace,
-                                 .text = Text::FixNow,
-                                 .font = ui::TrebuchetBold(14.25f),
-                                 .primary = true,
-                                 .cursor = IDC_HAND,
-                                 .visible = false}};
-  controls::PushButton choose_{*this,
-                               {.at = kChoosePlace,
-                                .name = L"Choose what to fix",
-                                .font = ui::TrebuchetBold(11.25f),
-                                .primary = true,
-                                .cursor = IDC_HAND,
-                                .visible = false}};
+  Button fix_now_{*this,
+                  {.at = kFixNowPlace,
+                   .text = Text::FixNow,
+                   .font = ui::TrebuchetBold(14.25f),
+                   .drop_down_symbol = controls::current::kArrowRight,
+                   .drop_down_separator = true,
+                   .cursor = IDC_HAND,
+                   .visible = false}};
+  Button choose_{*this,
+                 {.at = kChoosePlace,
+                  .text = kChooseName,
+                  .font = ui::TrebuchetBold(11.25f),
+                  .drop_down_symbol = controls::current::kArrowDown,
+                  .drop_down_separator = true,
+                  .cursor = IDC_HAND,
+                  .visible = false},
+                 kChooseName};
 };
 
 }  // namespace quickaudit

@@ -44,15 +44,18 @@ std::wstring TakeLine(std::wstring_view text, size_t& read) {
   return win::Trim(line);
 }
 
-std::optional<Backup::Format> DetectBackupFormat(std::wstring_view text) {
+// Nothing yet when the lines so far are all empty or comments.
+enum class Verdict { kOlder, kCurrent, kNoBackup, kUndecided };
+
+Verdict DetectBackupFormat(std::wstring_view text) {
   for (size_t read = 0; read < text.size();) {
     const std::wstring line = TakeLine(text, read);
     if (line.empty() || IsCommentLine(line)) continue;
-    if (win::ContainsNoCase(line, kOlderFieldSeparator)) return Backup::Format::kOlder;
-    if (win::ContainsNoCase(line, kFieldSeparator)) return Backup::Format::kCurrent;
-    break;
+    if (win::ContainsNoCase(line, kOlderFieldSeparator)) return Verdict::kOlder;
+    if (win::ContainsNoCase(line, kFieldSeparator)) return Verdict::kCurrent;
+    return Verdict::kNoBackup;
   }
-  return std::nullopt;
+  return Verdict::kUndecided;
 }
 
 }  // namespace
@@ -88,27 +91,50 @@ win::Status DeleteBackup(const std::wstring& reg_file) {
 
 std::optional<BackupReader> BackupReader::Open(const std::wstring& reg_file) {
   std::wstring path = WithoutExtension(reg_file);
-  win::Result<std::wstring> text = win::ReadFileText(path + kAnnotatedExtension);
-  if (!text) return std::nullopt;
-  const auto format = DetectBackupFormat(*text);
-  if (!format) return std::nullopt;
-  return BackupReader(std::move(path), *format, std::move(*text));
+  win::Result<win::TextReader> file = win::TextReader::Open(path + kAnnotatedExtension);
+  if (!file) return std::nullopt;
+  BackupReader reader(std::move(path), std::move(*file));
+  // Only the lines up to the first one that is neither empty nor a comment are needed.
+  for (;;) {
+    switch (DetectBackupFormat(reader.text_)) {
+      case Verdict::kOlder:
+        reader.format_ = Backup::Format::kOlder;
+        return reader;
+      case Verdict::kCurrent:
+        return reader;
+      case Verdict::kNoBackup:
+        return std::nullopt;
+      case Verdict::kUndecided:
+        if (!reader.ReadMore()) return std::nullopt;
+    }
+  }
+}
+
+bool BackupReader::ReadMore() {
+  win::Result<std::wstring> piece = file_.Next();
+  if (!piece || piece->empty()) return false;
+  text_.erase(0, read_);
+  read_ = 0;
+  text_ += *piece;
+  return true;
 }
 
 std::optional<ParsedLine> BackupReader::Next() {
-  while (read_ < text_.size()) {
-    const std::wstring line = TakeLine(text_, read_);
-    if (format_ == Backup::Format::kCurrent && declared_count_ == 0) {
-      declared_count_ = ReadKeysCount(line);
+  do {
+    while (read_ < text_.size()) {
+      const std::wstring line = TakeLine(text_, read_);
+      if (format_ == Backup::Format::kCurrent && declared_count_ == 0) {
+        declared_count_ = ReadKeysCount(line);
+      }
+      if (!IsItemLine(line)) continue;
+      return format_ == Backup::Format::kOlder ? ParseOlderItemLine(line)
+                                               : ParseCurrentItemLine(line);
     }
-    if (!IsItemLine(line)) continue;
-    return format_ == Backup::Format::kOlder ? ParseOlderItemLine(line)
-                                             : ParseCurrentItemLine(line);
-  }
+  } while (ReadMore());
   return std::nullopt;
 }
 
-std::optional<Backup> LoadBackup(const std::wstring& reg_file) {
+std::optional<Backup> LoadBackup(const std::wstring& reg_file, const std::function<bool()>& go_on) {
   std::optional<BackupReader> reader = BackupReader::Open(reg_file);
   if (!reader) return std::nullopt;
   Backup backup{reader->path(), reader->format()};
@@ -116,6 +142,7 @@ std::optional<Backup> LoadBackup(const std::wstring& reg_file) {
     backup.items.push_back(std::move(parsed->item));
     backup.missing_fields.insert(backup.missing_fields.end(), parsed->missing_fields,
                                  parsed->separators);
+    if (go_on && !go_on()) return std::nullopt;
   }
   return backup;
 }

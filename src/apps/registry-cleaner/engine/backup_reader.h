@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 
 #include "apps/registry-cleaner/engine/backup_item.h"
 #include "win/status.h"
+#include "win/text_reader.h"
 
 namespace registry_cleaner {
 
@@ -39,8 +41,8 @@ struct Backup {
   std::vector<int> missing_fields = {};
 };
 
-// Reads the annotated file beside `reg_file` an item at a time, so that a window can show the items
-// as they come and answer between them.
+// Reads the annotated file beside `reg_file` an item at a time, and the file a piece at a time, so
+// that a window can show the items as they come and answer between them.
 class BackupReader {
  public:
   // Nothing when the file is missing or holds no item line.
@@ -54,17 +56,22 @@ class BackupReader {
   std::optional<ParsedLine> Next();
 
  private:
-  BackupReader(std::wstring path, Backup::Format format, std::wstring text)
-      : path_(std::move(path)), format_(format), text_(std::move(text)) {}
+  BackupReader(std::wstring path, win::TextReader file)
+      : path_(std::move(path)), file_(std::move(file)) {}
+
+  // Adds the file's next lines to those not yet read; false at its end.
+  bool ReadMore();
 
   std::wstring path_;
-  Backup::Format format_;
+  Backup::Format format_ = Backup::Format::kCurrent;
+  win::TextReader file_;
   std::wstring text_;
   size_t read_ = 0;  // An offset, since a view would not survive a move of a short text.
   int declared_count_ = 0;
 };
 
-// The whole backup at once.
-std::optional<Backup> LoadBackup(const std::wstring& reg_file);
+// The whole backup at once. `go_on` is asked after each item; when it says no, nothing is given.
+std::optional<Backup> LoadBackup(const std::wstring& reg_file,
+                                 const std::function<bool()>& go_on = {});
 
 }  // namespace registry_cleaner

@@ -181,13 +181,9 @@ win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items
   return status;
 }
 
-std::vector<BackupFile> ListWholeBackups(std::wstring_view folder) {
+std::vector<BackupFile> TidyAndListBackups(std::wstring_view folder) {
   ClearHalfPairs(folder);
-  std::vector<BackupFile> backups = ListBackups(folder);
-  std::erase_if(backups, [](const BackupFile& backup) {
-    return !win::IsFile(WithoutExtension(backup.path) + kAnnotatedExtension);
-  });
-  return backups;
+  return ListBackups(folder);
 }
 
 }  // namespace registry_cleaner

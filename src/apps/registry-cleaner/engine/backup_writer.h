@@ -31,12 +31,13 @@ std::wstring NewBackupPath(std::wstring_view folder);
 // Writes and flushes both files. After a failure there is no half pair, and a pair that was there
 // before still is. A run that is killed leaves at most the annotated file and what was being
 // written beside the ".reg" file, which the next backup in the folder clears, as does
-// `ListWholeBackups`.
+// `TidyAndListBackups`.
 win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items,
                      const BackupOrigin& origin);
 
-// The pairs of `folder` that are whole, by name, once what killed runs left half written is
-// cleared. A ".reg" file without its annotated file is not listed, and stays: it may be the user's.
-std::vector<BackupFile> ListWholeBackups(std::wstring_view folder);
+// The ".reg" files of `folder`, by name, once what killed runs left half written is cleared. A
+// ".reg" file without its annotated file is listed too: the suite never leaves one, so it is the
+// user's, and only the Restore Manager finds that it cannot be read.
+std::vector<BackupFile> TidyAndListBackups(std::wstring_view folder);
 
 }  // namespace registry_cleaner

@@ -1,10 +1,12 @@
 #include "apps/registry-cleaner/windows/backup_list_window.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "apps/registry-cleaner/engine/backup_writer.h"
 #include "apps/registry-cleaner/windows/restore_manager_window.h"
 #include "apps/registry-cleaner/windows/style.h"
+#include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/inputs.h"
 #include "ui/menu_bar.h"
@@ -30,10 +32,10 @@ class BackupListWindow : public ui::Form {
         owner_(owner),
         session_(session) {
     win::CreateFolders(BackupFolder()).Ignore();
-    for (BackupFile& file : ListWholeBackups(BackupFolder())) {
+    for (BackupFile& file : TidyAndListBackups(BackupFolder())) {
       rows_.push_back({std::move(file), rows_.size() + 1});
     }
-    bar_.Set({{.text = Text::File, .children = Commands()}});
+    ShowMenuBar();
     list_.CellText = [this](int row, int column) { return CellText(rows_[row], column); };
     list_.CellLook = [this](int row, int) { return rows_[row].look; };
     list_.RowChecked = [this](int row) { return rows_[row].checked; };
@@ -63,21 +65,33 @@ class BackupListWindow : public ui::Form {
     return column == 1 ? row.file.DateText() : row.file.SizeText();
   }
 
+  // A restore answers while it loads each backup; only closing the window is taken meanwhile, and
+  // stops it.
+  ui::MenuItem OnRows(Text text, std::function<void()> command) {
+    return {.text = text,
+            .action =
+                [this, command = std::move(command)] {
+                  if (!restoring_) command();
+                },
+            .enabled = !rows_.empty() && !restoring_};
+  }
+
   ui::Menu Commands() {
-    const bool any = !rows_.empty();
-    return {{Text::CheckThisItem, [this] { CheckSelectedRow(list_, rows_, true); }, any},
-            {Text::UncheckThisItem, [this] { CheckSelectedRow(list_, rows_, false); }, any},
+    return {OnRows(Text::CheckThisItem, [this] { CheckSelectedRow(list_, rows_, true); }),
+            OnRows(Text::UncheckThisItem, [this] { CheckSelectedRow(list_, rows_, false); }),
             ui::kSeparator,
-            {Text::CheckAll, [this] { CheckEveryRow(list_, rows_, true); }, any},
-            {Text::UncheckAll, [this] { CheckEveryRow(list_, rows_, false); }, any},
+            OnRows(Text::CheckAll, [this] { CheckEveryRow(list_, rows_, true); }),
+            OnRows(Text::UncheckAll, [this] { CheckEveryRow(list_, rows_, false); }),
             ui::kSeparator,
-            {Text::RestoreBackups, [this] { RestoreFiles(); }, any},
-            {Text::EditWithRestoreManager, [this] { EditRestoreMan(); }, any},
+            OnRows(Text::RestoreBackups, [this] { RestoreFiles(); }),
+            OnRows(Text::EditWithRestoreManager, [this] { EditRestoreMan(); }),
             ui::kSeparator,
-            {Text::Delete, [this] { DeleteFiles(); }, any},
+            OnRows(Text::Delete, [this] { DeleteFiles(); }),
             ui::kSeparator,
             {Text::Close, [this] { Close(); }}};
   }
+
+  void ShowMenuBar() { bar_.Set({{.text = Text::File, .children = Commands()}}); }
 
   bool RequireChecked() {
     const bool any = std::ranges::any_of(rows_, &Row::checked);
@@ -91,20 +105,25 @@ class BackupListWindow : public ui::Form {
     progress_.SetValue(0);
     progress_.SetVisible(true);
     progress_.BringToFront();
+    restoring_ = true;
+    ShowMenuBar();
     bool any_opened = false;
     size_t failed = 0;
     for (Row& row : rows_) {
       row.look = row.checked ? kNotRestored : kLeftOut;
       list_.Invalidate();
       list_.Refresh();
-      if (const auto backup = row.checked ? OpenBackup(this, row.file.path) : std::nullopt) {
+      if (const auto backup = row.checked ? OpenBackup(*this, row.file.path) : std::nullopt) {
         any_opened = true;
         const size_t failures = RestoreAll(*backup);
         if (failures == 0) row.look = kRestored;
         failed += failures;
       }
+      if (closed() || ui::Quitting()) return;
       progress_.SetValue(progress_.value() + 1);
     }
+    restoring_ = false;
+    ShowMenuBar();
     list_.Invalidate();
     if (failed > 0) {
       ui::ShowError(this, win::Format(L"{}: {}", TextOf(Text::ItemsCouldNotBeRestored), failed));
@@ -141,6 +160,7 @@ class BackupListWindow : public ui::Form {
   const ui::Form* owner_;
   Session& session_;
   std::vector<Row> rows_;
+  bool restoring_ = false;
   ui::MenuBar bar_{*this};
   ui::ListView list_{*this,
                      {.at = {0, 0, kSize.width, kSize.height},

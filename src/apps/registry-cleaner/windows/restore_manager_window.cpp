@@ -143,14 +143,7 @@ class RestoreManagerWindow : public ui::Form {
     // more with each row it holds: so it runs less often as the list grows, and before new rows
     // are shown.
     ui::Throttle fitting;
-    pump.Tick = [&] {
-      fitting.Run([this] { FitColumns(); });
-      ShowLoadProgress(reader.declared_count());
-    };
     while (std::optional<ParsedLine> parsed = reader.Next()) {
-      if (reader.declared_count() > 0 && !progress_.visible()) {
-        ShowLoadProgress(reader.declared_count());
-      }
       // The message about a line comes with the rows before it in view.
       if (parsed->missing_fields > 0) {
         FitColumns();
@@ -161,7 +154,15 @@ class RestoreManagerWindow : public ui::Form {
       }
       const int image = RiskImage(parsed->item);
       rows_.push_back({std::move(parsed->item), image});
-      pump.Poll();
+      if (pump.Poll() && !closed()) {
+        // Each step paints the list there and then, so what came in meanwhile is answered before
+        // the next one.
+        fitting.Run([this] { FitColumns(); });
+        ui::RunPendingMessages();
+        if (closed()) return;
+        ShowLoadProgress(reader.declared_count());
+        ui::RunPendingMessages();
+      }
       if (closed() || ui::Quitting()) return;
     }
     FitColumns();
@@ -370,10 +371,17 @@ class RestoreManagerWindow : public ui::Form {
 
 }  // namespace
 
-std::optional<Backup> OpenBackup(const ui::Form* owner, const std::wstring& reg_file) {
-  std::optional<Backup> backup = LoadBackup(reg_file);
+std::optional<Backup> OpenBackup(const ui::Form& owner, const std::wstring& reg_file) {
+  ui::Pump pump;
+  bool stopped = false;
+  std::optional<Backup> backup = LoadBackup(reg_file, [&] {
+    pump.Poll();
+    stopped = owner.closed() || ui::Quitting();
+    return !stopped;
+  });
+  if (stopped) return std::nullopt;
   if (!backup) {
-    ui::ShowError(owner, Text::BackupFileInvalid);
+    ui::ShowError(&owner, Text::BackupFileInvalid);
     return std::nullopt;
   }
   for (const int separators : backup->missing_fields) common::ShowMissingFieldError(separators);

@@ -10,8 +10,9 @@
 
 namespace registry_cleaner {
 
-// Both tell the user of whatever is wrong with the backup.
-std::optional<Backup> OpenBackup(const ui::Form* owner, const std::wstring& reg_file);
+// Both tell the user of whatever is wrong with the backup. The load answers the user as it goes,
+// and gives nothing once `owner` has been closed.
+std::optional<Backup> OpenBackup(const ui::Form& owner, const std::wstring& reg_file);
 [[nodiscard]] bool RestoreItem(const BackupItem& item);
 
 // Modal.

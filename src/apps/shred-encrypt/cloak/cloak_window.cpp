@@ -1,6 +1,9 @@
 #include "apps/shred-encrypt/cloak/cloak_window.h"
 
+#include <utility>
+
 #include "apps/shred-encrypt/cloak/file_cipher.h"
+#include "common/settings.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "win/exists.h"
@@ -15,6 +18,22 @@ bool IsSameFile(const std::wstring& a, const std::wstring& b) {
   const auto first = win::QueryFileId(a);
   const auto second = win::QueryFileId(b);
   return first && second && *first == *second;
+}
+
+// The folders that runs are writing to, one value each. A killed decryption leaves its plain text
+// beside the target, so the next start clears it there, whichever folder it now works in.
+constexpr wchar_t kApplication[] = L"PC Vorlen 2014";
+constexpr wchar_t kRunFolders[] = L"filecloakRuns";
+
+void RememberRunFolder(const std::wstring& folder) {
+  common::SettingsStore::WriteValue(kApplication, kRunFolders, folder, L"").Ignore();
+}
+
+// Another run may still write there; the last to end forgets the folder.
+void ForgetRunFolderUnlessBusy(const std::wstring& folder) {
+  if (!win::ClearAbandonedWrites(folder)) {
+    common::SettingsStore::RemoveValue(kApplication, kRunFolders, folder).Ignore();
+  }
 }
 
 }  // namespace
@@ -37,6 +56,9 @@ CloakWindow::CloakWindow(const std::wstring& source)
   SetCancel(cancel_);
 
   Closing = [this](bool& refuse) { refuse = close_wanted_ = running_; };
+  for (const std::wstring& folder : common::SettingsStore::ValueNames(kApplication, kRunFolders)) {
+    ForgetRunFolderUnlessBusy(folder);
+  }
   ShowPage(Page::kFields);
   if (!source.empty()) Shown = [this, source] { SetSource(source); };
 }
@@ -120,12 +142,21 @@ void CloakWindow::Run(Direction direction) {
   running_ = true;
   progress_.Begin(source, SourceSize(source).value_or(0));
   ShowPage(Page::kProgress);
+  const std::wstring folder = win::ParentFolder(win::FullPath(target));
+  RememberRunFolder(folder);
+  bool remembered_again = false;
   ui::Pump pump;
   const win::Status status = CipherFile(source, target, cipher_.KeyFor(password_.text(), direction),
                                         [&](const Progress& progress) {
+                                          // A program that started meanwhile may have seen the
+                                          // folder before the write began, and forgotten it.
+                                          if (!std::exchange(remembered_again, true)) {
+                                            RememberRunFolder(folder);
+                                          }
                                           if (pump.Poll()) progress_.Show(progress);
                                           return onto_itself || !close_wanted_;
                                         });
+  ForgetRunFolderUnlessBusy(folder);
   running_ = false;
 
   if (status && !close_wanted_) {

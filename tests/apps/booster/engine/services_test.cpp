@@ -252,7 +252,11 @@ TEST_F(Services, SnapshotAndProfileNames) {
        {L"a#12-31-2014  11.59.59 PM.bac", L"b.bac", L"c#1#2.bac", L"d.ubac"}) {
     support::PlantFile(win::JoinPath(kSuiteFolder, name), "");
   }
+  // What a killed write of a snapshot left, by a process that is gone: no id of Windows is odd.
+  const std::wstring killed = win::JoinPath(kSuiteFolder, L"e.bac.1-2-0.vorlen-new");
+  support::PlantFile(killed, "");
   const std::vector<SavedState> snapshots = ListSnapshots(kSuiteFolder);
+  EXPECT_FALSE(win::IsFile(killed));
   ASSERT_EQ(snapshots.size(), 3u);
   EXPECT_EQ(snapshots[0].date, L"12/31/2014  11:59:59 PM");
   EXPECT_EQ(snapshots[1].title, L"b");
