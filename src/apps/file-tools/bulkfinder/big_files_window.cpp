@@ -72,7 +72,7 @@ BigFilesWindow::BigFilesWindow()
       results_(*this,
                {.at = kResults, .font = {.face = L"MS Sans Serif"}, .columns = ResultColumns()}),
       bar_(*this, {.at = kBar, .back = kBarGray}),
-      current_folder_(bar_, BarLabel({480, 240, 7935, 825}, L"Current path")),
+      current_folder_(bar_, BarLabel({480, 240, 7935, 855}, L"Current path")),
       files_searched_(bar_, BarLabel({480, 1200, 3735, 300}, L"Files Searched")),
       files_found_(bar_, BarLabel({9120, 220, 3735, 300})),
       total_size_(bar_, BarLabel({9120, 600, 3855, 300}, TextOf(Text::TotalSize) + L": 0")),
