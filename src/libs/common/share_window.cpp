@@ -90,7 +90,8 @@ class MailWindow : public ui::Form {
 
  private:
   ShareLook look_;
-  ui::Picture background_{*this, {.at = {1000, 1000, 4500, 4500}, .picture = art::kMailMark}};
+  controls::lucPicture background_{
+      *this, {.at = {330, 263, 5925, 5550}, .picture = art::kMailMark, .opacity = 30}};
   ui::Shape top_band_{*this, {.at = {0, 0, 6585, kBandHeight}, .fill = kBand}};
   ui::Shape bottom_band_{*this, {.at = {0, 5520, 6585, 555}, .fill = kBand}};
   ui::Label heading_{*this,

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "ui/form.h"
 
@@ -40,6 +41,9 @@ void Button::OnKeyDown(Key& key) {
 CheckBox::CheckBox(Container& parent, const Args& args)
     : StandardButton(parent, Basics::Of(args), BS_AUTOCHECKBOX) {
   SetChecked(args.checked);
+  if (args.covered > 0) {
+    SetWindowRgn(hwnd(), CreateRectRgn(args.covered, 0, SHRT_MAX, SHRT_MAX), FALSE);
+  }
 }
 
 // The system's automatic option buttons group by window order and act when they get the focus, so

@@ -51,6 +51,9 @@ class CheckBox : public StandardButton {
     Caption text;
     Font font;
     bool checked = false;
+    // Pixels at the left that the box leaves undrawn and unclicked, for a control that lies over
+    // its square in its place.
+    int covered = 0;
     Caption tooltip;
     bool visible = true;
     bool enabled = true;

@@ -24,7 +24,10 @@ TEST_F(AlertTest, Shortcuts) {
   Must(win::Remove(InStartup(L"Kept.lnk")).status);
   const std::wstring unwanted = support::PlantShortcut(InStartup(L"Bad.lnk"), L"C:\\bad.exe");
   const Window alert = app.WaitWindowWith(L"Bad.lnk");
-  alert.Find(Text::RememberMyAnswer).SetChecked(true);
+  // The plain box with the caption and the switch over its square show one state.
+  alert.Find(Text::RememberMyAnswer, 1).Click();
+  EXPECT_TRUE(alert.Find(Text::RememberMyAnswer, 0).IsChecked());
+  EXPECT_TRUE(alert.Find(Text::RememberMyAnswer, 1).IsChecked());
   Answer(alert, Text::BlockThisChange);
   EXPECT_FALSE(win::Exists(unwanted));
   EXPECT_EQ(BlockList(), Names{});

@@ -19,6 +19,13 @@ Window OpenTrayMenu(const support::App& app) {
   return app.WaitWindowWith(Text::TrayStartupManager);
 }
 
+COLORREF ScreenPixel(int x, int y) {
+  const HDC screen = GetDC(nullptr);
+  const COLORREF color = GetPixel(screen, x, y);
+  ReleaseDC(nullptr, screen);
+  return color;
+}
+
 using WindowsTest = RunningMonitorTest;
 
 TEST_F(WindowsTest, ReportsAListedProgramThenStartsTheFirstScan) {
@@ -87,6 +94,19 @@ TEST_F(WindowsTest, ManagerDeletesAndCreatesEntriesWithTheMonitorOff) {
   EXPECT_EQ(list.Cells(0)[1], folder_ / L"bootwarden.exe /a,b");
   EXPECT_TRUE(manager.Has(L"PC Vorlen Startup Monitor"));
   manager.Screenshot(L"monitor-manager");
+
+  // Light grey flat buttons that do nothing stand as the headings of the name and the command.
+  const Window name = manager.Find(Text::StartupEntryName);
+  const Window command = manager.Find(Text::Command);
+  for (const Window& heading : {name, command}) {
+    EXPECT_EQ(ScreenPixel(heading.Bounds().left + 4, heading.Bounds().bottom - 4),
+              RGB(241, 241, 241));
+    EXPECT_EQ(heading.Bounds().bottom, list.Bounds().top);
+    heading.Click();
+  }
+  EXPECT_EQ(command.Bounds().left, name.Bounds().right);
+  EXPECT_EQ(list.Column(2), (Names{L"HKCU", L"s", L"HKLM", L"HKLM"}));
+  EXPECT_EQ(manager.Focused().hwnd(), command.hwnd());
 
   list.SelectRow(3);
   manager.Find(Text::Delete).Click();

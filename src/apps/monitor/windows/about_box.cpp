@@ -5,6 +5,7 @@
 #include "common/addresses.h"
 #include "common/suite.h"
 #include "controls/link_label/link_label.h"
+#include "controls/picture/luc_picture.h"
 #include "win/launch.h"
 
 namespace monitor {
@@ -24,7 +25,8 @@ class AboutBox : public ui::Form {
   }
 
  private:
-  ui::Picture picture_{*this, {.at = Px(20, 20, 129, 129), .picture = art::shared_windows::kLogo}};
+  controls::lucPicture picture_{
+      *this, {.at = Px(20, 20, 129, 129), .picture = art::shared_windows::kLogo}};
   ui::Label product_{
       *this, {.at = Px(172, 26, 260, 30), .text = common::kSuiteName, .font = ui::kTitleFont}};
   ui::Label version_label_{*this, {.at = Px(172, 78, 100, 16), .text = Text::CurrentVersion}};

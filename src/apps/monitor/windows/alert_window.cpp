@@ -73,7 +73,8 @@ AlertWindow::AlertWindow(StartupWatch& watch, Change change, bool sound)
     Close();
   };
   settings_.Click = [this] { ManagerWanted(); };
-  remember_label_.Click = [this] { remember_.SetChecked(!remember_.checked()); };
+  remember_box_.Click = [this] { remember_.SetChecked(remember_box_.checked()); };
+  remember_.Click = [this] { remember_box_.SetChecked(remember_.checked()); };
   ui::DragBy(title_, *this);
 
   MouseMove = [this] { Wake(); };

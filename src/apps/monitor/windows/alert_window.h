@@ -9,6 +9,7 @@
 #include "controls/check_box/kq_checkbox.h"
 #include "controls/keyboard_stop.h"
 #include "controls/picture/luc_picture.h"
+#include "ui/buttons.h"
 #include "ui/inputs.h"
 #include "ui/shape.h"
 #include "ui/timer.h"
@@ -99,11 +100,6 @@ class AlertWindow : public ui::Form {
                       .font = ui::kBoldFont,
                       .color = RGB(128, 0, 0),
                       .middle = true}};
-  ui::Label remember_label_{*this,
-                            {.at = Px(56, 338, 377, 16),
-                             .text = Text::RememberMyAnswer,
-                             .middle = true,
-                             .visible = change_.added()}};
   ui::Footer footer_{*this};
   Outline outline_{*this, ui::kAccent};
 
@@ -114,6 +110,12 @@ class AlertWindow : public ui::Form {
                                    .name = Text::RememberMyAnswer,
                                    .active_color = ui::kAccent,
                                    .visible = change_.added()}};
+  // It carries the caption; the switch lies over its square.
+  ui::CheckBox remember_box_{*this,
+                             {.at = Px(28, 338, 405, 16),
+                              .text = Text::RememberMyAnswer,
+                              .covered = 16,
+                              .visible = change_.added()}};
   Button settings_{*this, {.at = footer_.ButtonAt(329, 88), .text = Text::MonitorSetting}};
   Button allow_{*this,
                 {.at = footer_.ButtonAt(140, 132),

@@ -1,7 +1,6 @@
 #include "apps/monitor/windows/browser_alert.h"
 
 #include "apps/monitor/windows/parts.h"
-#include "art/monitor.h"
 #include "common/alert_sound.h"
 #include "common/shared_settings.h"
 #include "ui/buttons.h"
@@ -60,7 +59,7 @@ class BrowserAlert : public ui::Form {
   const BrowserChange& change_;
   const Wording& wording_;
 
-  ui::HeaderBand header_{*this, {.icon = art::monitor::kHomePage, .title = wording_.title}};
+  ui::HeaderBand header_{*this, {.title = wording_.title}};
   ui::Label explanation_{
       *this, {.at = Px(16, 86, 563, 50), .text = wording_.explanation, .font = ui::kLeadFont}};
   ui::Label before_label_{

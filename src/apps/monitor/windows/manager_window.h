@@ -11,7 +11,9 @@
 #include "art/tools.h"
 #include "common/file_icons.h"
 #include "common/suite.h"
+#include "controls/rvbutton/older.h"
 #include "ui/list_view.h"
+#include "ui/shape.h"
 
 namespace monitor {
 
@@ -35,6 +37,19 @@ class ManagerWindow : public ui::Form {
   void DeleteEntryAt(int row);
   void UnblockAt(int row);
   void ShowBlockPanel(bool show);
+
+  static constexpr int kHeadingHeight = 22;  // Pixels.
+  static constexpr int kNameWidth = 201;
+  static constexpr COLORREF kHeadingGray = RGB(241, 241, 241);
+  static controls::older::rvbutton::Args HeadingArgs(int left, int width, Text text) {
+    return {.at = Px(left, 110, width, kHeadingHeight),
+            .text = text,
+            .back = kHeadingGray,
+            .style = controls::older::Style::kFlat,
+            .caption_align = controls::CaptionAlign::kLeft,
+            .show_focus_rect = true};
+  }
+  int CommandWidth() const;
 
   StartupWatch& watch_;
   const bool shows_entries_;
@@ -61,12 +76,21 @@ class ManagerWindow : public ui::Form {
                TextOf(shows_entries_ ? Text::TrayStartupManager : Text::BlockListTitle),
        .font = ui::kHeadingFont,
        .color = ui::kAccent}};
-  ui::ListView list_{
-      *this,
-      {.at = Px(16, 110, 768, 312),
-       .text = shows_entries_ ? Text::TrayStartupManager : Text::BlockListTitle,
-       .columns = {
-           {Text::StartupEntryName, ui::ToTwips(201)}, {Text::Command}, {L"", ui::ToTwips(64)}}}};
+  // Flat buttons that do nothing stand over the first two columns as their headings; the third
+  // column has none.
+  ui::ListView list_{*this,
+                     {.at = Px(16, 110 + kHeadingHeight, 768, 312 - kHeadingHeight),
+                      .text = shows_entries_ ? Text::TrayStartupManager : Text::BlockListTitle,
+                      .columns = {{L"", ui::ToTwips(kNameWidth)}, {}, {L"", ui::ToTwips(96)}},
+                      .header = false}};
+  controls::older::rvbutton name_heading_{*this,
+                                          HeadingArgs(16, kNameWidth, Text::StartupEntryName)};
+  controls::older::rvbutton command_heading_{
+      *this, HeadingArgs(16 + kNameWidth, CommandWidth(), Text::Command)};
+  ui::Shape rest_of_headings_{*this,
+                              {.at = Px(16 + kNameWidth + CommandWidth(), 110,
+                                        768 - kNameWidth - CommandWidth(), kHeadingHeight),
+                               .fill = kHeadingGray}};
   DetailsPane details_{*this, Px(16, 430, 768, 152)};
   BlockPanel block_panel_{*this, Px(16, 110, 768, 472)};
 

@@ -5,6 +5,7 @@
 #include "apps/monitor/windows/parts.h"
 #include "art/monitor.h"
 #include "common/suite.h"
+#include "controls/picture/luc_picture.h"
 #include "ui/app.h"
 #include "ui/buttons.h"
 #include "ui/shape.h"
@@ -35,6 +36,7 @@ class MalwareNotice : public ui::Form {
     message_.SetText(TextOf(Text::MalwareNotice) + L" \r\n" + program);
     SetDefault(ok_);
     ok_.Click = [this] { Close(); };
+    close_.Click = [this] { Close(); };
   }
 
  private:
@@ -43,7 +45,12 @@ class MalwareNotice : public ui::Form {
 
   ui::Shape top_band_{*this, {.at = Px(0, 0, kWidth, kTitleHeight), .fill = kOrange}};
   ui::Label title_{*this, Title(kTitle, ui::kWhite)};
-  CloseMark close_{*this, kTitleHeight, art::monitor::kClose};
+  controls::lucPicture close_{*this,
+                              {.at = Px(kWidth - kTitleHeight, 0, kTitleHeight, kTitleHeight),
+                               .picture = art::monitor::kClose,
+                               .scale = controls::lcScaleDownOnly,
+                               .name = L"X",
+                               .cursor = IDC_HAND}};
   ui::Picture picture_{*this, {.at = Px(20, 66, 80, 80), .picture = art::monitor::kMalware}};
   ui::Label message_{*this, {.at = Px(120, 44, 323, 124), .font = ui::kLeadFont, .middle = true}};
   ui::Shape bottom_band_{*this, {.at = Px(0, 176, kWidth, 48), .fill = kOrange}};
@@ -83,8 +90,8 @@ class SpaceNotice : public ui::Form {
   ui::Shape top_band_{*this,
                       {.at = Px(0, 0, kWidth, kTitleHeight), .fill = kBand, .border = kFrame}};
   ui::Label title_{*this, Title(common::kSuiteName, kLightGray)};
-  CloseMark close_{*this, kTitleHeight, art::monitor::kCloseYellow};
-  ui::Picture picture_{*this, {.at = Px(20, 72, 80, 80), .picture = content_.picture}};
+  CloseLabel close_{*this, kTitleHeight, kYellow};
+  controls::lucPicture picture_{*this, {.at = Px(20, 72, 80, 80), .picture = content_.picture}};
   ui::Label heading_{*this,
                      {.at = Px(120, 48, 323, 22),
                       .text = Text::Attention,

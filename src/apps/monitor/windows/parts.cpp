@@ -35,6 +35,17 @@ CloseMark::CloseMark(ui::Form& form, int side, ui::Asset picture)
   Click = [&form] { form.RequestClose(); };
 }
 
+CloseLabel::CloseLabel(ui::Form& form, int side, COLORREF color)
+    : Label(form, {.at = Px(form.client_size().cx - side, 0, side, side),
+                   .text = L"X",
+                   .font = kBandFont,
+                   .color = color,
+                   .align = ui::Align::kCenter,
+                   .middle = true,
+                   .cursor = IDC_HAND}) {
+  Click = [&form] { form.RequestClose(); };
+}
+
 Outline::Outline(ui::Form& form, COLORREF color)
     : Item(form, {.at = {0, 0, form.bounds().width, form.bounds().height}}), color_(color) {}
 

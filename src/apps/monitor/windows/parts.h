@@ -9,6 +9,7 @@
 #include "common/language.h"
 #include "controls/rvbutton/earlier.h"
 #include "ui/form.h"
+#include "ui/label.h"
 #include "ui/look.h"
 
 namespace monitor {
@@ -50,6 +51,12 @@ class Button : public controls::earlier::rvbutton {
 class CloseMark : public ui::Picture {
  public:
   CloseMark(ui::Form& form, int side, ui::Asset picture);
+};
+
+// The same as a bold "X" in `color`.
+class CloseLabel : public ui::Label {
+ public:
+  CloseLabel(ui::Form& form, int side, COLORREF color);
 };
 
 // A line around a window that has no frame. Make it after what it is to lie on.

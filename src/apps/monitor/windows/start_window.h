@@ -38,7 +38,7 @@ class StartWindow : public ui::Form {
        .color = ui::kWhite,
        .middle = true,
        .overflow = ui::Overflow::kShrink}};
-  CloseMark close_{*this, kTitleHeight, art::monitor::kClose};
+  CloseLabel close_{*this, kTitleHeight, ui::kWhite};
   ui::Picture track_{*this, {.at = Px(24, 66, 80, 80), .picture = art::monitor::kBusyTrack}};
   ui::Picture shield_{*this, {.at = Px(24, 66, 80, 80), .picture = art::monitor::kScanShield}};
   // As wide as the picture's diagonal, so that turning does not shrink it.

@@ -51,7 +51,9 @@ struct RowView {
                        .picture = pictures::kHighlight,
                        .scale = controls::lcActualSize,
                        .opacity = 0}),
-        icon(parent, {.at = {90, row.top, kRowHeight, kRowHeight}, .picture = row.icon}),
+        icon(parent, {.at = {90, row.top, kRowHeight, kRowHeight},
+                      .picture = row.icon,
+                      .scale = controls::lcScaleDownOnly}),
         label(parent, {.at = {675, row.top, 3300, kRowHeight},
                        .text = row.prefix + TextOf(row.text),
                        .font = {L"Verdana", 9.75f},
@@ -60,7 +62,7 @@ struct RowView {
                        .overflow = ui::Overflow::kShrink}) {}
 
   controls::lucPicture strip;
-  ui::Picture icon;
+  controls::lucPicture icon;
   ui::Label label;
 };
 

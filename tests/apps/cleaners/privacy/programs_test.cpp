@@ -88,10 +88,18 @@ TEST_F(Programs, ShowsThePagesAndCleansWhatIsStillTicked) {
   main.Screenshot(L"tracewipe-recycle-bin");
 
   main.Find(Text::Settings).Click();
+  // The plain box carries the caption, and the switch lies over its square; each follows the other.
   const Window chrome_switch = main.Find(L"Google Chrome");
-  main.Find(L"Google Chrome", 1).Click();  // The caption.
-  WaitUntil([] { return SettingOf(Option::kChrome).Is(L"0"); }, "the choice is stored");
-  EXPECT_FALSE(chrome_switch.IsChecked());
+  const Window chrome_box = main.Find(L"Google Chrome", 1);
+  EXPECT_LT(chrome_switch.Bounds().left, chrome_box.Bounds().left);
+  EXPECT_GT(chrome_switch.Bounds().right, chrome_box.Bounds().left);
+  for (const auto& [clicked, stored] :
+       {std::pair{chrome_box, L"0"}, {chrome_switch, L"1"}, {chrome_switch, L"0"}}) {
+    clicked.Click();
+    WaitUntil([&] { return SettingOf(Option::kChrome).Is(stored); }, "the choice is stored");
+    EXPECT_EQ(chrome_box.IsChecked(), stored == std::wstring_view(L"1"));
+    EXPECT_EQ(chrome_switch.IsChecked(), chrome_box.IsChecked());
+  }
   main.Find(Text::EmptyRecycleBin).Click();
   main.Find(L"Cookies").Click();
   main.Screenshot(L"tracewipe-settings");
@@ -232,6 +240,30 @@ TEST(CleanComputer, ShowsNoRisks) {
   EXPECT_FALSE(main.Has(Text::PrivacyRisksExist));
   EXPECT_FALSE(main.Find(L"Google Chrome").IsEnabled());
   main.Screenshot(L"tracewipe-clean");
+
+  // The glossy style 3: grey at rest, light blue under the pointer and a deeper blue pressed.
+  const Window settings = main.Find(Text::Settings);
+  const auto face = [&] {
+    const RECT box = settings.Bounds();
+    const HDC screen = GetDC(nullptr);
+    const COLORREF color = GetPixel(screen, box.left + 10, box.bottom - 6);
+    ReleaseDC(nullptr, screen);
+    return color;
+  };
+  const COLORREF at_rest = face();
+  EXPECT_EQ(GetRValue(at_rest), GetBValue(at_rest));
+  settings.Hover();
+  WaitUntil([&] { return GetBValue(face()) > GetRValue(face()) + 16; }, "the face lights up");
+  const COLORREF hot = face();
+  const RECT box = settings.Bounds();
+  const LPARAM middle = MAKELPARAM((box.right - box.left) / 2, (box.bottom - box.top) / 2);
+  PostMessageW(settings.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, middle);
+  WaitUntil([&] { return GetGValue(face()) + 16 < GetGValue(hot); }, "the pressed face darkens");
+  EXPECT_GT(GetBValue(face()), GetRValue(face()));
+  PostMessageW(settings.hwnd(), WM_LBUTTONUP, 0, middle);
+  WaitUntil([&] { return main.Has(Text::TracewipeSettingTitle); }, "the settings open");
+  main.Screenshot(L"tracewipe-clean-settings");
+  main.Find(Text::Ok).Click();
 
   kChannel.command.Write(L"SHOW");
   WaitUntil([] { return kChannel.command.Is(L""); }, "the unknown word is dropped");

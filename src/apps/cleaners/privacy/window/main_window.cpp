@@ -1,7 +1,6 @@
 #include "apps/cleaners/privacy/window/main_window.h"
 
 #include "apps/cleaners/privacy/engine/fix.h"
-#include "art/tools.h"
 #include "common/hidden_cleaner.h"
 #include "common/one_click.h"
 #include "common/processing_window.h"
@@ -19,7 +18,7 @@ namespace one_click = common::one_click;
 using common::Text;
 
 constexpr COLORREF kSubtitleOrange = ui::Rgb(0xFFC46B);
-constexpr int kTitleLeft = 1170;
+constexpr int kTitleLeft = 240;
 constexpr int kPercentPerSource = 10;
 
 std::wstring_view StepName(Source source) {
@@ -54,7 +53,7 @@ frmPrincipal::frmPrincipal(Mode mode)
             .position = ui::Position::kCenterScreen,
             .opacity = mode == Mode::kQuiet ? 0 : kWindowOpacity}),
       mode_(mode),
-      banner_(*this, {.icon = art::tools::kTracewipe, .height = ui::ToPixels(kBannerHeight)}),
+      banner_(*this, {.height = ui::ToPixels(kBannerHeight)}),
       title_(*this, {.at = {kTitleLeft, 0, 4500, kBannerHeight},
                      .text = common::kSuiteName,
                      .font = TrebuchetBold(20.25f),
@@ -66,7 +65,7 @@ frmPrincipal::frmPrincipal(Mode mode)
                         .color = kSubtitleOrange,
                         .middle = true,
                         .overflow = ui::Overflow::kShrink}),
-      settings_button_(*this, {.at = {11415, 330, 1440, 420}, .text = Text::Settings}) {
+      settings_button_(*this, CommandButton({11520, 360, 1455, 405}, Text::Settings)) {
   // A "FIX" left by an earlier run was not meant for this one.
   one_click::kPrivacy.command.Remove();
   one_click::kPrivacyCount.Write(one_click::kCollecting);

@@ -40,7 +40,7 @@ class frmPrincipal : public ui::Form {
   ui::Label subtitle_;
   ResultsView results_{*this, mode_, findings_};
   SettingsView settings_{*this, options_};
-  controls::PushButton settings_button_;
+  controls::current::rvbutton settings_button_;
   ui::Timer command_poll_{*this, {.interval_ms = 100}};
 };
 

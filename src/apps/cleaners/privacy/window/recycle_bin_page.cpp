@@ -1,7 +1,6 @@
 #include "apps/cleaners/privacy/window/recycle_bin_page.h"
 
 #include "apps/cleaners/privacy/window/style.h"
-#include "art/privacy.h"
 #include "common/language.h"
 #include "win/launch.h"
 #include "win/regional.h"
@@ -14,9 +13,9 @@ using common::Text;
 // Twips.
 constexpr int kItemsTop = 1740;
 constexpr int kSizeTop = 2340;
-constexpr int kLeft = 3900;
-constexpr int kFigureLeft = 6000;
-constexpr int kUnitLeft = 7620;
+constexpr int kLeft = 2280;
+constexpr int kFigureLeft = 4380;
+constexpr int kUnitLeft = 6000;
 
 ui::Label::Args Words(int left, int top, const ui::Caption& text) {
   return {.at = {left, top, 2100, 480},
@@ -44,17 +43,20 @@ win::Status ShowRecycleBin() {
 
 RecycleBinPage::RecycleBinPage(ui::Container& parent, const ui::Box& at)
     : Panel(parent, {.at = at, .back = ui::kWhite, .visible = false}),
-      picture_(*this, {.at = {1740, 1830, 1680, 1680}, .picture = art::privacy::kLargeBin}),
       texts_{{*this, Words(kLeft, kItemsTop, Text::TotalFilesLabel)},
              {*this, Words(kUnitLeft, kItemsTop, Text::FilesUnit)},
              {*this, Words(kLeft, kSizeTop, TextOf(Text::TotalSize) + L':')},
              {*this, Words(kUnitLeft, kSizeTop, L"MB")}},
       items_(*this, Figure(kItemsTop, L"bin items")),
       megabytes_(*this, Figure(kSizeTop, L"bin size")),
-      explore_(
-          *this,
-          {.at = {kLeft, 3060, 2700, 480}, .text = Text::ExplorerRecycleBin, .primary = true}) {
-  explore_.SetBackColor(kDarkGray);
+      explore_(*this, {.at = {kLeft, 3060, 2700, 480},
+                       .text = Text::ExplorerRecycleBin,
+                       .font = ui::kBoldFont,
+                       .color = ui::kWhite,
+                       .back = kDarkGray,
+                       .style = controls::current::Style::kBlueGlow,
+                       .color_scheme = controls::current::ColorScheme::kCustom,
+                       .color_hover = ui::kWhite}) {
   explore_.Click = [] { ShowRecycleBin().Ignore(); };
 }
 

@@ -1,10 +1,9 @@
 // What the recycle bins of all drives held at the time of the scan.
 #pragma once
 
-#include "controls/push_button.h"
+#include "controls/rvbutton/current.h"
 #include "ui/container.h"
 #include "ui/label.h"
-#include "ui/picture.h"
 #include "win/remove.h"
 
 namespace privacy {
@@ -16,11 +15,10 @@ class RecycleBinPage : public ui::Panel {
   void ShowContent(const win::RecycleBinContent& content);
 
  private:
-  ui::Picture picture_;
   ui::Label texts_[4];
   ui::Label items_;
   ui::Label megabytes_;
-  controls::PushButton explore_;
+  controls::current::rvbutton explore_;
 };
 
 }  // namespace privacy

@@ -11,14 +11,15 @@ using common::Text;
 using controls::current::rvbutton;
 
 // Twips.
-constexpr int kColumnWidth = 2400;
-constexpr int kPagesWidth = kWindowWidth - kColumnWidth;
+constexpr int kColumnWidth = 2415;
+constexpr int kPagesLeft = 2400;
+constexpr int kPagesWidth = kWindowWidth - kPagesLeft;
 constexpr int kBarTop = kViewHeight - kBottomBarHeight;
 constexpr int kSummaryLeft = 3240;
 constexpr int kFirstButtonTop = 1665;
 constexpr int kButtonHeight = 600;
 constexpr int kWordGap = 90;
-constexpr ui::Box kPageArea = {2520, 1560, 10455, kBarTop - 1560 - 120};
+constexpr ui::Box kPageArea = {2520, 2640 - kBannerHeight, 10455, 5790};
 
 constexpr COLORREF kLightGray = ui::Rgb(0xE0E0E0);
 
@@ -60,7 +61,7 @@ ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findi
       column_top_(*this, {.at = {0, 0, kColumnWidth, kFirstButtonTop}, .picture = art::kColumnTop}),
       column_bottom_(
           *this, {.at = {0, kBarTop - 1560, kColumnWidth, 1560}, .picture = art::kColumnBottom}),
-      strip_(*this, {.at = {kColumnWidth, 0, kPagesWidth, 825}, .fill = ui::kFooterGray}),
+      strip_(*this, {.at = {kPagesLeft, 0, kPagesWidth, 840}, .fill = ui::kFooterGray}),
       verdict_(*this, {.at = {2550, 135, 540, 540}}),
       headline_(*this, {.at = {kSummaryLeft, 105, 9735, 315},
                         .text = Text::ProcessingPleaseWait,
@@ -71,7 +72,7 @@ ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findi
       count_(*this, SummaryWords(ui::kAccent, true, L"count")),
       found_(*this, SummaryWords(ui::kMutedInk, false, L"found")),
       total_(*this, SummaryWords(ui::kErrorRed, true, L"total")),
-      title_bar_(*this, {.at = {kColumnWidth, 825, kPagesWidth, 615}, .fill = ui::kInk}),
+      title_bar_(*this, {.at = {kPagesLeft, 825, 10695, 615}, .fill = ui::kInk}),
       page_icon_(*this, {.at = {2580, 885, 480, 480}}),
       page_title_(*this, {.at = {kSummaryLeft, 825, 9735, 615},
                           .font = ui::kHeadingFont,
@@ -88,13 +89,10 @@ ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findi
                     .font = TrebuchetBold(9.75f),
                     .color = ui::kAccentDark,
                     .auto_size = true}),
-      clean_(*this, {.at = footer_.ButtonAt(96 + ui::kGap, 160),
-                     .text = Text::CleanAllNow,
-                     .font = ui::kBoldFont,
-                     .primary = true,
-                     .visible = mode == Mode::kInteractive,
-                     .enabled = false}),
-      ok_(*this, {.at = footer_.ButtonAt(0), .text = Text::Ok}) {
+      clean_(*this, CommandButton({9360, kBarTop + 120, 2400, 405}, Text::CleanAllNow, true)),
+      ok_(*this, CommandButton({11880, kBarTop + 120, 1095, 405}, Text::Ok)) {
+  clean_.SetVisible(mode == Mode::kInteractive);
+  clean_.SetEnabled(false);
   list_.CellText = [this](int row, int) {
     const int file = row - static_cast<int>(address_rows_.size());
     return file < 0 ? address_rows_[row] : file_rows_[file]->path();
@@ -112,7 +110,7 @@ std::deque<rvbutton> ResultsView::MakePageButtons() {
     const int index = static_cast<int>(buttons.size());
     buttons.emplace_back(
         *this,
-        rvbutton::Args{.at = {45, kFirstButtonTop + index * kButtonHeight, 2310, kButtonHeight},
+        rvbutton::Args{.at = {50, kFirstButtonTop + index * kButtonHeight, 2295, kButtonHeight},
                        .text = L"  " + page.title,  // Clear of the picture.
                        .font = TrebuchetBold(9),
                        .back = dark_buttons_ ? kDarkGray : kLightGray,

@@ -9,7 +9,6 @@
 #include "apps/cleaners/privacy/window/recycle_bin_page.h"
 #include "apps/cleaners/privacy/window/style.h"
 #include "common/share_window.h"
-#include "controls/push_button.h"
 #include "ui/list_view.h"
 #include "ui/look.h"
 #include "ui/shape.h"
@@ -59,8 +58,8 @@ class ResultsView : public ui::Panel {
   RecycleBinPage recycle_bin_;
   ui::Footer footer_;
   common::LikeLink like_;
-  controls::PushButton clean_;
-  controls::PushButton ok_;
+  controls::current::rvbutton clean_;
+  controls::current::rvbutton ok_;
 };
 
 }  // namespace privacy

@@ -1,52 +1,55 @@
 #include "apps/cleaners/privacy/window/settings_view.h"
 
-#include "art/privacy.h"
-
 namespace privacy {
 namespace {
 
 using common::Text;
 
-// Twips.
-constexpr int kLeft = 840;
-constexpr int kRowsWidth = kWindowWidth - 2 * kLeft;
-constexpr int kFirstRow = 1320;
-constexpr int kRowHeight = 480;
-constexpr int kCaptionLeft = 1380;
-constexpr int kSubOptionsLeft = 3720;
-constexpr int kSubOptionWidth = 1410;
+// Twips, from the panel's corner. The panel covers the window below the banner.
+constexpr ui::Box kPanel = {-15, 1080, kWindowWidth, 8055};
+constexpr int kSwitchLeft = 840;
+constexpr int kCategoryLeft = 960;
+constexpr int kCategoryWidth = 6000;
+constexpr int kLineHeight = 255;
+// Where the switch ends, the plain box's own square is covered.
+constexpr int kCoveredWidth = 240;
+constexpr int kSubOptionsLeft = kCategoryLeft + 1920;
+constexpr int kSubOptionStep = 1320;
+constexpr int kSubOptionWidth = 1215;
 
 constexpr COLORREF kSwitchedOn = 1234465;
+
+struct Category {
+  Option option;
+  ui::Caption caption;
+  int top;
+};
 
 }  // namespace
 
 SettingsView::SettingsView(ui::Container& parent, Options& options)
-    : Panel(parent, {.at = {0, kBannerHeight, kWindowWidth, kViewHeight},
-                     .back = ui::kWhite,
-                     .visible = false}),
+    : Panel(parent, {.at = kPanel, .back = ui::kWhite, .visible = false}),
       options_(options),
-      icon_(*this, {.at = {kLeft, 420, 600, 600}, .picture = art::privacy::kSettings}),
-      title_(*this, {.at = {kLeft + 780, 420, kRowsWidth - 780, 600},
+      title_(*this, {.at = {kSwitchLeft, 840, 9000, 600},
                      .text = Text::TracewipeSettingTitle,
                      .font = ui::kTitleFont,
                      .color = ui::kAccent,
                      .middle = true}) {
   using enum Option;
-  const Choice categories[] = {{kInternetExplorer, L"Internet Explorer"},
-                               {kFirefox, L"Mozilla Firefox"},
-                               {kChrome, L"Google Chrome"},
-                               {kOpera, L"Opera"},
-                               {kWindows, L"Windows"},
-                               {kRecentFiles, Text::RecentFiles},
-                               {kPaint, L"Microsoft Paint"},
-                               {kCommonDialogs, Text::CommonDialogHistory},
-                               {kRegistryEditor, Text::RegistryLastAccessedKey},
-                               {kMediaPlayer, L"Windows Media Player"},
-                               {kErrorReports, Text::WindowsErrorReporting},
-                               {kRecycleBin, Text::EmptyRecycleBin}};
-  int top = kFirstRow;
-  for (const Choice& category : categories) {
-    AddCategory(category, top);
+  const Category categories[] = {{kInternetExplorer, L"Internet Explorer", 1800},
+                                 {kFirefox, L"Mozilla Firefox", 2160},
+                                 {kChrome, L"Google Chrome", 2520},
+                                 {kOpera, L"Opera", 2880},
+                                 {kWindows, L"Windows", 3240},
+                                 {kRecentFiles, Text::RecentFiles, 3600},
+                                 {kPaint, L"Microsoft Paint", 3960},
+                                 {kCommonDialogs, Text::CommonDialogHistory, 4320},
+                                 {kRegistryEditor, Text::RegistryLastAccessedKey, 4680},
+                                 {kMediaPlayer, L"Windows Media Player", 5040},
+                                 {kErrorReports, Text::WindowsErrorReporting, 5400},
+                                 {kRecycleBin, Text::EmptyRecycleBin, 5760}};
+  for (const Category& category : categories) {
+    AddCategory({category.option, category.caption}, category.top);
     if (category.option == kFirefox) {
       AddSubOptions({{kFirefoxIcons, Text::Icons},
                      {kFirefoxThumbnails, Text::Thumbnails},
@@ -54,7 +57,7 @@ SettingsView::SettingsView(ui::Container& parent, Options& options)
                      {kFirefoxDownloads, Text::Downloads},
                      {kFirefoxCache, Text::Cache},
                      {kFirefoxSearch, Text::Search}},
-                    top);
+                    category.top);
     } else if (category.option == kOpera) {
       AddSubOptions({{kOperaIcons, Text::Icons},
                      {kOperaHistory, Text::History},
@@ -62,12 +65,10 @@ SettingsView::SettingsView(ui::Container& parent, Options& options)
                      {kOperaDownloads, Text::Downloads},
                      {kOperaCache, Text::Cache},
                      {kOperaSearch, Text::Search}},
-                    top);
+                    category.top);
     }
-    top += kRowHeight;
   }
-  ok_.emplace(*this, controls::PushButton::Args{
-                         .at = footer_.ButtonAt(0), .text = Text::Ok, .primary = true});
+  ok_.emplace(*this, CommandButton({11520, 7320, 1455, 405}, Text::Ok));
   ok_->Click = [this] { Done(); };
 }
 
@@ -76,38 +77,45 @@ void SettingsView::Open() {
   ok_->Focus();
 }
 
+// A row is the plain box, which carries the caption, with the switch over its square. Either
+// click stores the choice, and the other follows, so that both always show what is stored.
 void SettingsView::AddCategory(const Choice& choice, int top) {
   const Option option = choice.option;
-  const bool shares_row = option == Option::kFirefox || option == Option::kOpera;
-  rules_.emplace_back(*this,
-                      ui::Shape::Args{.at = {kLeft, top, kRowsWidth, 15}, .fill = ui::kRuleGray});
+  const bool shares_line = option == Option::kFirefox || option == Option::kOpera;
+  auto& box = categories_.emplace_back(
+      *this,
+      ui::CheckBox::Args{
+          .at = {kCategoryLeft, top, shares_line ? kSubOptionsLeft - kCategoryLeft : kCategoryWidth,
+                 kLineHeight},
+          .text = choice.caption,
+          .font = Trebuchet(9.75f),
+          .checked = options_[option],
+          .covered = ui::ToPixels(kCoveredWidth)});
   auto& toggle =
-      switches_.emplace_back(*this, controls::kq_checkbox::Args{.at = {kLeft, top + 135},
+      switches_.emplace_back(*this, controls::kq_checkbox::Args{.at = {kSwitchLeft, top},
                                                                 .name = choice.caption,
                                                                 .checked = options_[option],
                                                                 .active_color = kSwitchedOn});
-  auto& caption = captions_.emplace_back(
-      *this,
-      ui::Label::Args{.at = {kCaptionLeft, top + 15,
-                             shares_row ? kSubOptionsLeft - kCaptionLeft : 6000, kRowHeight - 15},
-                      .text = choice.caption,
-                      .font = Trebuchet(9.75f),
-                      .middle = true,
-                      .overflow = ui::Overflow::kShrink});
-  toggle.Click = [this, option, &toggle] { options_.Store(option, toggle.checked()); };
-  caption.Click = [&toggle] { toggle.Activate(); };
+  toggle.Click = [this, option, &toggle, &box] {
+    box.SetChecked(toggle.checked());
+    options_.Store(option, toggle.checked());
+  };
+  box.Click = [this, option, &toggle, &box] {
+    toggle.SetChecked(box.checked());
+    options_.Store(option, box.checked());
+  };
 }
 
 void SettingsView::AddSubOptions(std::initializer_list<Choice> choices, int top) {
-  int left = kSubOptionsLeft;
+  int left = kSubOptionsLeft + 240;
   for (const Choice& choice : choices) {
     auto& box = sub_options_.emplace_back(
-        *this, ui::CheckBox::Args{.at = {left, top + 120, kSubOptionWidth, 255},
+        *this, ui::CheckBox::Args{.at = {left, top, kSubOptionWidth, kLineHeight},
                                   .text = choice.caption,
                                   .font = Trebuchet(8.25f),
                                   .checked = options_[choice.option]});
     box.Click = [this, option = choice.option, &box] { options_.Store(option, box.checked()); };
-    left += kSubOptionWidth;
+    left += kSubOptionStep;
   }
 }
 

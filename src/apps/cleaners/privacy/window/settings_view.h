@@ -7,11 +7,9 @@
 #include "apps/cleaners/privacy/window/style.h"
 #include "common/language.h"
 #include "controls/check_box/kq_checkbox.h"
-#include "controls/push_button.h"
 #include "ui/buttons.h"
 #include "ui/container.h"
 #include "ui/look.h"
-#include "ui/shape.h"
 
 namespace privacy {
 
@@ -33,14 +31,11 @@ class SettingsView : public ui::Panel {
   void AddSubOptions(std::initializer_list<Choice> choices, int top);
 
   Options& options_;
-  ui::Picture icon_;
   ui::Label title_;
-  ui::Footer footer_{*this, ui::ToPixels(kBottomBarHeight)};
-  std::deque<ui::Shape> rules_;
+  std::deque<ui::CheckBox> categories_;
   std::deque<controls::kq_checkbox> switches_;
-  std::deque<ui::Label> captions_;
   std::deque<ui::CheckBox> sub_options_;
-  std::optional<controls::PushButton> ok_;  // Made last, to be last in the tab order.
+  std::optional<controls::current::rvbutton> ok_;  // Made last, to be last in the tab order.
 };
 
 }  // namespace privacy

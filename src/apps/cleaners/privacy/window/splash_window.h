@@ -32,7 +32,6 @@ class SplashWindow : public ui::Form {
   }
 
  private:
-  ui::Shape frame_{*this, {.at = {0, 0, 4815, 1455}, .border = kDarkGray}};
   ui::Shape band_{*this, {.at = {0, 0, 4815, 615}, .fill = kDarkGray}};
   ui::Label status_{*this,
                     {.at = {120, 0, 4575, 615},

@@ -1,6 +1,7 @@
 // What the cleaner's windows and pages share.
 #pragma once
 
+#include "controls/rvbutton/current.h"
 #include "ui/color.h"
 #include "ui/font.h"
 #include "ui/look.h"
@@ -21,6 +22,16 @@ inline constexpr int kWindowHeight = 9120;
 inline constexpr int kBannerHeight = 1095;
 inline constexpr int kBottomBarHeight = 600;
 inline constexpr int kViewHeight = kWindowHeight - kBannerHeight;
+
+// The buttons that stand alone, as against the page buttons in their column: the glossy style 3,
+// which shows its face at rest, where the toolbar style 7 would be flat until pointed at.
+inline controls::current::rvbutton::Args CommandButton(const ui::Box& at, const ui::Caption& text,
+                                                       bool bold = false) {
+  return {.at = at,
+          .text = text,
+          .font = bold ? ui::kBoldFont : ui::Font{},
+          .style = controls::current::Style::kBlueGlow};
+}
 
 using ui::Trebuchet;
 using ui::TrebuchetBold;
