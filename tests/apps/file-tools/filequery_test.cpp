@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "apps/file-tools/button_face.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/seams.h"
@@ -42,6 +43,11 @@ TEST_F(Filequery, SearchesTheFolderThatItsVerbPassesAndSortsTheRows) {
   EXPECT_EQ(*win::ReadRegValue({HKEY_CLASSES_ROOT, L"directory\\shell\\filequery\\command"}, L""),
             win::RegValue::String(L"", L"\"C:\\Suite\\filequery.exe\" \"%1\""));
   EXPECT_FALSE(main_.HasContaining(L"please wait"));
+  EXPECT_EQ(GetWindowLongW(main_.hwnd(), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
+  RECT client;
+  GetClientRect(main_.hwnd(), &client);
+  EXPECT_EQ(client.right, 852) << "12780 twips";
+  EXPECT_EQ(client.bottom, 574) << "8610 twips";
   const Window locations = main_.Find(L"Locations");
   EXPECT_EQ(locations.Column(), (Names{L"My Documents", L"Desktop", L"C:", tree_.path()}));
 
@@ -80,6 +86,13 @@ TEST_F(Filequery, SearchesTheFolderThatItsVerbPassesAndSortsTheRows) {
   main_.Find(L"Cancel").Click();
   EXPECT_EQ(app_.AnswerMessage(IDYES), L"are you sure to exit");
   EXPECT_EQ(app_.WaitExit(), 0u);
+}
+
+TEST_F(Filequery, ButtonsAreFlatAndTurnAmberWithABlackCaptionUnderThePointer) {
+  file_tools_test::ExpectFlatButtonFaces(main_.Find(L"Serach"), RGB(0x0D, 0x85, 0xAC),
+                                         main_.Find(L"Look in:"));
+  file_tools_test::ExpectFlatButtonFaces(main_.Find(L"Add Folder"), RGB(0x68, 0x68, 0x68),
+                                         main_.Find(L"Look in:"));
 }
 
 TEST_F(Filequery, CopiesAndMovesTheSelectedRows) {

@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "apps/file-tools/button_face.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "win/file.h"
@@ -93,6 +94,7 @@ TEST_F(Twinseeker, FindsTheGroupsThatSha256sumFindsAndDeletesOnlyCopies) {
 
   const Window main = SearchTree();
   const Window list = main.Find(L"Results");
+  main.FindContaining(L"Files found").Hover();
   main.Screenshot(L"twinseeker-results");
   std::vector<std::set<std::wstring>> shown;
   int row = 0;
@@ -193,6 +195,8 @@ TEST_F(Twinseeker, LooksOnlyAtTheChosenTypesAndSizes) {
   EXPECT_FALSE(start_.Find(Text::Next).IsEnabled());
   ChooseTree();
   start_.Screenshot(L"twinseeker-types");
+  file_tools_test::ExpectFlatButtonFaces(start_.Find(Text::Back), RGB(0x68, 0x68, 0x68),
+                                         start_.Find(Text::FilesTypes));
   start_.Find(Text::Applications).SetChecked(false);
   start_.Find(Text::Back).Click();
   start_.Screenshot(L"twinseeker-locations");
@@ -200,6 +204,11 @@ TEST_F(Twinseeker, LooksOnlyAtTheChosenTypesAndSizes) {
   start_.Find(Text::Next).Click();
   EXPECT_EQ(app_.AnswerMessage(), TextOf(Text::NoDuplicatesFound));
   EXPECT_FALSE(app_.WaitWindowWith(L"Results").Find(Text::Next).IsEnabled());
+}
+
+TEST_F(Twinseeker, TheHeadersXEndsTheProgram) {
+  start_.Find(L"X").Click();
+  EXPECT_EQ(app_.WaitExit(), 0u);
 }
 
 TEST_F(Twinseeker, CancelEndsTheProgramInTheMiddleOfAFile) {

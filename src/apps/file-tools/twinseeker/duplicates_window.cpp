@@ -45,11 +45,9 @@ ui::Label::Args StatusCell(int column, const ui::Font& font = {}) {
           .overflow = ui::Overflow::kEllipsis};
 }
 
-controls::PushButton::Args ActionButton(int from_right, Text text) {
+ui::Box ActionButton(int from_right) {
   constexpr int kButtonWidth = 144;
-  return {.at = Px(kInnerWidth - (from_right + 1) * (kButtonWidth + ui::kGap), 6, kButtonWidth,
-                   ui::kButtonHeight),
-          .text = text};
+  return Px(kInnerWidth - (from_right + 1) * (kButtonWidth + ui::kGap), 4, kButtonWidth, 32);
 }
 
 std::wstring Counted(Text what, uint64_t count) {
@@ -74,9 +72,9 @@ DuplicatesWindow::DuplicatesWindow(std::vector<std::wstring> locations, Query qu
                                 .font = ui::kBoldFont,
                                 .color = ui::kAccentDark,
                                 .middle = true}),
-      to_folder_(actions_, ActionButton(2, Text::ToFolder)),
-      to_recycle_bin_(actions_, ActionButton(1, Text::ToRecycleBin)),
-      delete_(actions_, ActionButton(0, Text::DeletePermanently)),
+      to_folder_(actions_, ActionButton(2), Text::ToFolder),
+      to_recycle_bin_(actions_, ActionButton(1), Text::ToRecycleBin),
+      delete_(actions_, ActionButton(0), Text::DeletePermanently),
       files_searched_(*this, StatusCell(0)),
       files_found_(*this, StatusCell(1)),
       duplicate_count_(*this, StatusCell(2, ui::kBoldFont)),
@@ -92,12 +90,10 @@ DuplicatesWindow::DuplicatesWindow(std::vector<std::wstring> locations, Query qu
                             .custom_color2 = ui::kRuleGray},
                    .value = 0,
                    .visible = false}),
-      stop_(*this, {.at = footer_.ButtonAt(208),
-                    .text = L"&Stop",
-                    .tooltip = L"Go on without the rest of this drive or folder"}),
-      cancel_(*this, {.at = footer_.ButtonAt(104), .text = Text::Cancel}),
-      next_(*this,
-            {.at = footer_.ButtonAt(0), .text = Text::Next, .primary = true, .enabled = false}),
+      // Beyond the window's edge: only its access key and Tab reach it.
+      stop_(*this, Px(kWidth + kMargin, 0, 105, 32), L"&Stop"),
+      cancel_(*this, footer_.ButtonAt(113, 105), Text::Cancel),
+      next_(*this, footer_.ButtonAt(0, 105), Text::Next, ui::kAccent, {.enabled = false}),
       status_timer_(*this, {.interval_ms = kStatusIntervalMs, .running = true}) {
   ShowStatus();
   results_.FileActivated = [](const Finding& file) {
