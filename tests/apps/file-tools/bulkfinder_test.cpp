@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <algorithm>
+
 #include "apps/file-tools/button_face.h"
 #include "support/driver.h"
 #include "support/files.h"
@@ -42,6 +44,17 @@ TEST(Bulkfinder, SearchesByItselfAndActsOnWhatItFound) {
   const Window list = main.Find(L"Results");
   EXPECT_EQ(list.Column(1), (Names{L"5 GB", L"700 MB", L"50 MB"}));
   main.Screenshot(L"bulkfinder");
+  {
+    // The title stands on the page itself: no band lies across the top.
+    const RECT box = main.Bounds();
+    const HDC screen = GetDC(nullptr);
+    const COLORREF corner = GetPixel(screen, box.left + 8, box.top + 8);
+    const COLORREF above_title = GetPixel(screen, box.left + 300, box.top + 6);
+    ReleaseDC(nullptr, screen);
+    for (const COLORREF pixel : {corner, above_title}) {
+      EXPECT_GT(std::min({GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)}), 0xE0) << pixel;
+    }
+  }
   list.ClickHeading(1);
   EXPECT_EQ(list.Column(), (Names{L"archive.zip", L"holiday, 2013.avi", L"swap.sys"}));
 

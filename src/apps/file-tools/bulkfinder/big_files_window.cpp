@@ -3,7 +3,6 @@
 #include "apps/file-tools/engine/file_actions.h"
 #include "apps/file-tools/widgets/file_commands.h"
 #include "apps/file-tools/widgets/trim.h"
-#include "art/tools.h"
 #include "common/language.h"
 #include "ui/app.h"
 #include "ui/background_drag.h"
@@ -36,7 +35,7 @@ std::vector<ResultList::Column> ResultColumns() {
           {Field::kSize, {Text::Size, ui::ToTwips(77), ui::Align::kCenter}},
           {Field::kFolder, {Text::InFolder, ui::ToTwips(360)}},
           {Field::kModified, {Text::LastDateModified, ui::ToTwips(141)}},
-          {Field::kType, {Text::Type}}};
+          {Field::kType, {Text::Type, ui::ToTwips(56)}}};
 }
 
 }  // namespace
@@ -59,11 +58,10 @@ BigFilesWindow::BigFilesWindow()
             .border = ui::Border::kNone,
             .back = kPage,
             .opacity = 247}),
-      header_(*this, {.icon = art::tools::kBulkfinder}),
       title_(*this, {.at = {1200, 300, 7935, 480},
                      .text = Text::BulkfinderWindowTitle,
                      .font = ui::kTitleFont,
-                     .color = ui::kWhite,
+                     .color = ui::kInk,
                      .overflow = ui::Overflow::kShrink}),
       message_(*this, {.at = {120, 1185, 9030, 300},
                        .text = Text::LookingForLargeFiles,

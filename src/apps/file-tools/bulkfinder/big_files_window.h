@@ -57,7 +57,6 @@ class BigFilesWindow : public ui::Form {
   bool stop_requested_ = false;
   std::optional<MinimumSizeWindow> size_options_;
 
-  ui::HeaderBand header_;
   ui::Label title_;
   ui::Label message_;
   ResultList results_;
