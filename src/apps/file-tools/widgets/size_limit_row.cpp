@@ -22,13 +22,15 @@ void ZeroIfEmpty(ui::Edit& box) {
 
 SizeLimitRow::SizeLimitRow(ui::Container& parent, const Args& args)
     : tick_(parent, {.at = {args.left, args.top, args.caption_width, 330}, .text = args.text}),
-      number_(parent, {.at = {tick_.bounds().right(), args.top, 960, 330},
+      number_(parent, {.at = {tick_.bounds().right(), args.number_top.value_or(args.top), 960,
+                              args.number_height},
                        .digits_only = true,
                        .max_length = 9}),
       arrows_(number_, {.max = kMostOfSmallerUnits, .value = args.number}),
-      unit_(parent, {.at = {tick_.bounds().right() + 1320, args.top, 1095, 315},
-                     .items = {L"Byte", L"KB", L"MB", L"GB"},
-                     .selected = args.unit}) {
+      unit_(parent,
+            {.at = {tick_.bounds().right() + 1320, args.unit_top.value_or(args.top), 1095, 315},
+             .items = {L"Byte", L"KB", L"MB", L"GB"},
+             .selected = args.unit}) {
   KeepInBounds();
   tick_.Click = [this] { Toggled(); };
   number_.Change = [this] { KeepInBounds(); };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "ui/buttons.h"
 #include "ui/inputs.h"
@@ -22,6 +23,10 @@ class SizeLimitRow {
     ui::Caption text;
     int number = 0;
     Unit unit = kMegabyte;
+    // Where a window lays the number and the unit off the check box's line.
+    std::optional<int> number_top;
+    int number_height = 330;
+    std::optional<int> unit_top;
   };
 
   SizeLimitRow(ui::Container& parent, const Args& args);
