@@ -271,6 +271,7 @@ TEST_F(WindowTest, AutomaticModeAsksAboutBrowsersAndComesBackOnce) {
   const App& app = Start({L"M"});
   app.WaitWindow(Text::FirefoxTitle).Find(L"Ignore").Click();
   const Window prompt = app.WaitWindow(Text::ChromeTitle);
+  prompt.Screenshot(L"quickaudit-browser-prompt");
   EXPECT_EQ(RunningCleaners(), Names{});
   prompt.Find(Text::CloseAndContinue).Click();
   chrome.WaitExit();
