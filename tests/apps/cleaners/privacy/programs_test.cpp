@@ -261,6 +261,13 @@ TEST(CleanComputer, ShowsNoRisks) {
   EXPECT_FALSE(main.Has(Text::PrivacyRisksExist));
   EXPECT_FALSE(main.Find(L"Google Chrome").IsEnabled());
   main.Screenshot(L"tracewipe-clean");
+  // This build's share page has a title bar of its own, and no band heading or close mark.
+  main.Find(Text::LikeIt).Click();
+  const Window share = app.WaitWindowWith(Text::RateHeading);
+  EXPECT_FALSE(share.Has(L"X"));
+  share.Screenshot(L"tracewipe-share");
+  share.Find(Text::Ok).Click();
+  share.WaitGone();
 
   // The glossy style 3: grey at rest, light blue under the pointer and a deeper blue pressed.
   const Window settings = main.Find(Text::Settings);
