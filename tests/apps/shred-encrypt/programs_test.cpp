@@ -106,8 +106,12 @@ TEST(Filecloak, RefusesBadInputAndAcceptsAGeneratedPassword) {
   window.Find(L"..", 2).Click();
   window.Find(Text::GeneratePassword).Click();
   EXPECT_EQ(window.Edit(1).Text().size(), 8u);
+  // The generator has its own title over it, and gives the window's back.
+  EXPECT_TRUE(window.Has(Text::PasswordGeneratorTitle));
+  EXPECT_FALSE(window.Has(Text::FilecloakTitle));
   window.Screenshot(L"filecloak-generator");
   window.Find(Text::Apply).Click();
+  EXPECT_TRUE(window.Has(Text::FilecloakTitle));
   support::HeldOpen busy(good);
   window.Find(Text::Encrypt).Click();
   EXPECT_NE(app.AnswerMessage().find(L"could not be written"), std::wstring::npos);

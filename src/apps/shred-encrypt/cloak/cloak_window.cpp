@@ -67,6 +67,8 @@ void CloakWindow::ShowPage(Page page) {
   fields_.SetVisible(page == Page::kFields);
   generator_.SetVisible(page == Page::kGenerator);
   progress_.SetVisible(page == Page::kProgress);
+  header_.title().SetText(page == Page::kGenerator ? Text::PasswordGeneratorTitle
+                                                   : Text::FilecloakTitle);
   if (page == Page::kGenerator) generate_.Focus();
   if (page != Page::kFields) return;
   source_.text().empty() ? browse_source_.Focus() : password_.Focus();
