@@ -37,8 +37,13 @@ TEST_F(Games, AreAddedRemovedAndOptimizedByHand) {
   const App app(L"playlift");
   const Window main = app.WaitWindow(Text::PlayliftTitle);
   main.Screenshot(L"playlift-loading");
-  main.Find(L"Sample processor");
-  main.FindContaining(L"Total Memory: ");
+  // The facts stand in a fixed order; the six display lines that the file lacks stay empty
+  // between the memory and the computer.
+  const int processor = main.Find(L"Sample processor").Bounds().top;
+  const int memory = main.FindContaining(L"Total Memory: ").Bounds().top;
+  const int pitch = memory - processor;
+  EXPECT_GT(pitch, 0);
+  EXPECT_EQ(main.FindContaining(L"Computer: ").Bounds().top, memory + 7 * pitch);
   main.Find(L"Issues: 1");
 
   main.Find(Text::Remove).Click();

@@ -84,10 +84,9 @@ HardwareBox::HardwareBox(ui::Container& parent, const ui::Box& at)
 }
 
 void HardwareBox::Fill() {
-  HardwareLines facts = QueryHardwareFacts(common::LoadListFile(win::InProgramFolder(L"dis.tmv")));
-  // The empty lines go last, so that they leave no gaps.
-  std::stable_partition(facts.begin(), facts.end(),
-                        [](const std::wstring& fact) { return !fact.empty(); });
+  // Each fact keeps its own line, also when the display program left it empty.
+  const HardwareLines facts =
+      QueryHardwareFacts(common::LoadListFile(win::InProgramFolder(L"dis.tmv")));
   const int pitch = (client_size().cy - kBandHeight - 1) / facts.size();
   for (const std::wstring& fact : facts) {
     const int top = kBandHeight + pitch * lines_.size();
