@@ -211,7 +211,7 @@ TEST_F(WindowTest, AlternatesTheBannerAndSurvivesCleanersKilledInMidScanAndMidFi
   End(kShortcuts);
   support::Must(win::TerminateProcesses(exchange::kJunk.program));
   processing.WaitGone();
-  EXPECT_EQ(Outcomes(main), (Names{L"Not fixed", L"Skipped", L"Fixed", L"Fixed"}));
+  EXPECT_EQ(Outcomes(main), (Names{L"Not fixed: 40000 left", L"Skipped", L"Fixed", L"Fixed"}));
   EXPECT_FALSE(main.Has(Text::IssuesHaveBeenFixed));
   EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"60");
   main.Screenshot(L"quickaudit-failed");
@@ -239,10 +239,11 @@ TEST_F(WindowTest, NoCleanerThatLeavesItsOrderUnreadKeepsTheFixWaiting) {
   processing.WaitGone();
   EXPECT_LT(GetTickCount64() - ordered, 5000u);
   EXPECT_TRUE(main.IsEnabled());
-  EXPECT_EQ(Outcomes(main), (Names{L"Not fixed", L"Skipped", L"Skipped", L"Not fixed"}));
+  EXPECT_EQ(Outcomes(main),
+            (Names{L"Not fixed: 10 left", L"Skipped", L"Skipped", L"Not fixed: 4 left"}));
   main.Find(Text::NotAllIssuesFixed);
-  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"0");
-  EXPECT_EQ(common::settings::kMegabytesSaved.Read(), L"0");
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"");
+  EXPECT_EQ(common::settings::kLastScan.Read(), L"") << "nothing was fixed";
   EXPECT_FALSE(exchange::kPrivacy.IsFixUnread()) << "the order is withdrawn";
   main.Screenshot(L"quickaudit-not-fixed");
   main.Close();
