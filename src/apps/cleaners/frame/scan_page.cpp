@@ -43,7 +43,8 @@ void Counter::SetVisible(bool visible) {
 }
 
 ScanPage::ScanPage(ui::Container& parent, ui::Box at, Scan& scan, const FindingList::Look& look,
-                   const ui::Caption& found_caption, int more_buttons)
+                   const ui::Caption& found_caption, int more_buttons,
+                   const controls::skin::Look& main_look)
     : Panel(parent, {.at = at, .back = ui::kWhite, .visible = false}),
       scan_(scan),
       strip_(*this, {.at = Px(0, 0, client_size().cx, kStripHeight), .fill = ui::kAccentPale}),
@@ -55,7 +56,7 @@ ScanPage::ScanPage(ui::Container& parent, ui::Box at, Scan& scan, const FindingL
       main_button_(*this, {.at = ButtonAt(more_buttons),
                            .text = Text::StartScan,
                            .font = ui::kBoldFont,
-                           .look = ScanButtonLook()}),
+                           .look = main_look}),
       status_(*this,
               {.at = {0, main_button_.bounds().top, main_button_.bounds().left - ui::ToTwips(kGap),
                       main_button_.bounds().height},

@@ -30,9 +30,11 @@ class ScanPage : public ui::Panel {
  public:
   static constexpr int kButtonWidth = 112;
 
-  // Its owner may put `more_buttons` to the right of the main one.
+  // Its owner may put `more_buttons` to the right of the main one, and give the main one the look
+  // of a cleaner's large scan button where no other button has it.
   ScanPage(ui::Container& parent, ui::Box at, Scan& scan, const FindingList::Look& look,
-           const ui::Caption& found_caption, int more_buttons = 0);
+           const ui::Caption& found_caption, int more_buttons = 0,
+           const controls::skin::Look& main_look = ScanButtonLook());
 
   void Update();
   // Places in the bottom row, counted from the right.

@@ -49,7 +49,8 @@ JunkWindow::JunkWindow(bool automatic)
               DrivePanel::Preset::kAllDrives, kFooterHeight),
       tasks_(*this),
       status_page_(*this, kJunkPageArea, L"junkwipe", Text::CleanerStatusDescription),
-      scan_page_(*this, kJunkPageArea, scan_, LiveLook(), Text::JunkFiles, 1),
+      // The status page's Start Scan is this cleaner's large scan button.
+      scan_page_(*this, kJunkPageArea, scan_, LiveLook(), Text::JunkFiles, 1, SkinLook()),
       help_(scan_page_, {.at = Px(scan_page_.client_size().cx - 44, 14, 32, 32),
                          .picture = art::cleaners::kHelp,
                          .name = L"Help",
