@@ -13,6 +13,9 @@ namespace cleaners {
 // The folder being walked, or that the scan is held or has ended.
 std::wstring ScanStatusText(const Scan& scan);
 
+// A page's list: 40 twips from its top, down to `below` pixels above its bottom.
+ui::Box ListArea(const ui::Panel& page, int below);
+
 // A number with its caption under it.
 class Counter {
  public:
@@ -37,6 +40,8 @@ class ScanPage : public ui::Panel {
            const controls::skin::Look& main_look = ScanButtonLook());
 
   void Update();
+  // The band of the counters, below the list.
+  ui::Box StripArea() const;
   // Places in the bottom row, counted from the right.
   ui::Box ButtonAt(int place) const;
   // Start Scan, Pause, Resume or New Scan, by the state of the scan.

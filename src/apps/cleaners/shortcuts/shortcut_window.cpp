@@ -75,12 +75,12 @@ ShortcutWindow::ShortcutWindow(Mode mode)
       scan_page_(*this, PageArea(), scan_, ListLook(), Text::BrokenShortcut),
       result_page_(*this, PageArea(), scan_.findings(), ListLook()),
       all_(result_page_,
-           [] {
-             OlderButton::Args all = OlderLook(Px(0, 0, 72, kButtonHeight), Text::All);
+           [this] {
+             OlderButton::Args all = OlderLook(result_page_.RowAt(0, 72), Text::All);
              all.check_box_mode = all.value = true;
              return all;
            }()),
-      count_(result_page_, {.at = Px(80, 0, result_page_.client_size().cx - 80, kButtonHeight),
+      count_(result_page_, {.at = result_page_.RowAt(80, result_page_.client_size().cx - 80),
                             .font = ui::kHeadingFont,
                             .color = ui::kAccent,
                             .align = ui::Align::kRight,
