@@ -67,8 +67,7 @@ ShortcutWindow::ShortcutWindow(Mode mode)
                      .icon = art::tools::kLinkmender,
                      .title = Text::BrokenShortcutCleaner,
                      .description = Text::ShortcutCleanerHeader,
-                     .opacity = mode == Mode::kHidden ? 0 : kOpacity,
-                     .in_taskbar = mode != Mode::kHidden}),
+                     .opacity = mode == Mode::kHidden ? 0 : kOpacity}),
       mode_(mode),
       remote_(*this, {one_click::kShortcuts, kPollMs, kOpacityOnCommand, hidden()}),
       drives_(*this, DriveArea(), DrivePanel::Preset::kSystemDrive),
@@ -97,6 +96,8 @@ ShortcutWindow::ShortcutWindow(Mode mode)
       minimize_(*this, MinimizeButton(footer_.ButtonAt(kSmallButton, kButtonHeight))),
       close_(*this, OlderLook(footer_.ButtonAt(0, kButtonHeight), L"X")),
       side_bar_(*this, footer_) {
+  // An owned window has no taskbar button, and keeps the title bar that a tool window would lose.
+  if (hidden()) SetOwner(&taskbar_owner_);
   scan_.Progress = [this] { ShowProgress(); };
   scan_.WalkEnded = statistics::AddShortcutWalk;
   remote_.Fix = [this] { RemoveAndExit(Attendance::kOrdered); };
