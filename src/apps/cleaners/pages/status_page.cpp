@@ -62,6 +62,13 @@ StatusPage::StatusPage(ui::Container& parent, ui::Box at, const ui::Caption& tit
                      .look = ScanButtonLook(),
                      .picture = art::kStartOnAccent,
                      .visible = full}),
+      statistics_heading_(
+          *this, {.at = Px(0, client_size().cy - kStatisticsHeight - 28, client_size().cx, 24),
+                  .text = Text::CleanerStatisticsHeading,
+                  .font = ui::kHeadingFont,
+                  .color = ui::kAccentDark,
+                  .middle = true,
+                  .visible = full}),
       statistics_(*this, {.at = Px(0, client_size().cy - kStatisticsHeight, client_size().cx,
                                    kStatisticsHeight),
                           .text = Text::CleanerStatisticsFrame,
