@@ -52,8 +52,10 @@ ScanPage::ScanPage(ui::Container& parent, ui::Box at, Scan& scan, const FindingL
       list_(*this,
             Px(0, kListTop, client_size().cx, client_size().cy - kListTop - kGap - kButtonHeight),
             scan.findings(), look, FindingList::Role::kLive),
-      main_button_(
-          *this, {.at = ButtonAt(more_buttons), .text = Text::StartScan, .primary = !more_buttons}),
+      main_button_(*this, {.at = ButtonAt(more_buttons),
+                           .text = Text::StartScan,
+                           .font = ui::kBoldFont,
+                           .look = ScanButtonLook()}),
       status_(*this,
               {.at = {0, main_button_.bounds().top, main_button_.bounds().left - ui::ToTwips(kGap),
                       main_button_.bounds().height},

@@ -1,9 +1,9 @@
 // The page of a running scan: its counters, what it finds, where it is, and the main button.
 #pragma once
 
+#include "apps/cleaners/frame/buttons.h"
 #include "apps/cleaners/frame/finding_list.h"
 #include "apps/cleaners/frame/scan.h"
-#include "controls/push_button.h"
 #include "ui/container.h"
 #include "ui/label.h"
 #include "ui/shape.h"
@@ -38,7 +38,7 @@ class ScanPage : public ui::Panel {
   // Places in the bottom row, counted from the right.
   ui::Box ButtonAt(int place) const;
   // Start Scan, Pause, Resume or New Scan, by the state of the scan.
-  controls::PushButton& main_button() { return main_button_; }
+  SkinButton& main_button() { return main_button_; }
 
  private:
   Scan& scan_;
@@ -46,7 +46,7 @@ class ScanPage : public ui::Panel {
   Counter folders_;
   Counter found_;
   FindingList list_;
-  controls::PushButton main_button_;
+  SkinButton main_button_;
   ui::Label status_;
 };
 

@@ -48,20 +48,22 @@ HiddenJunkWindow::HiddenJunkWindow()
                      .description = Text::JunkwipeDescription,
                      .opacity = kOpacity}),
       remote_(*this, {one_click::kJunk, kPollMs, kOpacityOnCommand, true}),
-      summary_(*this, Page(), Text::FileInformation),
+      summary_(*this, Text::FileInformation),
       name_(summary_, 44, TextOf(Text::FileName) + L":"),
       created_(summary_, 92, Text::CreatedLabel),
       size_(summary_, 140, TextOf(Text::Size) + L":"),
-      result_page_(*this, Page(), scan_.findings(), ListLook()),
-      all_(result_page_, {.at = Px(0, 0, 72, kButtonHeight),
-                          .text = Text::All,
-                          .mode = controls::current::Mode::kCheckBox,
-                          .value = true}),
+      result_page_(*this, kJunkPageArea, scan_.findings(), ListLook()),
+      all_(result_page_,
+           [] {
+             OlderButton::Args all = OlderLook(Px(0, 0, 72, kButtonHeight), Text::All);
+             all.check_box_mode = all.value = true;
+             return all;
+           }()),
       status_(result_page_, {.at = Px(88, 0, result_page_.client_size().cx - 88, kButtonHeight),
                              .color = ui::kMutedInk,
                              .middle = true,
                              .overflow = ui::Overflow::kPathEllipsis}),
-      ok_(*this, {.at = footer_.ButtonAt(0), .text = Text::Ok, .primary = true}) {
+      ok_(*this, {.at = footer_.ButtonAt(0), .text = Text::Ok, .look = SkinLook()}) {
   one_click::kJunkToRemove.Remove();
   one_click::kJunkHandled.Remove();
   result_page_.SetVisible(true);
@@ -72,8 +74,6 @@ HiddenJunkWindow::HiddenJunkWindow()
   ok_.Click = [this] { RequestClose(); };
   Defer([this] { RunScan(); });
 }
-
-ui::Box HiddenJunkWindow::Page() const { return PageArea(SummaryPanel::kWidth + ui::kMargin); }
 
 void HiddenJunkWindow::RunScan() {
   const OptionLists options(Cleaner::kJunk);

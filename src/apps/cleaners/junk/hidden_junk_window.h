@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "apps/cleaners/frame/buttons.h"
 #include "apps/cleaners/frame/cleaner_window.h"
 #include "apps/cleaners/frame/remote_control.h"
 #include "apps/cleaners/frame/result_page.h"
 #include "apps/cleaners/junk/summary_panel.h"
-#include "controls/push_button.h"
 
 namespace cleaners {
 
@@ -25,7 +25,6 @@ class HiddenJunkWindow : public CleanerWindow {
     ui::Label value;
   };
 
-  ui::Box Page() const;
   void RunScan();
   void ShowProgress();
   void PublishTotals();
@@ -40,9 +39,9 @@ class HiddenJunkWindow : public CleanerWindow {
   Detail created_;
   Detail size_;
   ResultPage result_page_;
-  controls::PushButton all_;
+  OlderButton all_;
   ui::Label status_;
-  controls::PushButton ok_;
+  SkinButton ok_;
 };
 
 }  // namespace cleaners

@@ -47,9 +47,9 @@ JunkWindow::JunkWindow(bool automatic)
       automatic_(automatic),
       drives_(*this, Px(0, ui::kHeaderHeight, kWidth, kHeight - ui::kHeaderHeight),
               DrivePanel::Preset::kAllDrives, kFooterHeight),
-      tasks_(*this, Page()),
-      status_page_(*this, Page(), L"junkwipe", Text::CleanerStatusDescription),
-      scan_page_(*this, Page(), scan_, LiveLook(), Text::JunkFiles, 1),
+      tasks_(*this),
+      status_page_(*this, kJunkPageArea, L"junkwipe", Text::CleanerStatusDescription),
+      scan_page_(*this, kJunkPageArea, scan_, LiveLook(), Text::JunkFiles, 1),
       help_(scan_page_, {.at = Px(scan_page_.client_size().cx - 44, 14, 32, 32),
                          .picture = art::cleaners::kHelp,
                          .name = L"Help",
@@ -57,16 +57,19 @@ JunkWindow::JunkWindow(bool automatic)
                          .cursor = IDC_HAND}),
       // The picture's place has room for the ring round its glyph.
       help_stop_(scan_page_, {.at = help_.bounds(), .text = L"Help"}),
-      next_(scan_page_, {.at = scan_page_.ButtonAt(0), .text = Text::CleanerNext, .primary = true}),
-      result_page_(*this, Page(), scan_.findings(), ResultLook()),
+      next_(scan_page_,
+            {.at = scan_page_.ButtonAt(0), .text = Text::CleanerNext, .look = SkinLook()}),
+      result_page_(*this, kJunkPageArea, scan_.findings(), ResultLook()),
       all_(result_page_, {.at = Px(6, 4, 160, 24), .text = Text::All}),
       delete_(result_page_, {.at = result_page_.ButtonAt(104, 160),
                              .text = Text::DeleteSelectedFiles,
-                             .primary = true}),
-      finish_(result_page_, {.at = result_page_.ButtonAt(0, 96), .text = Text::CleanerFinish}),
-      settings_page_(*this, Page(), options_),
-      choice_page_(*this, Page()),
-      about_page_(*this, Page(), art::tools::kJunkwipe, Text::JunkwipeTitle),
+                             .look = SkinLook()}),
+      finish_(
+          result_page_,
+          {.at = result_page_.ButtonAt(0, 96), .text = Text::CleanerFinish, .look = SkinLook()}),
+      settings_page_(*this, kJunkPageArea, options_),
+      choice_page_(*this, kJunkPageArea),
+      about_page_(*this, kJunkPageArea, art::tools::kJunkwipe, Text::JunkwipeTitle),
       like_(*this,
             {.picture_at = Px(kMargin, kHeight - 35, 24, 24),
              .text_at = Px(kMargin + 30, kHeight - 30, 160, 16),
@@ -120,8 +123,6 @@ void JunkWindow::ConnectScanning() {
   delete_.Click = [this] { RemoveTicked(); };
   finish_.Click = [this] { Finish(); };
 }
-
-ui::Box JunkWindow::Page() const { return PageArea(SummaryPanel::kWidth + kMargin); }
 
 void JunkWindow::ShowPage(ui::Panel* page) {
   if (page_ && page_ != page) page_->SetVisible(false);

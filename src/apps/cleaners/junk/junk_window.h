@@ -29,7 +29,6 @@ class JunkWindow : public CleanerWindow {
 
   void ConnectNavigation();
   void ConnectScanning();
-  ui::Box Page() const;
   // None for the drive panel, which covers everything.
   void ShowPage(ui::Panel* page);
 
@@ -56,11 +55,11 @@ class JunkWindow : public CleanerWindow {
   ScanPage scan_page_;
   ui::Picture help_;
   controls::KeyboardStop help_stop_;
-  controls::PushButton next_;
+  SkinButton next_;
   ResultPage result_page_;
   ui::CheckBox all_;
-  controls::PushButton delete_;
-  controls::PushButton finish_;
+  SkinButton delete_;
+  SkinButton finish_;
   SettingsPage settings_page_;
   ScanChoicePage choice_page_;
   AboutPage about_page_;

@@ -31,10 +31,8 @@ std::wstring CountText(Text caption, uint64_t count) {
 
 }  // namespace
 
-SummaryPanel::SummaryPanel(ui::Container& parent, ui::Box page, const ui::Caption& heading)
-    : Panel(parent, {.at = {ui::ToTwips(ui::kMargin), page.top, ui::ToTwips(kWidth), page.height},
-                     .back = ui::kWhite,
-                     .border = ui::kRuleGray}),
+SummaryPanel::SummaryPanel(ui::Container& parent, const ui::Caption& heading)
+    : Panel(parent, {.at = kPlace, .back = ui::kWhite, .border = ui::kRuleGray}),
       heading_(*this, Strip(1, heading)),
       folders_(*this, {.at = Line(FromBottom(140), 18), .overflow = ui::Overflow::kShrink}),
       files_(*this, {.at = Line(FromBottom(118), 18), .overflow = ui::Overflow::kShrink}),

@@ -7,13 +7,17 @@
 
 namespace cleaners {
 
+// Where the junk cleaner's pages stand, to the right of the panel.
+inline constexpr ui::Box kJunkPageArea = {3240, 1080, 9885, 7935};
+
 class SummaryPanel : public ui::Panel {
  public:
-  static constexpr int kWidth = 192;
+  static constexpr ui::Box kPlace = {120, 1560, 3000, 5535};
+  static constexpr int kWidth = 200;
   static constexpr int kInset = 12;
 
-  // As high as `page`, and to its left. Its owner fills what lies between heading and totals.
-  SummaryPanel(ui::Container& parent, ui::Box page, const ui::Caption& heading);
+  // Its owner fills what lies between heading and totals.
+  SummaryPanel(ui::Container& parent, const ui::Caption& heading);
 
   // A place across the panel, within its inset.
   static ui::Box Line(int top, int height);

@@ -28,21 +28,24 @@ constexpr JunkLevel kJunkLevels[] = {{400, 7, 100, Text::HighDamage},
 
 }  // namespace
 
-TaskPanel::TaskPanel(ui::Container& parent, ui::Box page)
-    : SummaryPanel(parent, page, Text::Tasks),
-      start_(*this, {.at = Line(42, 36), .text = Text::StartScan, .primary = true}),
-      options_(
-          *this,
-          {.at = Line(86, 36), .text = Text::CleanerOption, .picture = art::cleaners::kOptions}),
-      spinner_(*this, {.at = ui::Px((kWidth - kSpinnerSize) / 2, 150, kSpinnerSize, kSpinnerSize),
+TaskPanel::TaskPanel(ui::Container& parent)
+    : SummaryPanel(parent, Text::Tasks),
+      start_(*this, {.at = Line(42, 36),
+                     .text = Text::StartScan,
+                     .look = SkinLook(),
+                     .picture = art::cleaners::kStart}),
+      options_(*this, {.at = Line(86, 36),
+                       .text = Text::CleanerOption,
+                       .look = SkinLook(),
+                       .picture = art::cleaners::kOptions}),
+      spinner_(*this, {.at = ui::Px((kWidth - kSpinnerSize) / 2, 134, kSpinnerSize, kSpinnerSize),
                        .visible = false}),
-      wait_(*this, {.at = Line(190, 18),
+      wait_(*this, {.at = Line(170, 18),
                     .text = Text::PleaseWait,
                     .color = ui::kMutedInk,
                     .align = ui::Align::kCenter,
                     .visible = false}),
-      found_(*this, Line(244, 48), Text::JunkFiles, ui::kWarningOrange),
-      gauge_(*this, {.at = Line(298, 22), .look = {.text_style = 3}, .value = 0}) {
+      gauge_(*this, {.at = Line(200, 22), .look = {.text_style = 3}, .value = 0}) {
   ShowGauge(0);
 }
 
@@ -66,10 +69,8 @@ void TaskPanel::ShowBusy(bool busy) {
 }
 
 void TaskPanel::ShowGauge(uint64_t found) {
-  found_.SetVisible(found > 0);
   gauge_.SetVisible(found > 0);
   if (found == 0) return;
-  found_.Show(found);
   const JunkLevel& level =
       *std::ranges::find_if(kJunkLevels, [&](const JunkLevel& row) { return found > row.above; });
   if (gauge_.look().theme == level.theme && !gauge_.text().empty()) return;

@@ -1,17 +1,17 @@
 // The interactive junk cleaner's left panel: its two tasks, the spinner and the junk gauge.
 #pragma once
 
-#include "apps/cleaners/frame/scan_page.h"
+#include "apps/cleaners/frame/buttons.h"
+#include "apps/cleaners/frame/scan.h"
 #include "apps/cleaners/junk/summary_panel.h"
 #include "controls/gif_player/gif_player.h"
-#include "controls/push_button.h"
 #include "controls/themed_progress/progress_bar.h"
 
 namespace cleaners {
 
 class TaskPanel : public SummaryPanel {
  public:
-  TaskPanel(ui::Container& parent, ui::Box page);
+  explicit TaskPanel(ui::Container& parent);
 
   void Update(const Scan& scan);
   void EnableTasks(bool enable);
@@ -23,11 +23,10 @@ class TaskPanel : public SummaryPanel {
   void ShowBusy(bool busy);
   void ShowGauge(uint64_t found);
 
-  controls::PushButton start_;
-  controls::PushButton options_;
+  SkinButton start_;
+  SkinButton options_;
   controls::GifPlayer spinner_;
   ui::Label wait_;
-  Counter found_;
   controls::ProgressBar gauge_;
 };
 

@@ -37,7 +37,8 @@ ui::Label::Args Title(const ui::Container& tab, const ui::Caption& text) {
 
 }  // namespace
 
-ListTab::ListTab(ui::Container& parent, ui::Box at, const ui::Caption& title, StoredList& list)
+ListTab::ListTab(ui::Container& parent, ui::Box at, const ui::Caption& title,
+                 const ui::Caption& remove_caption, StoredList& list)
     : Panel(parent, {.at = at, .back = ui::kWhite}),
       list_(list),
       title_(*this, Title(*this, title)),
@@ -45,12 +46,14 @@ ListTab::ListTab(ui::Container& parent, ui::Box at, const ui::Caption& title, St
              {.at = Px(0, 30, WidthOf(*this) - kButtonWidth - kGap, 24), .font = ui::kLeadFont}),
       add_(*this, {.at = Px(WidthOf(*this) - kButtonWidth, 28, kButtonWidth, kButtonHeight),
                    .name = L"Add",
+                   .look = SkinLook(),
                    .picture = art::cleaners::kAdd,
                    .tooltip = L"Add"}),
       entries_(*this, {.at = Px(0, 64, WidthOf(*this) - kButtonWidth - kGap, HeightOf(*this) - 64),
                        .font = ui::kLeadFont}),
       remove_(*this, {.at = Px(WidthOf(*this) - kButtonWidth, 64, kButtonWidth, kButtonHeight),
-                      .text = Text::Remove}) {
+                      .text = remove_caption,
+                      .look = SkinLook()}) {
   add_.Click = [this] { Add(); };
   remove_.Click = [this] { Remove(); };
   entry_.KeyPress = [this](ui::Key& key) {
@@ -89,8 +92,19 @@ SettingsPage::SettingsPage(ui::Container& parent, ui::Box at, OptionLists& optio
       zero_size_(types_tab_, {.at = Px(4, HeightOf(types_tab_) - kBoxHeight, 320, kBoxHeight),
                               .text = Text::AddZeroSizeFiles,
                               .checked = win::LeadingInt(kAddZeroSizeFiles.Read()) == 1}),
-      patterns_tab_(*this, TabArea(), Text::CustomTypesInstruction, options.user_patterns),
-      exceptions_tab_(*this, TabArea(), Text::ExceptionsInstruction, options.exceptions),
+      tick_all_(types_tab_,
+                {.at = Px(0, HeightOf(types_tab_) - kButtonHeight, kButtonWidth, kButtonHeight),
+                 .text = Text::All,
+                 .look = SkinLook()}),
+      untick_all_(types_tab_, {.at = Px(kButtonWidth + kGap, HeightOf(types_tab_) - kButtonHeight,
+                                        kButtonWidth, kButtonHeight),
+                               .text = Text::All,
+                               .look = SkinLook()}),
+      // Only the second Remove takes its caption from the language.
+      patterns_tab_(*this, TabArea(), Text::CustomTypesInstruction, L"Remove",
+                    options.user_patterns),
+      exceptions_tab_(*this, TabArea(), Text::ExceptionsInstruction, Text::Remove,
+                      options.exceptions),
       other_tab_(*this, {.at = TabArea(), .back = ui::kWhite}),
       deleting_(other_tab_,
                 {.at = Px(0, 4, WidthOf(other_tab_), 132), .text = Text::DeletingOptions}),
@@ -103,9 +117,17 @@ SettingsPage::SettingsPage(ui::Container& parent, ui::Box at, OptionLists& optio
       ok_(*this, {.at = Px(WidthOf(*this) - kButtonWidth, HeightOf(*this) - kButtonHeight,
                            kButtonWidth, kButtonHeight),
                   .text = Text::CleanerOk,
-                  .primary = true}) {
+                  .look = SkinLook()}) {
   SetUpCatalogue();
-  zero_size_.SetVisible(options.cleaner() == Cleaner::kJunk);
+  const bool junk = options.cleaner() == Cleaner::kJunk;
+  all_.SetVisible(junk);
+  zero_size_.SetVisible(junk);
+  tick_all_.SetVisible(!junk);
+  untick_all_.SetVisible(!junk);
+  if (!junk) {
+    catalogue_.SetBounds(
+        Px(0, 26, WidthOf(types_tab_), HeightOf(types_tab_) - 26 - kGap - kButtonHeight));
+  }
   // The tabs' own frame lies behind their content.
   SetWindowPos(tabs_.hwnd(), other_tab_.hwnd(), 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -135,10 +157,13 @@ void SettingsPage::SetUpCatalogue() {
   catalogue_.RowChecked = [this](int row) { return options_.ticked(row); };
   catalogue_.RowToggled = [this](int row) { options_.Tick(row, !options_.ticked(row)); };
   catalogue_.SetRowCount(options_.rows());
-  all_.Click = [this] {
-    options_.TickAll(all_.checked());
+  const auto tick_all = [this](bool ticked) {
+    options_.TickAll(ticked);
     catalogue_.Invalidate();
   };
+  all_.Click = [this, tick_all] { tick_all(all_.checked()); };
+  tick_all_.Click = [tick_all] { tick_all(true); };
+  untick_all_.Click = [tick_all] { tick_all(false); };
 }
 
 void SettingsPage::ShowTab() {

@@ -1,8 +1,8 @@
 // The four tabs of settings. Every change takes effect at once.
 #pragma once
 
+#include "apps/cleaners/frame/buttons.h"
 #include "apps/cleaners/frame/option_lists.h"
-#include "controls/push_button.h"
 #include "ui/buttons.h"
 #include "ui/container.h"
 #include "ui/image_list.h"
@@ -15,7 +15,8 @@ namespace cleaners {
 // A tab on which the user adds texts to a stored list and removes them.
 class ListTab : public ui::Panel {
  public:
-  ListTab(ui::Container& parent, ui::Box at, const ui::Caption& title, StoredList& list);
+  ListTab(ui::Container& parent, ui::Box at, const ui::Caption& title,
+          const ui::Caption& remove_caption, StoredList& list);
 
   void Update() { entries_.SetItems(list_.items()); }
 
@@ -26,9 +27,9 @@ class ListTab : public ui::Panel {
   StoredList& list_;
   ui::Label title_;
   ui::Edit entry_;
-  controls::PushButton add_;
+  SkinButton add_;
   ui::ListBox entries_;
-  controls::PushButton remove_;
+  SkinButton remove_;
 };
 
 class SettingsPage : public ui::Panel {
@@ -59,6 +60,9 @@ class SettingsPage : public ui::Panel {
   ui::CheckBox all_;
   ui::ListView catalogue_;
   ui::CheckBox zero_size_;
+  // The shortcut cleaner's list has these below it in place of the box above it.
+  SkinButton tick_all_;
+  SkinButton untick_all_;
 
   ListTab patterns_tab_;
   ListTab exceptions_tab_;
@@ -69,7 +73,7 @@ class SettingsPage : public ui::Panel {
   ui::OptionButton permanent_;
   ui::CheckBox confirm_;
 
-  controls::PushButton ok_;
+  SkinButton ok_;
 };
 
 }  // namespace cleaners

@@ -40,11 +40,11 @@ ui::Picture::Args ChoicePicture(int line, ui::Asset picture) {
   return {.at = Px(kChoiceLeft, ChoiceTop(line), 40, 56), .picture = picture};
 }
 
-controls::PushButton::Args Choice(int line, const wchar_t* text) {
+SkinButton::Args Choice(int line, const wchar_t* text) {
   return {.at = Px(kChoiceLeft + 56, ChoiceTop(line), 380, 56),
           .text = text,
           .font = ui::kHeadingFont,
-          .primary = line == 0};
+          .look = SkinLook()};
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ AboutPage::AboutPage(ui::Container& parent, ui::Box at, ui::Asset icon, const ui
       ok_(*this, {.at = Px(client_size().cx - 96, client_size().cy - ui::kButtonHeight, 96,
                            ui::kButtonHeight),
                   .text = L"Ok",
-                  .primary = true}) {
+                  .look = SkinLook()}) {
   web_.Click = [] { win::OpenAddress(addresses::kMakerWeb).Ignore(); };
   logo_stop_.Click = [this] { logo_.Click(); };
 }
@@ -101,8 +101,12 @@ ScanChoicePage::ScanChoicePage(ui::Container& parent, ui::Box at)
       fast_(*this, Choice(1, L" Fast Disk Scan")),
       custom_(*this, Choice(2, L" Custom Scan (Select Location)")),
       rule_(*this, {.at = Px(kChoiceLeft, 320, 436, 1), .fill = ui::kRuleGray}),
-      privacy_(*this, {.at = Px(kChoiceLeft, 352, 214, 36), .text = L"Privacy Cleaner"}),
-      tweaks_(*this, {.at = Px(kChoiceLeft + 222, 352, 214, 36), .text = L"System Tweaks"}) {
+      privacy_(
+          *this,
+          {.at = Px(kChoiceLeft, 352, 214, 36), .text = L"Privacy Cleaner", .look = SkinLook()}),
+      tweaks_(*this, {.at = Px(kChoiceLeft + 222, 352, 214, 36),
+                      .text = L"System Tweaks",
+                      .look = SkinLook()}) {
   privacy_.Click = [this] {
     kPrivacyCaller.Write(L"1");
     StartTool(kPrivacyProgram);

@@ -1,9 +1,9 @@
 // A cleaner's "About" page, and the page behind it on which the kind of scan is chosen.
 #pragma once
 
+#include "apps/cleaners/frame/buttons.h"
 #include "controls/keyboard_stop.h"
 #include "controls/link_label/link_label.h"
-#include "controls/push_button.h"
 #include "ui/container.h"
 #include "ui/label.h"
 #include "ui/picture.h"
@@ -30,7 +30,7 @@ class AboutPage : public ui::Panel {
   ui::Label mail_;
   ui::Label notice_;
   ui::Label footer_;
-  controls::PushButton ok_;
+  SkinButton ok_;
 };
 
 class ScanChoicePage : public ui::Panel {
@@ -48,12 +48,12 @@ class ScanChoicePage : public ui::Panel {
   void StartTool(std::wstring_view program);
 
   ui::Picture pictures_[3];
-  controls::PushButton full_;
-  controls::PushButton fast_;
-  controls::PushButton custom_;
+  SkinButton full_;
+  SkinButton fast_;
+  SkinButton custom_;
   ui::Shape rule_;
-  controls::PushButton privacy_;
-  controls::PushButton tweaks_;
+  SkinButton privacy_;
+  SkinButton tweaks_;
 };
 
 }  // namespace cleaners

@@ -43,7 +43,7 @@ StatusPage::Statistic::Statistic(ui::Container& frame, int line, ui::Asset pictu
                     .middle = true}) {}
 
 StatusPage::StatusPage(ui::Container& parent, ui::Box at, const ui::Caption& title,
-                       const ui::Caption& description)
+                       const ui::Caption& description, bool full)
     : Panel(parent, {.at = at, .back = ui::kWhite, .visible = false}),
       watermark_(*this, {.at = Px(client_size().cx - 208, 56, 176, 176),
                          .picture = art::kWatermark,
@@ -52,24 +52,29 @@ StatusPage::StatusPage(ui::Container& parent, ui::Box at, const ui::Caption& tit
       title_(*this, {.at = Px(16, 48, 380, 40),
                      .text = title,
                      .font = {.face = ui::kTitleFont.face, .points = 21.75f, .bold = true},
-                     .color = ui::kAccent}),
+                     .color = ui::kAccent,
+                     .visible = full}),
       description_(*this, {.at = Px(16, 100, 380, 72), .text = description, .font = ui::kLeadFont}),
       start_(*this, {.at = Px(16, 180, 208, 52),
                      .text = Text::StartScan,
                      .font = ui::kHeadingFont,
-                     .primary = true,
-                     .picture = art::kStart}),
+                     .look = SkinLook(),
+                     .picture = art::kStart,
+                     .visible = full}),
       statistics_(*this, {.at = Px(0, client_size().cy - kStatisticsHeight, client_size().cx,
                                    kStatisticsHeight),
-                          .text = Text::CleanerStatisticsFrame}),
+                          .text = Text::CleanerStatisticsFrame,
+                          .visible = full}),
       last_scan_(statistics_, 0, art::kAbout, Text::LastSystemScan),
       // The bullet's place has room for the ring round its glyph.
       about_stop_(statistics_, {.at = last_scan_.bullet.bounds(), .text = Text::TrayAbout}),
       objects_found_(statistics_, 1, art::kFound, Text::ObjectsFoundTotal),
       total_scans_(statistics_, 2, art::kScans, Text::TotalCleanerScans),
-      log_(statistics_, {.at = Px(20, 142, 128, ui::kButtonHeight), .text = Text::LogFile}),
-      clear_(statistics_,
-             {.at = Px(156, 142, 128, ui::kButtonHeight), .text = Text::ClearStatistics}) {
+      log_(statistics_,
+           {.at = Px(20, 142, 128, ui::kButtonHeight), .text = Text::LogFile, .look = SkinLook()}),
+      clear_(statistics_, {.at = Px(156, 142, 128, ui::kButtonHeight),
+                           .text = Text::ClearStatistics,
+                           .look = SkinLook()}) {
   last_scan_.bullet.SetName(L"About");
   last_scan_.bullet.SetTooltip(Text::TrayAbout);
   last_scan_.bullet.SetCursor(LoadCursorW(nullptr, IDC_HAND));

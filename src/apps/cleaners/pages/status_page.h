@@ -1,9 +1,9 @@
 // A cleaner's home page, with the statistics.
 #pragma once
 
+#include "apps/cleaners/frame/buttons.h"
 #include "controls/keyboard_stop.h"
 #include "controls/picture/luc_picture.h"
-#include "controls/push_button.h"
 #include "ui/container.h"
 #include "ui/label.h"
 #include "ui/picture.h"
@@ -12,8 +12,10 @@ namespace cleaners {
 
 class StatusPage : public ui::Panel {
  public:
+  // Only a `full` page shows its title, a Start Scan and the statistics: the shortcut cleaner's
+  // shows the description and the picture, and lays the statistics out of sight.
   StatusPage(ui::Container& parent, ui::Box at, const ui::Caption& title,
-             const ui::Caption& description);
+             const ui::Caption& description, bool full = true);
 
   void Update();
 
@@ -32,14 +34,14 @@ class StatusPage : public ui::Panel {
   controls::lucPicture watermark_;
   ui::Label title_;
   ui::Label description_;
-  controls::PushButton start_;
+  SkinButton start_;
   ui::Frame statistics_;
   Statistic last_scan_;
   controls::KeyboardStop about_stop_;  // Over the first bullet.
   Statistic objects_found_;
   Statistic total_scans_;
-  controls::PushButton log_;
-  controls::PushButton clear_;
+  SkinButton log_;
+  SkinButton clear_;
 };
 
 }  // namespace cleaners

@@ -33,6 +33,32 @@ FindingList::Look ListLook() {
           .icon = art::cleaners::kShortcut};
 }
 
+bool FontIsInstalled(const wchar_t* face) {
+  LOGFONTW wanted = {.lfCharSet = DEFAULT_CHARSET};
+  wcsncpy(wanted.lfFaceName, face, LF_FACESIZE - 1);
+  bool found = false;
+  const HDC screen = GetDC(nullptr);
+  EnumFontFamiliesExW(
+      screen, &wanted,
+      [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+        *reinterpret_cast<bool*>(found) = true;
+        return 0;
+      },
+      reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, screen);
+  return found;
+}
+
+// Webdings draws "0" as the minimise glyph. Marlett, which draws the same there, stands in where
+// Webdings is missing, as under Wine.
+OlderButton::Args MinimizeButton(ui::Box at) {
+  OlderButton::Args minimize = OlderLook(at, L"0");
+  minimize.font = {.face = FontIsInstalled(L"Webdings") ? L"Webdings" : L"Marlett",
+                   .points = 9.75f};
+  minimize.tooltip = L"Minimize";
+  return minimize;
+}
+
 }  // namespace
 
 ShortcutWindow::ShortcutWindow(Mode mode)
@@ -48,28 +74,28 @@ ShortcutWindow::ShortcutWindow(Mode mode)
       drives_(*this, DriveArea(), DrivePanel::Preset::kSystemDrive),
       scan_page_(*this, PageArea(), scan_, ListLook(), Text::BrokenShortcut),
       result_page_(*this, PageArea(), scan_.findings(), ListLook()),
-      all_(result_page_, {.at = Px(0, 0, 72, kButtonHeight),
-                          .text = Text::All,
-                          .mode = controls::current::Mode::kCheckBox,
-                          .value = true}),
+      all_(result_page_,
+           [] {
+             OlderButton::Args all = OlderLook(Px(0, 0, 72, kButtonHeight), Text::All);
+             all.check_box_mode = all.value = true;
+             return all;
+           }()),
       count_(result_page_, {.at = Px(80, 0, result_page_.client_size().cx - 80, kButtonHeight),
                             .font = ui::kHeadingFont,
                             .color = ui::kAccent,
                             .align = ui::Align::kRight,
                             .middle = true}),
-      fix_(result_page_, {.at = result_page_.ButtonAt(0, ScanPage::kButtonWidth),
-                          .text = Text::FixErrors,
-                          .primary = true,
-                          .visible = !hidden()}),
-      exit_(*this, {.at = footer_.ButtonAt(hidden() ? 0 : 2 * kSmallButton),
-                    .text = hidden() ? Text::Ok : Text::Exit,
-                    .primary = hidden()}),
-      minimize_(*this, {.at = footer_.ButtonAt(kSmallButton, kButtonHeight),
-                        .name = L"Minimize",
-                        .picture = art::cleaners::kMinimize,
-                        .tooltip = L"Minimize",
-                        .visible = !hidden()}),
-      close_(*this, {.at = footer_.ButtonAt(0, kButtonHeight), .text = L"X", .visible = !hidden()}),
+      fix_(result_page_,
+           [&] {
+             OlderButton::Args fix =
+                 OlderLook(result_page_.ButtonAt(0, ScanPage::kButtonWidth), Text::FixErrors);
+             fix.visible = !hidden();
+             return fix;
+           }()),
+      // The quiet build's OK stands where Exit stands.
+      exit_(*this, OlderLook(footer_.ButtonAt(2 * kSmallButton), hidden() ? Text::Ok : Text::Exit)),
+      minimize_(*this, MinimizeButton(footer_.ButtonAt(kSmallButton, kButtonHeight))),
+      close_(*this, OlderLook(footer_.ButtonAt(0, kButtonHeight), L"X")),
       side_bar_(*this, footer_) {
   scan_.Progress = [this] { ShowProgress(); };
   scan_.WalkEnded = statistics::AddShortcutWalk;
@@ -96,8 +122,9 @@ ShortcutWindow::ShortcutWindow(Mode mode)
 }
 
 ui::Box ShortcutWindow::DriveArea() const {
+  constexpr int kTop = 1100;
   const SIZE size = client_size();
-  return Px(0, ui::kHeaderHeight, size.cx, size.cy - ui::kHeaderHeight - kFooterHeight);
+  return {0, kTop, ui::ToTwips(size.cx), ui::ToTwips(size.cy - kFooterHeight) - kTop};
 }
 
 void ShortcutWindow::ShowPage(ui::Panel& page) {

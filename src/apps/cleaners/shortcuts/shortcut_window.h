@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "apps/cleaners/frame/buttons.h"
 #include "apps/cleaners/frame/cleaner_window.h"
 #include "apps/cleaners/frame/drive_panel.h"
 #include "apps/cleaners/frame/remote_control.h"
 #include "apps/cleaners/frame/result_page.h"
 #include "apps/cleaners/frame/scan_page.h"
 #include "apps/cleaners/shortcuts/side_bar.h"
-#include "controls/push_button.h"
 
 namespace cleaners {
 
@@ -54,12 +54,12 @@ class ShortcutWindow : public CleanerWindow {
   DrivePanel drives_;
   ScanPage scan_page_;
   ResultPage result_page_;
-  controls::PushButton all_;
+  OlderButton all_;
   ui::Label count_;
-  controls::PushButton fix_;
-  controls::PushButton exit_;
-  controls::PushButton minimize_;
-  controls::PushButton close_;
+  OlderButton fix_;
+  OlderButton exit_;
+  OlderButton minimize_;
+  OlderButton close_;
   SideBar side_bar_;
   std::optional<SidePages> side_pages_;  // Made when first needed.
 };

@@ -46,7 +46,7 @@ WelcomePage::WelcomePage(ui::Container& parent, ui::Box at)
                     .text = Text::ShortcutCleanerWelcome,
                     .font = ui::kLeadFont}),
       exit_(*this, {.at = ButtonAt(1), .text = Text::CleanerCancel}),
-      next_(*this, {.at = ButtonAt(0), .text = Text::CleanerNext, .primary = true}) {}
+      next_(*this, {.at = ButtonAt(0), .text = Text::CleanerNext, .look = SkinLook()}) {}
 
 ui::Box WelcomePage::ButtonAt(int place) const {
   const SIZE page = client_size();
@@ -56,7 +56,7 @@ ui::Box WelcomePage::ButtonAt(int place) const {
 
 SidePages::SidePages(ui::Container& parent, ui::Box at, OptionLists& options)
     : welcome(parent, at),
-      status(parent, at, Text::BrokenShortcutCleaner, Text::ShortcutCleanerHeader),
+      status(parent, at, Text::BrokenShortcutCleaner, Text::ShortcutCleanerHeader, false),
       settings(parent, at, options),
       choice(parent, at),
       about(parent, at, art::tools::kLinkmender, Text::BrokenShortcutCleaner) {}

@@ -4,9 +4,11 @@
 
 #include <deque>
 
+#include "apps/cleaners/frame/buttons.h"
 #include "apps/cleaners/pages/settings_page.h"
 #include "apps/cleaners/pages/side_pages.h"
 #include "apps/cleaners/pages/status_page.h"
+#include "controls/push_button.h"
 #include "ui/look.h"
 
 namespace cleaners {
@@ -47,7 +49,7 @@ class WelcomePage : public ui::Panel {
   ui::Label heading_;
   ui::Label text_;
   controls::PushButton exit_;
-  controls::PushButton next_;
+  SkinButton next_;
 };
 
 struct SidePages {

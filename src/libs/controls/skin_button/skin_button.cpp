@@ -19,10 +19,17 @@ COLORREF BackColorOf(const ui::Container* container) {
   return container ? container->back() : ui::kWhite;
 }
 
+ui::Basics BasicsOf(const skinButton::Args& args) {
+  ui::Basics basics = ui::Basics::Of(args);
+  if (basics.text.empty()) basics.text = args.name;
+  return basics;
+}
+
 }  // namespace
 
 skinButton::skinButton(ui::Container& parent, const Args& args)
-    : DrawnControl(parent, ui::Basics::Of(args), {}),
+    : DrawnControl(parent, BasicsOf(args), {}),
+      name_(args.name),
       toggles_(args.check_box_behaviour),
       value_(args.value) {
   if (!args.picture.empty()) picture_ = imaging::AlphaDib::FromPng(args.picture);
@@ -111,7 +118,7 @@ void skinButton::OnPaint(HDC dc, SIZE size) {
                     .hovering = hovering,
                     .focused = has_focus_,
                     .is_default = ShownAsDefault(*this),
-                    .caption = text(),
+                    .caption = name_.empty() || text() != name_ ? text() : std::wstring(),
                     .picture = PixelsOf(picture_),
                     .picture_over = PixelsOf(picture_over_)};
   scene.look.show_focus_rect |= focus_by_key_;

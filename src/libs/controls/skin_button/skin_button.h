@@ -22,6 +22,9 @@ class skinButton : public ui::DrawnControl {
   struct Args {
     ui::Box at;
     ui::Caption text;
+    // What a screen reader says of a button that shows only a picture. It is the window text until
+    // SetText() gives another, and is never drawn.
+    ui::Caption name;
     ui::Font font;
     skin::Look look;
     ui::Asset picture;
@@ -82,6 +85,7 @@ class skinButton : public ui::DrawnControl {
   void ApplyRegion();
 
   skin::Look look_;
+  std::wstring name_;
   imaging::AlphaDib picture_;
   imaging::AlphaDib picture_over_;
   bool toggles_;

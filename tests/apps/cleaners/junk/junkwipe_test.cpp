@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "apps/cleaners/frame/buttons.h"
 #include "apps/cleaners/frame/fixture.h"
 #include "apps/cleaners/frame/statistics.h"
 #include "apps/cleaners/junk/splash_window.h"
@@ -184,6 +185,28 @@ TEST_F(JunkwipeTest, ACustomScanTakesOnlyItsFolder) {
   EXPECT_EQ(window.ListView().SelectedRow(), 259);  // The list has followed its findings.
   EXPECT_TRUE(window.Has(Text::MediumDamage));
   window.Screenshot(L"junkwipe-scan");
+}
+
+TEST_F(JunkwipeTest, TheScanButtonHasTheToolbarSkinAndTheOtherButtonsTheGlossyOne) {
+  using controls::skin::State;
+  const Window window = Start();
+  const Window log = window.Find(Text::LogFile);
+  support::WaitUntil([&] { return ShowsSkinFace(log, SkinLook(), State::kUp, false); },
+                     "a glossy face at rest");
+  window.Find(Text::StartScan).Click();
+  const Window scan = window.Find(Text::NewScan);
+  window.ListView().Focus();
+  support::WaitUntil([&] { return ShowsSkinFace(scan, ScanButtonLook(), State::kUp, false); },
+                     "the scan button's face at rest");
+  scan.Hover();
+  support::WaitUntil([&] { return ShowsSkinFace(scan, ScanButtonLook(), State::kUp, true); },
+                     "its face under the pointer");
+  scan.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 8));
+  support::WaitUntil([&] { return ShowsSkinFace(scan, ScanButtonLook(), State::kDown, true); },
+                     "its pressed face");
+  scan.Send(WM_LBUTTONUP, 0, MAKELPARAM(-8, -8));  // Let go beyond the button: no click.
+  EXPECT_FALSE(app_->HasMessage());
+  EXPECT_TRUE(ShowsSkinFace(window.Find(Text::CleanerNext), SkinLook(), State::kUp, false));
 }
 
 TEST_F(JunkwipeTest, TheFastScanGoesByTheTicksAndTheFullScanByAllTypes) {

@@ -78,11 +78,15 @@ TEST_F(LinkmenderTest, OnADriveFullOfTrapsTheHiddenBuildRemovesExactlyTheBrokenO
   EXPECT_EQ(statistics::kObjectsFound.Read(), L"2");
   EXPECT_TRUE(app.Windows().empty());
 
-  kShortcuts.SendShow();
-  const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
-  window.Screenshot(L"linkmender-quiet");
-  window.Find(Text::Ok).Click();
-  ExpectRestoreAskedBeforeItGoes(window);
+  // The footer's X only hides the window, as OK does, so the one-click scan can still order a fix.
+  for (const std::wstring& button : {std::wstring(L"X"), TextOf(Text::Ok)}) {
+    one_click::kWindowState.Remove();
+    kShortcuts.SendShow();
+    const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
+    window.Screenshot(L"linkmender-quiet");
+    window.Find(button).Click();
+    ExpectRestoreAskedBeforeItGoes(window);
+  }
 
   one_click::kWindowState.Remove();
   kShortcuts.SendFix();
@@ -195,6 +199,37 @@ TEST_F(LinkmenderTest, RecyclesTheTickedShortcutsAndEnds) {
   EXPECT_EQ(win::QueryRecycleBin()->items, in_bin + 1);
 }
 
+TEST_F(LinkmenderTest, AllStartsDownAndTheArrowKeysPassTheFocusAlongTheFooter) {
+  const support::ExtraDrive drive;
+  PlantShortcut(drive / L"a.lnk", kGone);
+  support::App app(L"linkmender");
+  const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
+  window.ListView().SetRowChecked(0, false);
+  window.ListView().SetRowChecked(1, true);
+  window.Find(Text::CleanerNext).Click();
+  window.Find(Text::FixErrors);
+
+  const Window all = window.Find(Text::All);
+  const Window list = window.ListView();
+  EXPECT_TRUE(all.IsChecked());
+  EXPECT_TRUE(list.IsRowChecked(0));
+  all.Click();
+  EXPECT_FALSE(all.IsChecked());
+  EXPECT_FALSE(list.IsRowChecked(0));
+  all.Click();
+  EXPECT_TRUE(list.IsRowChecked(0));
+
+  // The minimise button's caption is its glyph.
+  window.TabTo(Text::Exit);
+  for (const auto& [key, then] : {std::pair(VK_RIGHT, L"0"), std::pair(VK_DOWN, L"X"),
+                                  std::pair(VK_LEFT, L"0"), std::pair(VK_UP, L"Exit")}) {
+    window.Press(key);
+    EXPECT_EQ(window.Focused().Text(), then);
+  }
+  window.Find(L"0").Click();
+  support::WaitUntil([&] { return IsIconic(window.hwnd()) != FALSE; }, "minimised");
+}
+
 TEST_F(LinkmenderTest, AShortcutThatCannotBeRecycledIsDestroyedOnlyWhenTheUserAgrees) {
   const support::ExtraDrive drive;
   const support::NoRecycleBin no_bin;
@@ -260,6 +295,7 @@ TEST_F(LinkmenderTest, TheSidePagesKeepTheJunkCleanersTicksAndSteerTheScan) {
   window.Screenshot(L"linkmender-scan-choice");
   window.Find(L"Custom Scan (Select Location)").Click();
   app.AnswerFileDialog(drive / L"Chosen");
+  window.Screenshot(L"linkmender-scan");
   window.Find(Text::StartScan).Click();
   window.Find(Text::FixErrors).Click();
   EXPECT_EQ(app.WaitExit(), 0u);
