@@ -21,7 +21,9 @@ namespace {
 
 using namespace monitor;
 
-constexpr int kIdleSeconds = 30;
+// A process's times move in steps of 10 ms, which over 30 s would be a third of the limit. A whole
+// minute also holds the full checks and the second reading of the shortcuts in their due share.
+constexpr int kIdleSeconds = 60;
 constexpr int kChecks = 1000;
 
 void PlantEntries() {
@@ -60,13 +62,15 @@ void MeasureTheProgram() {
   kFirstScanStarted.Write(L"1");
   const support::App app(L"bootwarden");
   support::WaitUntil([] { return kBrowserSnapshotDue.Is(L"no"); }, "the monitor runs");
+  // The first snapshot makes the key of the copies, whose watch then moves onto it.
+  Sleep(2000);
   const auto process = win::Process::Open(app.process().id(), PROCESS_DUP_HANDLE);
   const int handles = HandleCount(process->get());
   if (handles == 0) std::abort();
   const double before = app.CpuSeconds();
   Sleep(kIdleSeconds * 1000);
   bench::ReportLimit("bootwarden idle: share of a core",
-                     (app.CpuSeconds() - before) / kIdleSeconds * 100, 1, "%");
+                     (app.CpuSeconds() - before) / kIdleSeconds * 100, 0.1, "%");
   bench::ReportLimit("bootwarden idle: working set", app.WorkingSetBytes() / 1048576.0, 48, "MB");
   // A count taken in the middle of a check would include the key that it has open.
   int grown = HandleCount(process->get()) - handles;
@@ -77,10 +81,12 @@ void MeasureTheProgram() {
 
 void MeasureTheChecks() {
   StartupWatch watch(support::kSuiteFolder);
+  BrowserWatch browser;
+  WeeklyScan weekly_scan;
   const auto check = [&] {
-    if (!watch.Check()->pending.empty()) std::abort();
-    CheckBrowserSettings([](const BrowserChange&) { std::abort(); });
-    if (ClaimWeeklyScan(win::Now())) std::abort();
+    if (!watch.CheckForChanges()->pending.empty()) std::abort();
+    browser.Check([](const BrowserChange&) { std::abort(); });
+    if (weekly_scan.Claim(win::Now())) std::abort();
   };
   check();
   const int handles = HandleCount(GetCurrentProcess());

@@ -23,8 +23,10 @@ void RunBenchmarks() {
   const support::Names our_files = Plant(ours), bare_files = Plant(bare);
 
   const auto walk = [&] { support::Must(win::Walk(ours.path(), {})); };
-  bench::ReportRatio("walk 10,000 files", bench::Seconds(walk, 7),
-                     bench::Seconds([&] { bench::BareWalk(ours.path()); }, 7), 1.3);
+  const auto walk_with_ids = [&] { support::Must(win::Walk(ours.path(), {.file_ids = true})); };
+  const double bare_walk = bench::Seconds([&] { bench::BareWalk(ours.path()); }, 7);
+  bench::ReportRatio("walk 10,000 files", bench::Seconds(walk, 7), bare_walk, 1.3);
+  bench::ReportRatio("the same, with their ids", bench::Seconds(walk_with_ids, 7), bare_walk, 1.3);
 
   const auto remove = [&] {
     for (const std::wstring& path : our_files) support::Must(win::Remove(path).status);

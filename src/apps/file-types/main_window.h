@@ -38,11 +38,9 @@ class MainWindow : public ui::Form {
   std::vector<Row> rows_;
   std::unique_ptr<BackupWindow> backup_window_;
 
-  ui::HeaderBand header_{*this,
-                         {.icon = art::tools::kExtmapper,
-                          .title = Text::ExtmapperTitle,
-                          .subtitle = Text::ExtmapperDescription,
-                          .reserved = 140}};
+  ui::HeaderBand header_{
+      *this,
+      {.title = Text::ExtmapperTitle, .subtitle = Text::ExtmapperDescription, .reserved = 140}};
   ui::Label product_{*this,
                      {.at = ui::Px(604, 0, 140, ui::kHeaderHeight),
                       .text = common::kSuiteName,

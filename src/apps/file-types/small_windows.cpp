@@ -8,7 +8,7 @@ namespace file_types {
 
 SplashWindow::SplashWindow()
     : Form({.caption = Text::LoadingFileTypes,
-            .size = ui::Px(420, 144),
+            .size = ui::Px(420, 132),
             .border = ui::Border::kNone,
             .position = ui::Position::kCenterScreen}) {
   const HCURSOR working = LoadCursorW(nullptr, IDC_APPSTARTING);

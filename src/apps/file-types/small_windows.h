@@ -3,12 +3,13 @@
 
 #include <string>
 
-#include "art/tools.h"
 #include "common/language.h"
 #include "controls/push_button.h"
 #include "controls/themed_progress/progress_bar.h"
 #include "ui/frameless_form.h"
 #include "ui/inputs.h"
+#include "ui/look.h"
+#include "ui/shape.h"
 
 namespace file_types {
 
@@ -33,18 +34,24 @@ class SplashWindow : public ui::Form {
   void ShowPercent(int percent);
 
  private:
-  ui::HeaderBand header_{*this, {.icon = art::tools::kExtmapper, .title = Text::ExtmapperTitle}};
-  ui::Label activity_{*this, {.at = ui::Px(16, 88, 320, 16), .text = Text::LoadingFileTypes}};
+  ui::Label title_{*this,
+                   {.at = ui::Px(16, 20, 388, 32),
+                    .text = Text::ExtmapperTitle,
+                    .font = ui::kTitleFont,
+                    .color = ui::kAccent,
+                    .middle = true,
+                    .overflow = ui::Overflow::kShrink}};
+  ui::Label activity_{*this, {.at = ui::Px(16, 72, 320, 16), .text = Text::LoadingFileTypes}};
   ui::Label percent_{*this,
-                     {.at = ui::Px(344, 88, 60, 16), .text = L"0%", .align = ui::Align::kRight}};
+                     {.at = ui::Px(344, 72, 60, 16), .text = L"0%", .align = ui::Align::kRight}};
   controls::ProgressBar bar_{*this,
-                             {.at = ui::Px(16, 110, 388, 18),
+                             {.at = ui::Px(16, 94, 388, 18),
                               .look = {.theme = 10,
                                        .text_style = 0,
                                        .custom_color1 = ui::kAccent,
                                        .custom_color2 = ui::kRuleGray},
                               .value = 0}};
-  ui::Shape outline_{*this, {.at = ui::Px(0, 0, 420, 144), .border = ui::kAccentDark}};
+  ui::Shape outline_{*this, {.at = ui::Px(0, 0, 420, 132), .border = ui::kAccentDark}};
 };
 
 class BackupWindow : public ui::FramelessForm {

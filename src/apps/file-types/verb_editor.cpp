@@ -31,7 +31,6 @@ void VerbEditor::Open(const FileType& type) {
   list_.Select(-1);
   verbs_ = type.verbs;
   list_.SetRowCount(verbs_.size());
-  extension_.SetText(type.extension);
   // On its first verb, so that the keys act on the list at once, as they do on the list of types.
   list_.Select(verbs_.empty() ? -1 : 0);
   ShowSelected();

@@ -31,16 +31,10 @@ class VerbEditor : public ui::Panel {
   // Places the buttons along the bottom. The design has no footer band, so it stays hidden.
   ui::Footer footer_{*this};
   ui::Label heading_{*this,
-                     {.at = ui::Px(16, 12, 500, 24),
+                     {.at = ui::Px(16, 12, 728, 24),
                       .text = Text::ExtensionProperties,
                       .font = ui::kHeadingFont,
                       .color = ui::kAccent}};
-  ui::Label extension_{*this,
-                       {.at = ui::Px(524, 12, 220, 24),
-                        .font = ui::kHeadingFont,
-                        .color = ui::kMutedInk,
-                        .align = ui::Align::kRight,
-                        .overflow = ui::Overflow::kEllipsis}};
   ui::ListView list_{*this,
                      {.at = ui::Px(16, 42, 728, 322),
                       .columns = {{Text::FileTypeName, ui::ToTwips(142)},

@@ -92,11 +92,13 @@ void MainWindow::SetUpMenus() {
                     kSeparator,
                     {Text::UninstallerAbout, [this] { AboutBox().ShowModal(this); }}}},
   };
-  int right = bounds().width - ui::ToTwips(ui::kGap);
-  // From the right edge leftwards, so that each label ends where the next one begins.
-  std::for_each(bar.rbegin(), bar.rend(), [&](const ui::MenuItem& menu) {
-    right = menus_.emplace_back(*this, right, menu).bounds().left;
-  });
+  // The bar's words stand hidden beyond the right edge, from 21240 to 24120 twips.
+  constexpr int kFirstLeft = 21240, kStep = 576;
+  int left = kFirstLeft;
+  for (const ui::MenuItem& menu : bar) {
+    menus_.emplace_back(*this, ui::Box{left, 360, kStep, 390}, list_.bounds().top, menu);
+    left += kStep;
+  }
 }
 
 void MainWindow::ShowListMenu(POINT at) {

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "apps/uninstaller/details_panel.h"
-#include "apps/uninstaller/menu_label.h"
-#include "art/tools.h"
+#include "apps/uninstaller/menu_key.h"
 #include "common/file_icons.h"
 #include "common/suite.h"
 #include "ui/list_view.h"
@@ -59,7 +58,7 @@ class MainWindow : public ui::Form {
   // Never shown. An owned window has no taskbar button, yet keeps its icon and its place in
   // Alt+Tab.
   ui::Form hidden_owner_{{}};
-  ui::HeaderBand header_{*this, {.icon = art::tools::kAppevict}};
+  ui::HeaderBand header_{*this, {}};
   ui::Label product_{*this,
                      {.at = {1200, 285, 4815, 615},
                       .text = common::kSuiteName,
@@ -70,7 +69,7 @@ class MainWindow : public ui::Form {
                    .text = L"appevict",
                    .font = ui::Trebuchet(18),
                    .color = RGB(255, 128, 0)}};
-  std::deque<MenuLabel> menus_;
+  std::deque<MenuKey> menus_;
   ui::ListView list_{*this,
                      {.at = {0, 1080, 14445, 6825},
                       .font = {.points = 9},

@@ -15,6 +15,13 @@
 
 namespace win {
 
+// The same for every path that leads to one file.
+struct FileId {
+  uint32_t volume = 0;
+  uint64_t index = 0;
+  friend auto operator<=>(const FileId&, const FileId&) = default;
+};
+
 // What a folder listing knows of a file or folder.
 struct FileInfo {
   std::wstring path = {};
@@ -25,18 +32,12 @@ struct FileInfo {
   FILETIME modified = {};
   // A junction or symbolic link. Cloud-storage placeholders are not links.
   bool is_link = false;
+  FileId id = {};  // Only from a walk that asks for it.
 
   bool IsFolder() const { return attributes & FILE_ATTRIBUTE_DIRECTORY; }
   // Views into `path`. The folder has no trailing "\", not even that of a root.
   std::wstring_view name() const { return std::wstring_view(path).substr(path.rfind(L'\\') + 1); }
   std::wstring_view folder() const { return std::wstring_view(path).substr(0, path.rfind(L'\\')); }
-};
-
-// The same for every path that leads to one file.
-struct FileId {
-  uint32_t volume = 0;
-  uint64_t index = 0;
-  friend auto operator<=>(const FileId&, const FileId&) = default;
 };
 
 class File {

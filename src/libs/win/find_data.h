@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <winternl.h>
+
 #include "win/file.h"
 #include "win/handle.h"
 
@@ -10,16 +12,37 @@ namespace win {
 
 using FindHandle = Unique<HANDLE, FindClose>;
 
-// Everything but the path.
+// Wine shows the host's symbolic links with no tag.
+inline bool IsLinkMark(DWORD attributes, DWORD tag) {
+  return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
+         (tag == 0 || IsReparseTagNameSurrogate(tag));
+}
+
+inline FILETIME AsFileTime(LARGE_INTEGER time) {
+  return {time.LowPart, static_cast<DWORD>(time.HighPart)};
+}
+
+// Everything but the path and the id.
 inline void CopyFindData(const WIN32_FIND_DATAW& data, FileInfo& info) {
   info.attributes = data.dwFileAttributes;
   info.size = uint64_t{data.nFileSizeHigh} << 32 | data.nFileSizeLow;
   info.created = data.ftCreationTime;
   info.accessed = data.ftLastAccessTime;
   info.modified = data.ftLastWriteTime;
-  // Wine shows the host's symbolic links with no tag.
-  info.is_link = (data.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
-                 (data.dwReserved0 == 0 || IsReparseTagNameSurrogate(data.dwReserved0));
+  info.is_link = IsLinkMark(data.dwFileAttributes, data.dwReserved0);
+}
+
+// Everything but the path. A reparse point's record holds its tag in place of the size of its
+// extended attributes.
+inline void CopyDirectoryRecord(const FILE_ID_FULL_DIR_INFORMATION& record, uint32_t volume,
+                                FileInfo& info) {
+  info.attributes = record.FileAttributes;
+  info.size = static_cast<uint64_t>(record.EndOfFile.QuadPart);
+  info.created = AsFileTime(record.CreationTime);
+  info.accessed = AsFileTime(record.LastAccessTime);
+  info.modified = AsFileTime(record.LastWriteTime);
+  info.is_link = IsLinkMark(record.FileAttributes, record.EaSize);
+  info.id = {volume, static_cast<uint64_t>(record.FileId.QuadPart)};
 }
 
 }  // namespace win

@@ -49,6 +49,7 @@ using UniqueBrush = Unique<HBRUSH, DeleteObject>;
 using UniqueFont = Unique<HFONT, DeleteObject>;
 using UniquePen = Unique<HPEN, DeleteObject>;
 using UniqueRegion = Unique<HRGN, DeleteObject>;
+using UniqueChangeNotification = Unique<HANDLE, FindCloseChangeNotification>;
 
 // Selects a GDI object into a device context until the end of the scope.
 class Selected {

@@ -1,5 +1,7 @@
 #include "win/walk.h"
 
+#include <winternl.h>
+
 #include "win/drives.h"
 #include "win/exists.h"
 #include "win/find_data.h"
@@ -18,7 +20,7 @@ class Walker {
     const Status entered = Enter(start);
     while (!stack_.empty() && !stopped_) {
       Folder& folder = stack_.back();
-      if (folder.listing) {
+      if (folder.listing || folder.directory) {
         ReadNext(folder);
       } else if (folder.next_waiting < folder.waiting.size()) {
         Enter(folder.prefix + folder.waiting[folder.next_waiting++]).Ignore();
@@ -38,6 +40,11 @@ class Walker {
     bool first_is_read = true;
     std::vector<std::wstring> waiting = {};  // subfolders to enter after the listing
     size_t next_waiting = 0;
+    // A listing with ids reads the folder's records a batch at a time.
+    UniqueHandle directory = {};
+    std::vector<uint64_t> records = {};  // 8-byte aligned, as the records are
+    size_t next_record = 0;
+    bool has_records = false;
   };
 
   // False when the folder or entry is not to be gone into.
@@ -49,10 +56,7 @@ class Walker {
   Status Enter(const std::wstring& path) {
     if (options_.on_enter && !Obey(options_.on_enter(path))) return {};
     Folder folder = {path, JoinPath(path, {})};
-    folder.listing.reset(FindFirstFileExW((ExtendedPath(folder.prefix) + L'*').c_str(),
-                                          FindExInfoBasic, &data_, FindExSearchNameMatch, nullptr,
-                                          FIND_FIRST_EX_LARGE_FETCH));
-    Status status = Status::Of(static_cast<bool>(folder.listing));
+    Status status = options_.file_ids ? OpenWithIds(folder) : OpenFind(folder);
     // An empty root has not even a "." to find.
     if (status.code() == ERROR_FILE_NOT_FOUND && IsFolder(path)) status = {};
     if (!status && options_.on_unreadable) options_.on_unreadable(path, status);
@@ -60,20 +64,103 @@ class Walker {
     return status;
   }
 
-  void ReadNext(Folder& folder) {
+  Status OpenFind(Folder& folder) {
+    folder.listing.reset(FindFirstFileExW((ExtendedPath(folder.prefix) + L'*').c_str(),
+                                          FindExInfoBasic, &data_, FindExSearchNameMatch, nullptr,
+                                          FIND_FIRST_EX_LARGE_FETCH));
+    return Status::Of(static_cast<bool>(folder.listing));
+  }
+
+  Status OpenWithIds(Folder& folder) {
+    constexpr size_t kBatchBytes = 16 << 10;
+    folder.directory.reset(CreateFileW(ExtendedPath(folder.prefix).c_str(), FILE_LIST_DIRECTORY,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                                       nullptr));
+    if (!folder.directory) return Status::LastError();
+    // Below the start folder the walk enters no link, so it stays on one volume.
+    if (stack_.empty()) {
+      BY_HANDLE_FILE_INFORMATION info;
+      if (!GetFileInformationByHandle(folder.directory.get(), &info)) {
+        const Status status = Status::LastError();
+        folder.directory.reset();
+        return status;
+      }
+      volume_ = info.dwVolumeSerialNumber;
+    }
+    folder.records.resize(kBatchBytes / sizeof(uint64_t));
+    const Status status = ReadRecords(folder);
+    if (!status) folder.directory.reset();
+    return IsListingEnd(status) ? Status() : status;
+  }
+
+  static bool IsListingEnd(Status status) {
+    return status.code() == ERROR_NO_MORE_FILES || status.code() == ERROR_FILE_NOT_FOUND;
+  }
+
+  // The system's own call: what kernel32 offers gives short names too, which cost a third more.
+  static Status ReadRecords(Folder& folder) {
+    using Query = NTSTATUS(NTAPI*)(HANDLE, HANDLE, void*, void*, IO_STATUS_BLOCK*, void*, ULONG,
+                                   FILE_INFORMATION_CLASS, BOOLEAN, UNICODE_STRING*, BOOLEAN);
+    using ToError = ULONG(NTAPI*)(NTSTATUS);
+    static const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    static const auto query = reinterpret_cast<Query>(
+        reinterpret_cast<void*>(GetProcAddress(ntdll, "NtQueryDirectoryFile")));
+    static const auto to_error = reinterpret_cast<ToError>(
+        reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlNtStatusToDosError")));
+    IO_STATUS_BLOCK io;
+    const NTSTATUS status =
+        query(folder.directory.get(), nullptr, nullptr, nullptr, &io, folder.records.data(),
+              static_cast<ULONG>(folder.records.size() * sizeof(uint64_t)),
+              FileIdFullDirectoryInformation, FALSE, nullptr, FALSE);
+    folder.next_record = 0;
+    folder.has_records = status >= 0;
+    return folder.has_records ? Status() : Status(to_error(status));
+  }
+
+  // Fills `entry_` with the next entry, or ends the listing and gives false.
+  bool NextFound(Folder& folder) {
     if (!std::exchange(folder.first_is_read, false) &&
         !FindNextFileW(folder.listing.get(), &data_)) {
-      const Status end = Status::LastError();
-      folder.listing.reset();
-      if (end.code() != ERROR_NO_MORE_FILES && options_.on_unreadable) {
-        options_.on_unreadable(folder.path, end);
-      }
-      return;
+      EndListing(folder, Status::LastError());
+      return false;
     }
-    const std::wstring_view name = data_.cFileName;
-    if (name == L"." || name == L"..") return;
-    entry_.path.assign(folder.prefix).append(name);
+    entry_.path.assign(folder.prefix).append(data_.cFileName);
     CopyFindData(data_, entry_);
+    return true;
+  }
+
+  bool NextRecord(Folder& folder) {
+    if (!folder.has_records) {
+      if (const Status read = ReadRecords(folder); !read) {
+        EndListing(folder, IsListingEnd(read) ? Status(ERROR_NO_MORE_FILES) : read);
+        return false;
+      }
+    }
+    const auto* bytes = reinterpret_cast<const std::byte*>(folder.records.data());
+    const auto& record =
+        *reinterpret_cast<const FILE_ID_FULL_DIR_INFORMATION*>(bytes + folder.next_record);
+    folder.next_record += record.NextEntryOffset;
+    folder.has_records = record.NextEntryOffset != 0;
+    entry_.path.assign(folder.prefix)
+        .append(record.FileName, record.FileNameLength / sizeof(wchar_t));
+    CopyDirectoryRecord(record, volume_, entry_);
+    return true;
+  }
+
+  void EndListing(Folder& folder, Status end) {
+    folder.listing.reset();
+    folder.directory.reset();
+    folder.records = {};
+    if (end.code() != ERROR_NO_MORE_FILES && options_.on_unreadable) {
+      options_.on_unreadable(folder.path, end);
+    }
+  }
+
+  void ReadNext(Folder& folder) {
+    if (!(folder.directory ? NextRecord(folder) : NextFound(folder))) return;
+    const std::wstring_view name = entry_.name();
+    if (name == L"." || name == L"..") return;
 
     if (options_.on_entry && !Obey(options_.on_entry(entry_))) return;
     if (!options_.recursive || !entry_.IsFolder() || entry_.is_link) return;
@@ -88,6 +175,7 @@ class Walker {
   std::vector<Folder> stack_;
   WIN32_FIND_DATAW data_ = {};
   FileInfo entry_;
+  uint32_t volume_ = 0;
   bool stopped_ = false;
 };
 
@@ -116,12 +204,13 @@ Result<std::vector<FileInfo>> ListFolder(std::wstring_view folder) {
   return entries;
 }
 
-bool IsReachedWithoutLink(std::wstring_view path, size_t walked) {
+Status ReachWithoutLink(std::wstring_view path, size_t walked) {
   for (size_t end = path.find(L'\\', walked); end != path.npos; end = path.find(L'\\', end + 1)) {
     const Result<FileInfo> folder = QueryFile(path.substr(0, end));
-    if (!folder || !folder->IsFolder() || folder->is_link) return false;
+    if (!folder && folder.status().NotFound()) return folder.status();
+    if (!folder || !folder->IsFolder() || folder->is_link) return Status(ERROR_FILE_INVALID);
   }
-  return true;
+  return {};
 }
 
 }  // namespace win

@@ -35,6 +35,8 @@ struct WalkOptions {
   // Normally all entries of a folder come before those of its subfolders. With this, a
   // subfolder's content follows directly on its own entry.
   bool descend_at_once = false;
+  // Gives each entry its `id`, read with the listing itself.
+  bool file_ids = false;
 };
 
 // Fails when `start` is no full path or cannot be listed; gives ERROR_CANCELLED after `kStop`.
@@ -42,9 +44,10 @@ struct WalkOptions {
 Status Walk(std::wstring_view start, const WalkOptions& options);
 
 // Whether each folder of `path` that lies beyond its first `walked` characters is still a folder
-// and no link, as when a walk from there found it. What a walk listed can be acted on later only
-// through the same folders.
-bool IsReachedWithoutLink(std::wstring_view path, size_t walked);
+// and no link, as when a walk from there found it, and why not: "not found" where a folder has
+// gone, taking the file with it, and ERROR_FILE_INVALID where one has turned into a link or a file,
+// which leads elsewhere. `OpenListedFile` (listing.h) adds that the file is still the same one.
+Status ReachWithoutLink(std::wstring_view path, size_t walked);
 
 // The entries directly in a folder.
 Result<std::vector<FileInfo>> ListFolder(std::wstring_view folder);

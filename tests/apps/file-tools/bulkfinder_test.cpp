@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include "apps/file-tools/button_face.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/registry.h"
 #include "support/seams.h"
 #include "win/exists.h"
+#include "win/file.h"
 #include "win/path.h"
 #include "win/remove.h"
 
@@ -71,6 +73,39 @@ TEST(Bulkfinder, SearchesByItselfAndActsOnWhatItFound) {
   EXPECT_EQ(app.WaitExit(), 0u);
 }
 
+// The folder of a listed file turns into a link to the user's own folder after the search.
+TEST(Bulkfinder, ActsOnlyOnTheFileThatItListed) {
+  const support::TempTree tree, keep, target;
+  support::PlantSparseFile(tree / L"x\\big.bin", 60 * kMebibyte);
+  keep.Write(L"x\\big.bin", std::string(800'000, 'u'));
+  const support::App app(L"bulkfinder");
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 1  Total Size: 60 MB");
+  const Window list = app.WaitWindow(Text::BulkfinderWindowTitle).Find(L"Results");
+  support::Must(win::MovePath(tree / L"x", tree / L"aside"));
+  tree.Link(L"x", keep / L"x");
+  const auto spared = [&](std::wstring_view participle) {
+    return L"1 file could not be " + std::wstring(participle) +
+           L".\n\nThese are no longer the files that were found, so they were left alone:\n" +
+           tree / L"x\\big.bin";
+  };
+
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  Command(app, list, L"big.bin", Text::Delete);
+  app.AnswerMessage(IDYES);
+  app.WaitMessage().Screenshot(L"bulkfinder-spared");
+  EXPECT_EQ(app.AnswerMessage(), spared(L"moved to the Recycle Bin"));
+  Command(app, list, L"big.bin", Text::MoveTo);
+  app.AnswerFileDialog(target.path());
+  app.AnswerMessage(IDYES);
+  EXPECT_EQ(app.AnswerMessage(), spared(L"moved"));
+  EXPECT_EQ(keep.Read(L"x\\big.bin"), std::string(800'000, 'u'));
+  EXPECT_EQ(tree.Files(), Names{L"aside\\big.bin"});
+  EXPECT_EQ(target.Files(), Names{});
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
+  app.WaitWindow(Text::BulkfinderWindowTitle).Find(L"X").Click();
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
 TEST(Bulkfinder, OptionsHoldTheCriteriaOfTheNextSearch) {
   const support::TempTree documents(win::JoinPath(win::KnownFolder(CSIDL_PERSONAL), L"Big"));
   support::PlantSparseFile(documents / L"a.big", 5120);
@@ -79,14 +114,24 @@ TEST(Bulkfinder, OptionsHoldTheCriteriaOfTheNextSearch) {
   EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 0  Total Size: 0 byte");
   const Window main = app.WaitWindow(Text::BulkfinderWindowTitle);
   EXPECT_FALSE(main.Has(Text::LookingForLargeFiles));
-  main.Find(Text::Options).Click();
-  main.Combo().Type(L".big");
-  main.Find(L"Locations").SetRowChecked(0, true);
-  main.Screenshot(L"bulkfinder-criteria");
-  main.Find(L"Size").Click();
+  EXPECT_FALSE(main.Has(Text::Options));
+  // The criteria lie below the window's edge, where only the keyboard reaches them.
+  const Window pattern = main.Combo();
+  const Window locations = main.Find(L"Locations");
+  for (const Window& hidden : {pattern, locations, main.Find(L"Add Folder"), main.Find(L"Size")}) {
+    EXPECT_GE(hidden.Bounds().top, main.Bounds().bottom) << hidden.Text();
+  }
+  pattern.Type(L".big");
+  locations.Focus();
+  locations.Press(VK_DOWN);
+  locations.Press(VK_SPACE);
+  EXPECT_TRUE(locations.IsRowChecked(0));
+  main.TabTo(L"Size").Press(VK_RETURN);
 
   const Window options = app.WaitWindowWith(L"Files sizes");
   options.Screenshot(L"bulkfinder-options");
+  file_tools_test::ExpectFlatButtonFaces(options.Find(L"Next"), RGB(17, 175, 227),
+                                         options.Find(L"Select the file sized:"));
   EXPECT_EQ(options.Edit(1).Text(), L"5242880");
   options.Edit().Type(L"2x000");
   options.Edit(1).WaitText(L"1072693248");
@@ -102,7 +147,7 @@ TEST(Bulkfinder, OptionsHoldTheCriteriaOfTheNextSearch) {
   EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 1  Total Size: 5 KB");
   EXPECT_EQ(support::Content(kHistory), ".big\r\n*.*\r\n");
 
-  main.Find(L"Size").Click();
+  main.TabTo(L"Size").Press(VK_RETURN);
   app.WaitWindowWith(L"Files sizes").Find(L"X").Click();
   EXPECT_EQ(app.WaitExit(), 0u);
 }
@@ -114,11 +159,11 @@ TEST(Bulkfinder, SearchesWithALanguageFileThatLacksItsTexts) {
   choice.Write(L"", L"Language", L"Bare.lng");
   const support::App app(L"bulkfinder");
   EXPECT_EQ(app.AnswerMessage(), L"Search Completed. : 0  : 0 byte");
-  app.WaitWindow().Find(L"X").Click();
+  app.WaitWindow().Close();
   EXPECT_EQ(app.WaitExit(), 0u);
 }
 
-TEST(Bulkfinder, TheMouseMovesAndClosesTheWindow) {
+TEST(Bulkfinder, TheMouseMovesTheWindow) {
   const support::App app(L"bulkfinder");
   app.AnswerMessage();
   const Window main = app.WaitWindow(Text::BulkfinderWindowTitle);
@@ -140,7 +185,8 @@ TEST(Bulkfinder, TheMouseMovesAndClosesTheWindow) {
                !state.hwndCapture;
       },
       "the drag has ended");
-  main.Find(L"X").Click();
+  main.Find(Text::Cancel).Click();
+  app.AnswerMessage(IDYES);
   EXPECT_EQ(app.WaitExit(), 0u);
 }
 

@@ -67,6 +67,17 @@ TEST(Duplicates, OneFileUnderSeveralPathsIsNotItsOwnCopy) {
   EXPECT_EQ(Duplicates(candidates), Names{});
 }
 
+// Between the search and the compare, a folder turns into a link to the user's own copy.
+TEST(Duplicates, AreReadOnlyFromTheFilesThatTheSearchListed) {
+  const support::TempTree tree, keep;
+  for (const auto* name : {L"1\\a.bin", L"2\\a.bin"}) tree.Write(name, "same");
+  keep.Write(L"2\\a.bin", "same");
+  const std::vector<Finding> candidates = Candidates({tree.path()});
+  support::Must(win::MovePath(tree / L"2", tree / L"aside"));
+  tree.Link(L"2", keep / L"2");
+  EXPECT_EQ(Duplicates(candidates), Names{});
+}
+
 TEST(Duplicates, UnreadableAndVanishedFilesNeverPair) {
   const support::TempTree tree;
   const support::HeldOpen first(tree.Write(L"a.bin", "1")), second(tree.Write(L"b.bin", "2"));
@@ -178,10 +189,13 @@ TEST(FileActions, RecyclingTakesTheExactPathAndNoShortcutOrLink) {
   const support::TempTree tree;
   tree.Write(L"a.pdf.zip");
   tree.Write(L"folder\\kept");
+  const auto listed = [&](const std::wstring& path) {
+    return win::Listing{path, tree.path().size() + 1, *win::QueryFileId(path)};
+  };
   const uint64_t before = win::QueryRecycleBin()->items;
-  EXPECT_TRUE(RecycleFile(tree.Write(L"a.pdf"), nullptr).removed());
-  EXPECT_FALSE(RecycleFile(tree.Shortcut(L"b.LNK", tree / L"a.pdf.zip"), nullptr).gone());
-  EXPECT_FALSE(RecycleFile(tree.Link(L"link", tree / L"folder"), nullptr).gone());
+  EXPECT_TRUE(RecycleFile(listed(tree.Write(L"a.pdf")), nullptr).removed());
+  EXPECT_FALSE(RecycleFile(listed(tree.Shortcut(L"b.LNK", tree / L"a.pdf.zip")), nullptr).gone());
+  EXPECT_FALSE(RecycleFile(listed(tree.Link(L"link", tree / L"folder")), nullptr).gone());
   EXPECT_TRUE(tree.Has(L"link"));
   EXPECT_EQ(tree.Files(), (Names{L"a.pdf.zip", L"b.LNK", L"folder\\kept"}));
   EXPECT_EQ(win::QueryRecycleBin()->items, before + 1);

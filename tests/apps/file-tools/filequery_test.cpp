@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "apps/file-tools/button_face.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/seams.h"
+#include "win/file.h"
 #include "win/registry.h"
 #include "win/remove.h"
 
@@ -39,6 +41,11 @@ TEST_F(Filequery, SearchesTheFolderThatItsVerbPassesAndSortsTheRows) {
   EXPECT_EQ(*win::ReadRegValue({HKEY_CLASSES_ROOT, L"directory\\shell\\filequery\\command"}, L""),
             win::RegValue::String(L"", L"\"C:\\Suite\\filequery.exe\" \"%1\""));
   EXPECT_FALSE(main_.HasContaining(L"please wait"));
+  EXPECT_EQ(GetWindowLongW(main_.hwnd(), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0);
+  RECT client;
+  GetClientRect(main_.hwnd(), &client);
+  EXPECT_EQ(client.right, 852) << "12780 twips";
+  EXPECT_EQ(client.bottom, 574) << "8610 twips";
   const Window locations = main_.Find(L"Locations");
   EXPECT_EQ(locations.Column(), (Names{L"My Documents", L"Desktop", L"C:", tree_.path()}));
 
@@ -77,6 +84,13 @@ TEST_F(Filequery, SearchesTheFolderThatItsVerbPassesAndSortsTheRows) {
   main_.Find(L"Cancel").Click();
   EXPECT_EQ(app_.AnswerMessage(IDYES), L"are you sure to exit");
   EXPECT_EQ(app_.WaitExit(), 0u);
+}
+
+TEST_F(Filequery, ButtonsAreFlatAndTurnAmberWithABlackCaptionUnderThePointer) {
+  file_tools_test::ExpectFlatButtonFaces(main_.Find(L"Serach"), RGB(0x0D, 0x85, 0xAC),
+                                         main_.Find(L"Look in:"));
+  file_tools_test::ExpectFlatButtonFaces(main_.Find(L"Add Folder"), RGB(0x68, 0x68, 0x68),
+                                         main_.Find(L"Look in:"));
 }
 
 TEST_F(Filequery, CopiesAndMovesTheSelectedRows) {
@@ -118,6 +132,40 @@ TEST_F(Filequery, DeleteAsksFirstAndSaysWhatStayed) {
   EXPECT_EQ(tree_.Files(), Names{L"b.dat"});
   EXPECT_EQ(win::QueryRecycleBin()->items, 1u);
   EXPECT_EQ(list_.RowCount(), 2);
+}
+
+// After the search, the folder of one listed file turns into a link to the user's own folder, and
+// another is replaced by a file of the user's with the same name.
+TEST_F(Filequery, DeletesAndMovesOnlyTheFilesThatItListed) {
+  const support::TempTree keep, target;
+  tree_.Write(L"x\\big.dat", "listed");
+  tree_.Write(L"y.dat", "listed");
+  keep.Write(L"x\\big.dat", "user's");
+  EXPECT_EQ(Search(L".dat"), (Names{L"big.dat", L"y.dat"}));
+  support::Must(win::MovePath(tree_ / L"x", tree_ / L"aside"));
+  tree_.Link(L"x", keep / L"x");
+  support::Must(
+      win::MovePath(keep.Write(L"y.dat", "user's"), tree_ / L"y.dat", win::IfExists::kReplace));
+  const auto spared = [&](std::wstring_view participle) {
+    return L"2 files could not be " + std::wstring(participle) +
+           L".\n\nThese are no longer the files that were found, so they were left alone:\n" +
+           tree_ / L"x\\big.dat" + L"\n" + tree_ / L"y.dat";
+  };
+
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  list_.SelectRow(0);
+  list_.SelectRow(1, {.shift = true});
+  Command(L"big.dat", L"Delete");
+  app_.AnswerMessage(IDYES);
+  EXPECT_EQ(app_.AnswerMessage(), spared(L"moved to the Recycle Bin"));
+  Command(L"big.dat", L"Move to");
+  app_.AnswerFileDialog(target.path());
+  EXPECT_EQ(app_.AnswerMessage(), spared(L"moved"));
+  EXPECT_EQ(keep.Read(L"x\\big.dat"), "user's");
+  EXPECT_EQ(tree_.Read(L"y.dat"), "user's");
+  EXPECT_EQ(tree_.Files(), (Names{L"aside\\big.dat", L"y.dat"}));
+  EXPECT_EQ(target.Files(), Names{});
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <random>
 #include <set>
 
+#include "apps/file-tools/button_face.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "win/file.h"
 #include "win/format.h"
+#include "win/path.h"
 #include "win/remove.h"
 #include "win/text.h"
 
@@ -91,6 +94,7 @@ TEST_F(Twinseeker, FindsTheGroupsThatSha256sumFindsAndDeletesOnlyCopies) {
 
   const Window main = SearchTree();
   const Window list = main.Find(L"Results");
+  main.FindContaining(L"Files found").Hover();
   main.Screenshot(L"twinseeker-results");
   std::vector<std::set<std::wstring>> shown;
   int row = 0;
@@ -152,12 +156,47 @@ TEST_F(Twinseeker, MovesAndRecyclesTheTickedFilesAndCountsThoseThatStay) {
   EXPECT_EQ(tree_.Files(), Names{L"1\\a.jpg"}) << "one file of a wholly ticked group stays";
 }
 
+// The ticked copy's folder turns into a link after the compare, to a file of the user's with the
+// same name, size and time but other bytes.
+TEST_F(Twinseeker, DeletesNoFileThatItDidNotCompare) {
+  const support::TempTree keep, target;
+  for (const auto* name : {L"1\\dup.bin", L"2\\dup.bin"}) tree_.Write(name, "compared");
+  const Window main = SearchTree();
+  const Window list = main.Find(L"Results");
+  ASSERT_TRUE(list.IsRowChecked(1));
+  const std::wstring folder = win::WithoutTrailingSlash(list.Cells(1)[2]);
+  const std::wstring users = keep.Write(L"x\\dup.bin", "user's!!");
+  auto file = win::File::Open(users, win::File::Mode::kReadWrite);
+  support::Must(file->SetModified(win::QueryFile(folder + L"\\dup.bin")->modified));
+  file->Close();
+  support::Must(win::MovePath(folder, tree_ / L"aside"));
+  support::PlantLink(folder, keep / L"x");
+
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  for (const Text action : {Text::ToRecycleBin, Text::ToFolder, Text::DeletePermanently}) {
+    main.Find(action).Click();
+    if (action == Text::ToFolder) app_.AnswerFileDialog(target.path());
+    app_.AnswerMessage(IDYES);
+    const std::wstring told = app_.AnswerMessage();
+    EXPECT_TRUE(told.starts_with(L"1 file could not be ")) << told;
+    EXPECT_TRUE(told.ends_with(L"Left alone:\n" + folder + L"\\dup.bin")) << told;
+  }
+  EXPECT_EQ(keep.Read(L"x\\dup.bin"), "user's!!");
+  EXPECT_EQ(tree_.Files().size(), 2u);
+  EXPECT_EQ(target.Files(), Names{});
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
+  main.Find(L"Finish").Click();
+  EXPECT_EQ(app_.WaitExit(), 0u);
+}
+
 TEST_F(Twinseeker, LooksOnlyAtTheChosenTypesAndSizes) {
   for (const auto* name : {L"a.jpg", L"b.jpg"}) tree_.Write(name, "small");
   for (const auto* name : {L"a.exe", L"b.exe"}) support::PlantSparseFile(tree_ / name, 1 << 20);
   EXPECT_FALSE(start_.Find(Text::Next).IsEnabled());
   ChooseTree();
   start_.Screenshot(L"twinseeker-types");
+  file_tools_test::ExpectFlatButtonFaces(start_.Find(Text::Back), RGB(0x68, 0x68, 0x68),
+                                         start_.Find(Text::FilesTypes));
   start_.Find(Text::Applications).SetChecked(false);
   start_.Find(Text::Back).Click();
   start_.Screenshot(L"twinseeker-locations");
@@ -165,6 +204,11 @@ TEST_F(Twinseeker, LooksOnlyAtTheChosenTypesAndSizes) {
   start_.Find(Text::Next).Click();
   EXPECT_EQ(app_.AnswerMessage(), TextOf(Text::NoDuplicatesFound));
   EXPECT_FALSE(app_.WaitWindowWith(L"Results").Find(Text::Next).IsEnabled());
+}
+
+TEST_F(Twinseeker, TheHeadersXEndsTheProgram) {
+  start_.Find(L"X").Click();
+  EXPECT_EQ(app_.WaitExit(), 0u);
 }
 
 TEST_F(Twinseeker, CancelEndsTheProgramInTheMiddleOfAFile) {

@@ -33,6 +33,26 @@ TEST_F(AlertTest, Shortcuts) {
   EXPECT_EQ(BlockList(), Names{});
 }
 
+// Nothing is read at rest, yet each place still alerts at once, also a Run key that does not exist
+// when the program starts.
+TEST_F(AlertTest, EachPlaceAlertsWithinTwoSecondsOfAChange) {
+  const support::App app = Start();
+  const auto alerts_soon = [&](const std::wstring& name, const std::function<void()>& change) {
+    const uint64_t start = GetTickCount64();
+    change();
+    const Window alert = app.WaitWindowWith(name);
+    EXPECT_LE(GetTickCount64() - start, 2000u) << win::ToUtf8(name);
+    Answer(alert, Text::AllowAddition);
+    Sleep(1500);  // A change that comes at once would meet the check that an answer brings.
+  };
+  for (const Place place : kRunKeys) {
+    const std::wstring name = win::Format(L"Tool {}", static_cast<int>(place));
+    alerts_soon(name, [&] { Plant(place, name, L"C:\\tool.exe"); });
+  }
+  alerts_soon(L"Tool.lnk", [&] { support::PlantShortcut(InStartup(L"Tool.lnk"), L"C:\\t.exe"); });
+  EXPECT_EQ(Baseline().size(), 4u);
+}
+
 TEST_F(AlertTest, DescribesTheProgramAndComesBackUnanswered) {
   const std::wstring program = folder_ / L"OneDrive.exe";
   Must(win::CopyFileTo(win::WindowsProgram(L"notepad.exe"), program));
@@ -111,6 +131,28 @@ TEST_F(AlertTest, HomePageWatch) {
   EXPECT_EQ(page(), L"https://mine.example/");
   EXPECT_EQ(common::SettingsStore::ReadValue(L"PC Vorlen2014", L"StartUp", L"Url"), page());
   EXPECT_EQ(common::settings::kProtectHomePage.Read(), L"No");
+}
+
+// Nothing is read at rest, and an alert closed without an answer has changed nothing.
+TEST_F(AlertTest, ABrowserChangeAlertsAtOnceAndComesBackUnanswered) {
+  const support::App app = Start();
+  Sleep(1500);  // Past the check that follows the snapshot.
+  const auto alert_soon = [&](const std::function<void()>& cause) {
+    const uint64_t start = GetTickCount64();
+    cause();
+    const Window alert = app.WaitWindow(Text::BrowserChangeDetected);
+    EXPECT_LE(GetTickCount64() - start, 2000u);
+    return alert;
+  };
+  const win::KeyPath browser{HKEY_CURRENT_USER, LR"(Software\Classes\https\shell\open\command)"};
+  Window alert = alert_soon([&] { Must(win::WriteRegString(browser, L"", L"other.exe %1")); });
+  alert = alert_soon([&] {
+    alert.Close();
+    alert.WaitGone();
+  });
+  Answer(alert, Text::AllowChange);
+  Sleep(1500);
+  EXPECT_TRUE(app.Windows().empty());
 }
 
 TEST_F(AlertTest, WeeklyScanStartsAtItsTimeEvenWithTheMonitorOff) {

@@ -53,11 +53,18 @@ TEST_F(ServicesTest, KnownEntriesStayInTheirSection) {
 TEST_F(ServicesTest, WeeklyScanIsDueOnceFromItsTime) {
   common::settings::kScheduleDay.Write(win::WeekdayName(1));
   common::settings::kScheduleTime.Write(L"0930");
-  EXPECT_FALSE(ClaimWeeklyScan({2027, 1, 0, 3, 12, 0}));
-  EXPECT_FALSE(ClaimWeeklyScan({2027, 1, 1, 4, 9, 29}));
-  EXPECT_TRUE(ClaimWeeklyScan({2027, 1, 1, 4, 9, 30}));
-  EXPECT_FALSE(ClaimWeeklyScan({2027, 1, 1, 4, 10, 0}));
-  EXPECT_TRUE(ClaimWeeklyScan({2027, 1, 1, 11, 10, 0}));
+  WeeklyScan scan;
+  EXPECT_FALSE(scan.Claim({2027, 1, 0, 3, 12, 0}));
+  EXPECT_FALSE(scan.Claim({2027, 1, 1, 4, 9, 29}));
+  EXPECT_TRUE(scan.Claim({2027, 1, 1, 4, 9, 30}));
+  EXPECT_FALSE(scan.Claim({2027, 1, 1, 4, 10, 0}));
+  EXPECT_TRUE(scan.Claim({2027, 1, 1, 11, 10, 0}));
+
+  // The schedule is read once for many calls, yet a new time counts at the next.
+  common::settings::kScheduleTime.Write(L"1200");
+  EXPECT_FALSE(scan.Claim({2027, 1, 1, 18, 11, 0}));
+  common::settings::kScheduleTime.Write(L"1100");
+  EXPECT_TRUE(scan.Claim({2027, 1, 1, 18, 11, 0}));
 }
 
 TEST_F(ServicesTest, BrowserBlockNeitherCreatesAKeyNorWritesAUserChoice) {

@@ -209,5 +209,24 @@ TEST_F(WatchTest, NoticesARetargetedShortcut) {
   EXPECT_EQ(Pending(), Names{L"a#*#,s,A.lnk,C:\\other.exe"});
 }
 
+// Writing a file through a hard link in another folder tells the Startup folder's watch nothing.
+TEST_F(WatchTest, TheFullCheckFindsWhatNoNotificationTold) {
+  const std::wstring startup_link = InStartup(L"A.lnk");
+  support::PlantShortcut(startup_link, L"C:\\a.exe");
+  ASSERT_TRUE(CreateHardLinkW((folder_ / L"alias.lnk").c_str(), startup_link.c_str(), nullptr));
+  support::PlantShortcut(folder_ / L"B.lnk", L"C:\\other place\\b.exe");
+  watch_.emplace(folder_.path());
+  ASSERT_TRUE(watch_->CheckForChanges()->pending.empty());
+
+  folder_.Write(L"alias.lnk", folder_.Read(L"B.lnk"));
+  Sleep(500);
+  int quiet_calls = 0;
+  while (watch_->CheckForChanges()->pending.empty()) {
+    ASSERT_LT(++quiet_calls, StartupWatch::kFullCheckEvery) << "the full check came too late";
+  }
+  EXPECT_EQ(quiet_calls, StartupWatch::kFullCheckEvery - 1) << "the write was told after all";
+  EXPECT_EQ(Pending(), Names{L"a#*#,s,A.lnk,C:\\other place\\b.exe"});
+}
+
 }  // namespace
 }  // namespace monitor

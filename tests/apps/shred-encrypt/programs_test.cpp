@@ -244,19 +244,24 @@ TEST(Filegrinder, GoesThroughNoFolderThatHasTurnedIntoALinkSinceItWasListed) {
   const support::TempTree tree;
   tree.Write(L"doomed\\sub\\file", "doomed");
   tree.Write(L"doomed\\gone");
+  tree.Write(L"doomed\\replaced", "doomed");
   tree.Write(L"outside\\file", "keep");
   const App app(L"filegrinder");
   const Window window = app.WaitWindow(Text::FilegrinderTitle);
   AddFolder(app, window, tree / L"doomed");
-  window.ListView().WaitRowCount(2);
+  window.ListView().WaitRowCount(3);
   support::Must(win::Remove(tree / L"doomed\\sub", {.folders = true}).status);
   tree.Link(L"doomed\\sub", tree / L"outside");
+  support::Must(win::MovePath(tree.Write(L"new", "keep"), tree / L"doomed\\replaced",
+                              win::IfExists::kReplace));
 
   Erase(app, window);
   const Window report = app.WaitWindowWith(Text::DialogCancel);
   report.FindContaining(tree / L"doomed\\sub\\file");
+  report.FindContaining(tree / L"doomed\\replaced");
   report.Screenshot(L"filegrinder-link");
   EXPECT_EQ(tree.Read(L"outside\\file"), "keep");
+  EXPECT_EQ(tree.Read(L"doomed\\replaced"), "keep");
   EXPECT_FALSE(tree.Has(L"doomed\\gone"));
 }
 

@@ -28,15 +28,16 @@ class Appevict : public UninstallKeysTest {
     list_ = main_.ListView();
   }
 
+  // The menu bar lies out of sight, so its menus open by Alt and their first letter alone.
   void Pick(Text menu, Text item) const {
-    main_.Find(menu).Click();
+    main_.Press(TextOf(menu).front(), {.alt = true});
     app_->PickMenu(item);
   }
 
   // Selects a program and opens a dialog from its bar.
   Window Open(const wchar_t* program, Text bar, Text dialog) const {
     list_.Select(program);
-    main_.Find(bar, bar == Text::Uninstall).Click();
+    main_.Find(bar).Click();
     return app_->WaitWindow(dialog);
   }
 

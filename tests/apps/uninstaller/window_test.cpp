@@ -17,6 +17,11 @@ TEST_F(Appevict, ListsBothViewsAndShowsTheSelectedEntry) {
                            L"2.4", L"https://chess.example/", L"2020/01/05"},
                           {L"Photo Studio", L"C:\\Gone\\unins000.exe", L"?", L"?", L"?", L"?"}}));
   main_.Find(L"2 Installed Programs");
+  // The menu bar's words lie beyond the right edge; "Uninstall" is also the first bar's text.
+  for (const Text word :
+       {Text::MenuFile, Text::MenuEdit, Text::MenuView, Text::MenuTools, Text::MenuHelp}) {
+    EXPECT_FALSE(main_.Has(word)) << TextOf(word);
+  }
   main_.Edit(2).WaitText(L"Rook & Pawn");
   main_.Find(Text::EditEntry).Hover();
   main_.Screenshot(L"appevict");
@@ -35,7 +40,7 @@ TEST_F(Appevict, ListsBothViewsAndShowsTheSelectedEntry) {
   about.FindContaining(L"Click anywhere").Click();
   about.WaitGone();
 
-  main_.Find(Text::MenuView).Click();
+  main_.Press('V', {.alt = true});
   app_->MenuItems();
   support::ScreenshotOfDesktop(L"appevict-view-menu");
   app_->PickMenu(Text::List);

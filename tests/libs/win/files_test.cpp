@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "support/driver.h"
 #include "win/drives.h"
 #include "win/exists.h"
 #include "win/format.h"
 #include "win/launch.h"
+#include "win/listing.h"
 #include "win/path.h"
+#include "win/regional.h"
 #include "win/remove.h"
 #include "win/shortcut.h"
 #include "win/text.h"
@@ -50,10 +54,35 @@ TEST_F(HostileTree, WalkFindsEveryFileOnceAndEntersNoLink) {
   EXPECT_EQ(win::Walk(tree_.path() + L"\\", {.on_entry = count}), Status());
   EXPECT_EQ(links, 2);
   const size_t walked = tree_.path().size() + 1;
-  EXPECT_TRUE(win::IsReachedWithoutLink(tree_ / L"a\\one.txt", walked));
-  EXPECT_FALSE(win::IsReachedWithoutLink(tree_ / L"a\\out\\precious.txt", walked));
+  EXPECT_EQ(win::ReachWithoutLink(tree_ / L"a\\one.txt", walked), Status());
+  EXPECT_EQ(win::ReachWithoutLink(tree_ / L"a\\out\\precious.txt", walked).code(),
+            ERROR_FILE_INVALID);
   // The start folder itself may be a link.
   EXPECT_EQ(win::ListFolder(tree_ / L"a\\out")->at(0).path, tree_ / L"a\\out\\precious.txt");
+}
+
+TEST_F(HostileTree, AWalkWithIdsListsTheSameEntriesAndTheirIds) {
+  std::map<std::wstring, win::FileInfo> plain;
+  const auto keep = [&](const win::FileInfo& entry) {
+    plain.emplace(entry.path, entry);
+    return Step::kContinue;
+  };
+  ASSERT_TRUE(win::Walk(tree_.path(), {.on_entry = keep}));
+  size_t seen = 0;
+  const auto compare = [&](const win::FileInfo& entry) {
+    ++seen;
+    const win::FileInfo& expected = plain.at(entry.path);
+    EXPECT_EQ(std::tuple(entry.attributes, entry.size, entry.is_link),
+              std::tuple(expected.attributes, expected.size, expected.is_link))
+        << entry.path;
+    EXPECT_EQ(win::Ticks(entry.modified), win::Ticks(expected.modified)) << entry.path;
+    if (!entry.is_link) {
+      EXPECT_EQ(entry.id, *win::QueryFileId(entry.path)) << entry.path;
+    }
+    return Step::kContinue;
+  };
+  ASSERT_TRUE(win::Walk(tree_.path(), {.on_entry = compare, .file_ids = true}));
+  EXPECT_EQ(seen, plain.size());
 }
 
 TEST_F(HostileTree, RemovingTouchesNothingBehindALink) {
@@ -82,29 +111,84 @@ TEST(Walk, ObeysOrderSkipAndStop) {
     options.on_leave = [&](std::wstring_view) { seen += L'.'; };
     return win::Walk(tree.path(), options) ? seen : seen + L'!';
   };
-  EXPECT_EQ(walk({}), L"abc1.2..");
-  EXPECT_EQ(walk({.descend_at_once = true}), L"a1.b2.c.");
-  EXPECT_EQ(walk({.recursive = false}), L"abc.");
-  EXPECT_EQ(walk({}, L"a", Step::kSkip), L"abc2..");
-  EXPECT_EQ(walk({}, L"1", Step::kStop), L"abc1!");
+  for (const bool ids : {false, true}) {
+    EXPECT_EQ(walk({.file_ids = ids}), L"abc1.2..");
+    EXPECT_EQ(walk({.descend_at_once = true, .file_ids = ids}), L"a1.b2.c.");
+    EXPECT_EQ(walk({.recursive = false, .file_ids = ids}), L"abc.");
+    EXPECT_EQ(walk({.file_ids = ids}, L"a", Step::kSkip), L"abc2..");
+    EXPECT_EQ(walk({.file_ids = ids}, L"1", Step::kStop), L"abc1!");
+  }
+}
+
+// A folder swapped for a link to the user's own, a file replaced by another of the same size and
+// time, and files that have gone.
+TEST(ListedFile, IsOnlyTheFileThatTheWalkListed) {
+  const TempTree tree, keep;
+  for (const wchar_t* name : {L"x\\big.bin", L"x\\y\\deep.bin", L"same.bin", L"gone.bin",
+                              L"gone\\file.bin", L"kept.bin"}) {
+    tree.Write(name, "listed");
+  }
+  std::map<std::wstring, win::Listing> listed;
+  const size_t walked = tree.path().size() + 1;
+  const auto list = [&](const win::FileInfo& entry) {
+    listed[std::wstring(entry.path.substr(walked))] = {entry.path, walked, entry.id};
+    return Step::kContinue;
+  };
+  ASSERT_TRUE(win::Walk(tree.path(), {.on_entry = list, .file_ids = true}));
+  for (const auto& [name, listing] : listed) {
+    EXPECT_EQ(win::OpenListedFile(listing).status(), Status()) << name;
+  }
+
+  const FILETIME time = win::QueryFile(tree / L"same.bin")->modified;
+  for (const std::wstring& twin :
+       {keep.Write(L"x\\big.bin", "user's"), tree.Write(L"new", "other!")}) {
+    auto file = win::File::Open(twin, win::File::Mode::kReadWrite);
+    support::Must(file->SetModified(time));
+  }
+  support::Must(win::MovePath(tree / L"x", tree / L"aside"));
+  tree.Link(L"x", keep / L"x");
+  support::Must(win::MovePath(tree / L"new", tree / L"same.bin", win::IfExists::kReplace));
+  support::Must(win::Remove(tree / L"gone.bin").status);
+  support::Must(win::Remove(tree / L"gone", {.folders = true}).status);
+
+  // One by one, and as a run in which the files of a folder follow each other.
+  win::ListedFiles run;
+  const auto verdict = [&](const wchar_t* name) -> std::string {
+    const Status status = win::OpenListedFile(listed.at(name)).status();
+    if (status != run.Open(listed.at(name)).status()) return "differs in a run";
+    if (status.NotFound()) return "gone";
+    return status.code() == win::kNotAsListed ? "spared" : status ? "same" : "failed";
+  };
+  const std::pair<const wchar_t*, const char*> kCases[] = {
+      {L"x", "spared"},        {L"x\\big.bin", "spared"}, {L"x\\y\\deep.bin", "spared"},
+      {L"same.bin", "spared"}, {L"gone.bin", "gone"},     {L"gone\\file.bin", "gone"},
+      {L"kept.bin", "same"},
+  };
+  for (const auto& [name, expected] : kCases) EXPECT_EQ(verdict(name), expected) << name;
+  EXPECT_EQ(keep.Read(L"x\\big.bin"), "user's");
 }
 
 TEST(Walk, RefusesVagueStartsAndGoesOnAfterAnUnreadableFolder) {
   for (const wchar_t* start : {L"", L"\\", L"\\windows", L"windows", L"Q:\\", L"C:\\absent"}) {
     EXPECT_FALSE(win::ListFolder(start)) << start;
   }
-  const TempTree tree;
-  tree.Folder(L"a");
-  tree.Write(L"b\\file");
-  Names events;
-  const auto on_entry = [&](const win::FileInfo& entry) {
-    if (entry.name() == L"a") win::RemoveEmptyFolder(entry.path).Ignore();
-    if (!entry.IsFolder()) events.push_back(entry.path);
-    return Step::kContinue;
-  };
-  const auto on_unreadable = [&](std::wstring_view folder, Status) { events.emplace_back(folder); };
-  EXPECT_TRUE(win::Walk(tree.path(), {.on_entry = on_entry, .on_unreadable = on_unreadable}));
-  EXPECT_EQ(events, (Names{tree / L"a", tree / L"b\\file"}));
+  for (const bool ids : {false, true}) {
+    const TempTree tree;
+    tree.Folder(L"a");
+    tree.Write(L"b\\file");
+    Names events;
+    const auto on_entry = [&](const win::FileInfo& entry) {
+      if (entry.name() == L"a") win::RemoveEmptyFolder(entry.path).Ignore();
+      if (!entry.IsFolder()) events.push_back(entry.path);
+      return Step::kContinue;
+    };
+    const auto on_unreadable = [&](std::wstring_view folder, Status) {
+      events.emplace_back(folder);
+    };
+    EXPECT_TRUE(win::Walk(tree.path(),
+                          {.on_entry = on_entry, .on_unreadable = on_unreadable, .file_ids = ids}));
+    EXPECT_EQ(events, (Names{tree / L"a", tree / L"b\\file"}));
+  }
 }
 
 TEST(Presence, IsMissingOnlyWhereTheDriveSaysSo) {

@@ -5,10 +5,10 @@
 
 #include "ui/app.h"
 #include "ui/throttle.h"
+#include "win/listing.h"
 #include "win/path.h"
 #include "win/regional.h"
 #include "win/text.h"
-#include "win/walk.h"
 
 namespace cleaners {
 namespace {
@@ -64,13 +64,6 @@ void Remover::Run(Findings& findings) {
 void Remover::Remove(const Finding& finding) {
   current_ = finding;
   ++handled_;
-  // The scan entered no link, but a folder that it went through may have turned into one since.
-  // The files of one folder follow each other.
-  if (std::wstring folder = win::ParentFolder(finding.path); folder != checked_folder_) {
-    reached_ = win::IsReachedWithoutLink(finding.path, win::PathRoot(finding.path).size());
-    checked_folder_ = std::move(folder);
-  }
-  if (!reached_) return Leave(kReachedThroughLink);
   const win::Removal removal = RemoveFile(finding);
   if (!removal.gone()) return Leave(removal.status);
   if (!removal.removed()) return;
@@ -83,16 +76,25 @@ void Remover::Remove(const Finding& finding) {
   unwritten_.append(time_stamp_).append(L"\r\n");
 }
 
+// The scan entered no link, but a folder that it went through may have turned into one since, or
+// another file may have taken this one's place.
 win::Removal Remover::RemoveFile(const Finding& finding) {
+  const win::Listing listing = {finding.path, win::PathRoot(finding.path).size(), finding.id};
+  if (!options_.recycle && !options_.folders) {
+    return listed_.Delete(listing, options_.spare_open_file);
+  }
+  const win::Result<win::UniqueHandle> held = listed_.Open(listing);  // while the shell works
+  if (!held) {
+    const win::Status why = held.status();
+    return {why.NotFound() ? win::Removal::Outcome::kAlreadyGone : win::Removal::Outcome::kFailed,
+            why};
+  }
   const win::Removal removal = win::Remove(finding.path, options_);
   if (!removal.unrecyclable || !options_.warn_if_not_recyclable || !ConfirmDestroy) return removal;
   if (!ConfirmDestroy(finding, removal.status)) {
     return {win::Removal::Outcome::kDeclined, win::Status(ERROR_CANCELLED)};
   }
-  win::RemoveOptions for_good = options_;
-  for_good.recycle = false;
-  for_good.spare_open_file = true;
-  return win::Remove(finding.path, for_good);
+  return listed_.Delete(listing, true);
 }
 
 void Remover::Leave(win::Status why) {

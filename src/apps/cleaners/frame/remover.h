@@ -8,6 +8,7 @@
 
 #include "apps/cleaners/frame/finding.h"
 #include "ui/event.h"
+#include "win/listing.h"
 #include "win/remove.h"
 
 namespace cleaners {
@@ -58,16 +59,11 @@ class Remover {
   std::wstring unwritten_;
   std::wstring time_stamp_;  // Made once for each batch of lines.
   Finding current_;
-  // The last folder that was checked for links, and whether it is still reached through none.
-  std::wstring checked_folder_;
-  bool reached_ = false;
+  win::ListedFiles listed_;
   uint64_t handled_ = 0;
   uint64_t not_removed_ = 0;
   uint64_t bytes_removed_ = 0;
   std::vector<Leftover> leftovers_;
 };
-
-// A file that stayed because a folder on its path has turned into a link since the scan.
-inline constexpr win::Status kReachedThroughLink{ERROR_CANT_RESOLVE_FILENAME};
 
 }  // namespace cleaners

@@ -4,6 +4,7 @@
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "win/format.h"
+#include "win/listing.h"
 #include "win/text.h"
 
 namespace cleaners {
@@ -34,10 +35,11 @@ std::wstring LeftoverLine(const Remover::Leftover& leftover) {
       return count + L" may be in use...";
     case ERROR_CANCELLED:
       return count + L": kept at your request.";
+    case win::kNotAsListed:
+      return count +
+             L": since the scan, another file has taken their place or a folder on their "
+             L"path has become a link.";
     default:
-      if (leftover.why == kReachedThroughLink) {
-        return count + L": a folder on the path has become a link since the scan.";
-      }
       return count + L": " + leftover.why.Text();
   }
 }

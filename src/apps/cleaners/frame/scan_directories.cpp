@@ -112,7 +112,8 @@ void cScanDirectories::WalkRoot(const std::wstring& root) {
                    .on_enter = [this](std::wstring_view folder) { return Enter(folder); },
                    .on_leave = [this](std::wstring_view) { in_temp_folder_.pop_back(); },
                    .recursive = SubDirectories,
-                   .descend_at_once = true})
+                   .descend_at_once = true,
+                   .file_ids = true})
       .Ignore();
 }
 

@@ -21,7 +21,8 @@ using ui::Px;
 constexpr ui::Size kSize = {13215, 10665};
 constexpr ui::Box kResults = {0, 1560, kSize.width, 7215};
 constexpr ui::Box kBar = {0, 8880, kSize.width, kSize.height - 8880};
-constexpr ui::Box kCriteria = {0, kBar.top - 2400, kSize.width, 2400};
+// Where the design lays its panel, but wholly below the edge, so that it covers no status line.
+constexpr ui::Box kCriteria = {120, kSize.height, 2655, 6495};
 constexpr wchar_t kCompleted[] = L"Search Completed.";
 constexpr COLORREF kPage = 0xFDFDFD;
 constexpr COLORREF kBarGray = 0x404040;
@@ -41,17 +42,13 @@ std::vector<ResultList::Column> ResultColumns() {
 }  // namespace
 
 CriteriaPanel::CriteriaPanel(ui::Container& parent)
-    : Panel(
-          parent,
-          {.at = kCriteria, .back = ui::kFooterGray, .border = ui::kAccentDark, .visible = false}),
-      pattern_title_(
-          *this, {.at = Px(32, 12, 236, 16), .text = L"Search for files:", .font = ui::kBoldFont}),
-      pattern_(*this, Px(32, 32, 236, 22)),
-      locations_title_(*this,
-                       {.at = Px(292, 12, 412, 16), .text = L"Look in:", .font = ui::kBoldFont}),
-      locations_(*this, {.at = Px(292, 32, 412, 116)}),
-      add_folder_(*this, Px(720, 32, 105, 28), L"Add Folder"),
-      size_(*this, Px(720, 68, 105, 28), L"Size") {
+    : Panel(parent, {.at = kCriteria, .back = ui::kFooterGray}),
+      pattern_title_(*this, {.at = {120, 420, 2415, 240}, .text = L"Search for files:"}),
+      pattern_(*this, {120, 720, 2415, 330}),
+      locations_title_(*this, {.at = {120, 1140, 2415, 240}, .text = L"Look in:"}),
+      locations_(*this, {.at = {120, 1440, 2415, 3600}}),
+      add_folder_(*this, {120, 5160, 1575, 540}, L"Add Folder"),
+      size_(*this, {120, 5760, 1575, 540}, L"Size") {
   add_folder_.Click = [this] { locations_.BrowseForFolder(L"Select Folder"); };
   size_.Click = [this] { SizeClick(); };
 }
@@ -62,33 +59,31 @@ BigFilesWindow::BigFilesWindow()
             .border = ui::Border::kNone,
             .back = kPage,
             .opacity = 247}),
-      outline_(*this, {.at = {0, 0, kSize.width, kSize.height}, .border = ui::kAccentDark}),
-      header_(*this, {.icon = art::tools::kBulkfinder,
-                      .title = Text::BulkfinderWindowTitle,
-                      .reserved = CloseMark::kWidth}),
-      close_(*this),
-      message_(*this, {.at = {120, 1185, kSize.width - 240, 300},
+      header_(*this, {.icon = art::tools::kBulkfinder}),
+      title_(*this, {.at = {1200, 300, 7935, 480},
+                     .text = Text::BulkfinderWindowTitle,
+                     .font = ui::kTitleFont,
+                     .color = ui::kWhite,
+                     .overflow = ui::Overflow::kShrink}),
+      message_(*this, {.at = {120, 1185, 9030, 300},
                        .text = Text::LookingForLargeFiles,
                        .font = ui::kLeadFont,
                        .overflow = ui::Overflow::kEllipsis}),
       results_(*this,
                {.at = kResults, .font = {.face = L"MS Sans Serif"}, .columns = ResultColumns()}),
-      criteria_(*this),
       bar_(*this, {.at = kBar, .back = kBarGray}),
-      current_folder_(bar_, BarLabel({480, 240, 7935, 825}, L"Current path")),
+      current_folder_(bar_, BarLabel({480, 240, 7935, 855}, L"Current path")),
       files_searched_(bar_, BarLabel({480, 1200, 3735, 300}, L"Files Searched")),
       files_found_(bar_, BarLabel({9120, 220, 3735, 300})),
       total_size_(bar_, BarLabel({9120, 600, 3855, 300}, TextOf(Text::TotalSize) + L": 0")),
-      options_(bar_, {7440, 1080, 1575, 540}, Text::Options),
       cancel_(bar_, {9120, 1080, 1575, 540}, Text::Cancel),
       search_(bar_, {10800, 1080, 1575, 540}, Text::Search, ui::kAccent),
+      criteria_(*this),
       status_timer_(*this, {.interval_ms = kStatusIntervalMs, .running = true}) {
   ListView_SetBkColor(results_.hwnd(), kPage);
   ListView_SetTextBkColor(results_.hwnd(), kPage);
   results_.Focus();
 
-  close_.Click = [this] { Close(); };
-  options_.Click = [this] { ToggleCriteria(); };
   criteria_.SizeClick = [this] { ShowSizeOptions(); };
   results_.FileActivated = [](const Finding& file) { OpenPath(file.path()); };
   results_.FileMenu = [this](const Finding& file, POINT at) { ShowFileMenu(file, at); };
@@ -157,13 +152,6 @@ void BigFilesWindow::ShowTotal() {
   total_size_.SetText(TextOf(Text::TotalSize) + L": " + total);
 }
 
-void BigFilesWindow::ToggleCriteria() {
-  const bool show = !criteria_.visible();
-  SetBottom(results_, show ? kCriteria.top : kResults.bottom());
-  criteria_.SetVisible(show);
-  show ? criteria_.pattern().Focus() : options_.Focus();
-}
-
 void BigFilesWindow::ShowSizeOptions() {
   if (!size_options_) {
     size_options_.emplace(kBulkfinderTitle);
@@ -188,7 +176,7 @@ void BigFilesWindow::ShowFileMenu(const Finding& file, POINT at) {
 
 void BigFilesWindow::CopySelected() {
   if (const auto folder = ui::ChooseFolder(this, Text::SelectFolder)) {
-    CopyFiles(*this, results_.SelectedPaths(), *folder);
+    CopyFiles(*this, results_.SelectedFiles(), *folder);
   }
 }
 
@@ -196,7 +184,7 @@ void BigFilesWindow::MoveSelected() {
   const auto folder = ui::ChooseFolder(this, Text::SelectFolder);
   if (folder &&
       ui::AskYesNo(this, TextOf(Text::MoveSelectedQuestion) + L" " + *folder, {}, MB_ICONERROR)) {
-    MoveFiles(*this, results_.SelectedPaths(), *folder);
+    MoveFiles(*this, results_.SelectedFiles(), *folder);
   }
 }
 
@@ -204,7 +192,7 @@ void BigFilesWindow::RecycleSelected(const Finding& clicked) {
   // The page file and its like top every list of big files.
   if (!IsOrdinaryFile(clicked.path())) return;
   if (ui::AskYesNo(this, Text::RecycleSelectedQuestion, {}, MB_ICONERROR)) {
-    RecycleFiles(*this, results_.SelectedPaths());
+    RecycleFiles(*this, results_.SelectedFiles());
   }
 }
 

@@ -3,23 +3,22 @@
 
 #include <optional>
 
-#include "apps/file-tools/bulkfinder/close_mark.h"
-#include "apps/file-tools/bulkfinder/flat_button.h"
 #include "apps/file-tools/bulkfinder/minimum_size_window.h"
 #include "apps/file-tools/engine/scan.h"
+#include "apps/file-tools/widgets/flat_button.h"
 #include "apps/file-tools/widgets/history_box.h"
 #include "apps/file-tools/widgets/location_list.h"
 #include "apps/file-tools/widgets/result_list.h"
 #include "ui/form.h"
 #include "ui/look.h"
-#include "ui/shape.h"
 #include "ui/timer.h"
 
 namespace file_tools {
 
 inline constexpr wchar_t kBulkfinderTitle[] = L"PC Vorlen 2014 - bulkfinder";
 
-// The pattern, the locations and the way to the size options. "Options" shows and hides it.
+// The pattern, the locations and the way to the size options. It lies below the window's edge:
+// only the keyboard reaches it.
 class CriteriaPanel : public ui::Panel {
  public:
   explicit CriteriaPanel(ui::Container& parent);
@@ -47,7 +46,6 @@ class BigFilesWindow : public ui::Form {
   void Search();
   void ShowProgress();
   void ShowTotal();
-  void ToggleCriteria();
   void ShowSizeOptions();
   void ShowFileMenu(const Finding& file, POINT at);
   void CopySelected();
@@ -59,20 +57,18 @@ class BigFilesWindow : public ui::Form {
   bool stop_requested_ = false;
   std::optional<MinimumSizeWindow> size_options_;
 
-  ui::Shape outline_;
   ui::HeaderBand header_;
-  CloseMark close_;
+  ui::Label title_;
   ui::Label message_;
   ResultList results_;
-  CriteriaPanel criteria_;
   ui::Panel bar_;
   ui::Label current_folder_;
   ui::Label files_searched_;
   ui::Label files_found_;
   ui::Label total_size_;
-  FlatButton options_;
   FlatButton cancel_;
   FlatButton search_;
+  CriteriaPanel criteria_;
   ui::Timer status_timer_;
 };
 

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "apps/file-tools/bulkfinder/close_mark.h"
-#include "apps/file-tools/bulkfinder/flat_button.h"
+#include "apps/file-tools/widgets/close_mark.h"
+#include "apps/file-tools/widgets/flat_button.h"
 #include "apps/file-tools/widgets/size_limit_row.h"
 #include "ui/form.h"
 #include "ui/look.h"
@@ -28,18 +28,18 @@ class MinimumSizeWindow : public ui::Form {
 
   uint64_t minimum_ = 0;
 
-  ui::Footer footer_;
   ui::Shape outline_;
-  ui::HeaderBand header_;
+  ui::Shape band_;
+  ui::Label title_;
   CloseMark exit_;
   ui::Panel page_;
+  ui::Panel sizes_;
   ui::Shape heading_band_;
   ui::Label heading_;
   ui::Label prompt_;
   SizeLimitRow row_;
   ui::Edit bytes_;
   ui::Label note_;
-  ui::Picture funnel_;
   FlatButton next_;
 };
 

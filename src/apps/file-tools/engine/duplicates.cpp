@@ -7,6 +7,7 @@
 #include "common/md5_hash.h"
 #include "win/file_set.h"
 #include "win/format.h"
+#include "win/listing.h"
 #include "win/regional.h"
 #include "win/text.h"
 
@@ -20,10 +21,13 @@ std::span<T> FirstRun(std::span<T> files) {
   return {files.begin(), std::ranges::find_if(files, differs)};
 }
 
-bool IsUnchanged(const win::File& open, const Finding& file) {
+// The same file is known by its id; the rest tells whether it was written to.
+bool HasStamp(HANDLE open, const Finding& file) {
   FILETIME modified;
-  return GetFileTime(open.get(), nullptr, nullptr, &modified) &&
-         win::Ticks(modified) == win::Ticks(file.modified) && open.Size().value_or(0) == file.size;
+  LARGE_INTEGER size;
+  return GetFileTime(open, nullptr, nullptr, &modified) &&
+         win::Ticks(modified) == win::Ticks(file.modified) && GetFileSizeEx(open, &size) &&
+         static_cast<uint64_t>(size.QuadPart) == file.size;
 }
 
 class Comparer {
@@ -54,20 +58,23 @@ class Comparer {
  private:
   bool KeepGoing() { return going_ = going_ && callbacks_.keep_going(done_); }
 
-  // Sets the digest. False for a file that cannot be read or changes meanwhile, and for one that
-  // was met under another path: a link, a substituted drive or a second name would otherwise make
-  // a file its own duplicate.
+  // Sets the digest. False for a file that cannot be read or changes meanwhile, for one that is
+  // not the file that the search listed, and for one that was met under another path: a link, a
+  // substituted drive or a second name would otherwise make a file its own duplicate.
   bool ReadIfNew(Finding& file, win::FileSet& seen) {
     const std::wstring path = file.path();
     win::Result<win::File> open = win::File::Open(path);
-    if (!open || !seen.Insert(*open, path)) return false;
+    if (!open || !listed_.Check(open->get(), file.listing()) || !seen.Insert(*open, path)) {
+      return false;
+    }
     // A folder listing's time stamp can lag behind the file's own.
     if (!GetFileTime(open->get(), nullptr, nullptr, &file.modified)) return false;
     file.digest = md5_.HashFile(*open, [this] { return KeepGoing(); });
-    return !file.digest.empty() && IsUnchanged(*open, file);
+    return !file.digest.empty() && HasStamp(open->get(), file);
   }
 
   const CompareCallbacks& callbacks_;
+  win::ListedFiles listed_;
   common::MD5Hash md5_;
   size_t done_ = 0;
   bool going_ = true;
@@ -100,8 +107,8 @@ void FindDuplicates(std::span<const Finding> candidates, const CompareCallbacks&
 }
 
 bool IsAsCompared(const Finding& file) {
-  const win::Result<win::File> open = win::File::Open(file.path());
-  return open && IsUnchanged(*open, file);
+  const win::Result<win::UniqueHandle> open = win::OpenListedFile(file.listing());
+  return open && HasStamp(open->get(), file);
 }
 
 std::wstring ElapsedTimeText(uint64_t seconds) {

@@ -26,8 +26,8 @@ struct CompareCallbacks {
 // Takes what `KeepComparable` has left, and reads each file once.
 void FindDuplicates(std::span<const Finding> candidates, const CompareCallbacks& callbacks);
 
-// Whether a member of a group can still be opened, and has the size and the time stamp that it had
-// when it was read.
+// Whether a member of a group is still the file that was read, reached as the search reached it,
+// with the size and the time stamp that it had then.
 bool IsAsCompared(const Finding& file);
 
 // The lines of the clock that runs during the compare.

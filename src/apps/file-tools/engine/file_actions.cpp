@@ -30,14 +30,31 @@ bool IsOrdinaryFile(const std::wstring& path) {
   return !(win::Attributes(path).value_or(kSpecial) & kSpecial);
 }
 
-win::Removal RecycleFile(const std::wstring& path, HWND owner) {
-  if (IsShortcut(path)) return {win::Removal::Outcome::kDeclined};
+win::Removal RemoveListed(const win::Listing& file, const win::RemoveOptions& options) {
+  // For good, a file goes through the very handle that was checked.
+  if (!options.recycle && !options.folders) {
+    return win::ListedFiles().Delete(file, options.spare_open_file);
+  }
+  // Held until the shell is done.
+  const win::Result<win::UniqueHandle> held = win::OpenListedFile(file);
+  if (!held) {
+    return {held.status().NotFound() ? win::Removal::Outcome::kAlreadyGone
+                                     : win::Removal::Outcome::kFailed,
+            held.status()};
+  }
+  return win::Remove(file.path, options);
+}
+
+win::Removal RecycleFile(const win::Listing& file, HWND owner) {
+  if (IsShortcut(file.path)) return {win::Removal::Outcome::kDeclined};
   // The shell can take what a folder link leads to along with the link.
-  if (const auto info = win::QueryFile(path); info && info->is_link) {
+  if (const auto info = win::QueryFile(file.path); info && info->is_link) {
     return {win::Removal::Outcome::kFailed, win::Status(ERROR_NOT_SUPPORTED)};
   }
-  return win::Remove(
-      path, {.recycle = true, .warn_if_not_recyclable = true, .folders = true, .owner = owner});
+  return RemoveListed(
+      file, {.recycle = true, .warn_if_not_recyclable = true, .folders = true, .owner = owner});
 }
+
+bool IsSpared(const win::Removal& removal) { return removal.status.code() == win::kNotAsListed; }
 
 }  // namespace file_tools

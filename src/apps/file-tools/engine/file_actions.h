@@ -1,10 +1,13 @@
-// What the tools do to the files that they have found.
+// What the tools do to the files that they have found. Each action reaches only the file that the
+// search listed: one that is no longer reached as the search reached it, or is another file now,
+// is spared (`IsSpared`).
 #pragma once
 
 #include <windows.h>
 
 #include <string>
 
+#include "win/listing.h"
 #include "win/remove.h"
 
 namespace file_tools {
@@ -15,7 +18,10 @@ bool IsOrdinaryFile(const std::wstring& path);
 // Whether `target` is free, or is certainly not `source` under another path.
 bool IsAnotherFile(const std::wstring& source, const std::wstring& target);
 
+// A file that is not there has gone; one that is not the listed file is spared.
+win::Removal RemoveListed(const win::Listing& file, const win::RemoveOptions& options);
 // Declines shortcuts, refuses links, and asks before destroying what the recycle bin cannot take.
-win::Removal RecycleFile(const std::wstring& path, HWND owner);
+win::Removal RecycleFile(const win::Listing& file, HWND owner);
+bool IsSpared(const win::Removal& removal);
 
 }  // namespace file_tools

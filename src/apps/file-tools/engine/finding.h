@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "win/listing.h"
+
 namespace file_tools {
 
 struct Finding {
@@ -16,6 +18,9 @@ struct Finding {
   uint64_t size = 0;
   FILETIME modified{};  // Zero for a folder.
   bool is_folder = false;
+  // Where the search met it, so that an action reaches only this file.
+  size_t walked = 0;  // The length of the searched location's path, with its "\".
+  win::FileId id;
 
   // Only the duplicate finder sets these.
   bool is_copy = false;  // Not the first file of its group.
@@ -24,6 +29,7 @@ struct Finding {
 
   // Without a final "\".
   std::wstring path() const;
+  win::Listing listing() const { return {path(), walked, id}; }
 };
 
 enum class Field { kName, kSize, kFolder, kModified, kDigest, kType };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/language.h"
+#include "win/path.h"
 #include "win/text.h"
 #include "win/walk.h"
 
@@ -45,6 +46,11 @@ Scan::Scan(const Query& query, ScanProgress& progress, Callbacks callbacks)
 }
 
 void Scan::ScanLocation(std::wstring_view location) {
+  walked_ = 0;
+  const auto on_enter = [this](std::wstring_view folder) {
+    if (walked_ == 0) walked_ = win::JoinPath(folder, {}).size();
+    return win::Step::kContinue;
+  };
   const auto on_entry = [this](const win::FileInfo& entry) {
     if (!callbacks_.keep_going()) return win::Step::kStop;
     if (tool_ == Tool::kTwinseeker && IsOffLimits(entry.name())) return win::Step::kSkip;
@@ -53,7 +59,9 @@ void Scan::ScanLocation(std::wstring_view location) {
     Examine(entry);
     return win::Step::kContinue;
   };
-  win::Walk(location, {.on_entry = on_entry, .descend_at_once = true}).Ignore();
+  win::Walk(location,
+            {.on_entry = on_entry, .on_enter = on_enter, .descend_at_once = true, .file_ids = true})
+      .Ignore();
 }
 
 void Scan::Examine(const win::FileInfo& entry) {
@@ -77,8 +85,11 @@ Finding Scan::Describe(const win::FileInfo& entry, const Pattern& pattern) {
   if (!last_folder_ || *last_folder_ != folder) {
     last_folder_ = std::make_shared<const std::wstring>(folder);
   }
-  Finding finding{
-      .name = std::wstring(name), .folder = last_folder_, .is_folder = entry.IsFolder()};
+  Finding finding{.name = std::wstring(name),
+                  .folder = last_folder_,
+                  .is_folder = entry.IsFolder(),
+                  .walked = walked_,
+                  .id = entry.id};
   if (!finding.is_folder) {
     finding.size = entry.size;
     finding.modified = entry.modified;

@@ -47,6 +47,7 @@ class Scan {
   Callbacks callbacks_;
   std::wstring upper_name_;  // Kept for its memory.
   std::shared_ptr<const std::wstring> last_folder_;
+  size_t walked_ = 0;  // Of the present location.
 };
 
 }  // namespace file_tools

@@ -16,12 +16,16 @@ namespace {
 
 bool IsGone(const std::wstring& path) { return win::TestPresence(path) == win::Presence::kMissing; }
 
-Fate FateAfter(const win::Removal& removal) { return removal.gone() ? Fate::kGone : Fate::kFailed; }
+Fate FateAfter(const win::Removal& removal) {
+  if (removal.gone()) return Fate::kGone;
+  return IsSpared(removal) ? Fate::kSpared : Fate::kFailed;
+}
 
-// For a file that may not be removed.
-Fate FateWhenLeft(const std::wstring& path) {
-  if (IsGone(path)) return Fate::kGone;
-  return win::File::Open(path) ? Fate::kSpared : Fate::kFailed;
+// For a file that may not be removed. One that is not the compared file has not gone either.
+Fate FateWhenLeft(const Finding& file) {
+  const auto held = win::OpenListedFile(file.listing());
+  if (held || held.status().code() == win::kNotAsListed) return Fate::kSpared;
+  return held.status().NotFound() ? Fate::kGone : Fate::kFailed;
 }
 
 bool HaveOneContent(const std::wstring& a, const std::wstring& b) {
@@ -47,7 +51,10 @@ TickedFiles::TickedFiles(const ResultTable& table) {
 Fate TickedFiles::MoveToFolder(size_t row, const std::wstring& folder, HWND owner) const {
   const std::wstring source = files_[row].path();
   const std::wstring target = win::JoinPath(folder, NameInFolder(row));
-  if (IsGone(source)) return Fate::kGone;
+  // Held until the source has gone.
+  const auto held = win::OpenListedFile(files_[row].listing());
+  if (!held && held.status().NotFound()) return Fate::kGone;
+  if (!held) return held.status().code() == win::kNotAsListed ? Fate::kSpared : Fate::kFailed;
   if (!IsAnotherFile(source, target)) return Fate::kFailed;
   const bool taken = !IsGone(target);
   if (taken && !MayReplace(target, files_[row])) return Fate::kSpared;
@@ -58,13 +65,13 @@ Fate TickedFiles::MoveToFolder(size_t row, const std::wstring& folder, HWND owne
 }
 
 Fate TickedFiles::MoveToRecycleBin(size_t row, HWND owner) const {
-  const std::wstring path = files_[row].path();
-  return IsRedundant(row) ? FateAfter(RecycleFile(path, owner)) : FateWhenLeft(path);
+  const Finding& file = files_[row];
+  return IsRedundant(row) ? FateAfter(RecycleFile(file.listing(), owner)) : FateWhenLeft(file);
 }
 
 Fate TickedFiles::DeleteForGood(size_t row) const {
-  const std::wstring path = files_[row].path();
-  return IsRedundant(row) ? FateAfter(win::Remove(path)) : FateWhenLeft(path);
+  const Finding& file = files_[row];
+  return IsRedundant(row) ? FateAfter(RemoveListed(file.listing(), {})) : FateWhenLeft(file);
 }
 
 bool TickedFiles::IsRedundant(size_t row) const {

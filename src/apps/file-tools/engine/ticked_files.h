@@ -15,7 +15,9 @@ namespace file_tools {
 enum class Fate {
   kGone,  // No longer at its path.
   kFailed,
-  kSpared,  // Its content, or that of the file in its way, might have been lost.
+  // Its content, or that of the file in its way, might have been lost, or it is not the file that
+  // was compared.
+  kSpared,
 };
 
 // The list as it is when an action starts; later ticks and sorts do not reach it.
@@ -25,6 +27,7 @@ class TickedFiles {
 
   // The ticked rows, counted from 0.
   const std::vector<size_t>& rows() const { return ticked_; }
+  const Finding& operator[](size_t row) const { return files_[row]; }
 
   // A file with the name of the ticked one before it gets its position in front: "5-a.jpg". The
   // source goes only after the shell has copied it, and a file that was compared is replaced only

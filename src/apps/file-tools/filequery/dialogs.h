@@ -1,11 +1,13 @@
-// filequery's two small windows: the size limits, and the meaning of the search symbols.
+// filequery's two small windows: the size limits, and the meaning of the search symbols. Neither
+// has a title bar.
 #pragma once
 
 #include "apps/file-tools/engine/query.h"
+#include "apps/file-tools/widgets/flat_button.h"
 #include "apps/file-tools/widgets/size_limit_row.h"
-#include "controls/push_button.h"
 #include "ui/form.h"
 #include "ui/look.h"
+#include "ui/shape.h"
 
 namespace file_tools {
 
@@ -17,12 +19,15 @@ class SizeLimitsWindow : public ui::Form {
   SizeLimits limits() const { return {smallest_.limit(), largest_.limit()}; }
 
  private:
-  ui::HeaderBand header_;
-  ui::Footer footer_;
+  ui::Shape outline_;
+  ui::Panel sizes_;
+  ui::Shape heading_band_;
+  ui::Label heading_;
+  ui::Label prompt_;
   SizeLimitRow smallest_;
   SizeLimitRow largest_;
   ui::Label note_;
-  controls::PushButton ok_;
+  FlatButton ok_;
 };
 
 class SymbolsWindow : public ui::Form {
@@ -30,10 +35,10 @@ class SymbolsWindow : public ui::Form {
   explicit SymbolsWindow(const ui::Form& owner);
 
  private:
-  ui::HeaderBand header_;
-  ui::Footer footer_;
+  ui::Shape outline_;
+  ui::Label title_;
   ui::Edit symbols_;
-  controls::PushButton ok_;
+  FlatButton ok_;
 };
 
 }  // namespace file_tools

@@ -3,8 +3,8 @@
 #include "apps/file-tools/widgets/file_commands.h"
 #include "art/file-tools.h"
 #include "art/tools.h"
-#include "controls/hover_caption.h"
 #include "ui/app.h"
+#include "ui/background_drag.h"
 #include "ui/dialogs.h"
 #include "ui/menu.h"
 #include "win/format.h"
@@ -17,31 +17,42 @@ using ui::kMargin;
 using ui::Px;
 
 // Pixels.
-constexpr int kSideWidth = 248;
-constexpr int kResultsLeft = kMargin + kSideWidth + kMargin;
-constexpr int kResultsWidth = 724;
-constexpr int kNoticeWidth = 240;
+constexpr int kWidth = 852;  // 12780 x 8610 twips.
+constexpr int kHeight = 574;
+constexpr int kStripHeight = 48;
+constexpr int kBarHeight = 112;
+constexpr int kBarTop = kHeight - kBarHeight;
+constexpr int kSideWidth = 164;  // Up to the list, which has its designed size.
+constexpr int kNoticeHeight = 28;
+// Twips: the designed size, at the right.
+constexpr ui::Box kResults = {12780 - 120 - 9960, 1200, 9960, 5415};
+
+constexpr COLORREF kPage = 0xEBEBEB;
+constexpr COLORREF kBarGray = 0x404040;
+constexpr COLORREF kBlue = 0xE3AF11;  // Red 17, green 175, blue 227.
 
 constexpr wchar_t kSelectFolder[] = L"Select Folder";
 
 std::vector<ResultList::Column> ResultColumns() {
-  return {{Field::kName, {L"File Name", ui::ToTwips(180)}},
-          {Field::kSize, {L"Size", ui::ToTwips(76), ui::Align::kRight}},
-          {Field::kFolder, {L"In Folder"}},
-          {Field::kModified, {L"Last Date Modified", ui::ToTwips(136)}},
+  return {{Field::kName, {L"File Name", ui::ToTwips(170)}},
+          {Field::kSize, {L"Size", ui::ToTwips(70), ui::Align::kRight}},
+          {Field::kFolder, {L"In Folder", ui::ToTwips(220)}},
+          {Field::kModified, {L"Last Date Modified", ui::ToTwips(130)}},
           {Field::kType, {L"Type", ui::ToTwips(60)}}};
 }
 
-ui::Label::Args SideTitle(int top, const wchar_t* text, unsigned anchor = ui::kTopLeft) {
-  return {.at = Px(kMargin, top, kSideWidth, 16),
-          .text = text,
-          .font = ui::kBoldFont,
-          .color = ui::kAccent,
-          .anchor = anchor};
+ui::Label::Args SideTitle(int top, const wchar_t* text) {
+  return {.at = Px(0, top, kSideWidth, 16), .text = text, .font = ui::kBoldFont, .color = ui::kInk};
 }
 
-controls::PushButton::Args SideButton(int top, const wchar_t* text) {
-  return {.at = Px(kMargin, top, 120, ui::kButtonHeight), .text = text, .anchor = ui::kBottomLeft};
+// The file tools' buttons are 1575 x 540 twips.
+ui::Box SideButton(int top) { return {0, ui::ToTwips(top), 1575, 540}; }
+
+ui::Label::Args BarLabel(int left, int top, int width, const wchar_t* text) {
+  return {.at = Px(left, top, width, 16),
+          .text = text,
+          .color = ui::kWhite,
+          .overflow = ui::Overflow::kPathEllipsis};
 }
 
 // Relative to the current folder, unless it is "C:" or a full path.
@@ -53,52 +64,43 @@ std::wstring AsLocation(const std::wstring& folder) {
 
 SearchWindow::SearchWindow(const std::wstring& folder)
     : Form({.caption = kFilequeryTitle,
-            .size = Px(kResultsLeft + kResultsWidth + kMargin, 600),
-            .border = ui::Border::kSizable,
-            .min_size = Px(860, 460),
+            .size = Px(kWidth, kHeight),
+            .border = ui::Border::kNone,
+            .back = kPage,
             .opacity = 240}),
-      header_(*this, {.icon = art::tools::kFilequery,
-                      .title = kFilequeryTitle,
-                      .subtitle = L"Find files and folders by name and size.",
-                      .reserved = kNoticeWidth}),
-      footer_(*this),
-      pattern_title_(*this, SideTitle(88, L"Search for files:")),
-      pattern_(*this, Px(kMargin, 108, kSideWidth - 28, 22)),
-      help_(*this, {.at = Px(kMargin + kSideWidth - 20, 108, 20, 22),
+      strip_(*this, {.at = Px(0, 0, kWidth, kStripHeight), .fill = ui::kWhite}),
+      title_(*this, {.at = Px(kMargin, 0, kWidth - 2 * kMargin, kStripHeight),
+                     .text = kFilequeryTitle,
+                     .font = ui::kHeadingFont,
+                     .color = kBarGray,
+                     .middle = true}),
+      side_(*this, {.at = Px(8, 80, kSideWidth, kBarTop - 80 - 8)}),
+      pattern_title_(side_, SideTitle(0, L"Search for files:")),
+      pattern_(side_, Px(0, 20, kSideWidth - 28, 22)),
+      help_(side_, {.at = Px(kSideWidth - 20, 20, 20, 22),
                     .picture = art::file_tools::kHelp,
                     .name = L"help",
                     .tooltip = L"Search symbols",
                     .cursor = IDC_HAND}),
-      help_stop_(*this, {.at = Px(kMargin + kSideWidth - 23, 106, 26, 26), .text = L"Search help"}),
-      locations_title_(*this, SideTitle(146, L"Look in:")),
-      locations_(*this, {.at = Px(kMargin, 166, kSideWidth, 266), .anchor = ui::kAlongLeft}),
-      add_folder_(*this, SideButton(440, L"Add Folder")),
-      options_title_(*this, SideTitle(484, L"Options", ui::kBottomLeft)),
-      size_(*this, SideButton(504, L"Size")),
-      results_(*this, {.at = Px(kResultsLeft, 88, kResultsWidth, 444),
-                       .columns = ResultColumns(),
-                       .anchor = ui::kAllEdges}),
-      notice_(*this, Px(kResultsLeft + kResultsWidth - kNoticeWidth, 22, kNoticeWidth, 28),
-              L"Files scanning please wait...", ui::kTopRight),
-      files_searched_(*this, {.at = Px(kMargin, 557, kSideWidth, 16),
-                              .text = L"Files Searched",
-                              .anchor = ui::kBottomLeft}),
-      files_found_(*this, {.at = Px(kResultsLeft, 557, 240, 16),
-                           .text = L"Files Found",
-                           .anchor = ui::kBottomLeft}),
-      current_folder_(*this, {.at = Px(kMargin, 576, 772, 16),
-                              .text = L"Current path",
-                              .color = ui::kMutedInk,
-                              .overflow = ui::Overflow::kPathEllipsis,
-                              .anchor = ui::kAlongBottom}),
-      cancel_(*this, {.at = footer_.ButtonAt(104), .text = L"Cancel", .anchor = ui::kBottomRight}),
-      search_(*this, {.at = footer_.ButtonAt(0),
-                      .text = L"Serach",
-                      .primary = true,
-                      .anchor = ui::kBottomRight}),
+      help_stop_(side_, {.at = Px(kSideWidth - 23, 18, 26, 26), .text = L"Search help"}),
+      locations_title_(side_, SideTitle(58, L"Look in:")),
+      locations_(side_, {.at = Px(0, 78, kSideWidth, 180)}),
+      add_folder_(side_, SideButton(266), L"Add Folder"),
+      options_title_(side_, SideTitle(314, L"Options")),
+      size_(side_, SideButton(334), L"Size"),
+      results_(*this, {.at = kResults, .columns = ResultColumns()}),
+      bar_(*this, {.at = Px(0, kBarTop, kWidth, kBarHeight), .back = kBarGray}),
+      current_folder_(bar_, BarLabel(kMargin, kNoticeHeight + 22, 560, L"Current path")),
+      files_searched_(bar_, BarLabel(kMargin, kNoticeHeight + 50, 272, L"Files Searched")),
+      files_found_(bar_, BarLabel(kMargin + 288, kNoticeHeight + 50, 272, L"Files Found")),
+      cancel_(bar_, Px(kWidth - kMargin - 218, kNoticeHeight + 24, 105, 36), L"Cancel"),
+      search_(bar_, Px(kWidth - kMargin - 105, kNoticeHeight + 24, 105, 36), L"Serach",
+              ui::kAccent),
+      // Over the bar's top edge, where nothing else lies.
+      notice_(bar_, Px(0, 0, kWidth, kNoticeHeight), L"Files scanning please wait...", ui::kTopLeft,
+              kBlue, ui::kWhite),
       status_timer_(*this, {.interval_ms = kStatusIntervalMs, .running = true}) {
   if (!folder.empty()) locations_.AddFolder(AsLocation(folder));
-  controls::DarkenCaptionOnHover(search_);
   SetDefault(search_);
 
   help_.Click = [this] { ShowOwned(symbols_); };
@@ -113,6 +115,7 @@ SearchWindow::SearchWindow(const std::wstring& folder)
   search_.Click = [this] { Search(); };
   status_timer_.Tick = [this] { ShowProgress(); };
   ShowSearching(false);
+  ui::DragByBackground(*this);
 }
 
 void SearchWindow::Search() {
@@ -172,14 +175,14 @@ void SearchWindow::ShowFileMenu(const Finding& file, POINT at) {
 
 void SearchWindow::TransferSelected(bool move) {
   if (const auto folder = ui::ChooseFolder(this, kSelectFolder)) {
-    (move ? MoveFiles : CopyFiles)(*this, results_.SelectedPaths(), *folder);
+    (move ? MoveFiles : CopyFiles)(*this, results_.SelectedFiles(), *folder);
   }
 }
 
 void SearchWindow::RecycleSelected() {
   if (ui::AskYesNo(this, L"are you sure to delete selected Files to Recycle Bin.", {},
                    MB_ICONERROR)) {
-    RecycleFiles(*this, results_.SelectedPaths());
+    RecycleFiles(*this, results_.SelectedFiles());
   }
 }
 

@@ -6,14 +6,15 @@
 
 #include "apps/file-tools/engine/scan.h"
 #include "apps/file-tools/filequery/dialogs.h"
+#include "apps/file-tools/widgets/flat_button.h"
 #include "apps/file-tools/widgets/history_box.h"
 #include "apps/file-tools/widgets/location_list.h"
 #include "apps/file-tools/widgets/result_list.h"
 #include "apps/file-tools/widgets/trim.h"
 #include "controls/keyboard_stop.h"
-#include "controls/push_button.h"
 #include "ui/form.h"
 #include "ui/look.h"
+#include "ui/shape.h"
 #include "ui/timer.h"
 
 namespace file_tools {
@@ -44,24 +45,26 @@ class SearchWindow : public ui::Form {
   std::optional<SizeLimitsWindow> size_limits_;
   std::optional<SymbolsWindow> symbols_;
 
-  ui::HeaderBand header_;
-  ui::Footer footer_;
+  ui::Shape strip_;
+  ui::Label title_;
+  ui::Panel side_;
   ui::Label pattern_title_;
   HistoryBox pattern_;
   ui::Picture help_;
   controls::KeyboardStop help_stop_;
   ui::Label locations_title_;
   LocationList locations_;
-  controls::PushButton add_folder_;
+  FlatButton add_folder_;
   ui::Label options_title_;
-  controls::PushButton size_;
+  FlatButton size_;
   ResultList results_;
-  NoticeStrip notice_;
+  ui::Panel bar_;
+  ui::Label current_folder_;
   ui::Label files_searched_;
   ui::Label files_found_;
-  ui::Label current_folder_;
-  controls::PushButton cancel_;
-  controls::PushButton search_;
+  FlatButton cancel_;
+  FlatButton search_;
+  NoticeStrip notice_;
   ui::Timer status_timer_;
 };
 

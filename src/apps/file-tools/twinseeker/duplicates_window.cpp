@@ -27,7 +27,8 @@ constexpr ui::Box kStrip = Px(kMargin, 468, kInnerWidth, 40);
 
 constexpr wchar_t kWhySpared[] =
     L"\n\nNo file is removed or replaced that may be the only copy: one that has changed since "
-    L"the comparison, or the last one of its group.";
+    L"the comparison, or the last one of its group. Nor is one that is no longer the file that was "
+    L"compared. Left alone:";
 
 std::vector<ResultList::Column> ResultColumns() {
   return {{Field::kName, {Text::Name, ui::ToTwips(200)}},
@@ -44,11 +45,9 @@ ui::Label::Args StatusCell(int column, const ui::Font& font = {}) {
           .overflow = ui::Overflow::kEllipsis};
 }
 
-controls::PushButton::Args ActionButton(int from_right, Text text) {
+ui::Box ActionButton(int from_right) {
   constexpr int kButtonWidth = 144;
-  return {.at = Px(kInnerWidth - (from_right + 1) * (kButtonWidth + ui::kGap), 6, kButtonWidth,
-                   ui::kButtonHeight),
-          .text = text};
+  return Px(kInnerWidth - (from_right + 1) * (kButtonWidth + ui::kGap), 4, kButtonWidth, 32);
 }
 
 std::wstring Counted(Text what, uint64_t count) {
@@ -73,9 +72,9 @@ DuplicatesWindow::DuplicatesWindow(std::vector<std::wstring> locations, Query qu
                                 .font = ui::kBoldFont,
                                 .color = ui::kAccentDark,
                                 .middle = true}),
-      to_folder_(actions_, ActionButton(2, Text::ToFolder)),
-      to_recycle_bin_(actions_, ActionButton(1, Text::ToRecycleBin)),
-      delete_(actions_, ActionButton(0, Text::DeletePermanently)),
+      to_folder_(actions_, ActionButton(2), Text::ToFolder),
+      to_recycle_bin_(actions_, ActionButton(1), Text::ToRecycleBin),
+      delete_(actions_, ActionButton(0), Text::DeletePermanently),
       files_searched_(*this, StatusCell(0)),
       files_found_(*this, StatusCell(1)),
       duplicate_count_(*this, StatusCell(2, ui::kBoldFont)),
@@ -91,12 +90,10 @@ DuplicatesWindow::DuplicatesWindow(std::vector<std::wstring> locations, Query qu
                             .custom_color2 = ui::kRuleGray},
                    .value = 0,
                    .visible = false}),
-      stop_(*this, {.at = footer_.ButtonAt(208),
-                    .text = L"&Stop",
-                    .tooltip = L"Go on without the rest of this drive or folder"}),
-      cancel_(*this, {.at = footer_.ButtonAt(104), .text = Text::Cancel}),
-      next_(*this,
-            {.at = footer_.ButtonAt(0), .text = Text::Next, .primary = true, .enabled = false}),
+      // Beyond the window's edge: only its access key and Tab reach it.
+      stop_(*this, Px(kWidth + kMargin, 0, 105, 32), L"&Stop"),
+      cancel_(*this, footer_.ButtonAt(113, 105), Text::Cancel),
+      next_(*this, footer_.ButtonAt(0, 105), Text::Next, ui::kAccent, {.enabled = false}),
       status_timer_(*this, {.interval_ms = kStatusIntervalMs, .running = true}) {
   ShowStatus();
   results_.FileActivated = [](const Finding& file) {
@@ -253,7 +250,7 @@ void DuplicatesWindow::DeleteTicked() {
 
 bool DuplicatesWindow::DisposeOfTicked(const Disposal& disposal, std::wstring_view participle) {
   size_t left = 0;
-  bool spared = false;
+  std::vector<std::wstring> spared;
   {
     // The window stays alive meanwhile, but the action is on the ticks as they are now.
     actions_.SetEnabled(false);
@@ -270,11 +267,14 @@ bool DuplicatesWindow::DisposeOfTicked(const Disposal& disposal, std::wstring_vi
       if (ui::Quitting()) return false;
       const Fate fate = disposal(files, row);
       left += fate != Fate::kGone;
-      spared = spared || fate == Fate::kSpared;
+      if (fate == Fate::kSpared) spared.push_back(files[row].path());
       if (pump.Poll()) bar_.SetValue(static_cast<int64_t>(row + 1));
     }
   }
-  if (left > 0) ui::ShowWarning(this, FailureText(left, participle) + (spared ? kWhySpared : L""));
+  if (left > 0) {
+    const std::wstring why = spared.empty() ? L"" : kWhySpared + PathLines(spared);
+    ui::ShowWarning(this, FailureText(left, participle) + why);
+  }
   return left == 0;
 }
 

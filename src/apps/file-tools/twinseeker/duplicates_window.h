@@ -7,9 +7,9 @@
 
 #include "apps/file-tools/engine/scan.h"
 #include "apps/file-tools/engine/ticked_files.h"
+#include "apps/file-tools/widgets/flat_button.h"
 #include "apps/file-tools/widgets/result_list.h"
 #include "apps/file-tools/widgets/trim.h"
-#include "controls/push_button.h"
 #include "controls/themed_progress/progress_bar.h"
 #include "ui/form.h"
 #include "ui/look.h"
@@ -49,9 +49,9 @@ class DuplicatesWindow : public ui::Form {
   NoticeStrip phase_;
   ui::Panel actions_;
   ui::Label actions_title_;
-  controls::PushButton to_folder_;
-  controls::PushButton to_recycle_bin_;
-  controls::PushButton delete_;
+  FlatButton to_folder_;
+  FlatButton to_recycle_bin_;
+  FlatButton delete_;
   ui::Label files_searched_;
   ui::Label files_found_;
   ui::Label duplicate_count_;
@@ -59,9 +59,9 @@ class DuplicatesWindow : public ui::Form {
   ui::Label elapsed_;
   ui::Label remaining_;
   controls::ProgressBar bar_;
-  controls::PushButton stop_;
-  controls::PushButton cancel_;
-  controls::PushButton next_;
+  FlatButton stop_;
+  FlatButton cancel_;
+  FlatButton next_;
   ui::Timer status_timer_;
 };
 

@@ -1,10 +1,9 @@
 #include "apps/file-tools/twinseeker/start_window.h"
 
 #include "apps/file-tools/widgets/size_limit_row.h"
-#include "art/file-tools.h"
 #include "art/tools.h"
 #include "common/language.h"
-#include "controls/hover_caption.h"
+#include "ui/background_drag.h"
 #include "win/text.h"
 
 namespace file_tools {
@@ -14,13 +13,22 @@ using common::Text;
 using ui::kMargin;
 using ui::Px;
 
+constexpr COLORREF kBandRule = ui::Rgb(0xE4E4E4);
+
 // Pixels.
 constexpr int kWidth = 680;
-constexpr int kPageHeight = 356;
+constexpr int kBandHeight = 64;
+constexpr int kPageHeight = 412;
+constexpr int kButtonTop = 360;
 constexpr int kInnerWidth = kWidth - 2 * kMargin;
 constexpr int kTypesInRow = 3;
 constexpr int kTypeWidth = kInnerWidth / kTypesInRow;
-constexpr ui::Box kPage = Px(0, ui::kHeaderHeight, kWidth, kPageHeight);
+constexpr ui::Box kPage = Px(0, kBandHeight, kWidth, kPageHeight);
+// The file tools' buttons are 1575 x 540 twips.
+constexpr ui::Box kButtonAt(int from_right) {
+  return {ui::ToTwips(kWidth - kMargin) - (from_right + 1) * 1575 - from_right * 120,
+          ui::ToTwips(kButtonTop), 1575, 540};
+}
 
 ui::Label::Args Title(int top, Text text) {
   return {.at = Px(kMargin, top, kInnerWidth, 24),
@@ -35,11 +43,9 @@ ui::Label::Args Line(int top, Text text) {
 
 }  // namespace
 
-FileTypesPage::TypeChoice::TypeChoice(ui::Container& parent, POINT corner, const FileType& type,
-                                      ui::Asset picture)
+FileTypesPage::TypeChoice::TypeChoice(ui::Container& parent, POINT corner, const FileType& type)
     : type(type),
-      icon(parent, {.at = Px(corner.x, corner.y, 32, 32), .picture = picture}),
-      tick(parent, {.at = Px(corner.x + 42, corner.y + 5, kTypeWidth - 50, 22),
+      tick(parent, {.at = Px(corner.x, corner.y, kTypeWidth - 8, 22),
                     .text = type.name,
                     .checked = true,
                     .tooltip = win::Replace(type.extensions, L";", L" ")}) {}
@@ -49,29 +55,28 @@ FileTypesPage::FileTypesPage(ui::Container& parent, const ui::Box& at)
       types_title_(*this, Title(16, Text::FilesTypes)),
       types_prompt_(*this, Line(44, Text::SelectDuplicateTypes)),
       types_(MakeTypeChoices()),
-      sizes_title_(*this, Title(200, Text::FilesSizes)),
-      sizes_prompt_(*this, Line(228, Text::SelectSizesToIgnore)),
-      ignore_small_(*this, {.at = Px(kMargin, 258, kTypeWidth, 22),
+      sizes_title_(*this, Title(164, Text::FilesSizes)),
+      sizes_prompt_(*this, Line(192, Text::SelectSizesToIgnore)),
+      ignore_small_(*this, {.at = Px(kMargin, 222, kTypeWidth, 22),
                             .text = Text::IgnoreSmallerFiles,
                             .checked = true}),
-      minimum_(*this, {.at = Px(kMargin + kTypeWidth, 258, 72, 22), .digits_only = true}),
+      minimum_(*this, {.at = Px(kMargin + kTypeWidth, 222, 72, 22), .digits_only = true}),
       minimum_arrows_(minimum_, {.max = 1000, .value = 1}),
       unit_(*this,
-            {.at = Px(kMargin + kTypeWidth + 80, 258, 40, 22), .text = L"MB", .middle = true}),
-      note_(*this, {.at = Px(kMargin, 294, kInnerWidth, 36),
+            {.at = Px(kMargin + kTypeWidth + 80, 222, 40, 22), .text = L"MB", .middle = true}),
+      note_(*this, {.at = Px(kMargin, 258, kInnerWidth, 36),
                     .text = Text::IgnoreSmallerFilesNote,
-                    .color = ui::kMutedInk}) {
+                    .color = ui::kMutedInk}),
+      back_(*this, kButtonAt(1), Text::Back),
+      next_(*this, kButtonAt(0), Text::Next, ui::kAccent) {
   minimum_.Change = [this] { TakeMinimum(); };
 }
 
 std::deque<FileTypesPage::TypeChoice> FileTypesPage::MakeTypeChoices() {
-  namespace art = art::file_tools;
-  const ui::Asset pictures[std::size(kFileTypes)] = {
-      art::kImages, art::kAudio, art::kVideo, art::kArchives, art::kApplications, art::kDocuments};
   std::deque<TypeChoice> choices;
   for (int i = 0; i < std::ssize(kFileTypes); ++i) {
-    const POINT corner{kMargin + i % kTypesInRow * kTypeWidth, 76 + i / kTypesInRow * 52};
-    choices.emplace_back(*this, corner, kFileTypes[i], pictures[i]);
+    const POINT corner{kMargin + i % kTypesInRow * kTypeWidth, 80 + i / kTypesInRow * 32};
+    choices.emplace_back(*this, corner, kFileTypes[i]);
   }
   return choices;
 }
@@ -93,42 +98,48 @@ Query FileTypesPage::query() const {
 
 StartWindow::StartWindow()
     : Form({.caption = Text::TwinseekerWindowTitle,
-            .size = Px(kWidth, ui::kHeaderHeight + kPageHeight + ui::kFooterHeight),
+            .size = Px(kWidth, kBandHeight + kPageHeight),
+            .back = ui::Rgb(0xF9F9F9),
             .opacity = 240}),
-      header_(*this, {.icon = art::tools::kTwinseeker,
-                      .title = Text::TwinseekerWindowTitle,
-                      .subtitle = Text::TwinseekerTitle}),
-      footer_(*this),
+      band_(*this, {.at = Px(0, 0, kWidth, kBandHeight), .fill = ui::kWhite, .border = kBandRule}),
+      icon_(*this, {.at = Px(kMargin, 8, 48, 48), .picture = art::tools::kTwinseeker}),
+      title_(*this,
+             {.at = Px(kMargin + 60, 0, kWidth - kMargin - 60 - CloseMark::kWidth, kBandHeight),
+              .text = Text::TwinseekerWindowTitle,
+              .font = ui::kHeadingFont,
+              .color = ui::kInk,
+              .middle = true,
+              .overflow = ui::Overflow::kShrink}),
+      exit_(*this, kBandHeight, ui::kInk),
       locations_page_(*this, {.at = kPage, .back = ui::kWhite}),
       locations_title_(locations_page_, Title(16, Text::FilesLocations)),
       description_(locations_page_, Line(44, Text::TwinseekerDescription)),
       locations_(locations_page_, {.at = Px(kMargin, 70, kInnerWidth, 234),
                                    .style = LocationList::Style::kDetailed}),
-      add_folder_(locations_page_,
-                  {.at = Px(kMargin, 312, 120, ui::kButtonHeight), .text = Text::AddFolder}),
-      types_page_(*this, kPage),
-      back_(*this, {.at = footer_.ButtonAt(104), .text = Text::Back, .visible = false}),
-      next_(*this,
-            {.at = footer_.ButtonAt(0), .text = Text::Next, .primary = true, .enabled = false}) {
-  controls::DarkenCaptionOnHover(next_);
+      add_folder_(locations_page_, {ui::ToTwips(kMargin), ui::ToTwips(kButtonTop), 1575, 540},
+                  Text::AddFolder),
+      next_(locations_page_, kButtonAt(0), Text::Next, ui::kAccent, {.enabled = false}),
+      types_page_(*this, kPage) {
   SetDefault(next_);
   locations_.TicksChanged = [this] { next_.SetEnabled(!locations_.TickedPaths().empty()); };
   add_folder_.Click = [this] { locations_.BrowseForFolder(Text::SelectFolder); };
-  back_.Click = [this] { ShowTypesPage(false); };
-  next_.Click = [this] { Next(); };
+  // Closed without its last Next, the window ends the program.
+  exit_.Click = [this] { Close(); };
+  next_.Click = [this] { ShowTypesPage(true); };
+  types_page_.back().Click = [this] { ShowTypesPage(false); };
+  types_page_.next().Click = [this] {
+    accepted_ = true;
+    Close();
+  };
+  ui::DragByBackground(*this);
 }
 
 void StartWindow::ShowTypesPage(bool show) {
-  next_.Focus();
+  FlatButton& next = show ? types_page_.next() : next_;
+  next.Focus();
+  SetDefault(next);
   locations_page_.SetVisible(!show);
   types_page_.SetVisible(show);
-  back_.SetVisible(show);
-}
-
-void StartWindow::Next() {
-  if (!types_page_.visible()) return ShowTypesPage(true);
-  accepted_ = true;
-  Close();
 }
 
 }  // namespace file_tools

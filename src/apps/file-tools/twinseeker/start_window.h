@@ -7,12 +7,14 @@
 
 #include "apps/file-tools/engine/file_types.h"
 #include "apps/file-tools/engine/query.h"
+#include "apps/file-tools/widgets/close_mark.h"
+#include "apps/file-tools/widgets/flat_button.h"
 #include "apps/file-tools/widgets/location_list.h"
-#include "controls/push_button.h"
 #include "ui/buttons.h"
 #include "ui/form.h"
 #include "ui/inputs.h"
 #include "ui/look.h"
+#include "ui/shape.h"
 
 namespace file_tools {
 
@@ -22,13 +24,14 @@ class FileTypesPage : public ui::Panel {
   FileTypesPage(ui::Container& parent, const ui::Box& at);
 
   Query query() const;
+  FlatButton& back() { return back_; }
+  FlatButton& next() { return next_; }
 
  private:
   struct TypeChoice {
-    TypeChoice(ui::Container& parent, POINT corner, const FileType& type, ui::Asset picture);
+    TypeChoice(ui::Container& parent, POINT corner, const FileType& type);
 
     const FileType& type;
-    ui::Picture icon;
     ui::CheckBox tick;
   };
 
@@ -47,6 +50,8 @@ class FileTypesPage : public ui::Panel {
   ui::UpDown minimum_arrows_;
   ui::Label unit_;
   ui::Label note_;
+  FlatButton back_;
+  FlatButton next_;
 };
 
 class StartWindow : public ui::Form {
@@ -55,25 +60,26 @@ class StartWindow : public ui::Form {
 
   // Whether the window was closed by its last Next.
   bool accepted() const { return accepted_; }
+
   std::vector<std::wstring> locations() const { return locations_.TickedPaths(); }
   Query query() const { return types_page_.query(); }
 
  private:
   void ShowTypesPage(bool show);
-  void Next();
 
   bool accepted_ = false;
 
-  ui::HeaderBand header_;
-  ui::Footer footer_;
+  ui::Shape band_;
+  ui::Picture icon_;
+  ui::Label title_;
+  CloseMark exit_;
   ui::Panel locations_page_;
   ui::Label locations_title_;
   ui::Label description_;
   LocationList locations_;
-  controls::PushButton add_folder_;
+  FlatButton add_folder_;
+  FlatButton next_;
   FileTypesPage types_page_;
-  controls::PushButton back_;
-  controls::PushButton next_;
 };
 
 }  // namespace file_tools

@@ -1,5 +1,7 @@
 #include "apps/file-tools/widgets/file_commands.h"
 
+#include <algorithm>
+
 #include "apps/file-tools/engine/file_actions.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
@@ -11,18 +13,37 @@
 namespace file_tools {
 namespace {
 
+void WarnOfLeftFiles(const ui::Form& owner, size_t left, const std::vector<std::wstring>& spared,
+                     std::wstring_view participle) {
+  if (left == 0) return;
+  const std::wstring why =
+      spared.empty()
+          ? L""
+          : L"\n\nThese are no longer the files that were found, so they were left alone:" +
+                PathLines(spared);
+  ui::ShowWarning(&owner, FailureText(left, participle) + why);
+}
+
 void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view participle,
-              const ui::Form& owner, const std::vector<std::wstring>& paths,
+              const ui::Form& owner, const std::vector<win::Listing>& files,
               const std::wstring& folder) {
   size_t unreported = 0;
-  for (const std::wstring& path : paths) {
+  std::vector<std::wstring> spared;
+  for (const win::Listing& file : files) {
     if (ui::Quitting()) return;
-    const std::wstring target = win::JoinPath(folder, win::FileName(path));
+    // Held while the shell works. A file that has gone or cannot be opened is the shell's to
+    // report.
+    const auto held = win::OpenListedFile(file);
+    if (!held && held.status().code() == win::kNotAsListed) {
+      spared.push_back(file.path);
+      continue;
+    }
+    const std::wstring target = win::JoinPath(folder, win::FileName(file.path));
     // The shell does not see through links, and would offer to replace a file by itself.
-    unreported += !IsAnotherFile(path, target) ||
-                  operation(path, target, owner.hwnd()).code() == ERROR_BAD_PATHNAME;
+    unreported += !IsAnotherFile(file.path, target) ||
+                  operation(file.path, target, owner.hwnd()).code() == ERROR_BAD_PATHNAME;
   }
-  if (unreported > 0) ui::ShowWarning(&owner, FailureText(unreported, participle));
+  WarnOfLeftFiles(owner, unreported + spared.size(), spared, participle);
 }
 
 }  // namespace
@@ -37,29 +58,40 @@ void ShowFileProperties(const Finding& file) {
   win::ShellOpen(file.path(), L"properties").Ignore();
 }
 
-void CopyFiles(const ui::Form& owner, const std::vector<std::wstring>& paths,
+void CopyFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
                const std::wstring& folder) {
-  Transfer(win::ShellCopyFile, L"copied", owner, paths, folder);
+  Transfer(win::ShellCopyFile, L"copied", owner, files, folder);
 }
 
-void MoveFiles(const ui::Form& owner, const std::vector<std::wstring>& paths,
+void MoveFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
                const std::wstring& folder) {
-  Transfer(win::ShellMoveFile, L"moved", owner, paths, folder);
+  Transfer(win::ShellMoveFile, L"moved", owner, files, folder);
 }
 
-void RecycleFiles(const ui::Form& owner, const std::vector<std::wstring>& paths) {
+void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files) {
   size_t failed = 0;
+  std::vector<std::wstring> spared;
   ui::Pump pump;
-  for (const std::wstring& path : paths) {
+  for (const win::Listing& file : files) {
     pump.Poll();
     if (ui::Quitting()) return;
-    failed += RecycleFile(path, owner.hwnd()).outcome == win::Removal::Outcome::kFailed;
+    const win::Removal removal = RecycleFile(file, owner.hwnd());
+    failed += removal.outcome == win::Removal::Outcome::kFailed;
+    if (IsSpared(removal)) spared.push_back(file.path);
   }
-  if (failed > 0) ui::ShowWarning(&owner, FailureText(failed, L"moved to the Recycle Bin"));
+  WarnOfLeftFiles(owner, failed, spared, L"moved to the Recycle Bin");
 }
 
 std::wstring FailureText(size_t count, std::wstring_view participle) {
   return win::Format(L"{} {} could not be {}.", count, count == 1 ? L"file" : L"files", participle);
+}
+
+std::wstring PathLines(const std::vector<std::wstring>& paths) {
+  constexpr size_t kNamed = 10;
+  std::wstring text;
+  for (size_t i = 0; i < std::min(paths.size(), kNamed); ++i) text += L"\n" + paths[i];
+  if (paths.size() > kNamed) text += win::Format(L"\n... and {} more.", paths.size() - kNamed);
+  return text;
 }
 
 }  // namespace file_tools

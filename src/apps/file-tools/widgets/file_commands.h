@@ -6,6 +6,7 @@
 
 #include "apps/file-tools/engine/finding.h"
 #include "ui/form.h"
+#include "win/listing.h"
 
 namespace file_tools {
 
@@ -15,14 +16,17 @@ void OpenPath(const std::wstring& path);
 void OpenContainingFolder(const Finding& file, bool select);
 void ShowFileProperties(const Finding& file);
 
-// These go on after a failure, and warn of those that the shell has not reported itself.
-void CopyFiles(const ui::Form& owner, const std::vector<std::wstring>& paths,
+// These go on after a failure, and warn of those that the shell has not reported itself. They
+// name the files that they spared, since those are no longer the files that were found.
+void CopyFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
                const std::wstring& folder);
-void MoveFiles(const ui::Form& owner, const std::vector<std::wstring>& paths,
+void MoveFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
                const std::wstring& folder);
-void RecycleFiles(const ui::Form& owner, const std::vector<std::wstring>& paths);
+void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files);
 
 // "2 files could not be moved."
 std::wstring FailureText(size_t count, std::wstring_view participle);
+// A line for each of the first few paths, each line led by a line break.
+std::wstring PathLines(const std::vector<std::wstring>& paths);
 
 }  // namespace file_tools

@@ -10,7 +10,8 @@ namespace {
 using common::Text;
 
 std::vector<ui::ListView::Column> ColumnsFor(LocationList::Style style) {
-  if (style == LocationList::Style::kNarrow) return {{L"drive"}, {L"Volume Name", 1440}};
+  // In a narrow list the names come first; the volume name is mostly the same text again.
+  if (style == LocationList::Style::kNarrow) return {{L"drive", 1500}, {L"Volume Name"}};
   return {{Text::Drive},
           {Text::VolumeName, 1950},
           {Text::DriveType, 1650},

@@ -116,13 +116,15 @@ void ResultList::Reorder(const std::function<void()>& change) {
   }
 }
 
-std::vector<std::wstring> ResultList::SelectedPaths() const {
-  std::vector<std::wstring> paths;
+std::vector<win::Listing> ResultList::SelectedFiles() const {
+  std::vector<win::Listing> files;
   std::unordered_set<std::wstring> seen;  // A file has a row for each pattern that took it.
   for (const int row : selection()) {
-    if (std::wstring path = table_[row].path(); seen.insert(path).second) paths.push_back(path);
+    if (win::Listing file = table_[row].listing(); seen.insert(file.path).second) {
+      files.push_back(std::move(file));
+    }
   }
-  return paths;
+  return files;
 }
 
 void ResultList::AskForMenu(POINT at) {

@@ -37,8 +37,8 @@ class ResultList : public ui::ListView {
   void Clear();
   void SortBy(SortOrder order);
 
-  // In list order.
-  std::vector<std::wstring> SelectedPaths() const;
+  // In list order, each file once.
+  std::vector<win::Listing> SelectedFiles() const;
 
   // A double click or Enter.
   ui::Event<const Finding&> FileActivated;

@@ -10,18 +10,18 @@ constexpr int kIndent = 150;
 }  // namespace
 
 NoticeStrip::NoticeStrip(ui::Container& parent, const ui::Box& at, const ui::Caption& notice,
-                         unsigned anchor)
-    : Panel(parent, {.at = at, .back = ui::kAccentPale, .anchor = anchor}),
+                         unsigned anchor, COLORREF back, COLORREF ink)
+    : Panel(parent, {.at = at, .back = back, .anchor = anchor}),
       notice_(*this, {.at = {kIndent, 0, at.width - kIndent - at.height, at.height},
                       .text = notice,
-                      .color = ui::kAccentDark,
+                      .color = ink,
                       .middle = true,
                       .overflow = ui::Overflow::kEllipsis,
                       .anchor = ui::kAlongTop}),
       close_(*this, {.at = {at.width - at.height, 0, at.height, at.height},
                      .text = L"X",
                      .font = ui::kBoldFont,
-                     .color = ui::kAccentDark,
+                     .color = ink,
                      .align = ui::Align::kCenter,
                      .middle = true,
                      .cursor = IDC_HAND,

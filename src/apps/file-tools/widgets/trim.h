@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/keyboard_stop.h"
+#include "ui/color.h"
 #include "ui/container.h"
 #include "ui/label.h"
 
@@ -14,7 +15,8 @@ inline constexpr int kStatusIntervalMs = 200;
 class NoticeStrip : public ui::Panel {
  public:
   NoticeStrip(ui::Container& parent, const ui::Box& at, const ui::Caption& notice,
-              unsigned anchor = ui::kTopLeft);
+              unsigned anchor = ui::kTopLeft, COLORREF back = ui::kAccentPale,
+              COLORREF ink = ui::kAccentDark);
 
   void SetNotice(const ui::Caption& notice) { notice_.SetText(notice); }
   void Dismiss();

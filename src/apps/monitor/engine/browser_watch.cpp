@@ -1,5 +1,8 @@
 #include "apps/monitor/engine/browser_watch.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "apps/monitor/engine/settings.h"
 #include "win/registry.h"
 #include "win/text.h"
@@ -49,7 +52,42 @@ win::KeyPath KeyOfCopies() {
       .Child(kBrowserSnapshotDue.section);
 }
 
+// HKEY_CLASSES_ROOT shows the user's classes over the machine's; both may change.
+win::ChangeWatch WatchTheKeys() {
+  std::vector<win::KeyPath> keys = {KeyOfCopies()};
+  const auto add = [&](win::KeyPath key) {
+    if (std::ranges::none_of(keys, [&](const win::KeyPath& known) {
+          return known.root == key.root && win::EqualsNoCase(known.subkey, key.subkey);
+        })) {
+      keys.push_back(std::move(key));
+    }
+  };
+  for (const WatchedValue& value : kWatched) {
+    if (value.root != HKEY_CLASSES_ROOT) {
+      add(KeyOf(value));
+      continue;
+    }
+    for (const HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
+      add({root, LR"(Software\Classes\)" + std::wstring(value.key)});
+    }
+  }
+  return win::ChangeWatch(keys);
+}
+
 }  // namespace
+
+BrowserWatch::BrowserWatch() : gate_(WatchTheKeys(), kFullCheckEvery) {}
+
+void BrowserWatch::Check(const std::function<void(const BrowserChange&)>& report) {
+  // An alert closed without an answer leaves the copy as it was, so the change is told again.
+  const bool due = gate_.Due();
+  if (!due && !reported_) return;
+  reported_ = false;
+  CheckBrowserSettings([&](const BrowserChange& change) {
+    reported_ = true;
+    report(change);
+  });
+}
 
 win::Status BrowserChange::Allow() const { return CopyOf(value).TryWrite(Current(value)); }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "apps/monitor/engine/change_gate.h"
 #include "win/status.h"
 
 namespace monitor {
@@ -40,5 +41,21 @@ struct BrowserChange {
 // Reports each value that differs from its copy, while the watch is on. The first call of all only
 // makes the copies.
 void CheckBrowserSettings(const std::function<void(const BrowserChange&)>& report);
+
+// The same, for a caller that asks twice a second: the values are read again only when one of
+// their keys, or the copies, may have changed, after a call that reported a change, and in any
+// case every `kFullCheckEvery`-th call.
+class BrowserWatch {
+ public:
+  BrowserWatch();
+
+  void Check(const std::function<void(const BrowserChange&)>& report);
+
+  static constexpr int kFullCheckEvery = 60;
+
+ private:
+  ChangeGate gate_;
+  bool reported_ = false;
+};
 
 }  // namespace monitor

@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "win/exists.h"
@@ -60,6 +61,13 @@ win::Result<std::vector<Entry>> Collector::Collect() {
     if (const win::Status read = CollectValues(place, entries); !read) return read;
   }
   return entries;
+}
+
+bool Collector::ShortcutDue() const {
+  const uint64_t now = GetTickCount64();
+  return std::ranges::any_of(links_, [&](const auto& named) {
+    return named.second.read_at && now - named.second.read_at >= kLinkTrustMs;
+  });
 }
 
 void Collector::RefreshLinks() {

@@ -23,6 +23,8 @@ class Collector {
   // In the order of `Place`. A missing key is an empty one; any other that cannot be opened is a
   // failure.
   win::Result<std::vector<Entry>> Collect();
+  // True when a shortcut was read so long ago that its size and time no longer vouch for it.
+  bool ShortcutDue() const;
 
  private:
   struct Link {

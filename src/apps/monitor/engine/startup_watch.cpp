@@ -17,15 +17,32 @@ bool SameValue(const Entry& one, const Entry& other) {
   return one.place == other.place && one.SameAs(other);
 }
 
+win::ChangeWatch WatchThePlaces() {
+  return {{RunKey(Place::kUserKey), RunKey(Place::kMachineKey64), RunKey(Place::kMachineKey32)},
+          {StartupFolder()}};
+}
+
 }  // namespace
 
 StartupWatch::StartupWatch(std::wstring_view folder)
     : baseline_file_(win::JoinPath(folder, kBaselineFile)),
-      block_list_file_(win::JoinPath(folder, kBlockListFile)) {
+      block_list_file_(win::JoinPath(folder, kBlockListFile)),
+      gate_(WatchThePlaces(), kFullCheckEvery) {
   LoadBlockList().Ignore();
 }
 
+win::Result<StartupWatch::Findings> StartupWatch::CheckForChanges() {
+  // Called every tick, so that the gate counts them.
+  const bool due = gate_.Due();
+  if (due || !pending_ || !baseline_loaded_ || !block_list_loaded_ || collector_.ShortcutDue() ||
+      !win::Exists(baseline_file_)) {
+    return Check();
+  }
+  return Findings{.pending = *pending_};
+}
+
 win::Result<StartupWatch::Findings> StartupWatch::Check() {
+  pending_.reset();
   const auto current = Collect();
   if (!current) return current.status();
   LoadBlockList().Ignore();
@@ -50,6 +67,8 @@ win::Result<StartupWatch::Findings> StartupWatch::Check() {
   }
   findings.pending = TakeStock(std::move(present));
   findings.pending.insert(findings.pending.end(), additions.rbegin(), additions.rend());
+  // A blocked value that could not be deleted is tried again at the next tick.
+  if (!findings.met_blocked) pending_ = findings.pending;
   return findings;
 }
 
@@ -132,6 +151,7 @@ std::vector<Change> StartupWatch::TakeStock(Baseline present) {
 }
 
 win::Status StartupWatch::Allow(const Change& change) {
+  pending_.reset();
   if (change.added()) {
     baseline_[change.line].push_back(change.entry);
   } else if (const auto known = baseline_.find(change.line); known != baseline_.end()) {
@@ -143,6 +163,7 @@ win::Status StartupWatch::Allow(const Change& change) {
 }
 
 win::Status StartupWatch::Block(const Change& change, bool remember) {
+  pending_.reset();
   if (change.added()) {
     const win::Status deleted = DeleteEntry(change.entry);
     const bool lists = remember && !change.entry.IsShortcut();
@@ -164,12 +185,14 @@ win::Status StartupWatch::Restore(const Entry& entry) const {
 }
 
 win::Status StartupWatch::AddToBlockList(const std::wstring& line) {
+  pending_.reset();
   if (const win::Status loaded = LoadBlockList(); !loaded) return loaded;
   block_list_.push_back(line);
   return common::SaveListFile(block_list_file_, block_list_);
 }
 
 win::Status StartupWatch::RemoveFromBlockList(const std::wstring& line) {
+  pending_.reset();
   if (const win::Status loaded = LoadBlockList(); !loaded) return loaded;
   const auto found = std::ranges::find(block_list_, line);
   if (found != block_list_.end()) block_list_.erase(found);

@@ -1,11 +1,13 @@
 // Compares what starts with Windows with what the user has accepted, and applies the answers.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "apps/monitor/engine/change_gate.h"
 #include "apps/monitor/engine/entry.h"
 #include "apps/monitor/engine/startup_places.h"
 #include "win/status.h"
@@ -40,6 +42,12 @@ class StartupWatch {
   win::Result<std::vector<Entry>> Collect() { return collector_.Collect(); }
   // Collects and compares. The very first check accepts all that is not blocked.
   win::Result<Findings> Check();
+  // The same, but the places are read again only when they may have changed since the last check:
+  // after a change notification, an answer or a deletion, when a shortcut is to be read again, and
+  // every `kFullCheckEvery`-th call.
+  win::Result<Findings> CheckForChanges();
+
+  static constexpr int kFullCheckEvery = 30;
 
   // Takes the change into the baseline.
   win::Status Allow(const Change& change);
@@ -65,6 +73,9 @@ class StartupWatch {
   std::wstring baseline_file_;
   std::wstring block_list_file_;
   Collector collector_;
+  ChangeGate gate_;
+  // What the last check found, while nothing can have changed it.
+  std::optional<std::vector<Change>> pending_;
   bool baseline_loaded_ = false;
   Baseline baseline_;
   bool block_list_loaded_ = false;

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "apps/monitor/engine/browser_watch.h"
-#include "apps/monitor/engine/weekly_scan.h"
 #include "apps/monitor/windows/about_box.h"
 #include "apps/monitor/windows/browser_alert.h"
 #include "common/suite.h"
@@ -50,11 +48,11 @@ void Resident::CountSecond() {
   seconds_counted_ = 0;
   if (!changed) return;
   // A key that is written while it is listed can seem to have lost a value, so look twice.
-  if (std::optional<Change> change = CheckEntries()) RaiseAlert(std::move(*change));
+  if (std::optional<Change> change = CheckEntries(true)) RaiseAlert(std::move(*change));
 }
 
-std::optional<Change> Resident::CheckEntries() {
-  const auto findings = watch_.Check();
+std::optional<Change> Resident::CheckEntries(bool look_again) {
+  const auto findings = look_again ? watch_.Check() : watch_.CheckForChanges();
   if (!findings) {
     entry_timer_.Stop();
     ui::ShowMessage(nullptr, kRunKeyFailure);
@@ -81,13 +79,13 @@ void Resident::RaiseAlert(Change change) {
 }
 
 void Resident::CheckWeeklyScan() {
-  if (!ClaimWeeklyScan(win::Now())) return;
+  if (!weekly_scan_.Claim(win::Now())) return;
   schedule_timer_.Stop();
   common::StartTool(L"quickaudit.exe", L"M");
 }
 
 void Resident::CheckBrowserAndRequests() {
-  CheckBrowserSettings([this](const BrowserChange& change) {
+  browser_watch_.Check([this](const BrowserChange& change) {
     if (!ui::Quitting()) ShowBrowserAlert(change, options_.not_sound);
   });
   if (common::settings::kShowStartupManager.Is(L"yes")) {

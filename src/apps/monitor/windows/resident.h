@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 
+#include "apps/monitor/engine/browser_watch.h"
 #include "apps/monitor/engine/settings.h"
 #include "apps/monitor/engine/startup_watch.h"
+#include "apps/monitor/engine/weekly_scan.h"
 #include "apps/monitor/windows/alert_window.h"
 #include "apps/monitor/windows/manager_window.h"
 #include "apps/monitor/windows/status_icon.h"
@@ -25,8 +27,8 @@ class Resident : public ui::Form {
 
  private:
   void CountSecond();
-  // The first pending change.
-  std::optional<Change> CheckEntries();
+  // The first pending change. `look_again` reads the places even if nothing seems to change.
+  std::optional<Change> CheckEntries(bool look_again = false);
   void RaiseAlert(Change change);
   void CheckWeeklyScan();
   void CheckBrowserAndRequests();
@@ -40,6 +42,8 @@ class Resident : public ui::Form {
   const Options options_;
   bool monitor_enabled_ = IsOn(common::settings::kMonitorOn);
   StartupWatch watch_;
+  BrowserWatch browser_watch_;
+  WeeklyScan weekly_scan_;
   int seconds_counted_ = 0;  // Towards the next alert.
   int seconds_to_rest_ = 0;  // In place of an alert that the user does not want to see.
   bool menu_open_ = false;

@@ -26,6 +26,10 @@ std::wstring ReasonText(win::Status why) {
   if (why.code() == ERROR_FILE_TOO_LARGE) return TextOf(common::Text::FileTooLargeToEncrypt);
   if (why.code() == ERROR_CANCELLED) return L"Stopped. It may be partly overwritten.";
   if (why.code() == kLinkRefused) return L"This is a link or lies behind one, so it is not erased.";
+  if (why.code() == win::kNotAsListed) {
+    return L"This is no longer the file that was listed, or lies behind a link now, so it is not "
+           L"erased.";
+  }
   return why.Text();
 }
 
@@ -228,8 +232,10 @@ std::vector<Failure> GrinderWindow::Go_Delete(WipeWindow& window, std::vector<Fa
       pump.Poll();
       WipeResult result{path, win::Status(ERROR_CANCELLED)};
       if (!give_up) {
-        result = file.IsReachedWithoutLink() ? WipeFile(path, passes_.value(), on_progress)
-                                             : WipeResult{path, win::Status(kLinkRefused)};
+        // Held open while it is erased.
+        const auto held = win::OpenListedFile(file.listing());
+        result =
+            held ? WipeFile(path, passes_.value(), on_progress) : WipeResult{path, held.status()};
       }
       if (!result.rename) renames.push_back({result.path, result.rename});
       file.wiped = result.status.ok();

@@ -16,16 +16,15 @@ std::wstring ListedFile::SizeText() const {
   return win::EvenRoundedText(size / (1 << 30), 2) + L" GB";
 }
 
-bool ListedFile::IsReachedWithoutLink() const {
-  return win::IsReachedWithoutLink(info.path, chosen_folder_end);
-}
-
 win::Result<ListedFile> ReadFileDetails(const std::wstring& path) {
   const win::Result<win::FileInfo> info = win::QueryFile(path);
   if (!info) return info.status();
   if (info->is_link) return win::Status(kLinkRefused);
-  if (const auto file = win::File::Open(path); !file) return file.status();
-  return ListedFile{.info = *info, .chosen_folder_end = info->path.rfind(L'\\') + 1};
+  const auto file = win::File::Open(path);
+  if (!file) return file.status();
+  const win::Result<win::FileId> id = file->Id();
+  if (!id) return id.status();
+  return ListedFile{.info = *info, .chosen_folder_end = info->path.rfind(L'\\') + 1, .id = *id};
 }
 
 std::vector<Failure> AddFolderFiles(const std::wstring& folder, std::vector<ListedFile>& files,
@@ -43,7 +42,7 @@ std::vector<Failure> AddFolderFiles(const std::wstring& folder, std::vector<List
   const auto list = [&](const win::FileInfo& entry) {
     if (!entry.IsFolder() && !entry.is_link) {
       const auto file = win::File::Open(entry.path);
-      file ? files.push_back({.info = entry, .chosen_folder_end = start})
+      file ? files.push_back({.info = entry, .chosen_folder_end = start, .id = entry.id})
            : failures.push_back({entry.path, file.status()});
     }
     return !keep_going || keep_going() ? win::Step::kContinue : win::Step::kStop;
@@ -51,9 +50,11 @@ std::vector<Failure> AddFolderFiles(const std::wstring& folder, std::vector<List
   const auto note = [&](std::wstring_view path, win::Status why) {
     failures.push_back({std::wstring(path), why});
   };
-  const win::Status status = win::Walk(
-      folder,
-      {.on_entry = list, .on_enter = on_enter, .on_unreadable = note, .descend_at_once = true});
+  const win::Status status = win::Walk(folder, {.on_entry = list,
+                                                .on_enter = on_enter,
+                                                .on_unreadable = note,
+                                                .descend_at_once = true,
+                                                .file_ids = true});
   if (!status && status.code() != ERROR_CANCELLED && failures.empty()) note(folder, status);
   return failures;
 }

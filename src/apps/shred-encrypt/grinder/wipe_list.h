@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "win/file.h"
+#include "win/listing.h"
 
 namespace shred {
 
@@ -15,11 +16,11 @@ struct ListedFile {
   // Where the folder that was chosen ends in the path, with its "\". Below it the listing entered
   // no link, and the erase may go through none either.
   size_t chosen_folder_end = 0;
+  win::FileId id;  // The erase takes no other file than the one listed.
 
   bool too_large() const { return info.size >= std::uint64_t{1} << 31; }
   std::wstring SizeText() const;  // Empty for a file that is too large.
-  // False when a folder below the chosen one has gone or has turned into a link since.
-  bool IsReachedWithoutLink() const;
+  win::Listing listing() const { return {info.path, chosen_folder_end, id}; }
 };
 
 // A path, and why nothing could be done with it.

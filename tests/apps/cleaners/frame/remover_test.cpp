@@ -5,15 +5,21 @@
 #include "common/list_file.h"
 #include "support/files.h"
 #include "ui/app.h"
+#include "win/listing.h"
 
 namespace cleaners {
 namespace {
+
+// As the scan lists it.
+Finding Listed(const std::wstring& path, bool ticked = true) {
+  return {{.path = path, .id = *win::QueryFileId(path)}, {}, ticked};
+}
 
 TEST(RemoverTest, LogsOnlyWhatWentAndLeavesTheRestAsItWas) {
   const support::TempTree tree, suite;
   Findings findings;
   for (const wchar_t* name : {L"a", L"unticked", L"read-only", L"open", L"gone", L"kept", L"z"}) {
-    findings.push_back({{.path = tree.Write(name)}, {}, name != std::wstring(L"unticked")});
+    findings.push_back(Listed(tree.Write(name), name != std::wstring(L"unticked")));
   }
   support::Must(win::SetAttributes(tree / L"read-only", FILE_ATTRIBUTE_READONLY));
   support::Must(win::SetAttributes(tree / L"open", FILE_ATTRIBUTE_READONLY));
@@ -41,20 +47,28 @@ TEST(RemoverTest, LogsOnlyWhatWentAndLeavesTheRestAsItWas) {
   EXPECT_TRUE(log[2].starts_with(L"[X]read-only" + tree.path()));
 }
 
-TEST(RemoverTest, GoesThroughNoFolderThatHasTurnedIntoALinkSinceTheScan) {
+// A folder swapped for a link to the user's own, and a file replaced by another of its name.
+TEST(RemoverTest, RemovesOnlyTheFilesThatTheScanListed) {
   const support::TempTree tree, documents, suite;
-  documents.Write(L"x\\thesis.tmp");
+  documents.Write(L"x\\thesis.tmp", "user's");
   Findings findings;
-  for (const wchar_t* name : {L"x\\thesis.tmp", L"y\\report.tmp"}) {
-    findings.push_back({{.path = tree.Write(name)}, {}, true});
+  for (const wchar_t* name : {L"x\\thesis.tmp", L"y\\report.tmp", L"y\\new.tmp", L"y\\z.tmp"}) {
+    findings.push_back(Listed(tree.Write(name)));
   }
   support::Must(win::Remove(tree / L"x", {.folders = true}).status);
   support::PlantLink(tree / L"x", documents / L"x");
+  support::Must(
+      win::MovePath(tree.Write(L"w.tmp", "user's"), tree / L"y\\new.tmp", win::IfExists::kReplace));
+  support::Must(win::Remove(tree / L"y\\z.tmp").status);
 
   Remover remover({}, suite / L"log");
   remover.Run(findings);
-  EXPECT_EQ(remover.not_removed(), 1u);
-  EXPECT_EQ(documents.Files(), support::Names{L"x\\thesis.tmp"});
+  EXPECT_EQ(remover.not_removed(), 2u);
+  ASSERT_EQ(remover.leftovers().size(), 1u);
+  EXPECT_EQ(remover.leftovers()[0].why.code(), win::kNotAsListed);
+  EXPECT_EQ(remover.leftovers()[0].files, 2u);
+  EXPECT_EQ(documents.Read(L"x\\thesis.tmp"), "user's");
+  EXPECT_EQ(tree.Read(L"y\\new.tmp"), "user's");
   EXPECT_FALSE(tree.Has(L"y\\report.tmp"));
 }
 

@@ -9,6 +9,7 @@
 #include "support/driver.h"
 #include "support/seams.h"
 #include "win/exists.h"
+#include "win/file.h"
 #include "win/format.h"
 #include "win/text.h"
 #include "win/walk.h"
@@ -262,6 +263,35 @@ TEST_F(JunkwipeTest, WhatTheUserDeclinesStays) {
   list.WaitRowCount(3);
   EXPECT_EQ(list.Column(1), (Names{L"a.tmp", L"c.tmp", L"d.tmp"}));
   EXPECT_EQ(win::ListFolder(drive_.root())->size(), 3u);
+}
+
+// After the scan a folder turns into a link to the user's own, and a file is replaced by another.
+TEST_F(JunkwipeTest, RemovesOnlyTheFilesThatItsScanListed) {
+  const support::TempTree documents;
+  documents.Write(L"x\\thesis.tmp", "user's");
+  support::PlantFile(drive_ / L"x\\thesis.tmp");
+  support::PlantFile(drive_ / L"y.tmp");
+  support::PlantFile(drive_ / L"z.tmp");
+  const Window window = Start();
+  const Window list = ScanToResults(window);
+  list.WaitRowCount(3);
+  support::Must(win::MovePath(drive_ / L"x", drive_ / L"aside"));
+  support::PlantLink(drive_ / L"x", documents / L"x");
+  support::Must(win::MovePath(support::PlantFile(drive_ / L"new", "user's"), drive_ / L"y.tmp",
+                              win::IfExists::kReplace));
+
+  window.Find(Text::All).Click();
+  window.Find(Text::DeleteSelectedFiles).Click();
+  app_->AnswerMessage(IDYES);
+  app_->WaitMessage().Screenshot(L"junkwipe-not-as-listed");
+  EXPECT_EQ(app_->AnswerMessage(),
+            L"[ 2] Files not Removed: since the scan, another file has taken their place or a "
+            L"folder on their path has become a link.");
+  EXPECT_EQ(documents.Read(L"x\\thesis.tmp"), "user's");
+  EXPECT_EQ(support::Content(drive_ / L"y.tmp"), "user's");
+  EXPECT_TRUE(win::Exists(drive_ / L"aside\\thesis.tmp"));
+  EXPECT_FALSE(win::Exists(drive_ / L"z.tmp"));
+  EXPECT_EQ(SuiteList(L"junkwipe.Log").size(), 2u);
 }
 
 TEST_F(JunkwipeTest, AFileThatCannotBeRecycledIsDestroyedOnlyWhenTheUserAgrees) {

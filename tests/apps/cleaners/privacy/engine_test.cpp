@@ -78,18 +78,21 @@ TEST_F(Engine, WhatLiesBehindALinkStaysButTheStartFolderMayBeOne) {
   EXPECT_EQ(documents.Files(), Names{L"thesis.doc"});
 }
 
-TEST_F(Engine, AFolderTurnedIntoALinkAfterTheScanIsNotFollowed) {
+TEST_F(Engine, AFolderTurnedIntoALinkOrAFileReplacedAfterTheScanStays) {
   const support::TempTree documents;
   documents.Write(L"x\\thesis.doc");
   const std::wstring queue = folders_.all_users + L"\\Microsoft\\Windows\\WER\\ReportQueue";
   const std::wstring report = support::PlantFile(queue + L"\\x\\thesis.doc");
   const std::wstring beside = support::PlantFile(queue + L"\\y\\Report.wer");
+  const std::wstring replaced = support::PlantFile(queue + L"\\y\\Other.wer");
   const Findings findings = Scan({}, folders_);
   support::Must(win::Remove(queue + L"\\x", {.folders = true}).status);
   support::PlantLink(queue + L"\\x", documents / L"x");
+  support::Must(
+      win::MovePath(documents.Write(L"new.wer", "user's"), replaced, win::IfExists::kReplace));
 
   EXPECT_EQ(fixall(findings, {}).files_deleted, 1u);
-  EXPECT_EQ(Present({report, beside}), Names{report});
+  EXPECT_EQ(Present({report, beside, replaced}), (Names{report, replaced}));
   EXPECT_EQ(documents.Files(), Names{L"x\\thesis.doc"});
 }
 

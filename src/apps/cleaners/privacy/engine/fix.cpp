@@ -4,10 +4,10 @@
 #include "win/exists.h"
 #include "win/file.h"
 #include "win/launch.h"
+#include "win/listing.h"
 #include "win/process.h"
 #include "win/seam.h"
 #include "win/text.h"
-#include "win/walk.h"
 
 namespace privacy {
 namespace {
@@ -32,9 +32,7 @@ bool IsJournalNeeded(std::wstring_view journal) {
 void DeleteFiles(const Findings& findings, const Options& options,
                  const std::function<bool()>& keep_going, FixResult& result) {
   common::one_click::FixOutcome& outcome = result.outcome;
-  // The files of one folder follow each other, and share its path.
-  const std::wstring* checked_folder = nullptr;
-  bool reachable = false;
+  win::ListedFiles listed;
   // Journals come last, when it is known which databases have stayed.
   for (const bool journals : {false, true}) {
     for (const Collector& collector : Collectors()) {
@@ -42,14 +40,13 @@ void DeleteFiles(const Findings& findings, const Options& options,
         if (win::EndsWithNoCase(trace.name, kJournalSuffix) != journals) continue;
         if (!keep_going()) return;
         if (!options[collector.category] || !options[trace.sub_option]) continue;
-        if (trace.folder.get() != checked_folder) {
-          checked_folder = trace.folder.get();
-          // A folder that the search went through may have been turned into a link since.
-          reachable = win::IsReachedWithoutLink(trace.path(), trace.searched_from);
-        }
-        const win::Removal removal = reachable && !(journals && IsJournalNeeded(trace.path()))
-                                         ? win::Remove(trace.path(), {.spare_open_file = true})
-                                         : win::Removal{win::Removal::Outcome::kDeclined};
+        // Only the file that the search listed: a folder that it went through may have turned
+        // into a link since, or another file may have taken its place.
+        const std::wstring path = trace.path();
+        const win::Removal removal =
+            journals && IsJournalNeeded(path)
+                ? win::Removal{win::Removal::Outcome::kDeclined}
+                : listed.Delete({path, trace.searched_from, trace.id}, true);
         if (removal.removed()) {
           ++result.files_deleted;
           outcome.bytes_removed += trace.bytes;

@@ -34,11 +34,14 @@ void Collect(const Place& place, const std::wstring& path, const ScanHooks& hook
     if (!folder || *folder != parent) folder = std::make_shared<std::wstring>(parent);
     const uint64_t bytes = CompressedFileSize(file);
     list.traces.push_back({folder, std::wstring(shown.substr(parent.size())), place.sub_option,
-                           static_cast<uint32_t>(std::min(start, parent.size())), bytes});
+                           static_cast<uint32_t>(std::min(start, parent.size())), bytes, file.id});
     list.bytes += bytes;
   };
   if (place.listing == Listing::kFile) {
-    if (const auto file = win::QueryFile(path); file && !file->IsFolder()) add(path, *file);
+    auto file = win::QueryFile(path);
+    if (!file || file->IsFolder()) return;
+    if (const auto id = win::QueryFileId(path)) file->id = *id;
+    add(path, *file);
     return;
   }
 
@@ -56,7 +59,9 @@ void Collect(const Place& place, const std::wstring& path, const ScanHooks& hook
     if (!(entry.attributes & unwanted) && !too_high) add(entry.path, entry);
     return hooks.keep_going() ? win::Step::kContinue : win::Step::kStop;
   };
-  win::Walk(path, {.on_entry = on_entry, .on_enter = on_enter, .recursive = !flat}).Ignore();
+  win::Walk(path,
+            {.on_entry = on_entry, .on_enter = on_enter, .recursive = !flat, .file_ids = true})
+      .Ignore();
 }
 
 }  // namespace

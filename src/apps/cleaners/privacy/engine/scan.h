@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "apps/cleaners/privacy/engine/catalogue.h"
+#include "win/file.h"
 #include "win/remove.h"
 
 namespace privacy {
@@ -24,6 +25,7 @@ struct Trace {
   // entered no link, and the fix goes through none either.
   uint32_t searched_from = 0;
   uint64_t bytes = 0;  // On disk, when it was found.
+  win::FileId id;      // The fix takes no other file in its place.
 };
 
 struct TraceList {

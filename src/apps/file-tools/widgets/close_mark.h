@@ -1,4 +1,4 @@
-// The "X" in the top right corner of a window that has no title bar.
+// The "X" at the right end of the white band across the top of a window that has no title bar.
 #pragma once
 
 #include "ui/container.h"
@@ -8,13 +8,13 @@ namespace file_tools {
 
 class CloseMark : public ui::Label {
  public:
-  static constexpr int kWidth = 44;  // Pixels.
+  static constexpr int kWidth = 40;  // Pixels.
 
-  explicit CloseMark(ui::Container& parent)
-      : Label(parent, {.at = ui::Px(parent.client_size().cx - kWidth, 0, kWidth, 36),
+  CloseMark(ui::Container& parent, int band_height, COLORREF color)
+      : Label(parent, {.at = ui::Px(parent.client_size().cx - kWidth, 0, kWidth, band_height),
                        .text = L"X",
                        .font = ui::kHeadingFont,
-                       .color = ui::kWhite,
+                       .color = color,
                        .align = ui::Align::kCenter,
                        .middle = true,
                        .cursor = IDC_HAND}) {}

@@ -1,4 +1,5 @@
-// bulkfinder's buttons: flat with a white caption, and amber with a black one under the pointer.
+// The file tools' buttons: the older push button in its flat style, with a white caption that
+// turns black under the pointer.
 #pragma once
 
 #include "apps/file-tools/widgets/trim.h"
@@ -7,18 +8,27 @@
 
 namespace file_tools {
 
+struct FlatButtonOptions {
+  bool enabled = true;
+  bool visible = true;
+  unsigned anchor = ui::kTopLeft;
+};
+
 class FlatButton : public controls::older::rvbutton {
  public:
   static constexpr COLORREF kSlate = ui::Rgb(0x686868);
 
   FlatButton(ui::Container& parent, const ui::Box& at, const ui::Caption& text,
-             COLORREF back = kSlate)
+             COLORREF back = kSlate, const FlatButtonOptions& options = {})
       : rvbutton(parent, {.at = at,
                           .text = text,
                           .font = {.bold = true},
                           .back = back,
                           .style = controls::older::Style::kAmberToolbar,
-                          .show_focus_rect = true}) {
+                          .show_focus_rect = true,
+                          .visible = options.visible,
+                          .enabled = options.enabled,
+                          .anchor = options.anchor}) {
     controls::DarkenCaptionOnHover(*this);
   }
 

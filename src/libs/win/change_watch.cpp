@@ -1,0 +1,136 @@
+#include "win/change_watch.h"
+
+#include <utility>
+
+#include "win/exists.h"
+#include "win/path.h"
+
+namespace win {
+namespace {
+
+constexpr DWORD kFolderChanges = FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_DIR_NAME |
+                                 FILE_NOTIFY_CHANGE_ATTRIBUTES | FILE_NOTIFY_CHANGE_SIZE |
+                                 FILE_NOTIFY_CHANGE_LAST_WRITE;
+
+std::wstring ParentKey(const std::wstring& subkey) {
+  const size_t slash = subkey.rfind(L'\\');
+  return slash == subkey.npos ? std::wstring() : subkey.substr(0, slash);
+}
+
+bool IsMissing(DWORD error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+bool IsSet(HANDLE event) { return WaitForSingleObject(event, 0) != WAIT_TIMEOUT; }
+
+}  // namespace
+
+KeyWatch::KeyWatch(KeyPath path)
+    : path_(std::move(path)), event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+  Renew();
+}
+
+void KeyWatch::Renew() {
+  armed_ = false;
+  // Closing a watched key sets the event, so it is cleared only afterwards.
+  watched_.reset();
+  parent_.reset();
+  if (!event_) return;
+  ResetEvent(event_.get());
+  const auto notify = [&](const Key& key, DWORD filter) {
+    return RegNotifyChangeKeyValue(key.get(), FALSE, filter, event_.get(), TRUE) == ERROR_SUCCESS;
+  };
+  KeyPath at = path_;
+  while (true) {
+    auto key = Key::Open(at, KEY_NOTIFY);
+    if (!key) {
+      if (!key.status().NotFound() || at.subkey.empty()) return;
+      at.subkey = ParentKey(at.subkey);
+      continue;
+    }
+    watched_ = std::move(*key);
+    if (at.subkey == path_.subkey) break;
+    // An ancestor only needs to say that a child has come; one that came before the watch was set
+    // would go unnoticed.
+    const std::wstring rest = path_.subkey.substr(at.subkey.empty() ? 0 : at.subkey.size() + 1);
+    if (!notify(*watched_, REG_NOTIFY_CHANGE_NAME)) return;
+    if (watched_->OpenChild(rest.substr(0, rest.find(L'\\')), KEY_NOTIFY).status().NotFound()) {
+      armed_ = true;
+      return;
+    }
+    watched_.reset();
+    ResetEvent(event_.get());
+    at = path_;
+  }
+  if (!notify(*watched_, REG_NOTIFY_CHANGE_NAME | REG_NOTIFY_CHANGE_LAST_SET)) return;
+  // The registry tells a deleted key's watchers nothing, but it tells its parent.
+  if (!path_.subkey.empty()) {
+    auto parent = Key::Open({path_.root, ParentKey(path_.subkey), path_.view}, KEY_NOTIFY);
+    if (!parent) return;
+    parent_ = std::move(*parent);
+    if (!notify(*parent_, REG_NOTIFY_CHANGE_NAME)) return;
+  }
+  armed_ = true;
+}
+
+FolderWatch::FolderWatch(std::wstring folder) : folder_(std::move(folder)) { Renew(); }
+
+void FolderWatch::Renew() {
+  armed_ = false;
+  notification_.reset();
+  std::wstring at = folder_;
+  while (!at.empty()) {
+    const bool target = at == folder_;
+    notification_.reset(FindFirstChangeNotificationW(
+        at.c_str(), FALSE, target ? kFolderChanges : FILE_NOTIFY_CHANGE_DIR_NAME));
+    if (!notification_) {
+      if (!IsMissing(GetLastError())) return;
+      at = ParentFolder(at);
+      continue;
+    }
+    // As with keys: the folder may have come before the watch on its ancestor was set.
+    if (!target && Exists(folder_)) return Renew();
+    armed_ = true;
+    return;
+  }
+}
+
+ChangeWatch::ChangeWatch(const std::vector<KeyPath>& keys,
+                         const std::vector<std::wstring>& folders) {
+  keys_.reserve(keys.size());
+  for (const KeyPath& key : keys) keys_.emplace_back(key);
+  folders_.reserve(folders.size());
+  for (const std::wstring& folder : folders) folders_.emplace_back(folder);
+}
+
+bool ChangeWatch::Changed() {
+  events_.clear();
+  bool all_armed = true;
+  for (const KeyWatch& key : keys_) {
+    all_armed = all_armed && key.armed();
+    if (key.armed()) events_.push_back(key.event());
+  }
+  for (const FolderWatch& folder : folders_) {
+    all_armed = all_armed && folder.armed();
+    if (folder.armed()) events_.push_back(folder.event());
+  }
+  if (all_armed &&
+      (events_.empty() || WaitForMultipleObjects(static_cast<DWORD>(events_.size()), events_.data(),
+                                                 FALSE, 0) == WAIT_TIMEOUT)) {
+    return false;
+  }
+  for (KeyWatch& key : keys_) {
+    if (!key.armed() || IsSet(key.event())) key.Renew();
+  }
+  for (FolderWatch& folder : folders_) {
+    if (!folder.armed() || IsSet(folder.event())) folder.Renew();
+  }
+  return true;
+}
+
+void ChangeWatch::Renew() {
+  for (KeyWatch& key : keys_) key.Renew();
+  for (FolderWatch& folder : folders_) folder.Renew();
+}
+
+}  // namespace win

@@ -1,0 +1,75 @@
+// Tells cheaply whether registry keys or folders may have changed, so that a program that keeps
+// an eye on them need not read them over and over.
+//
+//   win::ChangeWatch watch({{HKEY_CURRENT_USER, L"Software\\Example"}}, {folder});
+//   every second: if (watch.Changed()) ReadItAllAgain();
+//
+// A key or folder that is missing is noticed when it appears: its nearest ancestor that exists is
+// watched for new children meanwhile.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "win/handle.h"
+#include "win/registry.h"
+
+namespace win {
+
+// A key's values and subkeys, through one event that the registry sets on a change. The key's
+// parent is watched too, which alone hears of the key's deletion.
+class KeyWatch {
+ public:
+  explicit KeyWatch(KeyPath path);
+
+  // Watches again from the path, which may now lead further. The event is clear afterwards.
+  void Renew();
+  bool armed() const { return armed_; }
+  HANDLE event() const { return event_.get(); }
+
+ private:
+  KeyPath path_;
+  UniqueHandle event_;
+  std::optional<Key> watched_;
+  std::optional<Key> parent_;
+  bool armed_ = false;
+};
+
+// A folder's file names, sizes and times of change; not its subfolders' content. Wine tells no one
+// of a watched folder's deletion, so only `Renew` finds one that has gone and come back.
+class FolderWatch {
+ public:
+  explicit FolderWatch(std::wstring folder);
+
+  void Renew();
+  bool armed() const { return armed_; }
+  HANDLE event() const { return notification_.get(); }
+
+ private:
+  std::wstring folder_;
+  UniqueChangeNotification notification_;
+  bool armed_ = false;
+};
+
+// At most MAXIMUM_WAIT_OBJECTS places.
+class ChangeWatch {
+ public:
+  ChangeWatch(const std::vector<KeyPath>& keys, const std::vector<std::wstring>& folders = {});
+
+  // True when any of the places may have changed since the last call, or cannot be watched. A
+  // change while the caller reads them afterwards shows at the next call. At rest this costs one
+  // wait that returns at once.
+  bool Changed();
+  // Sets every watch up again, as a safeguard against one that has gone astray.
+  void Renew();
+
+ private:
+  std::vector<KeyWatch> keys_;
+  std::vector<FolderWatch> folders_;
+  std::vector<HANDLE> events_;
+};
+
+}  // namespace win
