@@ -102,7 +102,8 @@ TEST(Bulkfinder, ActsOnlyOnTheFileThatItListed) {
   EXPECT_EQ(tree.Files(), Names{L"aside\\big.bin"});
   EXPECT_EQ(target.Files(), Names{});
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
-  app.WaitWindow(Text::BulkfinderWindowTitle).Find(L"X").Click();
+  app.WaitWindow(Text::BulkfinderWindowTitle).Find(Text::Cancel).Click();
+  EXPECT_EQ(app.AnswerMessage(IDYES), TextOf(Text::ExitQuestion));
   EXPECT_EQ(app.WaitExit(), 0u);
 }
 
