@@ -55,8 +55,8 @@ inline constexpr wchar_t kWindowMinimized[] = L"MINI";
 inline constexpr Setting kAutoFix = {L"PC Vorlen2014", L"OneClick", L"Auto-Fix", L"0"};
 inline constexpr Setting kAutoFixFinished = {L"PC Vorlen2014", L"OnClickquickaudit", L"Auto Fix"};
 
-// What a fix came to, in the cleaner's own words: what it removed and what it had to leave. Only
-// `removed` and `bytes_removed` count as fixed.
+// What a fix came to, in the cleaner's own words: what it removed, and as left all else that it
+// found, kept by the user or not removable. Only `removed` and `bytes_removed` count as fixed.
 struct FixOutcome {
   uint64_t removed = 0;
   uint64_t left = 0;

@@ -4,9 +4,11 @@
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/seams.h"
+#include "win/exists.h"
 #include "win/file.h"
 #include "win/registry.h"
 #include "win/remove.h"
+#include "win/text.h"
 
 namespace {
 
@@ -120,7 +122,8 @@ TEST_F(Filequery, CopiesAndMovesTheSelectedRows) {
 
 TEST_F(Filequery, DeleteAsksFirstAndSaysWhatStayed) {
   tree_.Write(L"a.dat");
-  const support::HeldOpen held(tree_.Write(L"b.dat"));
+  const std::wstring in_use = tree_.Write(L"b.dat");
+  const support::HeldOpen held(in_use);
   Search(L".dat");
   Command(L"a.dat", L"Delete");
   app_.AnswerMessage(IDNO);
@@ -128,10 +131,30 @@ TEST_F(Filequery, DeleteAsksFirstAndSaysWhatStayed) {
   EXPECT_TRUE(tree_.Has(L"a.dat"));
   Command(L"a.dat", L"Delete");
   EXPECT_EQ(app_.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
-  EXPECT_EQ(app_.AnswerMessage(), L"1 file could not be moved to the Recycle Bin.");
+  EXPECT_EQ(app_.AnswerMessage(),
+            L"1 file could not be moved to the Recycle Bin.\n\nThese are in use:\n" + in_use);
   EXPECT_EQ(tree_.Files(), Names{L"b.dat"});
   EXPECT_EQ(win::QueryRecycleBin()->items, 1u);
   EXPECT_EQ(list_.RowCount(), 2);
+}
+
+TEST_F(Filequery, AFileTooDeepForTheRecycleBinGoesForGoodOnlyWhenTheUserAgrees) {
+  // Too deep even in short form.
+  const std::wstring deep = tree_.Write(win::Join(Names(30, L"abcdefghij"), L"\\") + L"\\d.dat");
+  Search(L".dat");
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  for (const int answer : {IDNO, IDYES}) {
+    Command(L"d.dat", L"Delete");
+    app_.AnswerMessage(IDYES);
+    const std::wstring question = app_.AnswerMessage(answer);
+    EXPECT_TRUE(
+        question.starts_with(L"This file cannot be moved to the Recycle Bin. Its path is "
+                             L"too long.\r\n\r\n" +
+                             deep))
+        << testing::PrintToString(question);
+  }
+  support::WaitUntil([&] { return !win::Exists(deep); }, "the file is deleted");
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
 }
 
 // After the search, the folder of one listed file turns into a link to the user's own folder, and

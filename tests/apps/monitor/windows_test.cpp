@@ -108,6 +108,28 @@ TEST_F(WindowsTest, ManagerDeletesAndCreatesEntriesWithTheMonitorOff) {
   EXPECT_EQ(list.Column(2), (Names{L"HKCU", L"s", L"HKLM", L"HKLM"}));
   EXPECT_EQ(manager.Focused().hwnd(), command.hwnd());
 
+  // The other buttons have the earlier build's style 3: a grey frame with a white line inside at
+  // rest, a blue frame under the pointer and a darker one while pressed.
+  const Window block_list = manager.Find(Text::BlockList);
+  const auto top_edge = [&block_list](COLORREF outline, COLORREF inner, const char* state) {
+    const RECT box = block_list.Bounds();
+    WaitUntil(
+        [&] {
+          const int middle = (box.left + box.right) / 2;
+          return ScreenPixel(middle, box.top) == outline &&
+                 ScreenPixel(middle, box.top + 1) == inner;
+        },
+        state);
+  };
+  top_edge(RGB(112, 112, 112), RGB(255, 255, 255), "the face at rest");
+  block_list.Hover();
+  top_edge(RGB(50, 117, 167), RGB(255, 255, 255), "the face under the pointer");
+  block_list.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 8));
+  const RECT box = block_list.Bounds();
+  WaitUntil([&] { return ScreenPixel((box.left + box.right) / 2, box.top) == RGB(44, 98, 139); },
+            "the pressed face");
+  block_list.Send(WM_LBUTTONUP, 0, MAKELPARAM(-8, -8));  // Let go beyond the button: no click.
+
   list.SelectRow(3);
   manager.Find(Text::Delete).Click();
   app.AnswerMessage(IDYES);

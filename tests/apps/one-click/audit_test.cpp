@@ -134,7 +134,7 @@ TEST_F(AuditTest, NeverFixesASkippedRowAndCountsEachFixOnce) {
   audit_.BeginFix({});
   audit_.EndFix();
   EXPECT_EQ(audit_.phase(), Phase::kReady);
-  EXPECT_EQ(Statistics::Load().last_scan, L"");
+  EXPECT_EQ(Statistics::Load().last_scan, L"Never");
 
   audit_.BeginFix({kDisk, kRegistry});
   EXPECT_EQ(Ordered(), Selection{kDisk});
@@ -170,7 +170,8 @@ TEST_F(AuditTest, WaitsForTheJunkRemovalAndCountsOnlyWhatWasRemoved) {
   EXPECT_TRUE(audit_.IsFixOver(3min + 2s));
   audit_.EndFix();
   EXPECT_EQ(audit_.row(kDisk).stage, Stage::kFailed);
-  EXPECT_EQ(Statistics::Load().issues, L"0");
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"");
+  EXPECT_EQ(common::settings::kLastScan.Read(), L"") << "nothing was fixed";
 
   ASSERT_TRUE(audit_.CanFix(kDisk));
   audit_.BeginFix({kDisk});
@@ -246,7 +247,62 @@ TEST_F(AuditTest, CountsThePrivacyCleanerOnlyWhenItIsThrough) {
   EXPECT_TRUE(audit_.IsFixOver(1min));
   audit_.EndFix();
   EXPECT_EQ(audit_.row(kPrivacy).stage, Stage::kFailed);
-  EXPECT_EQ(Statistics::Load().issues, L"0");
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"");
+}
+
+TEST_F(AuditTest, APrivacyCountThatIsStillCollectedIsNoSignOfNothingToFix) {
+  for (const auto* count :
+       {&exchange::kJunkCount, &exchange::kRegistryCount, &exchange::kShortcutCount}) {
+    count->Write(L"0");
+  }
+  for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
+  exchange::kPrivacyCount.Write(exchange::kCollecting);
+  audit_.Poll();
+  ASSERT_EQ(audit_.phase(), Phase::kReady);
+  audit_.BeginFix({kPrivacy});
+  EXPECT_FALSE(audit_.IsFixOver(1s));
+  EXPECT_TRUE(audit_.IsFixOver(6min));
+  audit_.EndFix();
+  EXPECT_EQ(audit_.row(kPrivacy).stage, Stage::kFailed);
+  EXPECT_EQ(audit_.row(kPrivacy).Left(), 0) << "how much is not known";
+  EXPECT_EQ(common::settings::kLastScan.Read(), L"");
+
+  // A count of 0 that has come needs no fix.
+  exchange::kPrivacyCount.Write(L"0");
+  ASSERT_TRUE(audit_.CanFix(kPrivacy));
+  audit_.BeginFix({kPrivacy});
+  EXPECT_FALSE(audit_.IsFixOver(1s));
+  EXPECT_TRUE(audit_.IsFixOver(3s));
+  audit_.EndFix();
+  EXPECT_EQ(audit_.row(kPrivacy).stage, Stage::kFixed);
+}
+
+TEST_F(AuditTest, WhatAnOutcomeDoesNotCountAsRemovedIsLeft) {
+  FinishScan();
+  const struct {
+    exchange::FixOutcome said;
+    Stage stage;
+    int64_t left;
+  } kCases[] = {{{}, Stage::kFailed, 20},
+                {{.left = 20}, Stage::kFailed, 20},
+                {{.removed = 15}, Stage::kPartlyFixed, 5},
+                {{.removed = 15, .left = 2}, Stage::kPartlyFixed, 5},
+                {{.removed = 15, .left = 9}, Stage::kPartlyFixed, 9},
+                {{.removed = 20}, Stage::kFixed, 0}};
+  for (const auto& [said, stage, left] : kCases) {
+    PerCategory<Life> lives{};
+    Audit audit([&](Category category) { return lives[category]; });
+    audit.Poll();
+    audit.BeginFix({kShortcuts});
+    exchange::kShortcuts.TakeFix();
+    exchange::kShortcuts.PublishOutcome(said);
+    lives[kShortcuts] = Life::kEnded;
+    EXPECT_TRUE(audit.IsFixOver(1s));
+    audit.EndFix();
+    EXPECT_EQ(audit.row(kShortcuts).stage, stage) << said.removed << " " << said.left;
+    EXPECT_EQ(audit.row(kShortcuts).Left(), left) << said.removed << " " << said.left;
+  }
+  EXPECT_EQ(Statistics::Load().issues, L"65");
 }
 
 TEST_F(AuditTest, WithdrawsAnOrderThatWasNotTakenAndOffersItAgain) {
@@ -255,6 +311,8 @@ TEST_F(AuditTest, WithdrawsAnOrderThatWasNotTakenAndOffersItAgain) {
   audit_.EndFix();
   EXPECT_EQ(Ordered(), Selection{});
   EXPECT_EQ(audit_.row(kRegistry).stage, Stage::kFailed);
+  EXPECT_EQ(audit_.row(kRegistry).Left(), 300);
+  EXPECT_EQ(common::settings::kLastScan.Read(), L"") << "nothing was fixed";
   audit_.BeginFix({kRegistry});
   CarryOut();
   EXPECT_EQ(Statistics::Load().issues, L"300");

@@ -159,8 +159,9 @@ TEST_F(SuiteTest, ARegistryEntryThatCannotBeDeletedIsNotCountedAsFixed) {
   main.Find(Text::FixNow).Click();
   EXPECT_EQ(hivemend.WaitExit(), 2u);
   main.Find(Text::NotAllIssuesFixed);
-  EXPECT_EQ(Outcomes(main).at(kRegistry), TextOf(Text::RowNotFixed));
-  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"0");
+  EXPECT_EQ(Outcomes(main).at(kRegistry), L"Not fixed: 1 left");
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"");
+  EXPECT_EQ(common::settings::kLastScan.Read(), L"") << "nothing was fixed";
   EXPECT_TRUE(locked.Has(L"", L"Dead"));
   main.Screenshot(L"quickaudit-registry-not-fixed");
   main.Close();
@@ -174,7 +175,7 @@ TEST_F(SuiteTest, ReplacesALeftoverCleanerAndGetsThroughAFixOfNothing) {
   const Window main = app.WaitWindow(Text::OneClickTitle);
   main.Find(Text::FixNow).Click();
   main.Find(Text::IssuesHaveBeenFixed);
-  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"0");
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"");
   main.Close();
   app.WaitExit();
   EXPECT_EQ(RunningCleaners(), Names{});

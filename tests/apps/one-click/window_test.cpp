@@ -174,17 +174,17 @@ TEST_F(WindowTest, ButtonsHaveTheRoundedGradientFaceAndArrowsMoveTheFocus) {
   const Window main = Open();
   ReportDone();
   const Window fix_now = main.Find(Text::FixNow);
-  const Window cancel = main.Find(Text::Cancel);
+  const Window stop = main.Find(Text::OneClickStopScan);
   WaitEdge(fix_now, {RGB(0x32, 0x75, 0xA7), RGB(0x48, 0xD8, 0xFB)}, "the focus border");
   main.Find(Text::CleanupRequirement).Hover();
-  WaitEdge(cancel, {RGB(0x70, 0x70, 0x70), RGB(0xFF, 0xFF, 0xFF)}, "the face at rest");
-  cancel.Hover();
-  WaitEdge(cancel, {RGB(0x32, 0x75, 0xA7), RGB(0xFF, 0xFF, 0xFF)}, "the face under the pointer");
-  cancel.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 8));
-  WaitEdge(cancel, {RGB(0x1D, 0x41, 0x5C), RGB(0x71, 0x9C, 0xB3)}, "the pressed face");
-  cancel.Send(WM_LBUTTONUP, 0, MAKELPARAM(-8, -8));  // Let go beyond the button: no click.
+  WaitEdge(stop, {RGB(0x70, 0x70, 0x70), RGB(0xFF, 0xFF, 0xFF)}, "the face at rest");
+  stop.Hover();
+  WaitEdge(stop, {RGB(0x32, 0x75, 0xA7), RGB(0xFF, 0xFF, 0xFF)}, "the face under the pointer");
+  stop.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 8));
+  WaitEdge(stop, {RGB(0x1D, 0x41, 0x5C), RGB(0x71, 0x9C, 0xB3)}, "the pressed face");
+  stop.Send(WM_LBUTTONUP, 0, MAKELPARAM(-8, -8));  // Let go beyond the button: no click.
 
-  EXPECT_EQ(main.Focused().hwnd(), cancel.hwnd());
+  EXPECT_EQ(main.Focused().hwnd(), stop.hwnd());
 
   const HWND registry = RowOf(main, kRegistry).Find(Text::RowDetails).hwnd();
   const HWND shortcuts = RowOf(main, kShortcuts).Find(Text::RowDetails).hwnd();
@@ -211,7 +211,7 @@ TEST_F(WindowTest, AlternatesTheBannerAndSurvivesCleanersKilledInMidScanAndMidFi
   End(kShortcuts);
   support::Must(win::TerminateProcesses(exchange::kJunk.program));
   processing.WaitGone();
-  EXPECT_EQ(Outcomes(main), (Names{L"Not fixed", L"Skipped", L"Fixed", L"Fixed"}));
+  EXPECT_EQ(Outcomes(main), (Names{L"Not fixed: 40000 left", L"Skipped", L"Fixed", L"Fixed"}));
   EXPECT_FALSE(main.Has(Text::IssuesHaveBeenFixed));
   EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"60");
   main.Screenshot(L"quickaudit-failed");
@@ -239,10 +239,11 @@ TEST_F(WindowTest, NoCleanerThatLeavesItsOrderUnreadKeepsTheFixWaiting) {
   processing.WaitGone();
   EXPECT_LT(GetTickCount64() - ordered, 5000u);
   EXPECT_TRUE(main.IsEnabled());
-  EXPECT_EQ(Outcomes(main), (Names{L"Not fixed", L"Skipped", L"Skipped", L"Not fixed"}));
+  EXPECT_EQ(Outcomes(main),
+            (Names{L"Not fixed: 10 left", L"Skipped", L"Skipped", L"Not fixed: 4 left"}));
   main.Find(Text::NotAllIssuesFixed);
-  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"0");
-  EXPECT_EQ(common::settings::kMegabytesSaved.Read(), L"0");
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"");
+  EXPECT_EQ(common::settings::kLastScan.Read(), L"") << "nothing was fixed";
   EXPECT_FALSE(exchange::kPrivacy.IsFixUnread()) << "the order is withdrawn";
   main.Screenshot(L"quickaudit-not-fixed");
   main.Close();
@@ -271,6 +272,7 @@ TEST_F(WindowTest, AutomaticModeAsksAboutBrowsersAndComesBackOnce) {
   const App& app = Start({L"M"});
   app.WaitWindow(Text::FirefoxTitle).Find(L"Ignore").Click();
   const Window prompt = app.WaitWindow(Text::ChromeTitle);
+  prompt.Screenshot(L"quickaudit-browser-prompt");
   EXPECT_EQ(RunningCleaners(), Names{});
   prompt.Find(Text::CloseAndContinue).Click();
   chrome.WaitExit();

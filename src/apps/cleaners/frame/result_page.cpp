@@ -1,6 +1,7 @@
 #include "apps/cleaners/frame/result_page.h"
 
 #include "common/language.h"
+#include "common/not_recyclable.h"
 #include "ui/dialogs.h"
 #include "ui/look.h"
 #include "win/format.h"
@@ -19,12 +20,6 @@ constexpr int kListTop = kButtonHeight + kGap;
 constexpr int kBarWidth = 96;
 // The owner's buttons take this much of the bottom row.
 constexpr int kButtonsWidth = 264;
-
-std::wstring WhyNotRecyclable(win::Status why) {
-  if (why.code() == ERROR_FILENAME_EXCED_RANGE) return L"Its path is too long.";
-  if (why.code() == ERROR_INVALID_NAME) return L"It has a name that the Recycle Bin cannot take.";
-  return why.Text();
-}
 
 // One line for each reason. Files in use keep the line that users know.
 std::wstring LeftoverLine(const Remover::Leftover& leftover) {
@@ -48,10 +43,7 @@ std::wstring LeftoverLine(const Remover::Leftover& leftover) {
 
 std::function<bool(const Finding&, win::Status)> AskToDestroy(const ui::Form& owner) {
   return [&owner](const Finding& finding, win::Status why) {
-    const std::wstring question = L"This file cannot be moved to the Recycle Bin. " +
-                                  WhyNotRecyclable(why) + L"\r\n\r\n" + finding.path +
-                                  L"\r\n\r\nDelete it permanently?";
-    return ui::ShowMessage(&owner, question, MB_YESNO | MB_ICONWARNING, L"Confirm") == IDYES;
+    return common::AskToDestroy(owner, finding.path, why);
   };
 }
 

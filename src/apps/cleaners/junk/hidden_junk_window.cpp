@@ -127,8 +127,8 @@ void HiddenJunkWindow::RemoveAndExit() {
   }
   result_page_.RemovalProgress = publish;
   result_page_.Remove(remover, ticked, Field::kName);
-  // Rows that a cut-short removal never reached stay too.
-  const one_click::FixOutcome outcome = {remover.removed(), ticked - remover.removed(),
+  // What the user unticked stays, as do rows that a cut-short removal never reached.
+  const one_click::FixOutcome outcome = {remover.removed(), scan_.found() - remover.removed(),
                                          remover.bytes_removed()};
   one_click::kJunk.PublishOutcome(outcome);
   if (!outcome.IsWhole()) ui::Quit(one_click::kExitPartlyFixed);

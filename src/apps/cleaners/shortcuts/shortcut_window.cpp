@@ -249,7 +249,8 @@ void ShortcutWindow::ShowResults() {
 
 void ShortcutWindow::RemoveAndExit(Attendance attendance) {
   if (result_page_.removing()) return;
-  one_click::FixOutcome outcome;
+  // What the user unticked stays, as do rows that a cut-short removal never reached.
+  one_click::FixOutcome outcome = {.left = scan_.found()};
   if (const uint64_t ticked = std::ranges::count_if(scan_.findings(), &Finding::ticked)) {
     // Without the warning the shell destroys what it cannot recycle, unasked.
     Remover remover({.recycle = !side_pages_ || side_pages_->settings.recycle(),
@@ -261,8 +262,7 @@ void ShortcutWindow::RemoveAndExit(Attendance attendance) {
     side_bar_.SetEnabled(false);
     result_page_.Remove(remover, ticked, Field::kFolder);
     if (attendance == Attendance::kAttended && !closed()) result_page_.ReportLeftovers(remover);
-    // Rows that a cut-short removal never reached stay too.
-    outcome = {remover.removed(), ticked - remover.removed(), remover.bytes_removed()};
+    outcome = {remover.removed(), scan_.found() - remover.removed(), remover.bytes_removed()};
   }
   if (attendance == Attendance::kOrdered) {
     one_click::kShortcuts.PublishOutcome(outcome);

@@ -55,6 +55,11 @@ win::Removal RecycleFile(const win::Listing& file, HWND owner) {
       file, {.recycle = true, .warn_if_not_recyclable = true, .folders = true, .owner = owner});
 }
 
+win::Removal DestroyFile(const win::Listing& file) {
+  const bool folder = win::Attributes(file.path).value_or(0) & FILE_ATTRIBUTE_DIRECTORY;
+  return RemoveListed(file, {.folders = folder, .spare_open_file = !folder});
+}
+
 bool IsSpared(const win::Removal& removal) { return removal.status.code() == win::kNotAsListed; }
 
 }  // namespace file_tools

@@ -20,8 +20,11 @@ bool IsAnotherFile(const std::wstring& source, const std::wstring& target);
 
 // A file that is not there has gone; one that is not the listed file is spared.
 win::Removal RemoveListed(const win::Listing& file, const win::RemoveOptions& options);
-// Declines shortcuts, refuses links, and asks before destroying what the recycle bin cannot take.
+// Declines shortcuts, refuses links, and asks before destroying what the recycle bin refuses. A
+// path that the shell cannot be given at all is left alone (`Removal::unrecyclable`).
 win::Removal RecycleFile(const win::Listing& file, HWND owner);
+// For good, a folder with all that is in it. A file that is open anywhere stays.
+win::Removal DestroyFile(const win::Listing& file);
 bool IsSpared(const win::Removal& removal);
 
 }  // namespace file_tools

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apps/file-tools/engine/file_actions.h"
+#include "common/not_recyclable.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "win/format.h"
@@ -13,37 +14,62 @@
 namespace file_tools {
 namespace {
 
-void WarnOfLeftFiles(const ui::Form& owner, size_t left, const std::vector<std::wstring>& spared,
+// The files that stayed for one reason.
+struct Stayed {
+  win::Status why;
+  std::vector<std::wstring> paths;
+};
+
+void NoteStayed(std::vector<Stayed>& stayed, win::Status why, const std::wstring& path) {
+  auto same = std::ranges::find(stayed, why, &Stayed::why);
+  if (same == stayed.end()) same = stayed.insert(same, {why, {}});
+  same->paths.push_back(path);
+}
+
+std::wstring WhyStayed(win::Status why) {
+  switch (why.code()) {
+    case win::kNotAsListed:
+      return L"These are no longer the files that were found, so they were left alone:";
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return L"These are in use:";
+    case ERROR_ACCESS_DENIED:
+      return L"Access to these was denied:";
+    default:
+      return common::WhyNotRecyclable(why) + L" These stayed:";
+  }
+}
+
+// `left` also counts those that the shell has already reported, which have no reason here.
+void WarnOfLeftFiles(const ui::Form& owner, size_t left, const std::vector<Stayed>& stayed,
                      std::wstring_view participle) {
   if (left == 0) return;
-  const std::wstring why =
-      spared.empty()
-          ? L""
-          : L"\n\nThese are no longer the files that were found, so they were left alone:" +
-                PathLines(spared);
-  ui::ShowWarning(&owner, FailureText(left, participle) + why);
+  std::wstring text = FailureText(left, participle);
+  for (const Stayed& each : stayed) text += L"\n\n" + WhyStayed(each.why) + PathLines(each.paths);
+  ui::ShowWarning(&owner, text);
 }
 
 void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view participle,
               const ui::Form& owner, const std::vector<win::Listing>& files,
               const std::wstring& folder) {
-  size_t unreported = 0;
-  std::vector<std::wstring> spared;
+  size_t left = 0;
+  std::vector<Stayed> spared;
   for (const win::Listing& file : files) {
     if (ui::Quitting()) return;
     // Held while the shell works. A file that has gone or cannot be opened is the shell's to
     // report.
     const auto held = win::OpenListedFile(file);
     if (!held && held.status().code() == win::kNotAsListed) {
-      spared.push_back(file.path);
+      NoteStayed(spared, held.status(), file.path);
+      ++left;
       continue;
     }
     const std::wstring target = win::JoinPath(folder, win::FileName(file.path));
     // The shell does not see through links, and would offer to replace a file by itself.
-    unreported += !IsAnotherFile(file.path, target) ||
-                  operation(file.path, target, owner.hwnd()).code() == ERROR_BAD_PATHNAME;
+    left += !IsAnotherFile(file.path, target) ||
+            operation(file.path, target, owner.hwnd()).code() == ERROR_BAD_PATHNAME;
   }
-  WarnOfLeftFiles(owner, unreported + spared.size(), spared, participle);
+  WarnOfLeftFiles(owner, left, spared, participle);
 }
 
 }  // namespace
@@ -70,16 +96,22 @@ void MoveFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
 
 void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files) {
   size_t failed = 0;
-  std::vector<std::wstring> spared;
+  std::vector<Stayed> stayed;
   ui::Pump pump;
   for (const win::Listing& file : files) {
     pump.Poll();
     if (ui::Quitting()) return;
-    const win::Removal removal = RecycleFile(file, owner.hwnd());
-    failed += removal.outcome == win::Removal::Outcome::kFailed;
-    if (IsSpared(removal)) spared.push_back(file.path);
+    win::Removal removal = RecycleFile(file, owner.hwnd());
+    if (removal.unrecyclable) {
+      removal = common::AskToDestroy(owner, file.path, removal.status)
+                    ? DestroyFile(file)
+                    : win::Removal{win::Removal::Outcome::kDeclined};
+    }
+    if (removal.outcome != win::Removal::Outcome::kFailed) continue;
+    ++failed;
+    NoteStayed(stayed, removal.status, file.path);
   }
-  WarnOfLeftFiles(owner, failed, spared, L"moved to the Recycle Bin");
+  WarnOfLeftFiles(owner, failed, stayed, L"moved to the Recycle Bin");
 }
 
 std::wstring FailureText(size_t count, std::wstring_view participle) {

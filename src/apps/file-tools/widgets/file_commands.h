@@ -22,6 +22,7 @@ void CopyFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
                const std::wstring& folder);
 void MoveFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
                const std::wstring& folder);
+// Also says why the others stayed, and offers to delete for good what the shell cannot be given.
 void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files);
 
 // "2 files could not be moved."

@@ -20,20 +20,15 @@ class BlockPanel : public ui::Panel {
  private:
   void Submit();
 
-  ui::Label heading_{*this,
-                     {.at = Px(24, 20, 720, 24),
-                      .text = Text::AddToBlockList,
-                      .font = ui::kHeadingFont,
-                      .color = ui::kAccent}};
-  ui::Label root_label_{*this, {.at = Px(24, 68, 96, 16), .text = L"Registry Key:"}};
+  ui::Label root_label_{*this, {.at = Px(24, 24, 96, 16), .text = L"Registry Key:"}};
   ui::ComboBox root_{*this,
-                     {.at = Px(124, 64, 120, 22), .items = {L"HKLM", L"HKCU"}, .selected = 0}};
-  ui::Label name_label_{*this, {.at = Px(24, 104, 96, 16), .text = L"Name:"}};
-  ui::Edit name_{*this, {.at = Px(124, 100, 620, 22)}};
-  ui::Label path_label_{*this, {.at = Px(24, 140, 96, 16), .text = L"Path:"}};
-  ui::Edit path_{*this, {.at = Px(124, 136, 620, 22)}};
-  Button add_{*this, {.at = Px(544, 176, 96, 28), .text = L"Add", .colors = Button::kPrimary}};
-  Button cancel_{*this, {.at = Px(648, 176, 96, 28), .text = L"Cancel"}};
+                     {.at = Px(124, 20, 120, 22), .items = {L"HKLM", L"HKCU"}, .selected = 0}};
+  ui::Label name_label_{*this, {.at = Px(24, 60, 96, 16), .text = L"Name:"}};
+  ui::Edit name_{*this, {.at = Px(124, 56, 620, 22)}};
+  ui::Label path_label_{*this, {.at = Px(24, 96, 96, 16), .text = L"Path:"}};
+  ui::Edit path_{*this, {.at = Px(124, 92, 620, 22)}};
+  Button add_{*this, {.at = Px(544, 132, 96, 28), .text = L"Add", .colors = Button::kPrimary}};
+  Button cancel_{*this, {.at = Px(648, 132, 96, 28), .text = L"Cancel"}};
 };
 
 }  // namespace monitor

@@ -11,7 +11,7 @@
 #include "art/tools.h"
 #include "common/file_icons.h"
 #include "common/suite.h"
-#include "controls/rvbutton/older.h"
+#include "controls/rvbutton/earlier.h"
 #include "ui/list_view.h"
 #include "ui/shape.h"
 
@@ -41,11 +41,11 @@ class ManagerWindow : public ui::Form {
   static constexpr int kHeadingHeight = 22;  // Pixels.
   static constexpr int kNameWidth = 201;
   static constexpr COLORREF kHeadingGray = RGB(241, 241, 241);
-  static controls::older::rvbutton::Args HeadingArgs(int left, int width, Text text) {
+  static controls::earlier::rvbutton::Args HeadingArgs(int left, int width, Text text) {
     return {.at = Px(left, 110, width, kHeadingHeight),
             .text = text,
             .back = kHeadingGray,
-            .style = controls::older::Style::kFlat,
+            .style = controls::earlier::Style::kFlat,
             .caption_align = controls::CaptionAlign::kLeft,
             .show_focus_rect = true};
   }
@@ -83,9 +83,9 @@ class ManagerWindow : public ui::Form {
                       .text = shows_entries_ ? Text::TrayStartupManager : Text::BlockListTitle,
                       .columns = {{L"", ui::ToTwips(kNameWidth)}, {}, {L"", ui::ToTwips(96)}},
                       .header = false}};
-  controls::older::rvbutton name_heading_{*this,
-                                          HeadingArgs(16, kNameWidth, Text::StartupEntryName)};
-  controls::older::rvbutton command_heading_{
+  controls::earlier::rvbutton name_heading_{*this,
+                                            HeadingArgs(16, kNameWidth, Text::StartupEntryName)};
+  controls::earlier::rvbutton command_heading_{
       *this, HeadingArgs(16 + kNameWidth, CommandWidth(), Text::Command)};
   ui::Shape rest_of_headings_{*this,
                               {.at = Px(16 + kNameWidth + CommandWidth(), 110,

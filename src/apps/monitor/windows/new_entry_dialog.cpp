@@ -39,25 +39,23 @@ class NewEntryDialog : public ui::Form {
     written ? Close() : ui::ShowError(this, written.Text(), Text::ErrorTitle);
   }
 
-  ui::HeaderBand header_{*this, {.title = Text::CreateRegistryKey, .height = 48}};
-  ui::Label hive_label_{*this, {.at = Px(16, 66, 92, 16), .text = Text::RegistryKeyLabel}};
+  // The hive, and under each label its box, over the window's plain ground.
   ui::ComboBox hive_{*this,
-                     {.at = Px(112, 62, 352, 22),
+                     {.at = Px(16, 16, 448, 22),
                       .items = {L"HKEY_CURRENT_USER", L"HKEY_LOCAL_MACHINE"},
                       .selected = 0}};
-  ui::Label name_label_{*this, {.at = Px(16, 98, 92, 16), .text = Text::DescriptionLabel}};
-  ui::Edit name_{*this, {.at = Px(112, 94, 352, 22)}};
-  ui::Label command_label_{*this, {.at = Px(16, 130, 92, 16), .text = Text::CommandLabel}};
-  ui::Edit command_{*this, {.at = Px(112, 126, 352, 22)}};
-  ui::Footer footer_{*this};
+  ui::Label name_label_{*this, {.at = Px(16, 52, 448, 16), .text = Text::DescriptionLabel}};
+  ui::Edit name_{*this, {.at = Px(16, 70, 448, 22)}};
+  ui::Label command_label_{*this, {.at = Px(16, 104, 448, 16), .text = Text::CommandLabel}};
+  ui::Edit command_{*this, {.at = Px(16, 122, 448, 22)}};
   Button ok_{*this,
-             {.at = footer_.ButtonAt(104),
+             {.at = Px(264, 172, 96, 28),
               .text = Text::Ok,
               .colors = Button::kPrimary,
               .tooltip = Text::Ok}};
   Button cancel_{
       *this,
-      {.at = footer_.ButtonAt(0), .text = Text::DialogCancel, .tooltip = Text::DialogCancel}};
+      {.at = Px(368, 172, 96, 28), .text = Text::DialogCancel, .tooltip = Text::DialogCancel}};
 };
 
 }  // namespace

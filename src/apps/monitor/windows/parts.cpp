@@ -13,18 +13,12 @@ Button::Button(ui::Container& parent, const Args& args)
                         .text = args.text.empty() ? args.name : args.text,
                         .color = args.colors.text,
                         .back = args.colors.back,
-                        .style = controls::earlier::Style::kBlueToolbar,
+                        .style = controls::earlier::Style::kBlueGlow,
                         .picture = args.picture,
                         .tooltip = args.tooltip,
                         .visible = args.visible}) {
   SetName(args.name);
   controls::DarkenCaptionOnHover(*this, args.colors.text);
-}
-
-// The style has no mark of its own for the focus.
-void Button::OnFocusChanged(bool focused) {
-  SetFont({.bold = focused});
-  rvbutton::OnFocusChanged(focused);
 }
 
 CloseMark::CloseMark(ui::Form& form, int side, ui::Asset picture)

@@ -20,14 +20,16 @@ using ui::Px;
 
 inline const ui::Font kBandFont = ui::TrebuchetBold(10.5f);
 
-// A flat button that turns pale blue under the pointer.
+// The glossy style 3 of the earlier build, which most of the monitor's buttons have. Its face is
+// graded from the back colour at rest, and light blue under the pointer and while pressed.
 class Button : public controls::earlier::rvbutton {
  public:
   struct Colors {
     COLORREF back;
     COLORREF text;
   };
-  static constexpr Colors kPlain{ui::Rgb(0xDDE6EA), ui::kInk};
+  // The style's own colours.
+  static constexpr Colors kPlain{RGB(227, 227, 227), RGB(0, 0, 0)};
   static constexpr Colors kPrimary{ui::kAccent, ui::kWhite};
 
   struct Args {
@@ -42,9 +44,6 @@ class Button : public controls::earlier::rvbutton {
   };
 
   Button(ui::Container& parent, const Args& args);
-
- private:
-  void OnFocusChanged(bool focused) override;
 };
 
 // The cross at the top right of a window that has no frame. It is a square of `side` pixels.

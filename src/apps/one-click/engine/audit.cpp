@@ -112,7 +112,10 @@ void Audit::ReadPrivacyRow() {
   Row& row = rows_[kPrivacy];
   const std::wstring count = exchange::kPrivacyCount.Read(exchange::kCollecting);
   const bool collecting = count == exchange::kCollecting;
-  if (!collecting) row.issues = win::LeadingInt(count);
+  if (!collecting) {
+    row.issues = win::LeadingInt(count);
+    privacy_counted_ = true;
+  }
   row.stage = collecting && IsRunning(kPrivacy) ? Stage::kScanning : Stage::kScanned;
   ReadSize(exchange::kPrivacyMegabytes, row);
 }
@@ -231,10 +234,22 @@ bool Audit::IsAtWork(Category category, std::chrono::milliseconds since_order) c
   return true;
 }
 
+bool Audit::HasCount(Category category) const {
+  return category == kPrivacy ? privacy_counted_ : row(category).issues.has_value();
+}
+
 std::optional<exchange::FixOutcome> Audit::OutcomeOf(Category category) const {
-  if (auto outcome = ChannelOf(category).ReadOutcome()) return outcome;
-  // With nothing to fix, a cleaner need not take its order, nor say what came of it.
-  if (row(category).issues.value_or(0) == 0 && life_of_(category) != Life::kLost) {
+  const int64_t found = row(category).issues.value_or(0);
+  if (auto outcome = ChannelOf(category).ReadOutcome()) {
+    // What was found and is not said to be removed is still there, whatever the cleaner counted.
+    const int64_t unaccounted =
+        found - static_cast<int64_t>(outcome->removed) - static_cast<int64_t>(outcome->left);
+    if (unaccounted > 0) outcome->left += static_cast<uint64_t>(unaccounted);
+    return outcome;
+  }
+  // With nothing to fix, a cleaner need not take its order, nor say what came of it. A privacy
+  // count that is still being collected reads 0 but may be anything.
+  if (HasCount(category) && found == 0 && life_of_(category) != Life::kLost) {
     return exchange::FixOutcome{};
   }
   return std::nullopt;
@@ -268,7 +283,8 @@ void Audit::EndFix() {
     const Stage stage = row(each).stage;
     return stage == Stage::kFixed || stage == Stage::kPartlyFixed || stage == Stage::kFailed;
   });
-  if (settled) RecordFix(issues, megabytes);
+  // A fix that removed nothing leaves the dates of the last one.
+  if (issues > 0 || megabytes > 0) RecordFix(issues, megabytes);
   phase_ = settled ? Phase::kFixed : Phase::kReady;
 }
 

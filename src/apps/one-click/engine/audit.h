@@ -21,11 +21,11 @@ struct Row {
   std::wstring size;              // Megabytes, as the cleaner wrote them.
   double megabytes = 0;
   bool ordered = false;  // It has been told to fix, whatever came of that.
-  // What the cleaner says that its fix came to. Nothing when it did not say, and then it fixed
-  // nothing.
+  // What the cleaner says that its fix removed, with all else that it found as left. Nothing when
+  // it did not say, and then it fixed nothing.
   std::optional<exchange::FixOutcome> outcome;
 
-  // What is still there after a fix.
+  // What is still there after a fix; 0 also when the count never came.
   int64_t Left() const;
 };
 
@@ -80,7 +80,7 @@ class Audit {
   int FixPercent() const;
   // Asked again and again while the fix runs, as it keeps note of the cleaners' signs of work.
   bool IsFixOver(std::chrono::milliseconds since_order);
-  // Settles the rows, and adds what was fixed to the statistics.
+  // Settles the rows, and adds what was fixed, if anything, to the statistics.
   void EndFix();
   // The booster has its turn after the cleaners.
   void RunBoosterFix();
@@ -91,6 +91,8 @@ class Audit {
   void ReadPrivacyRow();
   void NoteSigns(std::chrono::milliseconds since_order);
   bool IsAtWork(Category category, std::chrono::milliseconds since_order) const;
+  // Whether the cleaner has given a count, which for the privacy row may come late.
+  bool HasCount(Category category) const;
   std::optional<exchange::FixOutcome> OutcomeOf(Category category) const;
 
   std::function<Life(Category)> life_of_;
@@ -99,6 +101,7 @@ class Audit {
   Severity severity_ = Severity::kIdeal;
   std::optional<int> percent_;
   std::optional<Category> last_skipped_;
+  bool privacy_counted_ = false;
   bool booster_ordered_ = false;
   // Of the fix that runs, in the time since its order.
   std::optional<std::chrono::milliseconds> privacy_ready_at_;

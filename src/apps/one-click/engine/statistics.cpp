@@ -1,5 +1,6 @@
 #include "apps/one-click/engine/statistics.h"
 
+#include "common/language.h"
 #include "common/one_click.h"
 #include "common/shared_settings.h"
 #include "win/regional.h"
@@ -18,7 +19,10 @@ void Add(const common::Setting& total, int64_t count) {
 }  // namespace
 
 Statistics Statistics::Load() {
-  return {kFirstScan.Read(), kLastScan.Read(), kIssuesFixed.Read(), kMegabytesSaved.Read()};
+  // Until a fix has removed something.
+  const std::wstring never = common::TextOf(common::Text::Never);
+  return {kFirstScan.Read(never), kLastScan.Read(never), kIssuesFixed.Read(L"0"),
+          kMegabytesSaved.Read(L"0")};
 }
 
 void RecordOrder(int64_t issues) {

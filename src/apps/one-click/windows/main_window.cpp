@@ -17,9 +17,10 @@ constexpr int kReportMs = 200;
 // Only a minimised window has to come back promptly.
 constexpr int kMinimizedWatchMs = 30;
 
+// Stop Scan until nothing is left to stop: every scan skipped, or the fix over.
 Text StopText(Phase phase) {
-  if (phase == Phase::kScanning) return Text::OneClickStopScan;
-  return phase == Phase::kReady || phase == Phase::kFixing ? Text::Cancel : Text::Exit;
+  return phase == Phase::kAllSkipped || phase == Phase::kFixed ? Text::Exit
+                                                               : Text::OneClickStopScan;
 }
 
 }  // namespace

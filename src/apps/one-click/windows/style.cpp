@@ -7,7 +7,10 @@ namespace quickaudit {
 std::wstring CountText(const Audit& audit, Category category) {
   const Row& row = audit.row(category);
   if (row.stage == Stage::kFixed && category != kBooster) return TextOf(Text::RowFixed);
-  if (row.stage == Stage::kFailed) return TextOf(Text::RowNotFixed);
+  if (row.stage == Stage::kFailed) {
+    if (row.Left() == 0) return TextOf(Text::RowNotFixed);  // A count that never came.
+    return win::Format(L"{}: {} {}", TextOf(Text::RowNotFixed), row.Left(), TextOf(Text::RowLeft));
+  }
   if (row.stage == Stage::kPartlyFixed) {
     return win::Format(L"{} {} {}", TextOf(Text::RowPartlyFixed), row.Left(),
                        TextOf(Text::RowLeft));

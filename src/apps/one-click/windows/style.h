@@ -73,7 +73,7 @@ constexpr SeverityLook LookOf(Severity severity) {
   return kLooks[static_cast<int>(severity)];
 }
 
-// "Issues: 12", or what has become of them: "Partly fixed: 2 left".
+// "Issues: 12", or what has become of them: "Partly fixed: 2 left", "Not fixed: 12 left".
 std::wstring CountText(const Audit& audit, Category category);
 COLORREF CountColor(const Row& row);
 // "Issues: 120" and "(12.5 MB )", with `separator` between them.

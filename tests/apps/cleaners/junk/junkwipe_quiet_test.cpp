@@ -93,12 +93,15 @@ TEST_F(JunkwipeQuietTest, ShowsItsResultsAndSparesWhatTheUserUnticks) {
   ExpectRestoreAskedBeforeItGoes(window);
 
   kJunk.SendFix();
-  EXPECT_EQ(app.WaitExit(), 0u);
+  EXPECT_EQ(app.WaitExit(), one_click::kExitPartlyFixed);
   EXPECT_TRUE(win::Exists(drive / L"Work\\budget.bak"));
   EXPECT_FALSE(win::Exists(drive / L"Work\\setup.log"));
   EXPECT_EQ(one_click::kJunkToRemove.Read(), L"1");
   EXPECT_EQ(one_click::kJunkHandled.Read(), L"1");
-  EXPECT_EQ(kJunk.ReadOutcome()->left, 0u);
+  const auto outcome = kJunk.ReadOutcome();
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->removed, 1u);
+  EXPECT_EQ(outcome->left, 1u) << "what the user keeps is still there";
 }
 
 TEST_F(JunkwipeQuietTest, AFileThatIsOpenedAfterTheScanStaysAndIsNotCountedAsFixed) {

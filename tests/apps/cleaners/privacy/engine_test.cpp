@@ -11,6 +11,7 @@
 #include "apps/cleaners/privacy/profiles.h"
 #include "support/registry.h"
 #include "win/exists.h"
+#include "win/launch.h"
 #include "win/path.h"
 
 namespace privacy {
@@ -109,9 +110,13 @@ TEST_F(Engine, WhatIsUntickedBeforeOrAfterTheScanIsUntouched) {
   }
   EXPECT_EQ(Scan(options, folders_).FileCount(), profiles.AllTraces().size() - spared.size());
 
-  fixall(Scan({}, folders_), options);
+  const Findings findings = Scan({}, folders_);
+  const FixResult fixed = fixall(findings, options);
   EXPECT_EQ(Present(spared), spared);
   EXPECT_EQ(Present(profiles.AllTraces()).size(), spared.size());
+  // Found and kept is left, as is the URL cache without its clearing.
+  EXPECT_EQ(fixed.outcome.left, spared.size() + findings.cached_addresses.size());
+  EXPECT_EQ(fixed.outcome.removed + fixed.outcome.left, findings.Count());
 }
 
 TEST_F(Engine, AFileInUseStaysAndADatabaseKeepsItsJournal) {
@@ -171,6 +176,53 @@ TEST_F(Engine, UnknownBaseFoldersDoNotTurnIntoTheRoot) {
   EXPECT_EQ(findings.FileCount(), 0u);
   EXPECT_TRUE(findings[Source::kChrome].browser_missing);
   EXPECT_TRUE(findings[Source::kOpera].browser_missing);
+}
+
+win::Result<win::Process> StartCommand(const wchar_t* arguments) {
+  return win::StartProgram(win::WindowsProgram(L"cmd.exe"),
+                           {.raw_arguments = arguments, .show = SW_HIDE});
+}
+
+// It waits for a file that never comes.
+win::Result<win::Process> StartHanging() {
+  return win::StartProgram(L"C:\\Tests\\privacy_fake_browser.exe", {.arguments = {L"C:\\nowhere"}});
+}
+
+TEST(TrackClearing, HasClearedOnlyWhenItEndedWellInTime) {
+  const auto always = [] { return true; };
+  EXPECT_TRUE(TrackClearing(StartCommand(L"/c exit 0")).HasCleared(always));
+  EXPECT_FALSE(TrackClearing(StartCommand(L"/c exit 3")).HasCleared(always));
+  EXPECT_FALSE(TrackClearing().HasCleared(always)) << "none started";
+
+  TrackClearing hanging(StartHanging(), 300);
+  const ULONGLONG start = GetTickCount64();
+  EXPECT_FALSE(hanging.HasCleared(always));
+  EXPECT_GE(GetTickCount64() - start, 250u);
+  EXPECT_LT(GetTickCount64() - start, 5000u);
+
+  int asked = 0;
+  EXPECT_FALSE(TrackClearing(StartHanging()).HasCleared([&] { return ++asked < 3; }));
+  EXPECT_EQ(asked, 3);
+  support::Must(win::TerminateProcesses(L"privacy_fake_browser.exe", INFINITE));
+}
+
+TEST(TrackClearing, TheUrlCacheCountsAsRemovedOnlyWhenItsClearingHasRun) {
+  Findings findings;
+  findings.cached_addresses = {L"http://a.example/", L"http://b.example/"};
+  const struct {
+    const wchar_t* command;  // None started without one.
+    Options options;
+    uint64_t removed;
+  } kCases[] = {{L"/c exit 0", {}, 2},
+                {L"/c exit 1", {}, 0},
+                {nullptr, {}, 0},
+                {L"/c exit 0", Without({Option::kWindows}), 0}};
+  for (const auto& [command, options, removed] : kCases) {
+    TrackClearing clearing = command ? TrackClearing(StartCommand(command)) : TrackClearing();
+    const FixResult fixed = fixall(findings, options, std::move(clearing));
+    EXPECT_EQ(fixed.outcome.removed, removed) << (command ? command : L"none");
+    EXPECT_EQ(fixed.outcome.left, 2 - removed);
+  }
 }
 
 TEST(Figures, HaveNoLimitAndRoundToHundredths) {

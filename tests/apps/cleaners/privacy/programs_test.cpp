@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <wininet.h>
 
 #include <algorithm>
 
@@ -119,8 +120,9 @@ TEST_F(Programs, ShowsThePagesAndCleansWhatIsStillTicked) {
   app.WaitWindowWith(Text::ProcessingPleaseWait).Screenshot(L"tracewipe-processing");
   Names spared = profiles_.traces(Source::kChrome);
   spared.push_back(profiles_.Trace(L"cookies.sqlite"));
-  main.WaitText(win::Format(L"Privacy Cleaner - {} file(s) deleted",
-                            profiles_.AllTraces().size() - spared.size()));
+  // What was found and spared is not removed, and so is the bin, unticked after the scan.
+  main.WaitText(win::Format(L"Privacy Cleaner - {} file(s) deleted, {} not removed",
+                            profiles_.AllTraces().size() - spared.size(), spared.size() + 1));
   main.Screenshot(L"tracewipe-cleaned");
   EXPECT_EQ(Present(profiles_.AllTraces()), spared);
   EXPECT_EQ(Present(profiles_.treasures()), profiles_.treasures());
@@ -189,17 +191,36 @@ TEST_F(Programs, AnEarlyUnattendedFixWaitsForTheScanAndEndsTheBrowsers) {
   EXPECT_TRUE(app.IsRunning());
 }
 
-TEST_F(Programs, AFixCountsAFileInUseAsLeftNotAsFixed) {
+// An entry of Internet Explorer's URL cache, for as long as it lives.
+class CachedAddress {
+ public:
+  explicit CachedAddress(const wchar_t* address) : address_(address) {
+    wchar_t file[MAX_PATH];
+    support::Must(win::Status::Of(CreateUrlCacheEntryW(address, 0, L"htm", file, 0)));
+    support::Must(win::Status::Of(CommitUrlCacheEntryW(address, file, {}, {}, NORMAL_CACHE_ENTRY,
+                                                       nullptr, 0, nullptr, nullptr)));
+  }
+  ~CachedAddress() { DeleteUrlCacheEntryW(address_); }
+
+ private:
+  const wchar_t* address_;
+};
+
+TEST_F(Programs, AFixCountsAFileInUseAndAnUnclearedUrlCacheAsLeftNotAsFixed) {
   const std::wstring cookies = profiles_.Trace(L"cookies.sqlite");
+  const CachedAddress cached(L"http://a.example/");
   const support::App app(L"tracewipe-quiet");
-  WaitUntil([&] { return one_click::kPrivacyCount.Is(count_); }, "the final count");
+  const std::wstring count = std::to_wstring(profiles_.AllTraces().size() + 1);
+  WaitUntil([&] { return one_click::kPrivacyCount.Is(count); }, "the final count");
   const support::HeldOpen held(cookies);
   kChannel.SendFix();
   WaitUntil([] { return one_click::kPrivacyFixState.Is(one_click::kDone); }, "the fix is done");
 
+  // Here Internet Explorer's clearing, which alone empties the cache, cannot run.
+  EXPECT_TRUE(seams_.Launched(L"InetCpl.cpl,ClearMyTracksByProcess 4319"));
   const auto outcome = kChannel.ReadOutcome();
   ASSERT_TRUE(outcome);
-  EXPECT_EQ(outcome->left, 1u);
+  EXPECT_EQ(outcome->left, 2u);
   EXPECT_EQ(outcome->removed + 1, profiles_.AllTraces().size());
   EXPECT_EQ(Present(profiles_.AllTraces()), Names{cookies});
   EXPECT_TRUE(app.IsRunning());
@@ -240,6 +261,13 @@ TEST(CleanComputer, ShowsNoRisks) {
   EXPECT_FALSE(main.Has(Text::PrivacyRisksExist));
   EXPECT_FALSE(main.Find(L"Google Chrome").IsEnabled());
   main.Screenshot(L"tracewipe-clean");
+  // This build's share page has a title bar of its own, and no band heading or close mark.
+  main.Find(Text::LikeIt).Click();
+  const Window share = app.WaitWindowWith(Text::RateHeading);
+  EXPECT_FALSE(share.Has(L"X"));
+  share.Screenshot(L"tracewipe-share");
+  share.Find(Text::Ok).Click();
+  share.WaitGone();
 
   // The glossy style 3: grey at rest, light blue under the pointer and a deeper blue pressed.
   const Window settings = main.Find(Text::Settings);

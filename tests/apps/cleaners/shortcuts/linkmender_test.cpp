@@ -166,6 +166,28 @@ TEST_F(LinkmenderTest, AnOrderedFixCountsOnlyWhatWentAndSaysWhatItLeft) {
   EXPECT_TRUE(win::Exists(held));
 }
 
+TEST_F(LinkmenderTest, AnOrderedFixOfNothingTickedLeavesAllThatWasFound) {
+  const support::ExtraDrive drive;
+  const Names found = {PlantShortcut(drive / L"a.lnk", kGone),
+                       PlantShortcut(drive / L"b.lnk", kGone)};
+  ExceptDriveC();
+  support::App app(L"linkmender-quiet");
+  support::WaitUntil([] { return kShortcuts.IsDone(); }, "the scan is done");
+  kShortcuts.SendShow();
+  const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
+  const Window list = window.ListView();
+  for (const int row : {0, 1}) list.SetRowChecked(row, false);
+  window.Find(Text::Ok).Click();
+
+  kShortcuts.SendFix();
+  EXPECT_EQ(app.WaitExit(), one_click::kExitPartlyFixed);
+  const auto outcome = kShortcuts.ReadOutcome();
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->removed, 0u);
+  EXPECT_EQ(outcome->left, 2u);
+  for (const auto& path : found) EXPECT_TRUE(win::Exists(path)) << testing::PrintToString(path);
+}
+
 TEST_F(LinkmenderTest, RecyclesTheTickedShortcutsAndEnds) {
   const support::ExtraDrive drive;
   const std::wstring ticked = PlantShortcut(drive / L"Desktop\\Game.lnk", kGone);
@@ -250,9 +272,11 @@ TEST_F(LinkmenderTest, AFixInMidScanRemovesNothing) {
   support::App app(L"linkmender-quiet");
   support::WaitUntil([] { return one_click::kShortcutCount.Read() == L"1"; }, "it is found");
   kShortcuts.SendFix();
-  EXPECT_EQ(app.WaitExit(), 0u);
-  // How far the scan came depends on the machine.
-  EXPECT_EQ(win::Exists(broken), !kShortcuts.IsDone());
+  const DWORD exit_code = app.WaitExit();
+  // How far the scan came depends on the machine. What it had found stays, and is left.
+  const bool scanned = kShortcuts.IsDone();
+  EXPECT_EQ(win::Exists(broken), !scanned);
+  EXPECT_EQ(exit_code, scanned ? 0u : DWORD{one_click::kExitPartlyFixed});
   EXPECT_EQ(one_click::kWindowState.Read(L""), L"NORM");
 }
 

@@ -1,5 +1,7 @@
 #include "apps/cleaners/privacy/engine/fix.h"
 
+#include <algorithm>
+
 #include "apps/cleaners/privacy/engine/recent_lists.h"
 #include "win/exists.h"
 #include "win/file.h"
@@ -52,8 +54,7 @@ void DeleteFiles(const Findings& findings, const Options& options,
           outcome.bytes_removed += trace.bytes;
         }
         // The scan's count of risks leaves the media player's files out.
-        if (collector.source == Source::kMediaPlayer) continue;
-        ++(removal.gone() ? outcome.removed : outcome.left);
+        if (collector.source != Source::kMediaPlayer && removal.gone()) ++outcome.removed;
       }
     }
   }
@@ -66,34 +67,56 @@ bool IsInTheWay(common::Browser browser, const Options& options) {
          win::IsProcessRunning(common::InfoOf(browser).process);
 }
 
-void StartClearingTracks() {
+TrackClearing TrackClearing::Start() {
   const std::wstring program = win::WindowsProgram(L"RunDll32.exe");
   const win::StartOptions options = {.raw_arguments = kClearTracks};
   if (win::seam::UnderWine()) {
-    // There the entry point is a stub that crashes.
     win::seam::Record(win::seam::kLaunchLog, program + L' ' + options.raw_arguments);
-    return;
+    return {};
   }
-  win::StartProgram(program, options).status().Ignore();
+  return TrackClearing(win::StartProgram(program, options));
 }
 
-FixResult fixall(const Findings& findings, const Options& options, HWND owner,
-                 const std::function<bool()>& keep_going) {
+TrackClearing::TrackClearing(win::Result<win::Process> process, DWORD patience_ms)
+    : deadline_(GetTickCount64() + patience_ms) {
+  if (process) process_.emplace(std::move(*process));
+}
+
+bool TrackClearing::HasCleared(const std::function<bool()>& keep_going) {
+  constexpr DWORD kSliceMs = 50;
+  if (!process_) return false;
+  while (!process_->Wait(0)) {
+    const ULONGLONG now = GetTickCount64();
+    if (now >= deadline_ || !keep_going()) return false;
+    process_->Wait(static_cast<DWORD>(std::min<ULONGLONG>(deadline_ - now, kSliceMs)));
+  }
+  return process_->ExitCode().value_or(STILL_ACTIVE) == 0;
+}
+
+FixResult fixall(const Findings& findings, const Options& options, TrackClearing clearing,
+                 HWND owner, const std::function<bool()>& keep_going) {
   FixResult result;
-  DeleteFiles(findings, options, keep_going, result);
-  if (!keep_going()) return result;
   common::one_click::FixOutcome& outcome = result.outcome;
-  if (options[Option::kWindows]) outcome.removed += findings.cached_addresses.size();
+  const auto finish = [&] {
+    // All that was found and did not go is left, also when the run is cut short.
+    outcome.left = findings.Count() - outcome.removed;
+    return result;
+  };
+  DeleteFiles(findings, options, keep_going, result);
+  if (!keep_going()) return finish();
+  if (options[Option::kWindows] && clearing.HasCleared(keep_going)) {
+    outcome.removed += findings.cached_addresses.size();
+  }
   if (options[Option::kCommonDialogs]) DeleteDialogMRU(options);
   if (options[Option::kPaint]) DeletePaintMRU();
   if (options[Option::kRecycleBin]) {
     const bool emptied = win::EmptyRecycleBinWithProgress(owner).ok();
-    if (findings.counts_recycle_bin) {
-      (emptied ? outcome.removed : outcome.left) += findings.recycle_bin.items;
-      if (emptied) outcome.bytes_removed += findings.recycle_bin.bytes;
+    if (findings.counts_recycle_bin && emptied) {
+      outcome.removed += findings.recycle_bin.items;
+      outcome.bytes_removed += findings.recycle_bin.bytes;
     }
   }
-  return result;
+  return finish();
 }
 
 }  // namespace privacy

@@ -162,12 +162,12 @@ void frmPrincipal::runfix() {
     results_.EnableCleaning(true);
   });
   if (!ClearBrowsersAway() || !Alive()) return;
-  if (options_[Option::kWindows]) StartClearingTracks();
+  TrackClearing clearing = options_[Option::kWindows] ? TrackClearing::Start() : TrackClearing();
   if (!quiet()) common::ShowProcessingWindow(hwnd());
   if (!Alive()) return;
 
   ui::Pump pump;
-  const FixResult fixed = fixall(findings_, options_, hwnd(), [&] {
+  const FixResult fixed = fixall(findings_, options_, std::move(clearing), hwnd(), [&] {
     pump.Poll();
     return Alive();
   });

@@ -1,0 +1,20 @@
+#include "common/not_recyclable.h"
+
+#include "ui/dialogs.h"
+
+namespace common {
+
+std::wstring WhyNotRecyclable(win::Status why) {
+  if (why.code() == ERROR_FILENAME_EXCED_RANGE) return L"Its path is too long.";
+  if (why.code() == ERROR_INVALID_NAME) return L"It has a name that the Recycle Bin cannot take.";
+  return why.Text();
+}
+
+bool AskToDestroy(const ui::Form& owner, const std::wstring& path, win::Status why) {
+  const std::wstring question = L"This file cannot be moved to the Recycle Bin. " +
+                                WhyNotRecyclable(why) + L"\r\n\r\n" + path +
+                                L"\r\n\r\nDelete it permanently?";
+  return ui::ShowMessage(&owner, question, MB_YESNO | MB_ICONWARNING, L"Confirm") == IDYES;
+}
+
+}  // namespace common

@@ -1,0 +1,16 @@
+// What the user is told of a file that the recycle bin cannot take, by every program that recycles.
+#pragma once
+
+#include <string>
+
+#include "ui/form.h"
+#include "win/status.h"
+
+namespace common {
+
+// "Its path is too long.", or the system's own words.
+std::wstring WhyNotRecyclable(win::Status why);
+// Whether the user lets it be deleted for good instead.
+bool AskToDestroy(const ui::Form& owner, const std::wstring& path, win::Status why);
+
+}  // namespace common
