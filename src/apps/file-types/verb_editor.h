@@ -40,12 +40,9 @@ class VerbEditor : public ui::Panel {
                       .columns = {{Text::FileTypeName, ui::ToTwips(142)},
                                   {Text::CommandLine},
                                   {RegistryKeyHeading(), ui::ToTwips(212)}}}};
-  ui::Label text_label_{
-      *this, {.at = ui::Px(16, 378, 100, 22), .text = Text::FileTypeName, .middle = true}};
-  ui::Edit text_{*this, {.at = ui::Px(120, 378, 520, 22)}};
-  ui::Label command_label_{
-      *this, {.at = ui::Px(16, 410, 100, 22), .text = Text::CommandLine, .middle = true}};
-  ui::Edit command_{*this, {.at = ui::Px(120, 410, 520, 22)}};
+  // The list's column headings name the two boxes, which have no captions of their own.
+  ui::Edit text_{*this, {.at = ui::Px(16, 378, 624, 22)}};
+  ui::Edit command_{*this, {.at = ui::Px(16, 410, 624, 22)}};
   Button browse_{*this, {.at = ui::Px(648, 407, 96, 28), .text = Text::Select}};
   Button delete_{*this, {.at = footer_.ButtonAt(208), .text = Text::Delete}};
   Button save_{*this, {.at = footer_.ButtonAt(104), .text = Text::Edit, .primary = true}};

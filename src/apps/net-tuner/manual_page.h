@@ -39,14 +39,7 @@ class ManualPage : public ui::Panel {
   ui::Frame system_{*this, {.at = ui::Px(15, 44, 548, 302), .text = Text::SystemOptimize}};
   ui::Label recommended_{
       system_, {.at = ui::Px(12, 26, 256, 16), .text = Text::Recommended, .color = ui::kMutedInk}};
-  ui::Label advanced_{
-      system_,
-      {.at = ui::Px(280, 26, 256, 16), .text = L"Memory and file system", .color = ui::kMutedInk}};
   ui::Frame network_{*this, {.at = ui::Px(571, 44, 252, 302), .text = Text::NetworkOptimize}};
-  ui::Label preset_{network_,
-                    {.at = ui::Px(12, 26, 228, 16),
-                     .text = L"Preset for your connection type",
-                     .color = ui::kMutedInk}};
   std::array<Row, kTweakCount> rows_;
 };
 

@@ -6,7 +6,6 @@
 
 #include "apps/net-tuner/manual_page.h"
 #include "art/net-tuner.h"
-#include "art/tools.h"
 #include "common/suite.h"
 #include "controls/keyboard_stop.h"
 #include "controls/link_label/link_label.h"
@@ -50,11 +49,9 @@ class RegVorlen_SpeedSystemForm : public ui::Form {
   Mode mode_ = Mode::kAutomatic;
   bool applied_ = false;
 
+  // The top band carries only its two names.
   ui::HeaderBand header_{*this,
-                         {.icon = art::tools::kNetlift,
-                          .title = common::kSuiteName,
-                          .subtitle = L"netlift",
-                          .reserved = 80}};
+                         {.title = common::kSuiteName, .subtitle = L"netlift", .reserved = 80}};
   ui::Footer footer_{*this};
   ui::Shape outline_{*this, {.at = ui::Px(0, 0, 840, 484), .border = ui::kAccentDark}};
 

@@ -3,7 +3,6 @@
 
 #include "apps/uninstaller/reports.h"
 #include "apps/uninstaller/widgets.h"
-#include "art/tools.h"
 #include "common/addresses.h"
 #include "controls/link_label/link_label.h"
 #include "ui/buttons.h"
@@ -33,7 +32,7 @@ class AboutBox : public ui::Form {
   ui::Element* ElementAt(POINT at) override;
 
  private:
-  ui::HeaderBand header_{*this, {.icon = art::tools::kAppevict, .title = kProductTitle}};
+  ui::HeaderBand header_{*this, {.title = kProductTitle}};
   controls::LinkLabel web_{*this,
                            {.at = ui::Px(16, 88, 200, 18),
                             .text = common::addresses::kMakerWebText,

@@ -37,8 +37,13 @@ TEST_F(Games, AreAddedRemovedAndOptimizedByHand) {
   const App app(L"playlift");
   const Window main = app.WaitWindow(Text::PlayliftTitle);
   main.Screenshot(L"playlift-loading");
-  main.Find(L"Sample processor");
-  main.FindContaining(L"Total Memory: ");
+  // The facts stand in a fixed order; the six display lines that the file lacks stay empty
+  // between the memory and the computer.
+  const int processor = main.Find(L"Sample processor").Bounds().top;
+  const int memory = main.FindContaining(L"Total Memory: ").Bounds().top;
+  const int pitch = memory - processor;
+  EXPECT_GT(pitch, 0);
+  EXPECT_EQ(main.FindContaining(L"Computer: ").Bounds().top, memory + 7 * pitch);
   main.Find(L"Issues: 1");
 
   main.Find(Text::Remove).Click();
@@ -47,7 +52,9 @@ TEST_F(Games, AreAddedRemovedAndOptimizedByHand) {
   app.AnswerFileDialog(kGame);
   main.Find(L"Skyrider~").Click();
   main.Screenshot(L"playlift-games");
-  EXPECT_EQ(main.Find(L"Skyrider~").Bounds().top, main.Find(L"Gone").Bounds().top);
+  // The first column holds all three games, one under the other.
+  EXPECT_EQ(main.Find(L"Skyrider~").Bounds().left, main.Find(L"Gone").Bounds().left);
+  EXPECT_GT(main.Find(L"Skyrider~").Bounds().top, main.Find(L"playlift").Bounds().top);
   main.Find(L"playlift").Click();
   main.Press(VK_UP);
   main.Find(Text::Remove).Click();
@@ -93,7 +100,7 @@ TEST_F(Games, TheListIsATabStopOnlyWhileItHoldsAGame) {
   support::WaitUntil([&] { return !main.Has(L"Skyrider~"); }, "the game chosen by key is removed");
 }
 
-TEST_F(Games, ALongListTakesMoreRowsAndStaysInView) {
+TEST_F(Games, ALongListFillsAColumnBeforeTheNextAndStaysInView) {
   std::string lines;
   for (const char* title : {"Warlords", "Mazeworks", "Racer", "Golf", "WorldOfMoss", "MegaWorms",
                             "Tactics", "Pinball", "Chess"}) {
@@ -106,7 +113,10 @@ TEST_F(Games, ALongListTakesMoreRowsAndStaysInView) {
   last.Click();
   main.Screenshot(L"playlift-many-games");
   EXPECT_LT(last.Bounds().right, Window(last.hwnd()).Bounds().right);
-  EXPECT_GT(main.Find(L"Mazework~").Bounds().top, main.Find(L"Warlords").Bounds().top);
+  // Three games fill a column; the fourth starts the next one at the top.
+  EXPECT_GT(main.Find(L"Racer").Bounds().top, main.Find(L"Mazework~").Bounds().top);
+  EXPECT_EQ(main.Find(L"Golf").Bounds().top, main.Find(L"Warlords").Bounds().top);
+  EXPECT_GT(main.Find(L"Golf").Bounds().left, main.Find(L"Racer").Bounds().left);
 }
 
 TEST_F(Games, AutomaticModeStopsServicesEndsHogsAndStartsTheGame) {

@@ -109,6 +109,13 @@ TEST_F(Netlift, TunesAutomaticallyResetsAndOffersARestart) {
   const App app(L"netlift");
   const Window window = app.WaitWindow(L"PC Vorlen 2014 - netlift");
   window.Screenshot(L"netlift-choice");
+  // The top band holds its two names and no tile: where a tile's white rim would stand, left of
+  // the names, the band's own teal shows.
+  const RECT frame = window.Bounds();
+  const HDC screen = GetDC(nullptr);
+  const COLORREF band = GetPixel(screen, frame.left + 15, frame.top + 36);
+  ReleaseDC(nullptr, screen);
+  EXPECT_LT(GetRValue(band), 100) << std::hex << band;
   // By keyboard alone as far as the first message.
   window.Press(VK_RETURN);
   EXPECT_FALSE(window.Has(Text::AutoOptimize));

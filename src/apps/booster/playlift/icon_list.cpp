@@ -4,6 +4,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "ui/font.h"
+#include "ui/look.h"
+
 namespace booster {
 namespace {
 
@@ -11,6 +14,9 @@ namespace {
 constexpr ui::Box kFirstIcon{360, 0, 480, 480};
 constexpr int kCaptionWidth = 1215;
 constexpr int kCaptionHeight = 225;
+
+constexpr float kCaptionPoints = 8.25f;
+constexpr float kSmallestCaptionPoints = 6.75f;
 
 constexpr int kIndexTooHigh = 100;
 constexpr int kIndexTooLow = 101;
@@ -25,10 +31,20 @@ bool Lv::Caption::HitTest(POINT at) const {
   return std::abs(ui::ToTwips(at.x) - kCaptionWidth / 2) <= kColumnPitch / 2;
 }
 
+void Lv::Caption::SetText(const ui::Caption& text) {
+  Label::SetText(text);
+  ui::Font fitting = ui::Trebuchet(kCaptionPoints);
+  while (fitting.points > kSmallestCaptionPoints &&
+         ui::MeasureText(this->text(), fitting, DT_SINGLELINE).cx > ui::ToPixels(kColumnPitch)) {
+    fitting.points -= 0.75f;
+  }
+  SetFont(fitting);
+}
+
 Lv::Place::Place(Lv& list, const ui::Box& at)
     : picture(list, {.at = at, .fit = ui::Picture::Fit::kStretch}),
       caption(list, {.at = CaptionBox(at),
-                     .font = {.face = L"Trebuchet MS"},
+                     .font = ui::Trebuchet(kCaptionPoints),
                      .color = list.color_,
                      .align = ui::Align::kCenter,
                      .overflow = ui::Overflow::kEllipsis}) {}

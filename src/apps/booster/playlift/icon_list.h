@@ -79,6 +79,9 @@ class Lv : public ui::Panel {
   class Caption : public ui::Label {
    public:
     using Label::Label;
+    // A text wider than a column is drawn a little smaller, so that it does not run into the
+    // captions of the next columns.
+    void SetText(const ui::Caption& text) override;
 
    protected:
     bool HitTest(POINT at) const override;

@@ -84,10 +84,9 @@ HardwareBox::HardwareBox(ui::Container& parent, const ui::Box& at)
 }
 
 void HardwareBox::Fill() {
-  HardwareLines facts = QueryHardwareFacts(common::LoadListFile(win::InProgramFolder(L"dis.tmv")));
-  // The empty lines go last, so that they leave no gaps.
-  std::stable_partition(facts.begin(), facts.end(),
-                        [](const std::wstring& fact) { return !fact.empty(); });
+  // Each fact keeps its own line, also when the display program left it empty.
+  const HardwareLines facts =
+      QueryHardwareFacts(common::LoadListFile(win::InProgramFolder(L"dis.tmv")));
   const int pitch = (client_size().cy - kBandHeight - 1) / facts.size();
   for (const std::wstring& fact : facts) {
     const int top = kBandHeight + pitch * lines_.size();
@@ -124,12 +123,9 @@ GamesBox::GamesBox(ui::Container& parent, const ui::Box& at)
   icons_.DblClick = [this] { Chosen(games_[icons_.ListIndex()]); };
 }
 
-// The list fills column by column, so it is left only the height of the rows that the games need.
+// The list fills each column from the top before it starts the next.
 void GamesBox::ShowGames() {
-  const int columns = icons_.bounds().width / Lv::kColumnPitch;
-  const int rows = (static_cast<int>(games_.size()) + columns - 1) / columns;
   icons_.Clear();
-  icons_.SetOpenSpace(std::max(0, icons_.bounds().height - rows * Lv::kRowPitch));
   for (size_t i = 0; i < games_.size(); ++i) {
     icons_.AddItem(common::ProgramIcon(games_[i].path).get(), games_[i].Caption());
   }

@@ -52,7 +52,8 @@ bool CleanerWindow::AskForNewScan() {
 
 ui::Box CleanerWindow::PageArea(int left) const {
   const SIZE size = client_size();
-  constexpr int kTop = ui::kHeaderHeight + kMargin;
+  // The pages begin right under the banner, 1080 twips down.
+  constexpr int kTop = ui::kHeaderHeight;
   return ui::Px(kMargin + left, kTop, size.cx - 2 * kMargin - left,
                 size.cy - kTop - kMargin - kFooterHeight);
 }

@@ -26,7 +26,8 @@ class CleanerWindow : public ui::Form {
 
   explicit CleanerWindow(const Args& args);
 
-  // Between the banner and the footer, with the usual margin, and `left` more pixels kept clear.
+  // From the banner down to the footer, with the usual margin at the sides and bottom, and `left`
+  // more pixels kept clear.
   ui::Box PageArea(int left = 0) const;
 
   // Asks whether to discard the scan that has ended, and does so.

@@ -1,5 +1,6 @@
 #include "apps/cleaners/frame/result_page.h"
 
+#include "apps/cleaners/frame/scan_page.h"
 #include "common/language.h"
 #include "common/not_recyclable.h"
 #include "ui/dialogs.h"
@@ -16,7 +17,8 @@ using ui::kButtonHeight;
 using ui::kGap;
 using ui::Px;
 
-constexpr int kListTop = kButtonHeight + kGap;
+// The owner's row and the bottom row lie under the list.
+constexpr int kListBelow = 2 * (kButtonHeight + kGap);
 constexpr int kBarWidth = 96;
 // The owner's buttons take this much of the bottom row.
 constexpr int kButtonsWidth = 264;
@@ -60,8 +62,7 @@ ResultPage::ResultPage(ui::Container& parent, ui::Box at, Findings& findings,
                        const FindingList::Look& look)
     : Panel(parent, {.at = at, .back = ui::kWhite, .visible = false}),
       findings_(findings),
-      list_(*this, Px(0, kListTop, client_size().cx, client_size().cy - 2 * kListTop), findings,
-            look, FindingList::Role::kResults),
+      list_(*this, ListArea(*this, kListBelow), findings, look, FindingList::Role::kResults),
       bar_(*this, {.at = ProgressLine(0, kBarWidth),
                    .look = {.text_style = 0},
                    .value = 0,
@@ -75,6 +76,10 @@ ResultPage::ResultPage(ui::Container& parent, ui::Box at, Findings& findings,
 ui::Box ResultPage::ProgressLine(int left, int width) const {
   constexpr int kHeight = 16;
   return Px(left, client_size().cy - (kButtonHeight + kHeight) / 2, width, kHeight);
+}
+
+ui::Box ResultPage::RowAt(int left, int width) const {
+  return Px(left, client_size().cy - kListBelow + kGap, width, kButtonHeight);
 }
 
 ui::Box ResultPage::ButtonAt(int from_right, int width) const {

@@ -1,5 +1,5 @@
 // The page of results, which also runs their removal and shows its progress. Its owner fills the
-// row above the list and the row of buttons below it.
+// two rows below the list.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +22,8 @@ class ResultPage : public ui::Panel {
   ResultPage(ui::Container& parent, ui::Box at, Findings& findings, const FindingList::Look& look);
 
   FindingList& list() { return list_; }
+  // In the row between the list and the bottom row.
+  ui::Box RowAt(int left, int width) const;
   // In the bottom row, `from_right` pixels from its end.
   ui::Box ButtonAt(int from_right, int width) const;
 

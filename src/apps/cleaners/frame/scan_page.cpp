@@ -13,13 +13,15 @@ using ui::Px;
 
 constexpr int kStripHeight = 60;
 constexpr int kCounterWidth = 180;
-constexpr int kListTop = kStripHeight + kGap;
+// The list stands at the top of the page, and the counters between it and the buttons.
+constexpr int kStripAbove = kStripHeight + kGap + kButtonHeight;
 
 // In the order of Scan::State.
 constexpr Text kMainButtonTexts[] = {Text::StartScan, Text::Pause, Text::Resume, Text::NewScan};
 
 ui::Box CounterAt(SIZE page, int place) {
-  return Px(page.cx * (1 + 2 * place) / 4 - kCounterWidth / 2, 6, kCounterWidth, 48);
+  return Px(page.cx * (1 + 2 * place) / 4 - kCounterWidth / 2, page.cy - kStripAbove + 6,
+            kCounterWidth, 48);
 }
 
 }  // namespace
@@ -43,25 +45,36 @@ void Counter::SetVisible(bool visible) {
 }
 
 ScanPage::ScanPage(ui::Container& parent, ui::Box at, Scan& scan, const FindingList::Look& look,
-                   const ui::Caption& found_caption, int more_buttons)
+                   const ui::Caption& found_caption, int more_buttons,
+                   const controls::skin::Look& main_look)
     : Panel(parent, {.at = at, .back = ui::kWhite, .visible = false}),
       scan_(scan),
-      strip_(*this, {.at = Px(0, 0, client_size().cx, kStripHeight), .fill = ui::kAccentPale}),
+      strip_(*this, {.at = StripArea(), .fill = ui::kAccentPale}),
       folders_(*this, CounterAt(client_size(), 0), Text::ScannedFolders, ui::kAccent),
       found_(*this, CounterAt(client_size(), 1), found_caption, ui::kWarningOrange),
-      list_(*this,
-            Px(0, kListTop, client_size().cx, client_size().cy - kListTop - kGap - kButtonHeight),
-            scan.findings(), look, FindingList::Role::kLive),
+      list_(*this, ListArea(*this, kStripAbove + kGap), scan.findings(), look,
+            FindingList::Role::kLive),
       main_button_(*this, {.at = ButtonAt(more_buttons),
                            .text = Text::StartScan,
                            .font = ui::kBoldFont,
-                           .look = ScanButtonLook()}),
+                           .look = main_look}),
       status_(*this,
               {.at = {0, main_button_.bounds().top, main_button_.bounds().left - ui::ToTwips(kGap),
                       main_button_.bounds().height},
                .color = ui::kMutedInk,
                .middle = true,
                .overflow = ui::Overflow::kPathEllipsis}) {}
+
+ui::Box ListArea(const ui::Panel& page, int below) {
+  constexpr int kTop = 40;
+  const SIZE size = page.client_size();
+  return {0, kTop, ui::ToTwips(size.cx), ui::ToTwips(size.cy - below) - kTop};
+}
+
+ui::Box ScanPage::StripArea() const {
+  const SIZE page = client_size();
+  return Px(0, page.cy - kStripAbove, page.cx, kStripHeight);
+}
 
 ui::Box ScanPage::ButtonAt(int place) const {
   const SIZE page = client_size();

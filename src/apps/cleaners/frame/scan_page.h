@@ -13,6 +13,9 @@ namespace cleaners {
 // The folder being walked, or that the scan is held or has ended.
 std::wstring ScanStatusText(const Scan& scan);
 
+// A page's list: 40 twips from its top, down to `below` pixels above its bottom.
+ui::Box ListArea(const ui::Panel& page, int below);
+
 // A number with its caption under it.
 class Counter {
  public:
@@ -30,11 +33,15 @@ class ScanPage : public ui::Panel {
  public:
   static constexpr int kButtonWidth = 112;
 
-  // Its owner may put `more_buttons` to the right of the main one.
+  // Its owner may put `more_buttons` to the right of the main one, and give the main one the look
+  // of a cleaner's large scan button where no other button has it.
   ScanPage(ui::Container& parent, ui::Box at, Scan& scan, const FindingList::Look& look,
-           const ui::Caption& found_caption, int more_buttons = 0);
+           const ui::Caption& found_caption, int more_buttons = 0,
+           const controls::skin::Look& main_look = ScanButtonLook());
 
   void Update();
+  // The band of the counters, below the list.
+  ui::Box StripArea() const;
   // Places in the bottom row, counted from the right.
   ui::Box ButtonAt(int place) const;
   // Start Scan, Pause, Resume or New Scan, by the state of the scan.

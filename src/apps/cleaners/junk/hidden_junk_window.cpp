@@ -54,12 +54,12 @@ HiddenJunkWindow::HiddenJunkWindow()
       size_(summary_, 140, TextOf(Text::Size) + L":"),
       result_page_(*this, kJunkPageArea, scan_.findings(), ListLook()),
       all_(result_page_,
-           [] {
-             OlderButton::Args all = OlderLook(Px(0, 0, 72, kButtonHeight), Text::All);
+           [this] {
+             OlderButton::Args all = OlderLook(result_page_.RowAt(0, 72), Text::All);
              all.check_box_mode = all.value = true;
              return all;
            }()),
-      status_(result_page_, {.at = Px(88, 0, result_page_.client_size().cx - 88, kButtonHeight),
+      status_(result_page_, {.at = result_page_.RowAt(88, result_page_.client_size().cx - 88),
                              .color = ui::kMutedInk,
                              .middle = true,
                              .overflow = ui::Overflow::kPathEllipsis}),

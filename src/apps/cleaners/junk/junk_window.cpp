@@ -28,10 +28,11 @@ FindingList::Look LiveLook() {
           .icon = art::cleaners::kJunkFile};
 }
 
+// 1500, 3000 and 6000 twips: wider than the list, which then scrolls.
 FindingList::Look ResultLook() {
-  return {.columns = {{Field::kSize, Text::Size, 128},
-                      {Field::kName, Text::ResultFileName, 184},
-                      {Field::kFolder, Text::ResultPath}},
+  return {.columns = {{Field::kSize, Text::Size, 100},
+                      {Field::kName, Text::ResultFileName, 200},
+                      {Field::kFolder, Text::ResultPath, 400}},
           .icon = art::cleaners::kJunkFile};
 }
 
@@ -49,18 +50,22 @@ JunkWindow::JunkWindow(bool automatic)
               DrivePanel::Preset::kAllDrives, kFooterHeight),
       tasks_(*this),
       status_page_(*this, kJunkPageArea, L"junkwipe", Text::CleanerStatusDescription),
-      scan_page_(*this, kJunkPageArea, scan_, LiveLook(), Text::JunkFiles, 1),
-      help_(scan_page_, {.at = Px(scan_page_.client_size().cx - 44, 14, 32, 32),
-                         .picture = art::cleaners::kHelp,
-                         .name = L"Help",
-                         .tooltip = L"Help",
-                         .cursor = IDC_HAND}),
+      // The status page's Start Scan is this cleaner's large scan button.
+      scan_page_(*this, kJunkPageArea, scan_, LiveLook(), Text::JunkFiles, 1, SkinLook()),
+      // At the right of the counters' band.
+      help_(scan_page_,
+            {.at = {scan_page_.StripArea().right() - ui::ToTwips(44),
+                    scan_page_.StripArea().top + ui::ToTwips(14), ui::ToTwips(32), ui::ToTwips(32)},
+             .picture = art::cleaners::kHelp,
+             .name = L"Help",
+             .tooltip = L"Help",
+             .cursor = IDC_HAND}),
       // The picture's place has room for the ring round its glyph.
       help_stop_(scan_page_, {.at = help_.bounds(), .text = L"Help"}),
       next_(scan_page_,
             {.at = scan_page_.ButtonAt(0), .text = Text::CleanerNext, .look = SkinLook()}),
       result_page_(*this, kJunkPageArea, scan_.findings(), ResultLook()),
-      all_(result_page_, {.at = Px(6, 4, 160, 24), .text = Text::All}),
+      all_(result_page_, {.at = result_page_.RowAt(6, 160), .text = Text::All}),
       delete_(result_page_, {.at = result_page_.ButtonAt(104, 160),
                              .text = Text::DeleteSelectedFiles,
                              .look = SkinLook()}),

@@ -106,8 +106,9 @@ SettingsPage::SettingsPage(ui::Container& parent, ui::Box at, OptionLists& optio
       exceptions_tab_(*this, TabArea(), Text::ExceptionsInstruction, Text::Remove,
                       options.exceptions),
       other_tab_(*this, {.at = TabArea(), .back = ui::kWhite}),
-      deleting_(other_tab_,
-                {.at = Px(0, 4, WidthOf(other_tab_), 132), .text = Text::DeletingOptions}),
+      other_title_(other_tab_, Title(other_tab_, Text::DeletingOptions)),
+      deleting_(other_tab_, {.at = Px(0, kTitleHeight + 4, WidthOf(other_tab_), 132),
+                             .text = Text::DeletingOptions}),
       recycle_(
           deleting_,
           {.at = Px(16, 30, 400, kBoxHeight), .text = Text::DeleteToRecycleBin, .checked = true}),
@@ -124,9 +125,12 @@ SettingsPage::SettingsPage(ui::Container& parent, ui::Box at, OptionLists& optio
   zero_size_.SetVisible(junk);
   tick_all_.SetVisible(!junk);
   untick_all_.SetVisible(!junk);
+  // The shortcut cleaner's last tab has no title line over its frame.
+  other_title_.SetVisible(junk);
   if (!junk) {
     catalogue_.SetBounds(
         Px(0, 26, WidthOf(types_tab_), HeightOf(types_tab_) - 26 - kGap - kButtonHeight));
+    deleting_.SetBounds(Px(0, 4, WidthOf(other_tab_), 132));
   }
   // The tabs' own frame lies behind their content.
   SetWindowPos(tabs_.hwnd(), other_tab_.hwnd(), 0, 0, 0, 0,

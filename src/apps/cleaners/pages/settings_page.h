@@ -68,6 +68,7 @@ class SettingsPage : public ui::Panel {
   ListTab exceptions_tab_;
 
   ui::Panel other_tab_;
+  ui::Label other_title_;
   ui::Frame deleting_;
   ui::OptionButton recycle_;
   ui::OptionButton permanent_;

@@ -35,6 +35,8 @@ class StatusPage : public ui::Panel {
   ui::Label title_;
   ui::Label description_;
   SkinButton start_;
+  // A heading over the frame, both with the same caption.
+  ui::Label statistics_heading_;
   ui::Frame statistics_;
   Statistic last_scan_;
   controls::KeyboardStop about_stop_;  // Over the first bullet.

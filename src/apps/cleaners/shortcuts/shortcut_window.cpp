@@ -67,20 +67,19 @@ ShortcutWindow::ShortcutWindow(Mode mode)
                      .icon = art::tools::kLinkmender,
                      .title = Text::BrokenShortcutCleaner,
                      .description = Text::ShortcutCleanerHeader,
-                     .opacity = mode == Mode::kHidden ? 0 : kOpacity,
-                     .in_taskbar = mode != Mode::kHidden}),
+                     .opacity = mode == Mode::kHidden ? 0 : kOpacity}),
       mode_(mode),
       remote_(*this, {one_click::kShortcuts, kPollMs, kOpacityOnCommand, hidden()}),
       drives_(*this, DriveArea(), DrivePanel::Preset::kSystemDrive),
       scan_page_(*this, PageArea(), scan_, ListLook(), Text::BrokenShortcut),
       result_page_(*this, PageArea(), scan_.findings(), ListLook()),
       all_(result_page_,
-           [] {
-             OlderButton::Args all = OlderLook(Px(0, 0, 72, kButtonHeight), Text::All);
+           [this] {
+             OlderButton::Args all = OlderLook(result_page_.RowAt(0, 72), Text::All);
              all.check_box_mode = all.value = true;
              return all;
            }()),
-      count_(result_page_, {.at = Px(80, 0, result_page_.client_size().cx - 80, kButtonHeight),
+      count_(result_page_, {.at = result_page_.RowAt(80, result_page_.client_size().cx - 80),
                             .font = ui::kHeadingFont,
                             .color = ui::kAccent,
                             .align = ui::Align::kRight,
@@ -97,6 +96,8 @@ ShortcutWindow::ShortcutWindow(Mode mode)
       minimize_(*this, MinimizeButton(footer_.ButtonAt(kSmallButton, kButtonHeight))),
       close_(*this, OlderLook(footer_.ButtonAt(0, kButtonHeight), L"X")),
       side_bar_(*this, footer_) {
+  // An owned window has no taskbar button, and keeps the title bar that a tool window would lose.
+  if (hidden()) SetOwner(&taskbar_owner_);
   scan_.Progress = [this] { ShowProgress(); };
   scan_.WalkEnded = statistics::AddShortcutWalk;
   remote_.Fix = [this] { RemoveAndExit(Attendance::kOrdered); };

@@ -45,6 +45,7 @@ class ShortcutWindow : public CleanerWindow {
   void RemoveAndExit(Attendance attendance);
 
   Mode mode_;
+  ui::Form taskbar_owner_{{}};  // Never shown.
   OptionLists options_{Cleaner::kShortcuts};
   std::vector<std::wstring> roots_;
   bool full_scan_ = false;

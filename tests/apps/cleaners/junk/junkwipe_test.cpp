@@ -188,17 +188,16 @@ TEST_F(JunkwipeTest, ACustomScanTakesOnlyItsFolder) {
   window.Screenshot(L"junkwipe-scan");
 }
 
-TEST_F(JunkwipeTest, TheScanButtonHasTheToolbarSkinAndTheOtherButtonsTheGlossyOne) {
+TEST_F(JunkwipeTest, TheStatusPagesStartScanHasTheToolbarSkinAndTheOtherButtonsTheGlossyOne) {
   using controls::skin::State;
   const Window window = Start();
   const Window log = window.Find(Text::LogFile);
   support::WaitUntil([&] { return ShowsSkinFace(log, SkinLook(), State::kUp, false); },
                      "a glossy face at rest");
-  window.Find(Text::StartScan).Click();
-  const Window scan = window.Find(Text::NewScan);
-  window.ListView().Focus();
+  // The left panel's Start Scan comes first, the status page's second.
+  const Window scan = window.Find(Text::StartScan, 1);
   support::WaitUntil([&] { return ShowsSkinFace(scan, ScanButtonLook(), State::kUp, false); },
-                     "the scan button's face at rest");
+                     "the large scan button's face at rest");
   scan.Hover();
   support::WaitUntil([&] { return ShowsSkinFace(scan, ScanButtonLook(), State::kUp, true); },
                      "its face under the pointer");
@@ -207,6 +206,13 @@ TEST_F(JunkwipeTest, TheScanButtonHasTheToolbarSkinAndTheOtherButtonsTheGlossyOn
                      "its pressed face");
   scan.Send(WM_LBUTTONUP, 0, MAKELPARAM(-8, -8));  // Let go beyond the button: no click.
   EXPECT_FALSE(app_->HasMessage());
+  EXPECT_TRUE(log.IsVisible());
+
+  scan.Click();
+  const Window main = window.Find(Text::NewScan);
+  window.ListView().Focus();
+  support::WaitUntil([&] { return ShowsSkinFace(main, SkinLook(), State::kUp, false); },
+                     "the scan page's own button glossy");
   EXPECT_TRUE(ShowsSkinFace(window.Find(Text::CleanerNext), SkinLook(), State::kUp, false));
 }
 

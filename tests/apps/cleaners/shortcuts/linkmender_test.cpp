@@ -83,6 +83,10 @@ TEST_F(LinkmenderTest, OnADriveFullOfTrapsTheHiddenBuildRemovesExactlyTheBrokenO
     one_click::kWindowState.Remove();
     kShortcuts.SendShow();
     const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
+    // No taskbar button, yet the interactive build's title bar.
+    EXPECT_NE(GetWindow(window.hwnd(), GW_OWNER), nullptr);
+    EXPECT_EQ(GetWindowLongW(window.hwnd(), GWL_EXSTYLE) & (WS_EX_TOOLWINDOW | WS_EX_APPWINDOW), 0);
+    EXPECT_NE(GetWindowLongW(window.hwnd(), GWL_STYLE) & WS_MINIMIZEBOX, 0);
     window.Screenshot(L"linkmender-quiet");
     window.Find(button).Click();
     ExpectRestoreAskedBeforeItGoes(window);
