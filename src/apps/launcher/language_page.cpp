@@ -42,10 +42,10 @@ class LangForm : public ui::Form {
   }
 
   ui::Label heading_{
-      *this, {.at = {240, 120, 5055, 375}, .font = TrebuchetBold(11.25f), .color = ui::kAccent}};
-  ui::Label translator_{*this, {.at = {240, 510, 5055, 300}, .color = ui::kMutedInk}};
-  ui::ListBox files_{*this, {.at = {240, 840, 5115, 1650}, .items = LanguageFiles()}};
-  ui::Button save_{*this, {.at = {240, 2640, 5115, 375}}};
+      *this, {.at = {360, 120, 4815, 375}, .font = TrebuchetBold(11.25f), .color = ui::kAccent}};
+  ui::Label translator_{*this, {.at = {360, 480, 4815, 375}, .color = ui::kMutedInk}};
+  ui::ListBox files_{*this, {.at = {240, 840, 5055, 1650}, .items = LanguageFiles()}};
+  ui::Button save_{*this, {.at = {240, 2640, 5055, 375}}};
 };
 
 }  // namespace

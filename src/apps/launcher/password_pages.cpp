@@ -85,7 +85,7 @@ class PasswordPage : public ui::Form {
     ui::ShowInformation(this, Text::PasswordDeleted);
   }
 
-  ui::Picture lock_{*this, {.at = {240, 240, 240, 240}, .picture = art::launcher::kLock}};
+  ui::Picture lock_{*this, {.at = {120, 240, 240, 240}, .picture = art::launcher::kLock}};
   ui::Label introduction_{*this,
                           {.at = {600, 240, 5295, 615}, .text = Text::SetPasswordIntroduction}};
   ui::Label first_caption_{*this,

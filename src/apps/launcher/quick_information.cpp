@@ -33,7 +33,7 @@ QuickInformationStrip::QuickInformationStrip(ui::Container& window)
                       .color = ui::kWhite,
                       .back = ui::kAccent}),
       details_(*this, PlainButton({8160, 0, 2535, 255}, Text::SystemInformation)),
-      summary_(*this, {.at = {600, 480, 9975, 1215}, .name = L"summary"}),
+      summary_(*this, {.at = {120, 480, 10455, 1335}, .color = 0x00232323, .name = L"summary"}),
       wait_box_(*this, {.at = {0, 360, 10695, 1335}, .back = ui::kWhite}),
       ring_(wait_box_, {.at = {3240, 120, 1095, 1095},
                         .font = TrebuchetBold(12),

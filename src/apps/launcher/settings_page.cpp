@@ -135,7 +135,7 @@ class SettingsPage : public ui::Form {
       general_, {0, 600, 6255, 315}, Text::CheckForUpdatesOnStart, kCheckForUpdates, kDigits};
   ui::Label language_heading_{
       general_,
-      {.at = {0, 1140, 6255, 375}, .text = Text::LanguageHeading, .font = TrebuchetBold(12)}};
+      {.at = {0, 1080, 6255, 375}, .text = Text::LanguageHeading, .font = TrebuchetBold(12)}};
   ui::Shape language_rule_{general_, {.at = {0, 1560, 6255, 15}, .fill = ui::kRuleGray}};
   ui::Label language_note_{general_, Plain({0, 1680, 6255, 540}, Text::LanguageDescription)};
   ui::Label language_caption_{general_,

@@ -2,6 +2,7 @@
 
 #include "common/addresses.h"
 #include "fixture.h"
+#include "win/text.h"
 
 namespace launcher {
 namespace {
@@ -221,6 +222,44 @@ TEST_F(PagesTest, TheRunEntryIsQuotedAndItsFailureIsShown) {
     panel.Press(VK_SPACE);
     EXPECT_EQ(apply(), TextOf(written));
   }
+}
+
+// The start-up panel and the two pages that it opens, at their designed places (twips).
+TEST_F(PagesTest, ThePanelAndItsPagesPlaceTheirControlsAsDesigned) {
+  struct Place {
+    support::Caption caption;
+    RECT twips;  // left, top, width, height
+  };
+  const auto expect_places = [](const Window& page, std::initializer_list<Place> places) {
+    POINT origin{};
+    ClientToScreen(page.hwnd(), &origin);
+    for (const Place& place : places) {
+      RECT box = page.Find(place.caption).Bounds();
+      OffsetRect(&box, -origin.x, -origin.y);
+      const RECT& at = place.twips;
+      const RECT expected{at.left / 15, at.top / 15, (at.left + at.right) / 15,
+                          (at.top + at.bottom) / 15};
+      EXPECT_TRUE(EqualRect(&box, &expected)) << win::ToUtf8(place.caption.text);
+    }
+  };
+  const Window panel = OpenStartUpPanel();
+  expect_places(panel, {{Text::Password, {7320, 3120, 1455, 375}},
+                        {Text::Language, {7320, 4080, 1455, 375}},
+                        {Text::Startup, {7320, 5280, 1455, 375}}});
+
+  panel.Find(Text::Password).Click();
+  const Window password = app_->WaitWindow(Text::Password);
+  expect_places(password, {{Text::Save, {2040, 2040, 1215, 375}},
+                           {Text::Delete, {3480, 2040, 1215, 375}},
+                           {Text::Cancel, {4920, 2040, 1335, 375}}});
+  password.Find(Text::Cancel).Click();
+  password.WaitGone();
+
+  panel.Find(Text::Language).Click();
+  const Window language = app_->WaitWindow(L"Please Select Your language.");
+  expect_places(language, {{Text::SelectYourLanguage, {360, 120, 4815, 375}},
+                           {Text::TranslatedBy, {360, 480, 4815, 375}},
+                           {Text::SaveLanguageAsDefault, {240, 2640, 5055, 375}}});
 }
 
 TEST_F(PagesTest, TheMenuShowsAboutAndEndsTheProgram) {

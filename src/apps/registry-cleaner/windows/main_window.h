@@ -53,7 +53,7 @@ class MainWindow : public ui::Form {
                           .reserved = LikeLink::kWidth}};
   ui::Shape side_bar_{*this, {.at = Px(0, 72, 192, 493), .fill = ui::kFooterGray}};
   ui::Shape side_rule_{*this, {.at = Px(192, 72, 1, 493), .fill = ui::kRuleGray}};
-  ui::Label version_{*this, {.at = Px(16, 535, 160, 16), .color = ui::kMutedInk}};
+  ui::Label version_{*this, {.at = {120, 8025, 2520, 240}, .color = ui::kMutedInk}};
 
   ui::Picture hive_{*this, {.at = Px(395, 80, 220, 140), .picture = art::registry_cleaner::kHive}};
   Button scan_;
