@@ -20,6 +20,8 @@ constexpr COLORREF kTabBlack = 0;
 constexpr COLORREF kChosenTabBlue = 0x00FF0000;
 constexpr int kTabTop = 1200;
 constexpr int kOutlineMargin = 45;
+// In the footer, clear of the update icon and of the Windows version.
+constexpr ui::Box kHelpInFooter{9120, 8460, 1800, 735};
 
 controls::FacetButton::Args KeyboardButton(int left, int top, Text text, const wchar_t* icon) {
   return {.at = {left, top, 1800, 735},
@@ -84,6 +86,7 @@ Launcher::Launcher(LogonTask& logon_task)
   // On the dark bands, where the tabs' blue would hardly show.
   MarkFocusAround(start_up_panel_, setting_.bounds(), kOutlineMargin, ui::kWhite);
   MarkFocusAround(update_, update_icon_.bounds(), kOutlineMargin, ui::kWhite);
+  ShowHelpWhileFocused();
 
   header_.MouseMove = [this] { ResetHover(); };
   footer_.MouseMove = header_.MouseMove;
@@ -134,6 +137,19 @@ void Launcher::MarkFocusAround(ui::Control& key, const ui::Box& place, int margi
     tab_focus_.SetVisible(true);
   };
   key.LostFocus = [this] { tab_focus_.SetVisible(false); };
+}
+
+// Nothing on the window stands for Help, so it comes into the footer while it has the focus.
+void Launcher::ShowHelpWhileFocused() {
+  MarkFocusAround(help_, kHelpInFooter, kOutlineMargin, ui::kWhite);
+  help_.GotFocus = [this, outline = help_.GotFocus] {
+    help_.SetBounds(kHelpInFooter);
+    outline();
+  };
+  help_.LostFocus = [this, home = help_.bounds(), outline = help_.LostFocus] {
+    outline();
+    help_.SetBounds(home);
+  };
 }
 
 void Launcher::ChooseTab(size_t index) {

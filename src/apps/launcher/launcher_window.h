@@ -27,6 +27,7 @@ class Launcher : public ui::Form {
   void ResetHover();
   void MarkFocusAround(ui::Control& key, const ui::Box& place, int margin = 0,
                        COLORREF color = ui::kAccent);
+  void ShowHelpWhileFocused();
 
   LogonTask& logon_task_;
   Glows glows_{*this};
@@ -43,8 +44,7 @@ class Launcher : public ui::Form {
   std::deque<ui::Label> tabs_;
   std::map<size_t, ToolPanel> panels_;  // By tab; each is made when it is first shown.
 
-  // These lie beyond the window's edge, where only the keyboard reaches them. Nothing on the
-  // window stands for Help, so nothing shows its focus.
+  // These lie beyond the window's edge, where only the keyboard reaches them.
   controls::FacetButton start_up_panel_;
   controls::FacetButton help_;
   controls::FacetButton update_;

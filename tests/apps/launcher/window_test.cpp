@@ -121,20 +121,27 @@ TEST_F(LauncherTest, TheKeyboardReachesTheButtonsBeyondTheEdge) {
   }
   window.Screenshot(L"launcher-keyboard-settings");
 
-  // Help takes the focus where it lies, beyond the edge, and nothing comes into view for it.
+  // Nothing stands for Help, so Tab brings the key itself into view, and takes it away again.
   const Window help = window.Find(Text::Help);
-  RECT client{};
-  GetClientRect(window.hwnd(), &client);
-  MapWindowPoints(window.hwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
-  const RECT home = help.Bounds();
+  const auto in_view = [&] {
+    RECT client{};
+    GetClientRect(window.hwnd(), &client);
+    MapWindowPoints(window.hwnd(), nullptr, reinterpret_cast<POINT*>(&client), 2);
+    RECT overlap{};
+    const RECT key = help.Bounds();
+    return IntersectRect(&overlap, &client, &key) && EqualRect(&overlap, &key);
+  };
+  EXPECT_FALSE(in_view());
   window.Find(Text::Settings, 1).Focus();
   window.Press(VK_TAB);
-  support::WaitUntil([&] { return window.Focused().hwnd() == help.hwnd(); }, "Help has the focus");
-  RECT overlap{};
-  const RECT focused = help.Bounds();
-  EXPECT_TRUE(EqualRect(&focused, &home));
-  EXPECT_FALSE(IntersectRect(&overlap, &client, &focused));
-  EXPECT_FALSE(window.Has(L"focus outline"));
+  support::WaitUntil(in_view, "Help comes into view");
+  EXPECT_TRUE(window.Has(L"focus outline"));
+  window.Screenshot(L"launcher-keyboard-help");
+  window.Press(VK_TAB);
+  support::WaitUntil([&] { return !in_view(); }, "Help goes back beyond the edge");
+  window.Press(VK_TAB, {.shift = true});
+  support::WaitUntil(in_view, "Help comes back on Shift+Tab");
+
   window.Press(VK_RETURN);
   EXPECT_TRUE(seams_.Launched(folder_ / L"Help.chm /NoSplash"));
   EXPECT_FALSE(app_->HasMessage());

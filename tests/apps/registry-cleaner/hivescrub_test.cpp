@@ -213,12 +213,16 @@ TEST_F(HivescrubTest, TheKeyboardFollowsTheLinks) {
   main.Screenshot(L"hivescrub-keyboard-reset");
   main.Press(VK_SPACE);
   EXPECT_EQ(Texts(main, L"statistic", 3)[2], L"0");
-  // Help takes the focus where it lies, beyond the window's edge.
+  // Help lies beyond the window's edge, and comes into sight while it has the focus.
   RECT client;
   GetClientRect(main.hwnd(), &client);
   const Window help = main.TabTo(Text::Help);
-  EXPECT_GT(InClient(main, help).top, client.bottom);
+  const RECT focused = InClient(main, help);
+  RECT in_sight;
+  EXPECT_TRUE(IntersectRect(&in_sight, &client, &focused) && EqualRect(&in_sight, &focused));
+  main.Screenshot(L"hivescrub-keyboard-help");
   main.TabTo(Text::LikeIt);
+  EXPECT_GT(InClient(main, help).top, client.bottom);
   main.Press(VK_SPACE);
   app.WaitWindowWith(Text::ShareByMailTip).Press(VK_RETURN);
 }

@@ -12,6 +12,8 @@ constexpr size_t kHelp = static_cast<size_t>(HiddenButtons::Id::kHelp);
 constexpr ui::Box Side(int top) { return {135, top, 2295, 495}; }
 constexpr ui::Box Big(int top) { return {3960, top, 6375, 855}; }
 constexpr ui::Box Below(int left) { return {left, 20000, 1815, 495}; }
+// Where Help shows while it has the focus: under the statistics, at its own left.
+constexpr int kHelpInSight = 7890;
 
 // By Id.
 constexpr struct {
@@ -56,6 +58,14 @@ HiddenButtons::HiddenButtons(ui::Form& form)
   controls::FacetButton& help = (*this)[Id::kHelp];
   help.SetIconSource(win::JoinPath(win::ProgramFolder(), L"Graphics", L"Help.png"));
   help.SetIcon(true);
+  help.GotFocus = [&help, outline = help.GotFocus] {
+    help.Move(help.bounds().left, kHelpInSight);
+    if (outline) outline();
+  };
+  help.LostFocus = [&help, outline = help.LostFocus] {
+    help.Move(help.bounds().left, kButtons[kHelp].at.top);
+    if (outline) outline();
+  };
 }
 
 void HiddenButtons::Relabel(std::wstring_view language_file) {

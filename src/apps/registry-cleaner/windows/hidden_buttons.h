@@ -1,6 +1,6 @@
 // The buttons of the main window that neither build puts on show, and the scan-type page's Back
 // link. They answer to messages. Help lies beyond the window's edge, where the pointer cannot reach
-// it and only the keyboard's focus comes.
+// it, and comes into sight while it has the keyboard's focus.
 #pragma once
 
 #include <deque>
