@@ -31,6 +31,20 @@ bool HasVolume(HANDLE file, uint32_t volume) {
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// The headers offer it only to builds for later systems than the oldest that this one runs on.
+constexpr auto kDispositionInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(21);
+
+Removal Failed(Status why) {
+  return {why.NotFound() ? Removal::Outcome::kAlreadyGone : Removal::Outcome::kFailed, why};
+}
+
+// Zero would leave the attributes as they are.
+Status SetHandleAttributes(HANDLE file, DWORD attributes) {
+  FILE_BASIC_INFO basic = {};
+  basic.FileAttributes = attributes ? attributes : FILE_ATTRIBUTE_NORMAL;
+  return Status::Of(SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic));
+}
+
 Status CheckSame(HANDLE file, const Listing& listing, bool volume_known) {
   if (!HasIndex(file, listing.id.index) || (!volume_known && !HasVolume(file, listing.id.volume))) {
     return Status(kNotAsListed);
@@ -63,21 +77,58 @@ Result<UniqueHandle> ListedFiles::Open(const Listing& listing) {
 }
 
 Removal ListedFiles::Delete(const Listing& listing, bool spare_open_file) {
-  // An exclusive open is the test that nobody else has the file open.
-  Result<UniqueHandle> file = Open(listing, GENERIC_READ | DELETE, spare_open_file ? 0 : kShareAll);
-  if (!file) {
-    const Status why = file.status();
-    return {why.NotFound() ? Removal::Outcome::kAlreadyGone : Removal::Outcome::kFailed, why};
+  // An exclusive open is the test that nobody else has the file open. Deleting needs no read
+  // access, which would have the system open the file's data too.
+  const DWORD share = spare_open_file ? 0 : kShareAll;
+  Result<UniqueHandle> file = Open(listing, DELETE | FILE_READ_ATTRIBUTES, share);
+  if (!file) return Failed(file.status());
+  Status deleted = Dispose(file->get());
+  // A read-only mark that the system would not pass over comes off first. Windows takes it off
+  // only through a handle that may change attributes, which Wine refuses to a read-only file; Wine
+  // takes it off through the first.
+  if (deleted.code() == ERROR_ACCESS_DENIED) deleted = DisposeReadOnly(file->get());
+  if (deleted.code() == ERROR_ACCESS_DENIED) {
+    file->reset();
+    file = Open(listing, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, share);
+    if (!file) return Failed(file.status());
+    deleted = DisposeReadOnly(file->get());
+  }
+  if (!deleted) return {Removal::Outcome::kFailed, deleted};
+  return {Removal::Outcome::kRemoved};
+}
+
+Status ListedFiles::Dispose(HANDLE file) {
+  if (!plain_disposition_) {
+    // Unlinks the name at once even where another holds the file, and passes over a read-only
+    // mark. Older systems, Wine and some volumes do not know it.
+    FILE_DISPOSITION_INFO_EX dispose = {FILE_DISPOSITION_FLAG_DELETE |
+                                        FILE_DISPOSITION_FLAG_POSIX_SEMANTICS |
+                                        FILE_DISPOSITION_FLAG_IGNORE_READONLY_ATTRIBUTE};
+    if (SetFileInformationByHandle(file, kDispositionInfoEx, &dispose, sizeof dispose)) return {};
+    const Status why = Status::LastError();
+    if (why.code() != ERROR_INVALID_PARAMETER && why.code() != ERROR_NOT_SUPPORTED) return why;
+    plain_disposition_ = true;
   }
   FILE_DISPOSITION_INFO dispose = {TRUE};
-  if (SetFileInformationByHandle(file->get(), FileDispositionInfo, &dispose, sizeof dispose)) {
-    return {Removal::Outcome::kRemoved};
+  return Status::Of(
+      SetFileInformationByHandle(file, FileDispositionInfo, &dispose, sizeof dispose));
+}
+
+Status ListedFiles::DisposeReadOnly(HANDLE file) {
+  FILE_BASIC_INFO basic;
+  if (!GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic)) {
+    return Status::LastError();
   }
-  // A read-only mark must come off first, which the remover of paths does.
-  const Status why = Status::LastError();
-  if (why.code() != ERROR_ACCESS_DENIED) return {Removal::Outcome::kFailed, why};
-  file->reset();
-  return Remove(listing.path, {.spare_open_file = spare_open_file});
+  const DWORD kept = basic.FileAttributes;
+  if (!(kept & FILE_ATTRIBUTE_READONLY)) return Status(ERROR_ACCESS_DENIED);
+  if (const Status writable = SetHandleAttributes(file, kept & ~FILE_ATTRIBUTE_READONLY);
+      !writable) {
+    return writable;
+  }
+  const Status deleted = Dispose(file);
+  // A file that stays keeps its mark.
+  if (!deleted) SetHandleAttributes(file, kept).Ignore();
+  return deleted;
 }
 
 Status ListedFiles::Check(HANDLE file, const Listing& listing) {
@@ -93,6 +144,7 @@ Status ListedFiles::CheckWay(const Listing& listing) {
     start_ = start;
     volume_ = listing.id.volume;
     volume_seen_ = false;
+    plain_disposition_ = false;
     folder_.clear();
   }
   if (std::wstring folder = ParentFolder(listing.path); folder != folder_) {

@@ -43,7 +43,8 @@ class ListedFiles {
  public:
   Result<UniqueHandle> Open(const Listing& listing);
   // Deletes a listed file for good through the very handle that was checked, so that no other
-  // file can come in between. With `spare_open_file`, one that is open anywhere stays.
+  // file can come in between. With `spare_open_file`, one that is open anywhere stays. A read-only
+  // file goes too; one that stays keeps its mark.
   Removal Delete(const Listing& listing, bool spare_open_file);
   // For a file that the program has opened by the listed path itself.
   Status Check(HANDLE file, const Listing& listing);
@@ -51,6 +52,8 @@ class ListedFiles {
  private:
   Status CheckWay(const Listing& listing);
   Result<UniqueHandle> Open(const Listing& listing, DWORD access, DWORD share);
+  Status Dispose(HANDLE file);
+  Status DisposeReadOnly(HANDLE file);
 
   // The walked folder, the volume listed there and whether a file has shown it; the last folder
   // whose way was checked, and what was found.
@@ -59,6 +62,8 @@ class ListedFiles {
   bool volume_seen_ = false;
   std::wstring folder_;
   Status way_;
+  // The system or the volume does not know the disposition that passes over a read-only mark.
+  bool plain_disposition_ = false;
 };
 
 }  // namespace win
