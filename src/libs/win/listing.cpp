@@ -147,9 +147,14 @@ Status ListedFiles::CheckWay(const Listing& listing) {
     plain_disposition_ = false;
     folder_.clear();
   }
-  if (std::wstring folder = ParentFolder(listing.path); folder != folder_) {
+  // A check older than a moment, as after a question to the user, is made again: the folder may
+  // have turned into a link since, perhaps to another volume, where the same index is another file.
+  const uint64_t now = GetTickCount64();
+  if (std::wstring folder = ParentFolder(listing.path);
+      folder != folder_ || now - way_checked_at_ > kWayTrustMs) {
     folder_ = std::move(folder);
     way_ = ReachWithoutLink(listing.path, listing.walked);
+    way_checked_at_ = GetTickCount64();
   }
   return way_ ? Status() : AsListed(way_);
 }

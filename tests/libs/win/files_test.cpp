@@ -168,6 +168,32 @@ TEST(ListedFile, IsOnlyTheFileThatTheWalkListed) {
   EXPECT_EQ(keep.Read(L"x\\big.bin"), "user's");
 }
 
+// A run that paused, as for a question to the user, checks the way again: here the folder has
+// become a link to a place where a hard link makes even the file's index the listed one.
+TEST(ListedFile, IsCheckedAgainAfterAPauseInARun) {
+  const TempTree tree, keep;
+  tree.Write(L"x\\a.bin", "listed");
+  tree.Write(L"x\\b.bin", "listed");
+  std::map<std::wstring, win::Listing> listed;
+  const size_t walked = tree.path().size() + 1;
+  ASSERT_TRUE(win::Walk(tree.path(),
+                        {.on_entry =
+                             [&](const win::FileInfo& entry) {
+                               listed[std::wstring(entry.name())] = {entry.path, walked, entry.id};
+                               return Step::kContinue;
+                             },
+                         .file_ids = true}));
+  win::ListedFiles run;
+  EXPECT_EQ(run.Open(listed.at(L"a.bin")).status(), Status());
+  support::Must(win::MovePath(tree / L"x", tree / L"aside"));
+  keep.Folder(L"x");
+  ASSERT_TRUE(
+      CreateHardLinkW((keep / L"x\\b.bin").c_str(), (tree / L"aside\\b.bin").c_str(), nullptr));
+  tree.Link(L"x", keep / L"x");
+  Sleep(1100);
+  EXPECT_EQ(run.Open(listed.at(L"b.bin")).status().code(), win::kNotAsListed);
+}
+
 TEST(Walk, RefusesVagueStartsAndGoesOnAfterAnUnreadableFolder) {
   for (const wchar_t* start : {L"", L"\\", L"\\windows", L"windows", L"Q:\\", L"C:\\absent"}) {
     EXPECT_FALSE(win::ListFolder(start)) << start;
