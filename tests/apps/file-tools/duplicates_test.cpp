@@ -201,5 +201,28 @@ TEST(FileActions, RecyclingTakesTheExactPathAndNoShortcutOrLink) {
   EXPECT_EQ(win::QueryRecycleBin()->items, before + 1);
 }
 
+TEST(FileActions, RecyclingSparesALinkThatHasTakenTheNameOfTheListedFile) {
+  // What was listed, and how it goes before a link takes its name.
+  const struct {
+    const wchar_t* name;
+    bool folder;
+  } kCases[] = {{L"a.bin", false}, {L"sub", true}};
+  for (const auto& each : kCases) {
+    const support::TempTree tree;
+    tree.Write(L"folder\\kept");
+    const std::wstring path = each.folder ? tree.Folder(each.name) : tree.Write(each.name);
+    const win::Listing listed{path, tree.path().size() + 1, *win::QueryFileId(path)};
+    ASSERT_TRUE(each.folder ? RemoveDirectoryW(path.c_str()) : DeleteFileW(path.c_str()));
+    tree.Link(each.name, tree / L"folder");
+    const uint64_t before = win::QueryRecycleBin()->items;
+
+    const win::Removal removal = RecycleFile(listed, nullptr);
+    EXPECT_TRUE(IsSpared(removal)) << each.name << L": " << removal.status.code();
+    EXPECT_TRUE(tree.Has(each.name)) << each.name;
+    EXPECT_EQ(tree.Files(), Names{L"folder\\kept"}) << each.name;
+    EXPECT_EQ(win::QueryRecycleBin()->items, before) << each.name;
+  }
+}
+
 }  // namespace
 }  // namespace file_tools

@@ -155,6 +155,23 @@ TEST_F(AlertTest, ABrowserChangeAlertsAtOnceAndComesBackUnanswered) {
   EXPECT_TRUE(app.Windows().empty());
 }
 
+// The browser alert waits for its answer inside the check, which must not hold up the others.
+TEST_F(AlertTest, TheEntriesAreWatchedWhileABrowserAlertIsOpen) {
+  const support::App app = Start();
+  Sleep(1500);
+  const win::KeyPath browser{HKEY_CURRENT_USER, LR"(Software\Classes\https\shell\open\command)"};
+  Must(win::WriteRegString(browser, L"", L"watched.exe %1"));
+  const Window browser_alert = app.WaitWindow(Text::BrowserChangeDetected);
+
+  const uint64_t start = GetTickCount64();
+  Plant(Place::kUserKey, L"Newcomer", L"C:\\newcomer.exe");
+  const Window alert = app.WaitWindowWith(L"Newcomer");
+  EXPECT_LE(GetTickCount64() - start, 2000u);
+  Answer(alert, Text::AllowAddition);
+  Answer(browser_alert, Text::AllowChange);
+  EXPECT_EQ(Baseline(), Names{L"HKCU,Newcomer,C:\\newcomer.exe"});
+}
+
 TEST_F(AlertTest, WeeklyScanStartsAtItsTimeEvenWithTheMonitorOff) {
   common::settings::kMonitorOn.Write(L"False");
   common::settings::kScheduleDay.Write(win::WeekdayName(1));

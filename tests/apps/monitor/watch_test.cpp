@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "tests/apps/monitor/monitor_fixture.h"
+#include "win/file.h"
+#include "win/regional.h"
 
 namespace monitor {
 namespace {
@@ -207,6 +209,29 @@ TEST_F(WatchTest, NoticesARetargetedShortcut) {
   Restart();
   support::PlantShortcut(InStartup(L"A.lnk"), L"C:\\other.exe");
   EXPECT_EQ(Pending(), Names{L"a#*#,s,A.lnk,C:\\other.exe"});
+}
+
+// Only the target's last letter differs, and the time is put back: the size and time alone would
+// vouch for the old target.
+TEST_F(WatchTest, AfterANotificationEveryShortcutIsReadAgain) {
+  const std::wstring link = InStartup(L"A.lnk");
+  support::PlantShortcut(link, L"C:\\a.exe");
+  const win::FileInfo before = *win::QueryFile(link);
+  watch_.emplace(folder_.path());
+  ASSERT_TRUE(watch_->CheckForChanges()->pending.empty());
+  ASSERT_TRUE(watch_->CheckForChanges()->pending.empty());
+
+  support::PlantShortcut(link, L"C:\\b.exe");
+  auto file = win::File::Open(link, win::File::Mode::kReadWrite);
+  support::Must(file->SetModified(before.modified));
+  file->Close();
+  const win::FileInfo after = *win::QueryFile(link);
+  ASSERT_EQ(after.size, before.size);
+  ASSERT_EQ(win::Ticks(after.modified), win::Ticks(before.modified));
+  Sleep(500);
+  const auto found = watch_->CheckForChanges();
+  ASSERT_EQ(found->pending.size(), 1u);
+  EXPECT_EQ(found->pending[0].PendingLine(), L"a#*#,s,A.lnk,C:\\b.exe");
 }
 
 // Writing a file through a hard link in another folder tells the Startup folder's watch nothing.

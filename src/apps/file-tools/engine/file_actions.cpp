@@ -15,6 +15,11 @@ bool IsShortcut(const std::wstring& path) {
       kEndings, [&](std::wstring_view ending) { return win::EndsWithNoCase(path, ending); });
 }
 
+win::Removal NotOpened(const win::Status& status) {
+  return {status.NotFound() ? win::Removal::Outcome::kAlreadyGone : win::Removal::Outcome::kFailed,
+          status};
+}
+
 }  // namespace
 
 bool IsAnotherFile(const std::wstring& source, const std::wstring& target) {
@@ -37,22 +42,22 @@ win::Removal RemoveListed(const win::Listing& file, const win::RemoveOptions& op
   }
   // Held until the shell is done.
   const win::Result<win::UniqueHandle> held = win::OpenListedFile(file);
-  if (!held) {
-    return {held.status().NotFound() ? win::Removal::Outcome::kAlreadyGone
-                                     : win::Removal::Outcome::kFailed,
-            held.status()};
-  }
+  if (!held) return NotOpened(held.status());
   return win::Remove(file.path, options);
 }
 
 win::Removal RecycleFile(const win::Listing& file, HWND owner) {
   if (IsShortcut(file.path)) return {win::Removal::Outcome::kDeclined};
+  // Checked first: a link that has taken the listed file's name is another file, and is spared.
+  const win::Result<win::UniqueHandle> held = win::OpenListedFile(file);
+  if (!held) return NotOpened(held.status());
   // The shell can take what a folder link leads to along with the link.
   if (const auto info = win::QueryFile(file.path); info && info->is_link) {
     return {win::Removal::Outcome::kFailed, win::Status(ERROR_NOT_SUPPORTED)};
   }
-  return RemoveListed(
-      file, {.recycle = true, .warn_if_not_recyclable = true, .folders = true, .owner = owner});
+  return win::Remove(
+      file.path,
+      {.recycle = true, .warn_if_not_recyclable = true, .folders = true, .owner = owner});
 }
 
 win::Removal DestroyFile(const win::Listing& file) {

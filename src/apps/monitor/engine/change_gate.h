@@ -16,20 +16,24 @@ class ChangeGate {
 
   // Call it once a tick, and read the places when it says so. True at the first call.
   bool Due() {
+    notified_ = false;
     if (first_ || ++quiet_ >= full_every_) {
       first_ = false;
       quiet_ = 0;
       watch_.Renew();
       return true;
     }
-    return watch_.Changed();
+    return notified_ = watch_.Changed();
   }
+  // Whether the last `Due` was told of a change, rather than only due by the count.
+  bool notified() const { return notified_; }
 
  private:
   win::ChangeWatch watch_;
   const int full_every_;
   int quiet_ = 0;
   bool first_ = true;
+  bool notified_ = false;
 };
 
 }  // namespace monitor

@@ -17,7 +17,8 @@ namespace monitor {
 namespace {
 
 constexpr wchar_t kRun[] = LR"(Software\Microsoft\Windows\CurrentVersion\Run)";
-// A file's size and time can be forged, so they are trusted only for so long.
+// A file's size and time can be forged, so without a notification they are trusted only for so
+// long.
 constexpr uint64_t kLinkTrustMs = 60'000;
 
 // The default value is never touched, and the registry would cut a name at a terminator.
@@ -50,10 +51,10 @@ win::KeyPath RunKey(Place place) {
 
 std::wstring StartupFolder() { return win::KnownFolder(CSIDL_STARTUP | CSIDL_FLAG_CREATE); }
 
-win::Result<std::vector<Entry>> Collector::Collect() {
+win::Result<std::vector<Entry>> Collector::Collect(bool reread_links) {
   std::vector<Entry> entries;
   if (const win::Status read = CollectValues(Place::kUserKey, entries); !read) return read;
-  RefreshLinks();
+  RefreshLinks(reread_links);
   for (const auto& [name, link] : links_) {
     entries.push_back({Place::kStartupFolder, name, link.target});
   }
@@ -70,7 +71,7 @@ bool Collector::ShortcutDue() const {
   });
 }
 
-void Collector::RefreshLinks() {
+void Collector::RefreshLinks(bool reread) {
   const auto files = win::ListFolder(folder_);
   // A folder that is out of reach for a moment has not lost its shortcuts.
   if (!files && !files.status().NotFound()) return;
@@ -83,7 +84,7 @@ void Collector::RefreshLinks() {
     const std::wstring name(file.name());
     Link& link = links_[name] = std::move(known[name]);
     const bool unchanged = link.size == file.size && link.modified == win::Ticks(file.modified);
-    if (unchanged && link.read_at && now - link.read_at < kLinkTrustMs) continue;
+    if (!reread && unchanged && link.read_at && now - link.read_at < kLinkTrustMs) continue;
 
     if (!unchanged) link = {file.size, win::Ticks(file.modified)};
     const auto shortcut = win::ReadShortcut(file.path);

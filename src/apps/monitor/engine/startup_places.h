@@ -22,7 +22,9 @@ class Collector {
  public:
   // In the order of `Place`. A missing key is an empty one; any other that cannot be opened is a
   // failure.
-  win::Result<std::vector<Entry>> Collect();
+  // `reread_links` parses every shortcut again, as after a notification on the folder: a rewritten
+  // one can keep its size and time.
+  win::Result<std::vector<Entry>> Collect(bool reread_links = false);
   // True when a shortcut was read so long ago that its size and time no longer vouch for it.
   bool ShortcutDue() const;
 
@@ -34,7 +36,7 @@ class Collector {
     std::wstring target;
   };
 
-  void RefreshLinks();
+  void RefreshLinks(bool reread);
 
   std::wstring folder_ = StartupFolder();
   std::map<std::wstring, Link> links_;  // By file name.

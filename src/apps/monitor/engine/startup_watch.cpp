@@ -36,14 +36,14 @@ win::Result<StartupWatch::Findings> StartupWatch::CheckForChanges() {
   const bool due = gate_.Due();
   if (due || !pending_ || !baseline_loaded_ || !block_list_loaded_ || collector_.ShortcutDue() ||
       !win::Exists(baseline_file_)) {
-    return Check();
+    return CheckPlaces(gate_.notified());
   }
   return Findings{.pending = *pending_};
 }
 
-win::Result<StartupWatch::Findings> StartupWatch::Check() {
+win::Result<StartupWatch::Findings> StartupWatch::CheckPlaces(bool reread_links) {
   pending_.reset();
-  const auto current = Collect();
+  const auto current = collector_.Collect(reread_links);
   if (!current) return current.status();
   LoadBlockList().Ignore();
   if (!baseline_loaded_ && !LoadBaseline(*current)) return Findings{};

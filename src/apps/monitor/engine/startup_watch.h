@@ -41,10 +41,10 @@ class StartupWatch {
 
   win::Result<std::vector<Entry>> Collect() { return collector_.Collect(); }
   // Collects and compares. The very first check accepts all that is not blocked.
-  win::Result<Findings> Check();
+  win::Result<Findings> Check() { return CheckPlaces(false); }
   // The same, but the places are read again only when they may have changed since the last check:
   // after a change notification, an answer or a deletion, when a shortcut is to be read again, and
-  // every `kFullCheckEvery`-th call.
+  // every `kFullCheckEvery`-th call. After a notification every shortcut is read again.
   win::Result<Findings> CheckForChanges();
 
   static constexpr int kFullCheckEvery = 30;
@@ -62,6 +62,7 @@ class StartupWatch {
   // The baseline's lines, each with the entries that it stood for when they were last seen.
   using Baseline = std::unordered_map<std::wstring, std::vector<Entry>>;
 
+  win::Result<Findings> CheckPlaces(bool reread_links);
   bool LoadBaseline(const std::vector<Entry>& current);
   win::Status LoadBlockList();
   win::Status SaveBaseline() const;

@@ -16,16 +16,24 @@ namespace {
 constexpr wchar_t kRunKeyFailure[] =
     L"-2147221504 - Error working/opening registry key\r\rEnding program.";
 constexpr LPARAM kDisplayPowerOff = 2;
+constexpr int kShowRequestFullReadEvery = 20;
+
+win::ChangeWatch WatchTheShowRequest() {
+  const common::Setting& show = common::settings::kShowStartupManager;
+  return win::ChangeWatch({win::KeyPath{HKEY_CURRENT_USER, common::SettingsStore::kRoot}
+                               .Child(show.application)
+                               .Child(show.section)});
+}
 
 }  // namespace
 
 Resident::Resident()
     : Form({.caption = L"bootwarden", .border = ui::Border::kNone, .in_taskbar = false}),
-      watch_(win::ProgramFolder()) {
+      watch_(win::ProgramFolder()),
+      show_request_(WatchTheShowRequest(), kShowRequestFullReadEvery) {
   icon_.RightClick = [this] { OpenMenu(); };
-  entry_timer_.Tick = [this] { CountSecond(); };
-  schedule_timer_.Tick = [this] { CheckWeeklyScan(); };
-  browser_timer_.Tick = [this] { CheckBrowserAndRequests(); };
+  tick_timer_.Tick = [this] { Tick(); };
+  alert_tick_timer_.Tick = [this] { CheckScheduleAndEntries(); };
   display_off_timer_.Tick = [this] {
     display_off_timer_.Stop();
     Send(WM_SYSCOMMAND, SC_MONITORPOWER, kDisplayPowerOff);
@@ -33,11 +41,22 @@ Resident::Resident()
 }
 
 void Resident::Start() {
-  entry_timer_.Start();
-  schedule_timer_.SetRunning(options_.weekly_scan);
-  browser_timer_.Start();
+  entries_watched_ = true;
+  weekly_scan_due_ = options_.weekly_scan;
+  tick_timer_.Start();
   if (monitor_enabled_) CheckEntries();
   icon_.Appear();
+}
+
+void Resident::Tick() {
+  CheckScheduleAndEntries();
+  CheckBrowserAndRequests();
+}
+
+void Resident::CheckScheduleAndEntries() {
+  if (weekly_scan_due_) CheckWeeklyScan();
+  if ((half_second_ = !half_second_)) return;
+  if (entries_watched_) CountSecond();
 }
 
 void Resident::CountSecond() {
@@ -54,7 +73,7 @@ void Resident::CountSecond() {
 std::optional<Change> Resident::CheckEntries(bool look_again) {
   const auto findings = look_again ? watch_.Check() : watch_.CheckForChanges();
   if (!findings) {
-    entry_timer_.Stop();
+    entries_watched_ = false;
     ui::ShowMessage(nullptr, kRunKeyFailure);
     Close();
     return std::nullopt;
@@ -73,22 +92,29 @@ void Resident::RaiseAlert(Change change) {
   alert_ = alert;
   ui::KeepUntilClosed(alert);
   alert->ManagerWanted = [this] { OpenEntriesView(); };
-  alert->Closed = [this] { entry_timer_.Start(); };
-  entry_timer_.Stop();
+  // About a second passes after it closes before the entries are looked at again.
+  alert->Closed = [this] {
+    entries_watched_ = true;
+    half_second_ = false;
+  };
+  entries_watched_ = false;
   alert->SlideIn();
 }
 
 void Resident::CheckWeeklyScan() {
   if (!weekly_scan_.Claim(win::Now())) return;
-  schedule_timer_.Stop();
+  weekly_scan_due_ = false;
   common::StartTool(L"quickaudit.exe", L"M");
 }
 
 void Resident::CheckBrowserAndRequests() {
   browser_watch_.Check([this](const BrowserChange& change) {
-    if (!ui::Quitting()) ShowBrowserAlert(change, options_.not_sound);
+    if (ui::Quitting()) return;
+    alert_tick_timer_.Start();
+    ShowBrowserAlert(change, options_.not_sound);
+    alert_tick_timer_.Stop();
   });
-  if (common::settings::kShowStartupManager.Is(L"yes")) {
+  if (show_request_.Due() && common::settings::kShowStartupManager.Is(L"yes")) {
     common::settings::kShowStartupManager.Write(L"no");
     OpenEntriesView();  // The tray menu closes as it loses the focus.
   }

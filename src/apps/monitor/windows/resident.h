@@ -26,6 +26,10 @@ class Resident : public ui::Form {
   void Start();
 
  private:
+  // Every timer tick wakes the whole program, which at rest costs more than the checks themselves,
+  // so one timer drives them all.
+  void Tick();
+  void CheckScheduleAndEntries();
   void CountSecond();
   // The first pending change. `look_again` reads the places even if nothing seems to change.
   std::optional<Change> CheckEntries(bool look_again = false);
@@ -44,6 +48,11 @@ class Resident : public ui::Form {
   StartupWatch watch_;
   BrowserWatch browser_watch_;
   WeeklyScan weekly_scan_;
+  // The launcher's request to open the manager, read again only when its key may have changed.
+  ChangeGate show_request_;
+  bool entries_watched_ = false;  // Not while an alert is open.
+  bool half_second_ = false;      // The entries are checked at every other tick.
+  bool weekly_scan_due_ = false;
   int seconds_counted_ = 0;  // Towards the next alert.
   int seconds_to_rest_ = 0;  // In place of an alert that the user does not want to see.
   bool menu_open_ = false;
@@ -52,9 +61,9 @@ class Resident : public ui::Form {
   StatusIcon icon_;
   std::weak_ptr<AlertWindow> alert_;
   std::weak_ptr<ManagerWindow> manager_;
-  ui::Timer entry_timer_{*this, {.interval_ms = 1000}};
-  ui::Timer schedule_timer_{*this, {.interval_ms = 600}};
-  ui::Timer browser_timer_{*this, {.interval_ms = 500}};
+  ui::Timer tick_timer_{*this, {.interval_ms = 500}};
+  // Stands in for it while a browser alert holds up its tick.
+  ui::Timer alert_tick_timer_{*this, {.interval_ms = 500}};
   // Lets the hand leave the mouse, whose next move would wake the display again.
   ui::Timer display_off_timer_{*this, {.interval_ms = 1000}};
 };
