@@ -1,7 +1,7 @@
 // Reports and backups, through the real windows.
 
 #include "apps/uninstaller/widgets.h"
-#include "controls/skin_button/skin_faces.h"
+#include "support/skin_face.h"
 #include "win/exists.h"
 #include "win/launch.h"
 #include "win/text.h"
@@ -10,36 +10,8 @@
 namespace uninstaller {
 namespace {
 
-// Whether the screen shows `button` with the frame and bevel that a glossy skin button draws in
-// that state. These lie outside the caption, which the comparison leaves out.
 bool ShowsGlossyFace(const Window& button, controls::skin::State state, bool hovering) {
-  const RECT box = button.Bounds();
-  const int width = box.right - box.left, height = box.bottom - box.top;
-  const controls::skin::Look look = SkinLook();
-  controls::draw::Canvas expected(width, height);
-  controls::skin::DrawButton(expected, {.look = look,
-                                        .colors = controls::skin::ComputeColors(look, hovering, {}),
-                                        .state = state,
-                                        .hovering = hovering});
-
-  const HDC screen = GetDC(nullptr);
-  const HDC copy = CreateCompatibleDC(screen);
-  const HBITMAP pixels = CreateCompatibleBitmap(screen, width, height);
-  const HGDIOBJ old = SelectObject(copy, pixels);
-  BitBlt(copy, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
-  ReleaseDC(nullptr, screen);
-  // The corners are cut away, so the bands start a pixel in.
-  bool same = true;
-  for (int y = 1; y < height - 1; ++y) {
-    for (int x = 1; x < width - 1; ++x) {
-      const bool edge = x < 6 || x >= width - 6 || y < 4 || y >= height - 4;
-      if (edge && GetPixel(copy, x, y) != expected.Pixel(x, y)) same = false;
-    }
-  }
-  SelectObject(copy, old);
-  DeleteObject(pixels);
-  DeleteDC(copy);
-  return same;
+  return support::ShowsSkinFace(button, SkinLook(), state, hovering, false);
 }
 
 class Backups : public Appevict {
