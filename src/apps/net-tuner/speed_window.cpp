@@ -67,7 +67,7 @@ RegVorlen_SpeedSystemForm::RegVorlen_SpeedSystemForm()
   back_.Click = [this] { ShowPage(Page::kChoice); };
   ResetCounterL_.Click = [this] { Reset(); };
   reset_stop_.Click = [this] { Reset(); };
-  rvbutton1_.Click = [this] { Apply([this] { return Optimize(choices_); }); };
+  auto_apply_.Click = [this] { Apply([this] { return Optimize(choices_); }); };
   OptSystemCB_.Click = [this] { Apply([this] { return Optimize(choices_); }); };
 
   minimize_.Click = [this] { Minimize(); };
@@ -102,10 +102,10 @@ void RegVorlen_SpeedSystemForm::ShowPage(Page page) {
   choice_page_.SetVisible(!manual);
   options_.SetVisible(page == Page::kChoice);
   connections_.SetVisible(connecting);
-  Picture2_.SetVisible(connecting && mode_ == Mode::kManual);
+  manual_mark_.SetVisible(connecting && mode_ == Mode::kManual);
   back_.SetVisible(connecting);
-  rvbutton1_.SetVisible(ready);
-  Image20_.SetVisible(ready);
+  auto_apply_.SetVisible(ready);
+  ready_mark_.SetVisible(ready);
   manual_page_.SetVisible(manual);
   ResetCounterL_.SetVisible(manual);
   reset_stop_.SetVisible(manual);

@@ -81,8 +81,8 @@ class RegVorlen_SpeedSystemForm : public ui::Form {
       {.at = ui::Px(0, 0, 808, 16), .text = Text::AvailableConnectionTypes, .font = ui::kBoldFont}};
   std::deque<controls::LinkLabel> connection_links_;
   // Marks the manual mode on the connection page.
-  ui::Picture Picture2_{connections_,
-                        {.at = ui::Px(788, 0, 20, 20), .picture = art::net_tuner::kEditing}};
+  ui::Picture manual_mark_{connections_,
+                           {.at = ui::Px(788, 0, 20, 20), .picture = art::net_tuner::kEditing}};
 
   ManualPage manual_page_{*this, kPage, choices_};
   controls::LinkLabel ResetCounterL_{*this,
@@ -98,11 +98,11 @@ class RegVorlen_SpeedSystemForm : public ui::Form {
        .text = Text::WindowsDefault}};
   OlderButton back_{*this, FooterButton(ui::Px(16, 444, 96, 28), Text::Back)};
   // Where the automatic mode offers its apply, on the connection page; the manual page has its own.
-  OlderButton rvbutton1_{*this, FooterButton(footer_.ButtonAt(104, 128), Text::AutoOptimize)};
-  ui::Picture Image20_{
+  OlderButton auto_apply_{*this, FooterButton(footer_.ButtonAt(104, 128), Text::AutoOptimize)};
+  ui::Picture ready_mark_{
       *this,
-      {.at = {rvbutton1_.bounds().left - ui::ToTwips(28), rvbutton1_.bounds().top + ui::ToTwips(4),
-              ui::ToTwips(20), ui::ToTwips(20)},
+      {.at = {auto_apply_.bounds().left - ui::ToTwips(28),
+              auto_apply_.bounds().top + ui::ToTwips(4), ui::ToTwips(20), ui::ToTwips(20)},
        .picture = art::net_tuner::kReady}};
   Button OptSystemCB_{
       *this, {.at = footer_.ButtonAt(104, 128), .text = Text::AutoOptimize, .primary = true}};

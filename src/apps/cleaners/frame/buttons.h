@@ -35,4 +35,12 @@ inline OlderButton::Args OlderLook(ui::Box at, ui::Caption text) {
           .show_focus_rect = true};
 }
 
+// "All" over a result list: a check-mode older push button, down at start, as every row starts
+// ticked.
+inline OlderButton::Args AllToggleLook(ui::Box at, ui::Caption text) {
+  OlderButton::Args all = OlderLook(at, std::move(text));
+  all.check_box_mode = all.value = true;
+  return all;
+}
+
 }  // namespace cleaners

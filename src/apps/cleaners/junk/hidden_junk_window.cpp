@@ -53,12 +53,7 @@ HiddenJunkWindow::HiddenJunkWindow()
       created_(summary_, 92, Text::CreatedLabel),
       size_(summary_, 140, TextOf(Text::Size) + L":"),
       result_page_(*this, kJunkPageArea, scan_.findings(), ListLook()),
-      all_(result_page_,
-           [this] {
-             OlderButton::Args all = OlderLook(result_page_.RowAt(0, 72), Text::All);
-             all.check_box_mode = all.value = true;
-             return all;
-           }()),
+      all_(result_page_, AllToggleLook(result_page_.RowAt(0, 72), Text::All)),
       status_(result_page_, {.at = result_page_.RowAt(88, result_page_.client_size().cx - 88),
                              .color = ui::kMutedInk,
                              .middle = true,

@@ -73,12 +73,7 @@ ShortcutWindow::ShortcutWindow(Mode mode)
       drives_(*this, DriveArea(), DrivePanel::Preset::kSystemDrive),
       scan_page_(*this, PageArea(), scan_, ListLook(), Text::BrokenShortcut),
       result_page_(*this, PageArea(), scan_.findings(), ListLook()),
-      all_(result_page_,
-           [this] {
-             OlderButton::Args all = OlderLook(result_page_.RowAt(0, 72), Text::All);
-             all.check_box_mode = all.value = true;
-             return all;
-           }()),
+      all_(result_page_, AllToggleLook(result_page_.RowAt(0, 72), Text::All)),
       count_(result_page_, {.at = result_page_.RowAt(80, result_page_.client_size().cx - 80),
                             .font = ui::kHeadingFont,
                             .color = ui::kAccent,

@@ -21,6 +21,16 @@ inline bool ShowsSkinFace(const support::Window& button, const controls::skin::L
                                 state == controls::skin::State::kDown);
 }
 
+// A hidden build given its fix ends partly fixed and says what it removed and what it left.
+inline void ExpectPartlyFixed(const support::App& app, const common::one_click::Channel& channel,
+                              uint64_t removed, uint64_t left) {
+  EXPECT_EQ(app.WaitExit(), common::one_click::kExitPartlyFixed);
+  const auto outcome = channel.ReadOutcome();
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->removed, removed);
+  EXPECT_EQ(outcome->left, left);
+}
+
 // A hidden build's window that is closed asks the one-click window back before it starts to go.
 inline void ExpectRestoreAskedBeforeItGoes(const support::Window& window) {
   support::WaitUntil(

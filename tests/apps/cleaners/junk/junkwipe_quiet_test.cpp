@@ -55,13 +55,9 @@ TEST_F(JunkwipeQuietTest, OnADriveFullOfTrapsExactlyTheJunkGoes) {
   EXPECT_TRUE(app.Windows().empty());
 
   kJunk.SendFix();
-  EXPECT_EQ(app.WaitExit(), one_click::kExitPartlyFixed);
   // The file in use stays, and is not counted as fixed.
-  const auto outcome = kJunk.ReadOutcome();
-  ASSERT_TRUE(outcome);
-  EXPECT_EQ(outcome->removed, 12u);
-  EXPECT_EQ(outcome->left, 1u);
-  EXPECT_EQ(outcome->bytes_removed, 11u + (3 << 19));
+  ExpectPartlyFixed(app, kJunk, 12, 1);
+  EXPECT_EQ(kJunk.ReadOutcome()->bytes_removed, 11u + (3 << 19));
   const auto exists = [&](const std::wstring& name) { return win::Exists(drive / name); };
   for (const auto& name : junk) EXPECT_FALSE(exists(name)) << testing::PrintToString(name);
   for (const auto& name : kept) EXPECT_TRUE(exists(name)) << testing::PrintToString(name);
@@ -113,13 +109,8 @@ TEST_F(JunkwipeQuietTest, AFileThatIsOpenedAfterTheScanStaysAndIsNotCountedAsFix
   WaitDone();
   const support::HeldOpen in_use(held);
   kJunk.SendFix();
-  EXPECT_EQ(app.WaitExit(), one_click::kExitPartlyFixed);
-
-  const auto outcome = kJunk.ReadOutcome();
-  ASSERT_TRUE(outcome);
-  EXPECT_EQ(outcome->removed, 1u);
-  EXPECT_EQ(outcome->left, 1u);
-  EXPECT_EQ(outcome->bytes_removed, 5u);
+  ExpectPartlyFixed(app, kJunk, 1, 1);
+  EXPECT_EQ(kJunk.ReadOutcome()->bytes_removed, 5u);
   EXPECT_EQ(one_click::kJunkHandled.Read(), L"2");  // still the progress
   EXPECT_FALSE(win::Exists(gone));
   EXPECT_TRUE(win::Exists(held));

@@ -161,11 +161,7 @@ TEST_F(LinkmenderTest, AnOrderedFixCountsOnlyWhatWentAndSaysWhatItLeft) {
 
   const support::HeldOpen in_use(held);
   kShortcuts.SendFix();
-  EXPECT_EQ(app.WaitExit(), one_click::kExitPartlyFixed);
-  const auto outcome = kShortcuts.ReadOutcome();
-  ASSERT_TRUE(outcome);
-  EXPECT_EQ(outcome->removed, 1u);
-  EXPECT_EQ(outcome->left, 1u);
+  ExpectPartlyFixed(app, kShortcuts, 1, 1);
   EXPECT_FALSE(win::Exists(gone));
   EXPECT_TRUE(win::Exists(held));
 }
@@ -184,11 +180,7 @@ TEST_F(LinkmenderTest, AnOrderedFixOfNothingTickedLeavesAllThatWasFound) {
   window.Find(Text::Ok).Click();
 
   kShortcuts.SendFix();
-  EXPECT_EQ(app.WaitExit(), one_click::kExitPartlyFixed);
-  const auto outcome = kShortcuts.ReadOutcome();
-  ASSERT_TRUE(outcome);
-  EXPECT_EQ(outcome->removed, 0u);
-  EXPECT_EQ(outcome->left, 2u);
+  ExpectPartlyFixed(app, kShortcuts, 0, 2);
   for (const auto& path : found) EXPECT_TRUE(win::Exists(path)) << testing::PrintToString(path);
 }
 
