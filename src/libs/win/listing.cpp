@@ -2,7 +2,7 @@
 
 #include <winternl.h>
 
-#include <utility>
+#include <string_view>
 
 #include "win/path.h"
 #include "win/walk.h"
@@ -43,6 +43,18 @@ Status SetHandleAttributes(HANDLE file, DWORD attributes) {
   FILE_BASIC_INFO basic = {};
   basic.FileAttributes = attributes ? attributes : FILE_ATTRIBUTE_NORMAL;
   return Status::Of(SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic));
+}
+
+// The place in `path`, from `from` on, past the folders that lie on the way to `folder` too.
+size_t PastSharedFolders(std::wstring_view path, std::wstring_view folder, size_t from) {
+  size_t past = from;
+  for (size_t end = path.find(L'\\', from); end != path.npos && end <= folder.size();
+       end = path.find(L'\\', end + 1)) {
+    if (end < folder.size() && folder[end] != L'\\') break;
+    if (path.substr(0, end) != folder.substr(0, end)) break;
+    past = end + 1;
+  }
+  return past;
 }
 
 Status CheckSame(HANDLE file, const Listing& listing, bool volume_known) {
@@ -139,7 +151,8 @@ Status ListedFiles::Check(HANDLE file, const Listing& listing) {
 }
 
 Status ListedFiles::CheckWay(const Listing& listing) {
-  const std::wstring_view start = std::wstring_view(listing.path).substr(0, listing.walked);
+  const std::wstring_view path = listing.path;
+  const std::wstring_view start = path.substr(0, listing.walked);
   if (start != start_ || listing.id.volume != volume_) {
     start_ = start;
     volume_ = listing.id.volume;
@@ -147,15 +160,19 @@ Status ListedFiles::CheckWay(const Listing& listing) {
     plain_disposition_ = false;
     folder_.clear();
   }
+  const std::wstring_view folder = path.substr(0, path.rfind(L'\\'));
   // A check older than a moment, as after a question to the user, is made again: the folder may
   // have turned into a link since, perhaps to another volume, where the same index is another file.
   const uint64_t now = GetTickCount64();
-  if (std::wstring folder = ParentFolder(listing.path);
-      folder != folder_ || now - way_checked_at_ > kWayTrustMs) {
-    folder_ = std::move(folder);
-    way_ = ReachWithoutLink(listing.path, listing.walked);
-    way_checked_at_ = GetTickCount64();
-  }
+  const bool fresh = now - way_checked_at_ <= kWayTrustMs;
+  if (fresh && folder == folder_) return way_ ? Status() : AsListed(way_);
+  // The folders that this way shares with the last one, found sound a moment ago, are not asked
+  // again; that moment still counts from their own check.
+  const size_t from =
+      fresh && way_ ? PastSharedFolders(path, folder_, listing.walked) : listing.walked;
+  if (from == listing.walked) way_checked_at_ = now;
+  folder_.assign(folder);
+  way_ = ReachWithoutLink(path, from);
   return way_ ? Status() : AsListed(way_);
 }
 

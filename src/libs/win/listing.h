@@ -35,10 +35,10 @@ inline constexpr DWORD kNotAsListed = ERROR_FILE_INVALID;
 // file.
 Result<UniqueHandle> OpenListedFile(const Listing& listing);
 
-// The same check for a run of listed files, as a removal goes down its list. The way to the files
-// of one folder, which follow each other, is checked once, and the volume once for each walked
-// folder, since only a link leads from there to another; each file is still checked to be the one
-// listed.
+// The same check for a run of listed files, as a removal goes down its list. Each folder on the way
+// is checked once while the run goes on (again once a check is more than a moment old), and the
+// volume once for each walked folder, since only a link leads from there to another; each file is
+// still checked to be the one listed.
 class ListedFiles {
  public:
   Result<UniqueHandle> Open(const Listing& listing);
@@ -56,7 +56,7 @@ class ListedFiles {
   Status DisposeReadOnly(HANDLE file);
 
   // The walked folder, the volume listed there and whether a file has shown it; the last folder
-  // whose way was checked, and what was found.
+  // whose way was checked, what was found, and when the oldest check that it rests on was made.
   std::wstring start_;
   uint32_t volume_ = 0;
   bool volume_seen_ = false;

@@ -194,6 +194,35 @@ TEST(ListedFile, IsCheckedAgainAfterAPauseInARun) {
   EXPECT_EQ(run.Open(listed.at(L"b.bin")).status().code(), win::kNotAsListed);
 }
 
+// The folders that the ways of a run share are checked once, but each folder of a way's own still
+// is, and a shared one again after a pause. Each folder here becomes a link to a place where a hard
+// link makes the file's index the listed one.
+TEST(ListedFile, EachFolderOnTheWayIsCheckedInARun) {
+  const TempTree tree, keep;
+  std::map<std::wstring, win::Listing> listed;
+  for (const wchar_t* name : {L"p\\a\\1.bin", L"p\\b\\2.bin", L"p\\c\\3.bin", L"p\\d\\4.bin"}) {
+    const std::wstring path = tree.Write(name, "listed");
+    listed[std::wstring(name).substr(4)] = {path, tree.path().size() + 1, *win::QueryFileId(path)};
+  }
+  const auto swap = [&](const std::wstring& folder, const std::wstring& file) {
+    support::Must(win::MovePath(tree / folder, tree / (folder + L"-aside")));
+    const std::wstring twin = keep / (folder + L"\\" + file);
+    support::Must(win::CreateFolders(win::ParentFolder(twin)));
+    ASSERT_TRUE(
+        CreateHardLinkW(twin.c_str(), (tree / (folder + L"-aside\\" + file)).c_str(), nullptr));
+    tree.Link(folder, keep / folder);
+  };
+  win::ListedFiles run;
+  const auto open = [&](const wchar_t* name) { return run.Open(listed.at(name)).status().code(); };
+  EXPECT_EQ(open(L"1.bin"), 0u);
+  swap(L"p\\b", L"2.bin");
+  EXPECT_EQ(open(L"2.bin"), win::kNotAsListed);
+  EXPECT_EQ(open(L"3.bin"), 0u);
+  Sleep(1100);
+  swap(L"p", L"d\\4.bin");
+  EXPECT_EQ(open(L"4.bin"), win::kNotAsListed);
+}
+
 TEST(Walk, RefusesVagueStartsAndGoesOnAfterAnUnreadableFolder) {
   for (const wchar_t* start : {L"", L"\\", L"\\windows", L"windows", L"Q:\\", L"C:\\absent"}) {
     EXPECT_FALSE(win::ListFolder(start)) << start;
