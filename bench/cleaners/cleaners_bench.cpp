@@ -115,8 +115,9 @@ void MeasureShortcutPause() {
 
 // Each file is opened, checked to be the one listed and deleted through that handle. Under Wine
 // that takes four calls to its server (the open, the handle's file for the identity, the mark, the
-// close) where DeleteFileW takes two, so the remover is held to a bare loop of the same steps, and
-// to DeleteFileW only within what those steps cost.
+// close) where DeleteFileW takes two, and the bare loop of those steps alone takes 1.4 to 2 times
+// as long. So the remover is held to that loop, and to DeleteFileW only within what those steps
+// cost.
 void MeasureRemoval() {
   namespace one_click = common::one_click;
   constexpr int kRemovalRuns = 3;
@@ -138,7 +139,7 @@ void MeasureRemoval() {
     plain = std::min(plain, bench::Seconds([] { ForFiles(0, kFolders, true, DeleteFileW); }));
   }
   bench::ReportRatio("junkwipe-quiet: remove 10,000 files", seconds, safe, 1.15);
-  bench::ReportRatio("the same, to DeleteFileW (4 server calls to 2)", seconds, plain, 2.2);
+  bench::ReportRatio("the same, to DeleteFileW (4 server calls to 2)", seconds, plain, 2.3);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ support::Names Plant(const support::TempTree& tree) {
 // Listed files as a cleaner deletes them, each through the handle that was checked to be the
 // listed file's (win/listing.h), against the bare loop of those steps.
 void MeasureListedDeletion() {
-  constexpr int kRuns = 3;
+  constexpr int kRuns = 4;
   double seconds = 1e9, bare_seconds = 1e9;
   for (int run = 0; run < kRuns; ++run) {
     const support::TempTree ours, bare;
@@ -36,16 +36,18 @@ void MeasureListedDeletion() {
       return win::Step::kContinue;
     };
     support::Must(win::Walk(ours.path(), {.on_entry = list, .file_ids = true}));
-    seconds = std::min(seconds, bench::Seconds([&] {
-                         win::ListedFiles files;
-                         for (const win::Listing& file : listed)
-                           support::Must(files.Delete(file, true).status);
-                       }));
-    bare_seconds = std::min(bare_seconds, bench::Seconds([&] {
-                              bench::BareSafeDelete delete_safely;
-                              for (const std::wstring& path : bare_files)
-                                delete_safely(path.c_str());
-                            }));
+    const auto delete_ours = [&] {
+      win::ListedFiles files;
+      for (const win::Listing& file : listed) support::Must(files.Delete(file, true).status);
+    };
+    const auto delete_bare = [&] {
+      bench::BareSafeDelete delete_safely;
+      for (const std::wstring& path : bare_files) delete_safely(path.c_str());
+    };
+    // The first to go after the planting pays for more of the system's writing behind.
+    if (run % 2) bare_seconds = std::min(bare_seconds, bench::Seconds(delete_bare));
+    seconds = std::min(seconds, bench::Seconds(delete_ours));
+    if (run % 2 == 0) bare_seconds = std::min(bare_seconds, bench::Seconds(delete_bare));
   }
   bench::ReportRatio("delete 10,000 listed files, to the same bare steps", seconds, bare_seconds,
                      1.15);
