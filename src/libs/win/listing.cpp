@@ -165,7 +165,9 @@ Status ListedFiles::CheckWay(const Listing& listing) {
   // have turned into a link since, perhaps to another volume, where the same index is another file.
   const uint64_t now = GetTickCount64();
   const bool fresh = now - way_checked_at_ <= kWayTrustMs;
-  if (fresh && folder == folder_) return way_ ? Status() : AsListed(way_);
+  // A folder found gone may be back under its name, renamed back; its files are not counted as
+  // gone for that.
+  if (fresh && folder == folder_ && !way_.NotFound()) return way_ ? Status() : AsListed(way_);
   // The folders that this way shares with the last one, found sound a moment ago, are not asked
   // again; that moment still counts from their own check.
   const size_t from =

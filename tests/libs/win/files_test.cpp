@@ -223,6 +223,40 @@ TEST(ListedFile, EachFolderOnTheWayIsCheckedInARun) {
   EXPECT_EQ(open(L"4.bin"), win::kNotAsListed);
 }
 
+// Within a moment only whole folders spelled alike are taken as checked: not one whose name only
+// begins like the last one's, nor one spelled in other letter case, which on a case-sensitive
+// folder is another. A folder found gone is not taken as gone for the next file.
+TEST(ListedFile, ARunSharesOnlyFoldersSpelledAlike) {
+  const TempTree tree, keep;
+  std::map<std::wstring, win::Listing> listed;
+  for (const wchar_t* name : {L"p\\bb\\1.bin", L"p\\b\\2.bin", L"r\\a\\3.bin", L"r\\b\\4.bin",
+                              L"g\\5.bin", L"g\\6.bin"}) {
+    const std::wstring path = tree.Write(name, "listed");
+    listed[name] = {path, tree.path().size() + 1, *win::QueryFileId(path)};
+  }
+  listed[L"r\\b\\4.bin"].path = tree / L"R\\b\\4.bin";
+  const auto swap = [&](const std::wstring& folder, const std::wstring& file) {
+    support::Must(win::MovePath(tree / folder, tree / (folder + L"-aside")));
+    const std::wstring twin = keep / (folder + L"\\" + file);
+    support::Must(win::CreateFolders(win::ParentFolder(twin)));
+    ASSERT_TRUE(
+        CreateHardLinkW(twin.c_str(), (tree / (folder + L"-aside\\" + file)).c_str(), nullptr));
+    tree.Link(folder, keep / folder);
+  };
+  win::ListedFiles run;
+  const auto open = [&](const wchar_t* name) { return run.Open(listed.at(name)).status().code(); };
+  EXPECT_EQ(open(L"p\\bb\\1.bin"), 0u);
+  swap(L"p\\b", L"2.bin");
+  EXPECT_EQ(open(L"p\\b\\2.bin"), win::kNotAsListed);
+  EXPECT_EQ(open(L"r\\a\\3.bin"), 0u);
+  swap(L"r", L"b\\4.bin");
+  EXPECT_EQ(open(L"r\\b\\4.bin"), win::kNotAsListed);
+  support::Must(win::MovePath(tree / L"g", tree / L"g-aside"));
+  EXPECT_TRUE(run.Open(listed.at(L"g\\5.bin")).status().NotFound());
+  support::Must(win::MovePath(tree / L"g-aside", tree / L"g"));
+  EXPECT_EQ(open(L"g\\6.bin"), 0u);
+}
+
 TEST(Walk, RefusesVagueStartsAndGoesOnAfterAnUnreadableFolder) {
   for (const wchar_t* start : {L"", L"\\", L"\\windows", L"windows", L"Q:\\", L"C:\\absent"}) {
     EXPECT_FALSE(win::ListFolder(start)) << start;
