@@ -146,7 +146,7 @@ Status ListedFiles::DisposeReadOnly(HANDLE file) {
 Status ListedFiles::Check(HANDLE file, const Listing& listing) {
   if (const Status way = CheckWay(listing); !way) return way;
   const Status same = CheckSame(file, listing, volume_seen_);
-  volume_seen_ = volume_seen_ || same.ok();
+  SeenVolume(same.ok());
   return same;
 }
 
@@ -164,6 +164,9 @@ Status ListedFiles::CheckWay(const Listing& listing) {
   // A check older than a moment, as after a question to the user, is made again: the folder may
   // have turned into a link since, perhaps to another volume, where the same index is another file.
   const uint64_t now = GetTickCount64();
+  // Nor is the walked folder itself checked, which may as well have become a link to another
+  // volume; a run reads the volume again after a moment.
+  if (now - volume_checked_at_ > kWayTrustMs) volume_seen_ = false;
   const bool fresh = now - way_checked_at_ <= kWayTrustMs;
   // A folder found gone may be back under its name, renamed back; its files are not counted as
   // gone for that.
@@ -181,9 +184,14 @@ Status ListedFiles::CheckWay(const Listing& listing) {
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWORD share) {
   if (const Status way = CheckWay(listing); !way) return way;
   Result<UniqueHandle> file = OpenIfSame(listing, volume_seen_, access, share);
-  // Below the walked folder nothing leads to another volume but a link.
-  volume_seen_ = volume_seen_ || file.ok();
+  SeenVolume(file.ok());
   return file;
+}
+
+void ListedFiles::SeenVolume(bool same) {
+  // Below the walked folder nothing leads to another volume but a link.
+  if (same && !volume_seen_) volume_checked_at_ = GetTickCount64();
+  volume_seen_ = volume_seen_ || same;
 }
 
 }  // namespace win

@@ -37,8 +37,8 @@ Result<UniqueHandle> OpenListedFile(const Listing& listing);
 
 // The same check for a run of listed files, as a removal goes down its list. Each folder on the way
 // is checked once while the run goes on (again once a check is more than a moment old), and the
-// volume once for each walked folder, since only a link leads from there to another; each file is
-// still checked to be the one listed.
+// volume once for each walked folder and moment, since only a link leads from there to another;
+// each file is still checked to be the one listed.
 class ListedFiles {
  public:
   Result<UniqueHandle> Open(const Listing& listing);
@@ -51,15 +51,18 @@ class ListedFiles {
 
  private:
   Status CheckWay(const Listing& listing);
+  void SeenVolume(bool same);
   Result<UniqueHandle> Open(const Listing& listing, DWORD access, DWORD share);
   Status Dispose(HANDLE file);
   Status DisposeReadOnly(HANDLE file);
 
-  // The walked folder, the volume listed there and whether a file has shown it; the last folder
-  // whose way was checked, what was found, and when the oldest check that it rests on was made.
+  // The walked folder, the volume listed there and whether (and when) a file has shown it; the last
+  // folder whose way was checked, what was found, and when the oldest check that it rests on was
+  // made.
   std::wstring start_;
   uint32_t volume_ = 0;
   bool volume_seen_ = false;
+  uint64_t volume_checked_at_ = 0;
   std::wstring folder_;
   Status way_;
   uint64_t way_checked_at_ = 0;

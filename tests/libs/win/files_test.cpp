@@ -257,6 +257,27 @@ TEST(ListedFile, ARunSharesOnlyFoldersSpelledAlike) {
   EXPECT_EQ(open(L"g\\6.bin"), 0u);
 }
 
+// The walked folder itself may become a link to another volume, where a hard link of the host
+// gives a file the listed index: after a pause the run reads the volume again.
+TEST(ListedFile, TheVolumeIsReadAgainAfterAPauseInARun) {
+  const support::ExtraDrive drive;
+  const TempTree tree, other(drive / L"other");
+  const std::wstring listed = tree.Write(L"walked\\x\\b.bin", "listed");
+  const win::Listing listing = {listed, (tree / L"walked").size() + 1, *win::QueryFileId(listed)};
+  win::ListedFiles run;
+  ASSERT_EQ(run.Open(listing).status(), Status());
+  support::Must(win::MovePath(tree / L"walked", tree / L"aside"));
+  support::Must(win::CreateFolders(other / L"x"));
+  if (!CreateHardLinkW((other / L"x\\b.bin").c_str(), (tree / L"aside\\x\\b.bin").c_str(),
+                       nullptr) ||
+      win::QueryFileId(other / L"x\\b.bin")->volume == listing.id.volume) {
+    GTEST_SKIP() << "no volume of another serial number that shares the host's files";
+  }
+  tree.Link(L"walked", other.path());
+  Sleep(1100);
+  EXPECT_EQ(run.Open(listing).status().code(), win::kNotAsListed);
+}
+
 TEST(Walk, RefusesVagueStartsAndGoesOnAfterAnUnreadableFolder) {
   for (const wchar_t* start : {L"", L"\\", L"\\windows", L"windows", L"Q:\\", L"C:\\absent"}) {
     EXPECT_FALSE(win::ListFolder(start)) << start;
