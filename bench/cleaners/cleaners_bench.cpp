@@ -132,10 +132,14 @@ void MeasureRemoval() {
     support::WaitUntil([] { return !one_click::kJunk.IsFixUnread(); }, "the removal has begun");
     seconds = std::min(seconds, bench::Seconds([&] { app.WaitExit(); }));
 
+    // The cleaner's scan has just walked its files, which leaves them quicker to open; the bare
+    // loops' files are walked too.
     ForFiles(0, kFolders, true, Create);
+    bench::BareWalk(L"D:");
     safe = std::min(safe,
                     bench::Seconds([] { ForFiles(0, kFolders, true, bench::BareSafeDelete()); }));
     ForFiles(0, kFolders, true, Create);
+    bench::BareWalk(L"D:");
     plain = std::min(plain, bench::Seconds([] { ForFiles(0, kFolders, true, DeleteFileW); }));
   }
   bench::ReportRatio("junkwipe-quiet: remove 10,000 files", seconds, safe, 1.15);

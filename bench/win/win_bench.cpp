@@ -36,6 +36,8 @@ void MeasureListedDeletion() {
       return win::Step::kContinue;
     };
     support::Must(win::Walk(ours.path(), {.on_entry = list, .file_ids = true}));
+    // A walk leaves the files quicker to open: the bare loop's are walked too.
+    bench::BareWalk(bare.path());
     const auto delete_ours = [&] {
       win::ListedFiles files;
       for (const win::Listing& file : listed) support::Must(files.Delete(file, true).status);
