@@ -17,10 +17,18 @@ constexpr int kReportMs = 200;
 // Only a minimised window has to come back promptly.
 constexpr int kMinimizedWatchMs = 30;
 
-// Stop Scan until nothing is left to stop: every scan skipped, or the fix over.
+// Stop Scan while the scan runs, Cancel once it is over, and Exit when every scan was skipped or
+// the fix is over.
 Text StopText(Phase phase) {
-  return phase == Phase::kAllSkipped || phase == Phase::kFixed ? Text::Exit
-                                                               : Text::OneClickStopScan;
+  switch (phase) {
+    case Phase::kScanning:
+      return Text::OneClickStopScan;
+    case Phase::kAllSkipped:
+    case Phase::kFixed:
+      return Text::Exit;
+    default:
+      return Text::Cancel;
+  }
 }
 
 }  // namespace
