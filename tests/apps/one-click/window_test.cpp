@@ -222,6 +222,26 @@ TEST_F(WindowTest, ButtonsHaveTheRoundedGradientFaceAndArrowsMoveTheFocus) {
   app_->WaitExit();
 }
 
+// Exit once a fix is over, also one of nothing at all.
+TEST_F(WindowTest, AFixWithNothingChosenEndsWithExitToo) {
+  Provide(L"playlift-quiet.exe");
+  const Window main = Open();
+  ReportDone();
+  const Window stop = main.Find(Text::Cancel);
+  main.Find(L"Summary").Find(Text::FixNow).Press(VK_TAB);
+  main.Press(VK_RETURN);
+  const Window selection = main.Find(L"Fix selection");
+  for (const Text choice : {Text::DiskIssues, Text::RegistryIssues, Text::ShortcutIssues,
+                            Text::PrivacyIssues, Text::TunerIssues}) {
+    selection.FindContaining(choice).SetChecked(false);
+  }
+  selection.Find(Text::FixNow).Click();
+  stop.WaitText(Text::Exit);
+  for (const Category category : kCleaned) EXPECT_FALSE(ChannelOf(category).IsFixUnread());
+  stop.Click();
+  app_->WaitExit();
+}
+
 TEST_F(WindowTest, AlternatesTheBannerAndSurvivesCleanersKilledInMidScanAndMidFix) {
   const Window main = Open();
   ReportProgress();

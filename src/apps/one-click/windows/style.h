@@ -17,9 +17,10 @@ using ui::Px;
 
 inline constexpr int kOpacity = 248;
 
-// What every push button of these windows has: a caption in a dark outline, and a picture drawn
-// slightly see-through.
+// What every push button of these windows has: colours that all derive from its back colour, a
+// caption in a dark outline, and a picture drawn slightly see-through.
 inline controls::current::rvbutton::Args Designed(controls::current::rvbutton::Args args) {
+  args.color_scheme = controls::current::ColorScheme::kCustom;
   args.caption_effects = controls::current::CaptionEffects::kDarkOutline;
   args.picture_opacity = 240;
   return args;
@@ -38,7 +39,6 @@ class Button : public controls::current::rvbutton {
  private:
   static Args Styled(Args args) {
     args.style = controls::current::Style::kBlueGlow;
-    args.color_scheme = controls::current::ColorScheme::kCustom;
     args.cursor = IDC_HAND;
     return Designed(std::move(args));
   }
