@@ -100,7 +100,15 @@ TEST_F(WindowsTest, ManagerDeletesAndCreatesEntriesWithTheMonitorOff) {
   // The band's two lines.
   EXPECT_TRUE(manager.Has(TextOf(Text::StartupMonitor) + L"::"));
   EXPECT_TRUE(manager.Has(Text::BootwardenDescription));
+  // The three columns at their widths, whole beside the scroll bar of a longer list too.
+  RECT inside = {};
+  GetClientRect(list.hwnd(), &inside);
+  int widths = GetSystemMetrics(SM_CXVSCROLL);
+  for (const int column : {0, 1, 2})
+    widths += static_cast<int>(list.Send(LVM_GETCOLUMNWIDTH, column));
+  EXPECT_EQ(widths - GetSystemMetrics(SM_CXVSCROLL), 201 + 489 + 96);
   EXPECT_EQ(list.Send(LVM_GETCOLUMNWIDTH, 1), 489);
+  EXPECT_LE(widths, inside.right);
   manager.Screenshot(L"monitor-manager");
 
   // Light grey flat buttons that do nothing stand as the headings of the name and the command.

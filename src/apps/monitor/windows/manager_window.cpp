@@ -30,7 +30,7 @@ void SearchTheWebFor(std::wstring_view program) {
 ManagerWindow::ManagerWindow(StartupWatch& watch, View view)
     : Form(
           {.caption = win::Format(L"{} - [ {} ]", common::kSuiteName, TextOf(Text::StartupMonitor)),
-           .size = Px(800, 650),
+           .size = Px(kWidth, 650),
            .position = ui::Position::kCenterScreen}),
       watch_(watch),
       shows_entries_(view == View::kEntries) {

@@ -41,10 +41,15 @@ class ManagerWindow : public ui::Form {
   // Pixels.
   static constexpr int kHeadingHeight = 22;
   static constexpr int kListLeft = 16;
-  static constexpr int kListWidth = 768;
   static constexpr int kListBorder = 2;
   static constexpr int kNameWidth = 201;
   static constexpr int kCommandWidth = 489;
+  static constexpr int kRootWidth = 96;
+  static constexpr int kScrollBarWidth = 17;
+  // The three columns whole, also beside the scroll bar that a long list brings.
+  static constexpr int kListWidth =
+      2 * kListBorder + kNameWidth + kCommandWidth + kRootWidth + kScrollBarWidth;
+  static constexpr int kWidth = 2 * kListLeft + kListWidth;
   static constexpr COLORREF kHeadingGray = RGB(241, 241, 241);
   static controls::earlier::rvbutton::Args HeadingArgs(int left, int width, Text text) {
     return {.at = Px(left, 110, width, kHeadingHeight),
@@ -67,7 +72,7 @@ class ManagerWindow : public ui::Form {
                           .subtitle = Text::BootwardenDescription,
                           .reserved = 160}};
   ui::Label product_{*this,
-                     {.at = Px(624, 0, 160, ui::kHeaderHeight),
+                     {.at = Px(kListLeft + kListWidth - 160, 0, 160, ui::kHeaderHeight),
                       .text = common::kSuiteName,
                       .font = ui::kHeadingFont,
                       .color = ui::kWhite,
@@ -79,13 +84,14 @@ class ManagerWindow : public ui::Form {
                       .font = ui::kHeadingFont,
                       .color = ui::kAccent}};
   // Flat buttons that do nothing stand over the first two columns as their headings; the third
-  // column, which takes what the others leave of the list, has none.
-  ui::ListView list_{
-      *this,
-      {.at = Px(kListLeft, 110 + kHeadingHeight, kListWidth, 312 - kHeadingHeight),
-       .text = shows_entries_ ? Text::TrayStartupManager : Text::BlockListTitle,
-       .columns = {{L"", ui::ToTwips(kNameWidth)}, {L"", ui::ToTwips(kCommandWidth)}, {}},
-       .header = false}};
+  // column has none.
+  ui::ListView list_{*this,
+                     {.at = Px(kListLeft, 110 + kHeadingHeight, kListWidth, 312 - kHeadingHeight),
+                      .text = shows_entries_ ? Text::TrayStartupManager : Text::BlockListTitle,
+                      .columns = {{L"", ui::ToTwips(kNameWidth)},
+                                  {L"", ui::ToTwips(kCommandWidth)},
+                                  {L"", ui::ToTwips(kRootWidth)}},
+                      .header = false}};
   // Behind the heading buttons, and where they leave the row.
   ui::Shape heading_row_{
       *this, {.at = Px(kListLeft, 110, kListWidth, kHeadingHeight), .fill = kHeadingGray}};
@@ -99,10 +105,10 @@ class ManagerWindow : public ui::Form {
   ui::Footer footer_{*this};
   const int action_width_ = shows_entries_ ? 96 : 156;
   Button add_{*this,
-              {.at = footer_.ButtonAt(768 - action_width_, action_width_),
+              {.at = footer_.ButtonAt(kListWidth - action_width_, action_width_),
                .text = shows_entries_ ? Text::Add : Text::AddToBlockList}};
   Button delete_{*this,
-                 {.at = footer_.ButtonAt(760 - 2 * action_width_, action_width_),
+                 {.at = footer_.ButtonAt(kListWidth - 8 - 2 * action_width_, action_width_),
                   .text = shows_entries_ ? Text::Delete : Text::RemoveFromBlockList}};
   Button block_list_{*this, {.at = footer_.ButtonAt(104), .text = Text::BlockList}};
   Button ok_{*this, {.at = footer_.ButtonAt(0), .text = Text::Ok}};
