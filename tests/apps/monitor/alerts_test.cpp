@@ -62,6 +62,9 @@ TEST_F(AlertTest, DescribesTheProgramAndComesBackUnanswered) {
   Window alert = app.WaitWindowWith(Text::VerdictUsersChoice);
   EXPECT_TRUE(alert.Has(digest));
   Photograph(alert, L"monitor-alert-added");
+  alert.Find(Text::MoreInformation).Hover();
+  ExpectOnePlainFace(alert, alert.Find(Text::MonitorSetting),
+                     {Text::AllowAddition, Text::BlockThisChange});
 
   alert.Find(L"..").Click();
   EXPECT_TRUE(seams_.Launched(L"/select,\"" + program + L"\""));
@@ -108,6 +111,8 @@ TEST_F(AlertTest, HomePageWatch) {
   Window alert = app.WaitWindow(Text::HomePageChangeDetected);
   EXPECT_EQ(alert.Edit(1).Text(), L"https://hijack.example/");
   alert.Screenshot(L"monitor-home-page");
+  alert.Edit(1).Hover();
+  ExpectOnePlainFace(alert, alert.Find(Text::AllowChange), {Text::BlockChange});
   {
     const support::DeniedKey denied(key);
     alert.Find(Text::BlockChange).Click();

@@ -188,7 +188,9 @@ TEST_F(JunkwipeTest, ACustomScanTakesOnlyItsFolder) {
   window.Screenshot(L"junkwipe-scan");
 }
 
-TEST_F(JunkwipeTest, TheStatusPagesStartScanHasTheToolbarSkinAndTheOtherButtonsTheGlossyOne) {
+// The scan page's own button, Delete Selected Files and those that add to and remove from the
+// lists of the settings are older push buttons; the others are skin buttons.
+TEST_F(JunkwipeTest, EachButtonIsOfTheKindThatItsPlaceHas) {
   using controls::skin::State;
   const Window window = Start();
   const Window log = window.Find(Text::LogFile);
@@ -208,12 +210,35 @@ TEST_F(JunkwipeTest, TheStatusPagesStartScanHasTheToolbarSkinAndTheOtherButtonsT
   EXPECT_FALSE(app_->HasMessage());
   EXPECT_TRUE(log.IsVisible());
 
+  const OlderButton::Args older = OlderLook({}, {});
+  const auto expect_older = [&](const Window& button, const char* which) {
+    support::WaitUntil(
+        [&] { return support::ShowsOlderFaceAtRest(button, older.style, older.back); }, which);
+    EXPECT_FALSE(ShowsSkinFace(button, SkinLook(), State::kUp, false)) << which;
+  };
   scan.Click();
   const Window main = window.Find(Text::NewScan);
   window.ListView().Focus();
-  support::WaitUntil([&] { return ShowsSkinFace(main, SkinLook(), State::kUp, false); },
-                     "the scan page's own button glossy");
+  window.ListView().Hover();
+  expect_older(main, "the scan page's own button an older push button");
   EXPECT_TRUE(ShowsSkinFace(window.Find(Text::CleanerNext), SkinLook(), State::kUp, false));
+
+  window.Find(Text::CleanerNext).Click();
+  const Window remove = window.Find(Text::DeleteSelectedFiles);
+  window.ListView().Hover();
+  expect_older(remove, "Delete Selected Files an older push button");
+  EXPECT_TRUE(ShowsSkinFace(window.Find(Text::CleanerFinish), SkinLook(), State::kUp, false));
+
+  window.Find(Text::CleanerFinish).Click();
+  window.Find(Text::CleanerOption).Click();
+  for (const Text tab : {Text::CustomTypes, Text::Exceptions}) {
+    ShowTab(window, tab);
+    window.ListBox().Hover();
+    expect_older(window.Find(L"Add"), "the picture button that adds an older push button");
+    expect_older(window.Find(Text::Remove), "Remove an older push button");
+  }
+  window.Screenshot(L"junkwipe-exceptions-buttons");
+  EXPECT_TRUE(ShowsSkinFace(window.Find(Text::CleanerOk), SkinLook(), State::kUp, false));
 }
 
 TEST_F(JunkwipeTest, TheFastScanGoesByTheTicksAndTheFullScanByAllTypes) {

@@ -1,3 +1,4 @@
+#include "apps/cleaners/frame/buttons.h"
 #include "apps/cleaners/frame/fixture.h"
 #include "apps/cleaners/frame/statistics.h"
 #include "apps/cleaners/shortcuts/shortcut_rules.h"
@@ -15,7 +16,9 @@ using common::Text;
 using one_click::kShortcuts;
 using support::Names;
 using support::PlantShortcut;
+using support::WaitUntil;
 using support::Window;
+using State = controls::skin::State;
 using LinkmenderTest = CleanerTest;
 
 constexpr wchar_t kGone[] = L"C:\\Games\\Gone\\game.exe";
@@ -310,13 +313,24 @@ TEST_F(LinkmenderTest, TheSidePagesKeepTheJunkCleanersTicksAndSteerTheScan) {
   support::WaitUntil([&] { return SuiteList(L"deftype.ini") == ticks; }, "the tick is stored");
   window.FindClass(L"SysTabControl32").Select(Text::OtherOptions);
   window.Find(Text::PermanentlyDeleteFiles).Click();
+  // The option pages have skin buttons; the scan page has the older push button.
+  window.FindClass(L"SysTabControl32").Select(Text::CustomTypes);
+  window.ListBox().Hover();
+  WaitUntil([&] { return ShowsSkinFace(window.Find(L"Add"), SkinLook(), State::kUp, false); },
+            "a glossy picture button on an option page");
 
   window.Find(L"Scan Type").Click();
   window.Screenshot(L"linkmender-scan-choice");
   window.Find(L"Custom Scan (Select Location)").Click();
   app.AnswerFileDialog(drive / L"Chosen");
   window.Screenshot(L"linkmender-scan");
-  window.Find(Text::StartScan).Click();
+  const Window start = window.Find(Text::StartScan);
+  window.ListView().Focus();
+  window.ListView().Hover();
+  const OlderButton::Args older = OlderLook({}, {});
+  WaitUntil([&] { return support::ShowsOlderFaceAtRest(start, older.style, older.back); },
+            "the scan page's own button an older push button");
+  start.Click();
   window.Find(Text::FixErrors).Click();
   EXPECT_EQ(app.WaitExit(), 0u);
   EXPECT_FALSE(win::Exists(chosen));
