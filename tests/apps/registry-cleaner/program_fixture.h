@@ -41,6 +41,65 @@ inline support::Names Texts(const Window& window, const wchar_t* name, int count
   return texts;
 }
 
+// Where a control stands in the client area of its window, in pixels.
+inline RECT InClient(const Window& form, const Window& control) {
+  POINT origin{};
+  ClientToScreen(form.hwnd(), &origin);
+  RECT box = control.Bounds();
+  OffsetRect(&box, -origin.x, -origin.y);
+  return box;
+}
+
+// The visible child windows of that size, such as bars and animations, in client pixels. A width
+// of 0 stands for any.
+inline std::vector<RECT> ShownOfSize(const Window& form, SIZE size) {
+  struct Search {
+    HWND form;
+    SIZE size;
+    std::vector<RECT> found;
+  } search{form.hwnd(), size, {}};
+  EnumChildWindows(
+      form.hwnd(),
+      [](HWND child, LPARAM context) {
+        auto& search = *reinterpret_cast<Search*>(context);
+        RECT box;
+        GetWindowRect(child, &box);
+        MapWindowPoints(nullptr, search.form, reinterpret_cast<POINT*>(&box), 2);
+        const bool wide = search.size.cx == 0 || box.right - box.left == search.size.cx;
+        if (IsWindowVisible(child) && wide && box.bottom - box.top == search.size.cy) {
+          search.found.push_back(box);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// What the screen shows in that part of the window's client area.
+inline std::vector<COLORREF> ScreenPixels(const Window& form, RECT box) {
+  MapWindowPoints(form.hwnd(), nullptr, reinterpret_cast<POINT*>(&box), 2);
+  const HDC screen = GetDC(nullptr);
+  std::vector<COLORREF> pixels;
+  for (int y = box.top; y < box.bottom; ++y) {
+    for (int x = box.left; x < box.right; ++x) pixels.push_back(GetPixel(screen, x, y));
+  }
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+// Whether a line of the left panel is drawn at that height, above a blank row under it.
+inline bool ShowsPanelRule(const Window& scan, int top) {
+  return ScreenPixels(scan, {20, top, 140, top + 1}) !=
+         ScreenPixels(scan, {20, top + 4, 140, top + 5});
+}
+
+inline constexpr int kScanPanelTop = 1100;
+inline constexpr SIZE kLensSize{136, 98};
+inline constexpr SIZE kSpinnerSize{24, 24};
+inline constexpr SIZE kWorkingSize{106, 12};
+// The bars follow the window's width.
+inline constexpr SIZE kBarSize{0, 18};
+
 class ProgramTest : public PlantingTest {
  protected:
   void SetUp() override {
