@@ -8,7 +8,7 @@ Each NAME.svg becomes a PNG of the size that it states; it may show a picture of
     program NAME ICON PIXELS RRGGBB    a tile, and also NAME.ico in all the usual sizes
     spinner NAME PIXELS RRGGBB RRGGBB  an animated GIF: colour, background
     sweep   NAME RRGGBB RRGGBB         an animated GIF of a lens passing over entries
-    dots    NAME RRGGBB RRGGBB         an animated GIF of a light running along dots
+    dots    NAME RRGGBB RRGGBB         an animated GIF of a glint that runs along dots now and then
     sound   NAME HERTZ:MS ...          a WAV of soft notes
 
 The files land in OUTPUT/<set>/, and OUTPUT/<set>.h declares their bytes as art::<set>::kName.
@@ -87,11 +87,14 @@ def render_sized(body, width, height, target):
     return target
 
 
-def animate(stem, frames, delay):
+def animate(stem, frames, delay, rest=None):
+    """Frames of `delay` hundredths of a second each; the last one, with `rest`, holds longer."""
     with tempfile.TemporaryDirectory() as folder:
         files = [frame(f"{folder}/{i}.png") for i, frame in enumerate(frames)]
-        subprocess.run(["convert", "-delay", str(delay), "-loop", "0", *files, f"{stem}.gif"],
-                       check=True)
+        timing = ["-delay", str(delay), *files]
+        if rest is not None:
+            timing[-1:] = ["-delay", str(rest), files[-1]]
+        subprocess.run(["convert", "-loop", "0", *timing, f"{stem}.gif"], check=True)
     return f"{stem}.gif"
 
 
@@ -128,21 +131,23 @@ def sweep(stem, colour, background):
 
 
 DOTS = 7
+GLINT_TAIL = 2
 
 
 def dots(stem, colour, background):
     width, height = 8 + DOTS * 14, 12
 
     def frame(i):
+        # Now and then a glint runs along the row, with a tail of two dots that fade; between two
+        # glints the row rests, so that it reads as ornament and not as work in progress.
         body = f'<rect width="{width}" height="{height}" fill="#{background}"/>'
         for dot in range(DOTS):
-            # The light has a tail of two dots that fade.
-            distance = (i - dot) % DOTS
-            opacity = (1, 0.55, 0.3)[distance] if distance < 3 else 0.15
+            distance = i - dot
+            opacity = (1, 0.55, 0.3)[distance] if 0 <= distance <= GLINT_TAIL else 0.15
             body += f'<circle cx="{11 + dot * 14}" cy="6" r="3.5" fill="#{colour}" opacity="{opacity}"/>'
         return lambda target: render_sized(body, width, height, target)
 
-    return animate(stem, [frame(i) for i in range(DOTS)], 12)
+    return animate(stem, [frame(i) for i in range(DOTS + GLINT_TAIL + 1)], 9, rest=180)
 
 
 def sound(stem, *notes):

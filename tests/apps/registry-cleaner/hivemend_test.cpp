@@ -248,7 +248,7 @@ TEST_F(HivemendTest, TrayMenuOpensTheAboutBoxAndExits) {
   kRegistry.SendShow();
   const Window scan = app.WaitWindow();
   // The left panel of this build has no animations and no lines.
-  for (const SIZE size : {kLensSize, kSpinnerSize, kWorkingSize}) {
+  for (const SIZE size : {kLensSize, kSpinnerSize, kShimmerSize}) {
     EXPECT_TRUE(ShownOfSize(scan, size).empty()) << size.cx;
   }
   EXPECT_EQ(ShownOfSize(scan, kBarSize).size(), 2u);

@@ -145,6 +145,11 @@ TEST_F(HivescrubTest, RandomValuesComeBackThroughTheRestoreManager) {
   manager.Find(Text::FinishLink).Click();
   EXPECT_EQ(Texts(manager, L"total", 5), (Names{L"120", L"0", L"0", L"120", L"0"}));
   manager.Screenshot(L"hivescrub-restore-report");
+  // A second restore from the menu brings back Finish, and Exit, on the same spot, goes.
+  PickFromBar(app, manager, Text::Options, Text::RestoreCheckedItems);
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::OperationFinished));
+  manager.Find(Text::FinishLink);
+  EXPECT_FALSE(manager.Has(Text::Exit));
 
   // The maintenance keys bring up all five links: each of the first three a gap right of where
   // the text of the one before ends, Finish and Exit on one spot.
@@ -281,8 +286,8 @@ TEST_F(HivescrubTest, SaysHowManyEntriesItCouldNotDelete) {
   EXPECT_FALSE(dead.IsThere());
 }
 
-// The left panel's animations play with the scan, and stop with it. The bars go when the scan
-// has run to its end, but stay after a stop.
+// The left panel's animations play with the scan, and stop with it; the ornament in the strip,
+// once going, plays on. The bars go when the scan has run to its end, but stay after a stop.
 TEST_F(HivescrubTest, TheScanPlaysItsAnimationsAndShowsItsBarsWhileItRuns) {
   PlantLongScan();
   const App app(L"hivescrub");
@@ -290,7 +295,7 @@ TEST_F(HivescrubTest, TheScanPlaysItsAnimationsAndShowsItsBarsWhileItRuns) {
   scan.FindContaining(L"Uninstall\\Slow");
   EXPECT_EQ(ShownOfSize(scan, kBarSize).size(), 2u);
   EXPECT_EQ(ShownOfSize(scan, kSpinnerSize).size(), 1u);
-  EXPECT_EQ(ShownOfSize(scan, kWorkingSize).size(), 1u);
+  EXPECT_EQ(ShownOfSize(scan, kShimmerSize).size(), 1u);
   const std::vector<RECT> lenses = ShownOfSize(scan, kLensSize);
   ASSERT_EQ(lenses.size(), 1u);
   const RECT lens = lenses[0];
@@ -306,7 +311,11 @@ TEST_F(HivescrubTest, TheScanPlaysItsAnimationsAndShowsItsBarsWhileItRuns) {
   scan.Find(Text::StopScan).Click();
   scan.Find(L"current key").WaitText(Text::ScanStopped);
   EXPECT_EQ(ShownOfSize(scan, kBarSize).size(), 2u);
-  EXPECT_TRUE(ShownOfSize(scan, kWorkingSize).empty());
+  const std::vector<RECT> shimmers = ShownOfSize(scan, kShimmerSize);
+  ASSERT_EQ(shimmers.size(), 1u);
+  const std::vector<COLORREF> glint = ScreenPixels(scan, shimmers[0]);
+  EXPECT_TRUE(support::Eventually([&] { return ScreenPixels(scan, shimmers[0]) != glint; }, 5'000))
+      << "the ornament plays on";
   const std::vector<COLORREF> stopped = ScreenPixels(scan, lens);
   Sleep(300);
   EXPECT_EQ(ScreenPixels(scan, lens), stopped) << "the lens rests";
@@ -317,6 +326,10 @@ TEST_F(HivescrubTest, TheScanPlaysItsAnimationsAndShowsItsBarsWhileItRuns) {
   EXPECT_TRUE(ShownOfSize(scan, kBarSize).empty());
   EXPECT_TRUE(ShownOfSize(scan, kSpinnerSize).empty());
   EXPECT_EQ(ShownOfSize(scan, kLensSize).size(), 1u);
+  const std::vector<RECT> ornaments = ShownOfSize(scan, kShimmerSize);
+  ASSERT_EQ(ornaments.size(), 1u);
+  const std::vector<COLORREF> ornament = ScreenPixels(scan, ornaments[0]);
+  EXPECT_LT(std::ranges::count(ornament, ornament[0]), std::ssize(ornament)) << "its dots show";
   scan.Screenshot(L"hivescrub-scan-ended");
 }
 

@@ -96,7 +96,7 @@ inline bool ShowsPanelRule(const Window& scan, int top) {
 inline constexpr int kScanPanelTop = 1100;
 inline constexpr SIZE kLensSize{136, 98};
 inline constexpr SIZE kSpinnerSize{24, 24};
-inline constexpr SIZE kWorkingSize{106, 12};
+inline constexpr SIZE kShimmerSize{106, 12};
 // The bars follow the window's width.
 inline constexpr SIZE kBarSize{0, 18};
 

@@ -297,7 +297,10 @@ class RestoreManagerWindow : public ui::Form {
     Apply(RestoreItem, {{Text::OutcomeRestored, kGreen},
                         {Text::OutcomeNotRestored, kRed},
                         {Text::OutcomeIgnored, kBlue}});
-    for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_}) link->SetVisible(false);
+    // Exit lies on the same spot: after the report the menu can restore again.
+    for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_, &exit_}) {
+      link->SetVisible(false);
+    }
     finish_.SetVisible(true);
     finish_.Focus();
     ui::ShowInformation(this, Text::OperationFinished);

@@ -133,7 +133,7 @@ void ScanWindow::Enter(Phase phase) {
       {&scanning_, attended && phase == kScanning},
       {&ended_, attended && !running && !report && !current_key_.text().empty()},
       {&lens_, attended && !report && phase != kResults && phase != kFixed},
-      {&working_, attended && phase == kScanning},
+      {&shimmer_, attended},
       {&empty_area_, phase == kCounting || phase == kStopped},
       {&counting_, phase == kCounting},
       {&lists_.progress(), phase == kScanning || phase == kFinished},
@@ -174,14 +174,19 @@ void ScanWindow::Enter(Phase phase) {
   phase == kCounting ? counting_.LoadFile(win::InProgramFolder(L"Graphics\\CounterLoading.gif"))
                      : counting_.StopAnimate();
   if (unattended_) return;
-  if (phase == kCounting) lens_.LoadFile(win::InProgramFolder(L"Graphics\\scan.gif"), true);
+  if (phase == kCounting) {
+    lens_.LoadFile(win::InProgramFolder(L"Graphics\\scan.gif"), true);
+    if (shimmer_.GifTotalFrames() == 0) {
+      shimmer_.LoadFile(win::InProgramFolder(L"Graphics\\shimmer.gif"), true);
+    }
+  }
   if (phase == kScanning) {
     scanning_.LoadFile(win::InProgramFolder(L"Graphics\\loading.gif"));
     lens_.RestartAnimate();
-    working_.LoadFile(win::InProgramFolder(L"Graphics\\working.gif"));
+    // Loading it again would blank it for as long as the frame that shows lasts.
+    shimmer_.RestartAnimate();
   } else {
     scanning_.StopAnimate();
-    working_.StopAnimate();
     // Its first picture has nothing checked yet, and stands for no result.
     lens_.StopAnimate(/*at_first_frame=*/true, /*at_once=*/true);
   }

@@ -185,7 +185,8 @@ class ScanWindow : public ui::Form {
   controls::GifPlayer scanning_{*this, {.at = InPanel(1010, 2100, 360, 360)}};
   ui::Picture ended_{*this, {.at = InPanel(1010, 2100, 360, 360)}};
   controls::GifPlayer lens_{*this, {.at = InPanel(170, 4665, 2040, 1470)}};
-  controls::GifPlayer working_{
+  // An ornament that the first scan sets going; the end of a scan leaves it playing.
+  controls::GifPlayer shimmer_{
       *this,
       {.at = {395, kStripTop + 97, 1590, 180}, .back = ui::kFooterGray, .anchor = ui::kBottomLeft}};
   ProblemCount status_{*this, InPanel(120, 2520, 2140, 780), session_.product};
