@@ -333,6 +333,18 @@ TEST_F(HivescrubTest, TheScanPlaysItsAnimationsAndShowsItsBarsWhileItRuns) {
   scan.Screenshot(L"hivescrub-scan-ended");
 }
 
+// The last category runs past the point where the bars go, so a stop there takes them away.
+TEST_F(HivescrubTest, AStopInTheLastCategoryTakesTheBarsAway) {
+  PlantLongScan(LastSlowKey());
+  const App app(L"hivescrub");
+  const Window scan = StartScan(app);
+  scan.FindContaining(L"SOFTWARE\\Slow");
+  EXPECT_EQ(ShownOfSize(scan, kBarSize).size(), 2u);
+  scan.Find(Text::StopScan).Click();
+  scan.Find(L"current key").WaitText(Text::ScanStopped);
+  EXPECT_TRUE(ShownOfSize(scan, kBarSize).empty());
+}
+
 TEST_F(HivescrubTest, StopsRestartsAndClosesInTheMiddleOfAScan) {
   PlantLongScan();
   const App app(L"hivescrub");

@@ -114,19 +114,23 @@ class ProgramTest : public PlantingTest {
   }
 
   // Keeps a scan busy, after it has found the value "First", for a minute or until EndLongScan.
-  void PlantLongScan() {
+  // The slow key is read in Add/Remove, or with LastSlowKey in the last category.
+  void PlantLongScan(const win::KeyPath& slow = SlowKey()) {
     Plant({UserWindows(L"Run"), L"First", LR"(C:\Gone\first.exe)"});
     // Each blank costs two questions to the file system.
     std::wstring arguments;
     for (int blank = 0; blank < 100; ++blank) arguments += L" a";
-    const auto key = win::Key::Create(SlowKey());
+    const auto key = win::Key::Create(slow);
     for (int i = 0; i < 5000; ++i) {
       support::Must(key->WriteString(win::Format(L"{:04}", i),
                                      win::Format(LR"(C:\Gone\{}{})", i, arguments)));
     }
   }
-  static void EndLongScan() { win::DeleteRegTree(SlowKey()).Ignore(); }
+  static void EndLongScan() {
+    for (const win::KeyPath& slow : {SlowKey(), LastSlowKey()}) win::DeleteRegTree(slow).Ignore();
+  }
   static win::KeyPath SlowKey() { return MachineWindows(L"Uninstall\\Slow"); }
+  static win::KeyPath LastSlowKey() { return User(L"Slow"); }
 
   support::Seams seams_;
 };

@@ -122,6 +122,8 @@ void ScanWindow::Enter(Phase phase) {
   const bool ended = phase == kStopped || phase == kFinished;
   const bool report = phase == kReport;
   const bool found = !scan_->problems().empty();
+  // A scan stopped in its last category has passed the point where the bars go.
+  const bool bars = running || (phase == kStopped && !scan_->StoppedInLastCategory());
 
   const std::pair<ui::Element*, bool> visibility[] = {
       {&categories_, !report},
@@ -138,9 +140,9 @@ void ScanWindow::Enter(Phase phase) {
       {&counting_, phase == kCounting},
       {&lists_.progress(), phase == kScanning || phase == kFinished},
       {&lists_.results(), phase == kResults || phase == kFixed},
-      {&category_bar_, running || phase == kStopped},
       // A scan that ran to its end takes both bars away; a stopped one leaves them.
-      {&overall_bar_, running || phase == kStopped},
+      {&category_bar_, bars},
+      {&overall_bar_, bars},
       {&process_, phase == kScanning},
       {&scanned_, running || ended},
       {&report_, report},
