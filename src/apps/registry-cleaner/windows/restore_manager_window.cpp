@@ -46,7 +46,9 @@ int RiskImage(const BackupItem& item) {
   return I_IMAGENONE;
 }
 
+constexpr int kClientWidth = 8295;
 constexpr int kClientHeight = 5745;
+constexpr int kBarHeight = 260;
 constexpr int kStripHeight = 375;
 constexpr int kLinkGap = 500;
 
@@ -75,7 +77,7 @@ class RestoreManagerWindow : public ui::Form {
   RestoreManagerWindow(Session& session, std::wstring reg_file)
       : Form({.caption = win::Format(L"{} - {} {}", session.product.application_name,
                                      TextOf(Text::RestoreManager), kRestoreManagerVersion),
-              .size = {8295, 5745},
+              .size = {kClientWidth, kClientHeight},
               .border = ui::Border::kSizable,
               .position = ui::Position::kCenterScreen}),
         session_(session),
@@ -368,7 +370,10 @@ class RestoreManagerWindow : public ui::Form {
       *this,
       {.at = Px(0, 0, 553, 358), .check_boxes = true, .border = false, .anchor = ui::kAllEdges}};
   ui::ProgressBar progress_{
-      *this, {.at = Px(0, 341, 553, 17), .visible = false, .anchor = ui::kAlongBottom}};
+      *this,
+      {.at = {0, kClientHeight - kStripHeight - kBarHeight, kClientWidth - 30, kBarHeight},
+       .visible = false,
+       .anchor = ui::kAlongBottom}};
   ReportPanel report_{*this,
                       {3120, 1560, 4575, 2895},
                       {{Mark::kItems, Text::TotalBackupItems},

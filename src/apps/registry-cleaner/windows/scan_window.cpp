@@ -134,7 +134,7 @@ void ScanWindow::Enter(Phase phase) {
       {&current_key_, !report},
       {&scanning_, attended && phase == kScanning},
       {&ended_, attended && !running && !report && !current_key_.text().empty()},
-      {&lens_, attended && !report && phase != kResults && phase != kFixed},
+      {&lens_, attended},
       {&shimmer_, attended},
       {&empty_area_, phase == kCounting || phase == kStopped},
       {&counting_, phase == kCounting},
