@@ -145,7 +145,9 @@ TEST_F(HivescrubTest, RandomValuesComeBackThroughTheRestoreManager) {
   manager.Find(Text::FinishLink).Click();
   EXPECT_EQ(Texts(manager, L"total", 5), (Names{L"120", L"0", L"0", L"120", L"0"}));
   manager.Screenshot(L"hivescrub-restore-report");
-  // A second restore from the menu brings back Finish, and Exit, on the same spot, goes.
+  // A second restore from the menu brings back Finish, and Exit, on the same spot, goes. The
+  // pointer leaves Exit first, where a menu click that lost its way would close the window.
+  manager.HoverAt({8, 8});
   PickFromBar(app, manager, Text::Options, Text::RestoreCheckedItems);
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::OperationFinished));
   manager.Find(Text::FinishLink);
