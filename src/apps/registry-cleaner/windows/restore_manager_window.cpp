@@ -46,17 +46,30 @@ int RiskImage(const BackupItem& item) {
   return I_IMAGENONE;
 }
 
-// A link that the keyboard reaches too.
+constexpr int kClientWidth = 8295;
+constexpr int kClientHeight = 5745;
+constexpr int kBarHeight = 260;
+constexpr int kStripHeight = 375;
+constexpr int kLinkGap = 500;
+
+// A link that the keyboard reaches too, as wide as its text.
 class FooterLink : public controls::LinkLabel {
  public:
   FooterLink(ui::Form& form, int left, Text caption, const ui::Caption& tooltip = {})
-      : LinkLabel(form, {.at = Px(left, 363, 96, 16),
+      : LinkLabel(form, {.at = {left, kClientHeight - kStripHeight + 90, 1440, 240},
                          .text = caption,
                          .font = kLinkFont,
                          .color = kBlue,
+                         .auto_size = true,
                          .focus_ring = ui::kAccent,
                          .tooltip = tooltip,
                          .anchor = ui::kBottomLeft}) {}
+
+  // Puts the link a gap right of where the text of the other one ends.
+  void Follow(const FooterLink& before) {
+    const ui::Box other = before.bounds();
+    Move(other.left + other.width + kLinkGap, other.top);
+  }
 };
 
 class RestoreManagerWindow : public ui::Form {
@@ -64,7 +77,7 @@ class RestoreManagerWindow : public ui::Form {
   RestoreManagerWindow(Session& session, std::wstring reg_file)
       : Form({.caption = win::Format(L"{} - {} {}", session.product.application_name,
                                      TextOf(Text::RestoreManager), kRestoreManagerVersion),
-              .size = {8295, 5745},
+              .size = {kClientWidth, kClientHeight},
               .border = ui::Border::kSizable,
               .position = ui::Position::kCenterScreen}),
         session_(session),
@@ -75,6 +88,8 @@ class RestoreManagerWindow : public ui::Form {
     restore_.Click = AfterLoad([this] { RestoreChecked(); });
     finish_.Click = AfterLoad([this] { ShowReport(); });
     exit_.Click = [this] { Close(); };
+    uncheck_all_.Follow(check_all_);
+    restore_.Follow(uncheck_all_);
     for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_, &finish_, &exit_}) {
       link->SetVisible(false);
     }
@@ -284,7 +299,10 @@ class RestoreManagerWindow : public ui::Form {
     Apply(RestoreItem, {{Text::OutcomeRestored, kGreen},
                         {Text::OutcomeNotRestored, kRed},
                         {Text::OutcomeIgnored, kBlue}});
-    for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_}) link->SetVisible(false);
+    // Exit lies on the same spot: after the report the menu can restore again.
+    for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_, &exit_}) {
+      link->SetVisible(false);
+    }
     finish_.SetVisible(true);
     finish_.Focus();
     ui::ShowInformation(this, Text::OperationFinished);
@@ -352,7 +370,10 @@ class RestoreManagerWindow : public ui::Form {
       *this,
       {.at = Px(0, 0, 553, 358), .check_boxes = true, .border = false, .anchor = ui::kAllEdges}};
   ui::ProgressBar progress_{
-      *this, {.at = Px(0, 341, 553, 17), .visible = false, .anchor = ui::kAlongBottom}};
+      *this,
+      {.at = {0, kClientHeight - kStripHeight - kBarHeight, kClientWidth - 30, kBarHeight},
+       .visible = false,
+       .anchor = ui::kAlongBottom}};
   ReportPanel report_{*this,
                       {3120, 1560, 4575, 2895},
                       {{Mark::kItems, Text::TotalBackupItems},
@@ -362,11 +383,12 @@ class RestoreManagerWindow : public ui::Form {
                        {Mark::kOpen, Text::ItemsNotRestored}},
                       2880};
   ui::Footer footer_{*this, 25};
-  FooterLink check_all_{*this, 8, Text::CheckAll, L"Check all the errors in the list"};
-  FooterLink uncheck_all_{*this, 112, Text::UncheckAll, Text::UncheckAllTip};
-  FooterLink restore_{*this, 216, Text::Restore};
-  FooterLink finish_{*this, 344, Text::FinishLink};
-  FooterLink exit_{*this, 452, Text::Exit};
+  FooterLink check_all_{*this, 120, Text::CheckAll, L"Check all the errors in the list"};
+  FooterLink uncheck_all_{*this, 120, Text::UncheckAll, Text::UncheckAllTip};
+  FooterLink restore_{*this, 120, Text::Restore};
+  // Only one of the two shows at a time.
+  FooterLink finish_{*this, 2520, Text::FinishLink};
+  FooterLink exit_{*this, 2520, Text::Exit};
 };
 
 }  // namespace
