@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "apps/file-tools/button_face.h"
+#include "apps/file-tools/long_history.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/registry.h"
@@ -202,6 +203,39 @@ TEST(Bulkfinder, TheMouseMovesTheWindow) {
   main.Find(Text::Cancel).Click();
   app.AnswerMessage(IDYES);
   EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+TEST(Bulkfinder, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
+  using file_tools_test::PlantedHistory;
+  ULONGLONG bare_start_ms = 0;
+  for (const std::string& content :
+       {PlantedHistory::None(), PlantedHistory::Lines(), PlantedHistory::Endless()}) {
+    const PlantedHistory history(content);
+    const ULONGLONG start = GetTickCount64();
+    const support::App app(L"bulkfinder");
+    const Window main = app.WaitWindow(Text::BulkfinderWindowTitle);
+    const ULONGLONG start_ms = GetTickCount64() - start;
+    if (content.empty()) bare_start_ms = start_ms;
+    EXPECT_LT(start_ms, bare_start_ms + 1000) << content.size();
+    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main), 500u) << content.size();
+    app.AnswerMessage();
+    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main), 500u) << content.size();
+    const Names kept = main.Combo().Column();
+    const std::string saved = support::Content(kHistory);
+    if (content.starts_with("search")) {
+      ASSERT_EQ(kept.size(), 1000u);
+      EXPECT_EQ(kept.front(), L"search 0");
+      EXPECT_EQ(kept.back(), L"*.*");
+      EXPECT_TRUE(saved.starts_with("*.*\r\nsearch 998\r\nsearch 997\r\n"));
+      EXPECT_TRUE(saved.ends_with("\r\nsearch 1\r\nsearch 0\r\n"));
+      EXPECT_EQ(std::ranges::count(saved, '\n'), 1000);
+    } else {
+      EXPECT_EQ(kept, Names{L"*.*"});
+      EXPECT_EQ(saved, "*.*\r\n");
+    }
+    main.Close();
+    EXPECT_EQ(app.WaitExit(), 0u);
+  }
 }
 
 }  // namespace

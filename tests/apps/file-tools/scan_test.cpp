@@ -179,5 +179,62 @@ TEST(SearchHistory, HoldsATextOnceAndIsWrittenLastEntryFirst) {
   EXPECT_EQ(tree.Read(L"h.hst"), "*.*\r\n.TXT\r\n\r\n.txt; a\r\n");
 }
 
+// Lines "0" to "count - 1", the newest first.
+std::string NumberedLines(size_t count) {
+  std::string lines;
+  for (size_t i = 0; i < count; ++i) lines += std::to_string(i) + "\r\n";
+  return lines;
+}
+
+Names Numbered(size_t from, size_t to) {
+  Names numbers;
+  for (size_t i = from; i < to; ++i) numbers.push_back(std::to_wstring(i));
+  return numbers;
+}
+
+TEST(SearchHistory, KeepsTheNewestEntriesOfAHugeFileAndDropsTheOldestKnownFirst) {
+  constexpr size_t kMost = SearchHistory::kMostEntries;
+  const support::TempTree tree;
+  SearchHistory history(tree.Write(L"h.hst", NumberedLines(100'000)));
+  EXPECT_EQ(history.entries(), Numbered(0, kMost));
+
+  // Taken from among those read, a text makes no room.
+  history.Remember(L"5");
+  Names kept = Numbered(0, kMost);
+  kept.erase(kept.begin() + 5);
+  kept.push_back(L"5");
+  EXPECT_EQ(history.entries(), kept);
+  // A new one does: the file's last line of those read goes.
+  history.Remember(L"*.*");
+  kept.erase(kept.end() - 2);
+  kept.push_back(L"*.*");
+  EXPECT_EQ(history.entries(), kept);
+  std::string saved = "*.*\r\n5\r\n";
+  for (size_t i = kMost - 1; i-- > 0;) {
+    if (i != 5) saved += std::to_string(i) + "\r\n";
+  }
+  EXPECT_EQ(tree.Read(L"h.hst"), saved);
+  EXPECT_EQ(SearchHistory(tree / L"h.hst").entries(), Names(kept.rbegin(), kept.rend()));
+}
+
+TEST(SearchHistory, ReadsNoMoreThanTheStartOfADamagedFile) {
+  const support::TempTree tree;
+  const std::string longest(SearchHistory::kLongestEntry, 'a');
+  EXPECT_EQ(SearchHistory(
+                tree.Write(L"long.hst", "*.*\r\n" + longest + "a\r\n" + longest + "\r\n.txt\r\n"))
+                .entries(),
+            (Names{L"*.*", std::wstring(longest.begin(), longest.end()), L".txt"}))
+      << "a line longer than any search text is damage";
+  EXPECT_EQ(SearchHistory(tree.Write(L"endless.hst", std::string(20 << 20, 'x'))).entries(),
+            Names{});
+  // The read ends in a line, and in a character that takes several bytes.
+  const std::wstring wide(9999, L'\u00E9');
+  std::string lines = "\xEF\xBB\xBF";
+  for (int i = 0; i < 100; ++i) lines += win::ToUtf8(wide) + "\r\n";
+  const Names entries = SearchHistory(tree.Write(L"utf8.hst", lines)).entries();
+  EXPECT_EQ(entries.size(), (1u << 20) / 20000);
+  EXPECT_EQ(entries, Names(entries.size(), wide));
+}
+
 }  // namespace
 }  // namespace file_tools

@@ -1,6 +1,7 @@
 // The search texts of earlier searches, which bulkfinder and filequery share.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,12 @@ namespace file_tools {
 
 class SearchHistory {
  public:
+  // The file holds the newest entry first, so a history that has grown past this keeps its first
+  // lines. The box fills at once with that many.
+  static constexpr size_t kMostEntries = 1000;
+  // Longer than an edit box takes from the keyboard: a damaged line, not a search text.
+  static constexpr size_t kLongestEntry = 32767;
+
   // "sHistory.hst" in the program folder.
   static std::wstring SharedFile();
 
@@ -23,6 +30,8 @@ class SearchHistory {
  private:
   std::wstring file_;
   std::vector<std::wstring> entries_;
+  // The entries read from the file come first; the last of them is the oldest known.
+  size_t read_ = 0;
 };
 
 }  // namespace file_tools
