@@ -21,6 +21,11 @@ struct Statistics {
   static Statistics Load();
 };
 
+// The totals stop at the top of their range rather than wrap: a count at the most that it can hold,
+// a size at as many megabytes as that is bytes.
+inline constexpr double kMostMegabytes = 0x1p43;
+int64_t SaturatedSum(int64_t a, int64_t b);
+
 // When a fix is ordered.
 void RecordOrder(int64_t issues);
 // When it has been carried out.
