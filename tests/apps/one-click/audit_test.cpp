@@ -356,6 +356,37 @@ TEST_F(AuditTest, TotalsStopAtTheTopOfTheirRange) {
   EXPECT_EQ(Statistics::Load().megabytes, L"8796093022208");
 }
 
+TEST_F(AuditTest, AStoredTotalThatIsDamagedCountsFromZeroAndOnePastTheRangeStaysAtTheTop) {
+  const std::wstring kPastDouble(400, L'9');
+  constexpr wchar_t kTop[] = L"9223372036854775807";
+  constexpr wchar_t kTopMegabytes[] = L"8796093022208";
+  const struct {
+    std::wstring issues, megabytes;  // as stored
+    std::wstring issues_read, megabytes_read;
+    std::wstring issues_after, megabytes_after;  // a fix of 20 issues and 12.5 MB
+  } kCases[] = {
+      {L"", L"", L"0", L"0", L"20", L"12.5"},
+      {L"-5", L"-3.5", L"0", L"0", L"20", L"12.5"},
+      {L"-99999999999999999999", L"-" + kPastDouble, L"0", L"0", L"20", L"12.5"},
+      {L"many", L"MB", L"0", L"0", L"20", L"12.5"},
+      {L" 7 issues", L" 1.5 MB", L"7", L"1.5", L"27", L"14"},
+      {L"00000000000000000000000000007", L"0.25", L"7", L"0.25", L"27", L"12.75"},
+      {L"9223372036854775800", L"8796093022200", L"9223372036854775800", L"8796093022200", kTop,
+       kTopMegabytes},
+      {L"99999999999999999999", kPastDouble, kTop, kTopMegabytes, kTop, kTopMegabytes},
+  };
+  for (const auto& [issues, megabytes, issues_read, megabytes_read, issues_after, megabytes_after] :
+       kCases) {
+    common::settings::kIssuesFixed.Write(issues);
+    common::settings::kMegabytesSaved.Write(megabytes);
+    EXPECT_EQ(Statistics::Load().issues, issues_read) << issues;
+    EXPECT_EQ(Statistics::Load().megabytes, megabytes_read) << megabytes;
+    RecordFix(20, 12.5);
+    EXPECT_EQ(Statistics::Load().issues, issues_after) << issues;
+    EXPECT_EQ(Statistics::Load().megabytes, megabytes_after) << megabytes;
+  }
+}
+
 TEST_F(AuditTest, WithdrawsAnOrderThatWasNotTakenAndOffersItAgain) {
   FinishScan();
   audit_.BeginFix({kRegistry});

@@ -11,7 +11,8 @@ namespace quickaudit {
 inline constexpr common::Setting kOrderedIssues = {L"PC Vorlen 2014", L"quickaudit", L"Total"};
 inline constexpr common::Setting kLastOrder = {L"PC Vorlen 2014", L"quickaudit", L"Date"};
 
-// As they are stored, or "Never" and "0" before the first fix that removed something.
+// The dates as they are stored and the totals as a fix reads them, or "Never" and "0" before the
+// first fix that removed something.
 struct Statistics {
   std::wstring first_scan;
   std::wstring last_scan;
