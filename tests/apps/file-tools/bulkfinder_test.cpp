@@ -208,8 +208,8 @@ TEST(Bulkfinder, TheMouseMovesTheWindow) {
 TEST(Bulkfinder, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
   using file_tools_test::PlantedHistory;
   ULONGLONG bare_start_ms = 0;
-  for (const std::string& content :
-       {PlantedHistory::None(), PlantedHistory::Lines(), PlantedHistory::Endless()}) {
+  for (const std::string& content : {PlantedHistory::None(), PlantedHistory::Lines(),
+                                     PlantedHistory::Utf16Lines(), PlantedHistory::Endless()}) {
     const PlantedHistory history(content);
     const ULONGLONG start = GetTickCount64();
     const support::App app(L"bulkfinder");
@@ -222,11 +222,15 @@ TEST(Bulkfinder, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
     EXPECT_LT(file_tools_test::MillisecondsToAnswer(main), 500u) << content.size();
     const Names kept = main.Combo().Column();
     const std::string saved = support::Content(kHistory);
-    if (content.starts_with("search")) {
+    if (content.starts_with("search") || content.starts_with("\xFF\xFE")) {
+      // Half from each end, less the middle one to make room.
       ASSERT_EQ(kept.size(), 1000u);
       EXPECT_EQ(kept.front(), L"search 0");
+      EXPECT_EQ(kept[499], L"search 499");
+      EXPECT_EQ(kept[500], L"search 99501");
       EXPECT_EQ(kept.back(), L"*.*");
-      EXPECT_TRUE(saved.starts_with("*.*\r\nsearch 998\r\nsearch 997\r\n"));
+      EXPECT_TRUE(saved.starts_with("*.*\r\nsearch 99999\r\nsearch 99998\r\n"));
+      EXPECT_NE(saved.find("\r\nsearch 99501\r\nsearch 499\r\n"), std::string::npos);
       EXPECT_TRUE(saved.ends_with("\r\nsearch 1\r\nsearch 0\r\n"));
       EXPECT_EQ(std::ranges::count(saved, '\n'), 1000);
     } else {

@@ -214,7 +214,9 @@ TEST(FilequeryHistory, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
     if (lines) {
       ASSERT_EQ(box.RowCount(), 1000);
       EXPECT_EQ(box.Cells(0), Names{L"search 0"});
-      EXPECT_EQ(box.Cells(999), Names{L"search 999"});
+      EXPECT_EQ(box.Cells(499), Names{L"search 499"});
+      EXPECT_EQ(box.Cells(500), Names{L"search 99500"});
+      EXPECT_EQ(box.Cells(999), Names{L"search 99999"});
     } else {
       EXPECT_EQ(box.RowCount(), 0);
     }
@@ -224,7 +226,8 @@ TEST(FilequeryHistory, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
     EXPECT_LT(file_tools_test::MillisecondsToAnswer(main), 500u) << content.size();
     const std::string saved = support::Content(file_tools_test::kHistoryFile);
     if (lines) {
-      EXPECT_TRUE(saved.starts_with(".txt\r\nsearch 998\r\n"));
+      EXPECT_TRUE(saved.starts_with(".txt\r\nsearch 99999\r\n"));
+      EXPECT_NE(saved.find("\r\nsearch 99501\r\nsearch 499\r\n"), std::string::npos);
       EXPECT_TRUE(saved.ends_with("\r\nsearch 0\r\n"));
       EXPECT_EQ(std::ranges::count(saved, '\n'), 1000);
     } else {

@@ -21,11 +21,17 @@ class PlantedHistory {
   PlantedHistory& operator=(const PlantedHistory&) = delete;
   ~PlantedHistory() { DeleteFileW(kHistoryFile); }
 
-  // "search 0" to "search 99999", the newest first.
+  // "search 0" to "search 99999". The newest are at both ends.
   static std::string Lines() {
     std::string lines;
     for (int i = 0; i < 100'000; ++i) lines += "search " + std::to_string(i) + "\r\n";
     return lines;
+  }
+  // The same in UTF-16, too long to be read whole.
+  static std::string Utf16Lines() {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : Lines()) bytes += {c, '\0'};
+    return bytes;
   }
   // One line with no end.
   static std::string Endless() { return std::string(100 << 20, 'x'); }

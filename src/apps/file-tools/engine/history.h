@@ -9,10 +9,11 @@ namespace file_tools {
 
 class SearchHistory {
  public:
-  // The file holds the newest entry first, so a history that has grown past this keeps its first
-  // lines. The box fills at once with that many.
+  // The box fills at once with that many. A file with more lines keeps half of them from its start
+  // and half from its end, where the newest are.
   static constexpr size_t kMostEntries = 1000;
-  // Longer than an edit box takes from the keyboard: a damaged line, not a search text.
+  // Longer than an edit box takes from the keyboard: a damaged line, not a search text, as is one
+  // that holds a NUL.
   static constexpr size_t kLongestEntry = 32767;
 
   // "sHistory.hst" in the program folder.
@@ -30,7 +31,7 @@ class SearchHistory {
  private:
   std::wstring file_;
   std::vector<std::wstring> entries_;
-  // The entries read from the file come first; the last of them is the oldest known.
+  // The entries read from the file come first; the one in their middle is the oldest known.
   size_t read_ = 0;
 };
 
