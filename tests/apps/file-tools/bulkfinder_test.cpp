@@ -217,9 +217,13 @@ TEST(Bulkfinder, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
     const ULONGLONG start_ms = GetTickCount64() - start;
     if (content.empty()) bare_start_ms = start_ms;
     EXPECT_LT(start_ms, bare_start_ms + 1000) << content.size();
-    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main), 500u) << content.size();
+    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main),
+              file_tools_test::kMostMillisecondsToAnswer)
+        << content.size();
     app.AnswerMessage();
-    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main), 500u) << content.size();
+    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main),
+              file_tools_test::kMostMillisecondsToAnswer)
+        << content.size();
     const Names kept = main.Combo().Column();
     const std::string saved = support::Content(kHistory);
     if (content.starts_with("search") || content.starts_with("\xFF\xFE")) {

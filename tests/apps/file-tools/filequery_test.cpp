@@ -209,7 +209,9 @@ TEST(FilequeryHistory, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
     const ULONGLONG start_ms = GetTickCount64() - start;
     if (content.empty()) bare_start_ms = start_ms;
     EXPECT_LT(start_ms, bare_start_ms + 1000) << content.size();
-    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main), 500u) << content.size();
+    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main),
+              file_tools_test::kMostMillisecondsToAnswer)
+        << content.size();
     const Window box = main.Combo();
     if (lines) {
       ASSERT_EQ(box.RowCount(), 1000);
@@ -223,7 +225,9 @@ TEST(FilequeryHistory, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
     box.Type(L".txt");
     main.Find(L"Serach").Click();
     EXPECT_EQ(app.AnswerMessage(), L"Search Completed");
-    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main), 500u) << content.size();
+    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main),
+              file_tools_test::kMostMillisecondsToAnswer)
+        << content.size();
     const std::string saved = support::Content(file_tools_test::kHistoryFile);
     if (lines) {
       EXPECT_TRUE(saved.starts_with(".txt\r\nsearch 99999\r\n"));

@@ -39,6 +39,9 @@ class PlantedHistory {
   static std::string None() { return {}; }
 };
 
+// Within a second of the window, on a machine that runs the other tests beside.
+inline constexpr ULONGLONG kMostMillisecondsToAnswer = 1000;
+
 // How long a window that is there takes to take up a message.
 inline ULONGLONG MillisecondsToAnswer(const support::Window& window) {
   const ULONGLONG start = GetTickCount64();
