@@ -258,6 +258,9 @@ TEST_F(WindowTest, AnOutcomeBeyondWhatWasFoundCountsNothing) {
     count->Write(L"0");
   }
   exchange::kRegistryCount.Write(L"20");
+  // Damaged totals of an earlier run, too, count for nothing.
+  common::settings::kIssuesFixed.Write(L"-5");
+  common::settings::kMegabytesSaved.Write(L"MB");
   for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
   main.Find(Text::FixNow).Click();
   const Window processing = app_->WaitWindow(Text::FixNow);
@@ -269,8 +272,9 @@ TEST_F(WindowTest, AnOutcomeBeyondWhatWasFoundCountsNothing) {
   EXPECT_EQ(Outcomes(main), (Names{L"Fixed", L"Not fixed: 20 left", L"Fixed", L"Fixed"}));
   main.Find(Text::NotAllIssuesFixed);
   EXPECT_FALSE(main.Has(Text::IssuesHaveBeenFixed));
-  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"");
-  EXPECT_EQ(common::settings::kMegabytesSaved.Read(), L"");
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"-5");
+  EXPECT_EQ(common::settings::kMegabytesSaved.Read(), L"MB");
+  main.FindContaining(L"Fixed 0 Issues and saved 0 MB");
   main.Screenshot(L"quickaudit-damaged-outcome");
   main.Close();
   app_->WaitExit();
