@@ -219,6 +219,9 @@ TEST(FilequeryHistory, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
       EXPECT_EQ(box.Cells(499), Names{L"search 499"});
       EXPECT_EQ(box.Cells(500), Names{L"search 99500"});
       EXPECT_EQ(box.Cells(999), Names{L"search 99999"});
+      SendMessageW(box.hwnd(), CB_SHOWDROPDOWN, TRUE, 0);
+      main.Screenshot(L"filequery-long-history");
+      SendMessageW(box.hwnd(), CB_SHOWDROPDOWN, FALSE, 0);
     } else {
       EXPECT_EQ(box.RowCount(), 0);
     }
