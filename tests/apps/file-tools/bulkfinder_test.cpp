@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "apps/file-tools/button_face.h"
+#include "apps/file-tools/long_history.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/registry.h"
@@ -202,6 +203,47 @@ TEST(Bulkfinder, TheMouseMovesTheWindow) {
   main.Find(Text::Cancel).Click();
   app.AnswerMessage(IDYES);
   EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+TEST(Bulkfinder, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
+  using file_tools_test::PlantedHistory;
+  ULONGLONG bare_start_ms = 0;
+  for (const std::string& content : {PlantedHistory::None(), PlantedHistory::Lines(),
+                                     PlantedHistory::Utf16Lines(), PlantedHistory::Endless()}) {
+    const PlantedHistory history(content);
+    const ULONGLONG start = GetTickCount64();
+    const support::App app(L"bulkfinder");
+    const Window main = app.WaitWindow(Text::BulkfinderWindowTitle);
+    const ULONGLONG start_ms = GetTickCount64() - start;
+    if (content.empty()) bare_start_ms = start_ms;
+    EXPECT_LT(start_ms, bare_start_ms + 1000) << content.size();
+    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main),
+              file_tools_test::kMostMillisecondsToAnswer)
+        << content.size();
+    app.AnswerMessage();
+    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main),
+              file_tools_test::kMostMillisecondsToAnswer)
+        << content.size();
+    const Names kept = main.Combo().Column();
+    const std::string saved = support::Content(kHistory);
+    if (content.starts_with("search") || content.starts_with("\xFF\xFE")) {
+      // Half from each end, less the middle one to make room.
+      ASSERT_EQ(kept.size(), 1000u);
+      EXPECT_EQ(kept.front(), L"search 0");
+      EXPECT_EQ(kept[499], L"search 499");
+      EXPECT_EQ(kept[500], L"search 99501");
+      EXPECT_EQ(kept.back(), L"*.*");
+      EXPECT_TRUE(saved.starts_with("*.*\r\nsearch 99999\r\nsearch 99998\r\n"));
+      EXPECT_NE(saved.find("\r\nsearch 99501\r\nsearch 499\r\n"), std::string::npos);
+      EXPECT_TRUE(saved.ends_with("\r\nsearch 1\r\nsearch 0\r\n"));
+      EXPECT_EQ(std::ranges::count(saved, '\n'), 1000);
+    } else {
+      EXPECT_EQ(kept, Names{L"*.*"});
+      EXPECT_EQ(saved, "*.*\r\n");
+    }
+    main.Close();
+    EXPECT_EQ(app.WaitExit(), 0u);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "apps/file-tools/button_face.h"
+#include "apps/file-tools/long_history.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/seams.h"
@@ -189,6 +192,57 @@ TEST_F(Filequery, DeletesAndMovesOnlyTheFilesThatItListed) {
   EXPECT_EQ(tree_.Files(), (Names{L"aside\\big.dat", L"y.dat"}));
   EXPECT_EQ(target.Files(), Names{});
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
+}
+
+TEST(FilequeryHistory, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
+  using file_tools_test::PlantedHistory;
+  const support::TempTree tree;
+  tree.Write(L"a.txt");
+  ULONGLONG bare_start_ms = 0;
+  for (const std::string& content :
+       {PlantedHistory::None(), PlantedHistory::Lines(), PlantedHistory::Endless()}) {
+    const bool lines = content.starts_with("search");
+    const PlantedHistory history(content);
+    const ULONGLONG start = GetTickCount64();
+    const support::App app(L"filequery", {tree.path()});
+    const Window main = app.WaitWindow(L"PC Vorlen 2014 - filequery");
+    const ULONGLONG start_ms = GetTickCount64() - start;
+    if (content.empty()) bare_start_ms = start_ms;
+    EXPECT_LT(start_ms, bare_start_ms + 1000) << content.size();
+    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main),
+              file_tools_test::kMostMillisecondsToAnswer)
+        << content.size();
+    const Window box = main.Combo();
+    if (lines) {
+      ASSERT_EQ(box.RowCount(), 1000);
+      EXPECT_EQ(box.Cells(0), Names{L"search 0"});
+      EXPECT_EQ(box.Cells(499), Names{L"search 499"});
+      EXPECT_EQ(box.Cells(500), Names{L"search 99500"});
+      EXPECT_EQ(box.Cells(999), Names{L"search 99999"});
+      SendMessageW(box.hwnd(), CB_SHOWDROPDOWN, TRUE, 0);
+      main.Screenshot(L"filequery-long-history");
+      SendMessageW(box.hwnd(), CB_SHOWDROPDOWN, FALSE, 0);
+    } else {
+      EXPECT_EQ(box.RowCount(), 0);
+    }
+    box.Type(L".txt");
+    main.Find(L"Serach").Click();
+    EXPECT_EQ(app.AnswerMessage(), L"Search Completed");
+    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main),
+              file_tools_test::kMostMillisecondsToAnswer)
+        << content.size();
+    const std::string saved = support::Content(file_tools_test::kHistoryFile);
+    if (lines) {
+      EXPECT_TRUE(saved.starts_with(".txt\r\nsearch 99999\r\n"));
+      EXPECT_NE(saved.find("\r\nsearch 99501\r\nsearch 499\r\n"), std::string::npos);
+      EXPECT_TRUE(saved.ends_with("\r\nsearch 0\r\n"));
+      EXPECT_EQ(std::ranges::count(saved, '\n'), 1000);
+    } else {
+      EXPECT_EQ(saved, ".txt\r\n");
+    }
+    main.Close();
+    EXPECT_EQ(app.WaitExit(), 0u);
+  }
 }
 
 }  // namespace

@@ -296,6 +296,36 @@ TEST_F(WindowTest, NoCleanerThatLeavesItsOrderUnreadKeepsTheFixWaiting) {
   app_->WaitExit();
 }
 
+// Taken for a report of the fix, it would say that all was fixed, and add it to the totals.
+TEST_F(WindowTest, AnOutcomeBeyondWhatWasFoundCountsNothing) {
+  const Window main = Open();
+  for (const auto* count : {&exchange::kJunkCount, &exchange::kShortcutCount,
+                            &exchange::kPrivacyCount, &exchange::kJunkMegabytes}) {
+    count->Write(L"0");
+  }
+  exchange::kRegistryCount.Write(L"20");
+  // Damaged totals of an earlier run, too, count for nothing.
+  common::settings::kIssuesFixed.Write(L"-5");
+  common::settings::kMegabytesSaved.Write(L"MB");
+  for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
+  main.Find(Text::FixNow).Click();
+  const Window processing = app_->WaitWindow(Text::FixNow);
+  WaitUntil([] { return exchange::kRegistry.IsFixUnread(); }, "the fix is ordered");
+  exchange::kRegistry.TakeFix();
+  exchange::kRegistry.PublishOutcome({.removed = INT64_MAX, .bytes_removed = INT64_MAX});
+  folder_.Write(L"hivemend.exe.end");
+  processing.WaitGone();
+  EXPECT_EQ(Outcomes(main), (Names{L"Fixed", L"Not fixed: 20 left", L"Fixed", L"Fixed"}));
+  main.Find(Text::NotAllIssuesFixed);
+  EXPECT_FALSE(main.Has(Text::IssuesHaveBeenFixed));
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"-5");
+  EXPECT_EQ(common::settings::kMegabytesSaved.Read(), L"MB");
+  main.FindContaining(L"Fixed 0 Issues and saved 0 MB");
+  main.Screenshot(L"quickaudit-damaged-outcome");
+  main.Close();
+  app_->WaitExit();
+}
+
 TEST_F(WindowTest, WithoutItsCleanersEveryRowCanBeSkipped) {
   exchange::kShortcuts.SendFix();
   const App app(folder_ / L"quickaudit.exe", {L"m"});
