@@ -38,9 +38,21 @@ class Turbo : public testing::Test {
     Window turbo = app.WaitWindow(L"servicetamer");
     turbo.Find(Text::UnnecessaryServices);
     turbo.Screenshot(L"playlift-turbo-intro");
+    ExpectWindowSize(turbo, 12150, 7320);
     turbo.Find(Text::Start).Click();
     turbo.FindClass(L"SysListView32");
+    ExpectWindowSize(turbo, 13155, 10875);
     return turbo;
+  }
+
+  // In twips, frame included, whatever the frame's size: the client takes what the frame leaves.
+  static void ExpectWindowSize(const Window& window, int width, int height) {
+    RECT client;
+    GetClientRect(window.hwnd(), &client);
+    const RECT outer = window.Bounds();
+    EXPECT_EQ(outer.right - outer.left, width / 15);
+    EXPECT_EQ(outer.bottom - outer.top, height / 15);
+    EXPECT_LT(client.bottom, height / 15 - 10) << "the client lies inside the frame";
   }
 
   static void NormalMode(const App& app) {

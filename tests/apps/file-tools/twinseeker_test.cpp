@@ -55,6 +55,21 @@ Groups GroupsBySha256(const support::TempTree& tree) {
 
 class Twinseeker : public testing::Test {
  protected:
+  // Across the top band, through the tile and the title, from the window's client corner.
+  static std::vector<COLORREF> BandPixels(const Window& window) {
+    std::vector<COLORREF> pixels;
+    const HDC screen = GetDC(nullptr);
+    for (const int y : {1, 20, 32, 40}) {
+      for (int x = 0; x < 400; ++x) {
+        POINT at{x, y};
+        ClientToScreen(window.hwnd(), &at);
+        pixels.push_back(GetPixel(screen, at.x, at.y));
+      }
+    }
+    ReleaseDC(nullptr, screen);
+    return pixels;
+  }
+
   // Leaves the start window on its second page.
   void ChooseTree() {
     start_.Find(Text::AddFolder).Click();
@@ -105,7 +120,9 @@ TEST_F(Twinseeker, FindsTheGroupsThatSha256sumFindsAndDeletesOnlyCopies) {
   }
   EXPECT_EQ(Groups(shown.begin(), shown.end()), expected);
   EXPECT_TRUE(main.Has(win::Format(L"Duplicate files: {}", row)));
-  EXPECT_FALSE(main.Has(Text::LookingForDuplicates));
+  // The finished message was the box's alone; the explanation line stays as it was.
+  EXPECT_TRUE(main.Has(Text::LookingForDuplicates));
+  EXPECT_FALSE(main.HasContaining(Text::CompareFinished));
   EXPECT_TRUE(main.Has(L"Remaining time  : 0 m : 00 s"));
 
   const auto contents = [&] {
@@ -215,9 +232,12 @@ TEST_F(Twinseeker, CancelEndsTheProgramInTheMiddleOfAFile) {
   // Far more than can be read while a test waits.
   for (const auto* name : {L"a.iso", L"b.iso"}) support::PlantSparseFile(tree_ / name, 1ull << 40);
   ChooseTree();
+  const std::vector<COLORREF> start_band = BandPixels(start_);
   start_.Find(Text::Next).Click();
   const Window main = app_.WaitWindowWith(Text::ComparingFiles);
   main.Screenshot(L"twinseeker-comparing");
+  EXPECT_TRUE(BandPixels(main) == start_band) << "both windows have one header";
+  EXPECT_TRUE(main.Has(Text::LookingForDuplicates));
   main.Find(Text::Cancel).Click();
   app_.AnswerMessage(IDYES);
   EXPECT_EQ(app_.WaitExit(), 0u);

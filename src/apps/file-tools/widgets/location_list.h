@@ -35,6 +35,11 @@ class LocationList : public ui::ListView {
   ui::Event<> TicksChanged;
 
  private:
+  // Widens the narrow list's columns to their widest text, heading included: the list scrolls
+  // sideways rather than cut a name short.
+  void FitColumns();
+
+  Style style_;
   std::vector<Location> locations_;
   ui::ImageList icons_;
 };
