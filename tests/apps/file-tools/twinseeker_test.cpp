@@ -223,6 +223,31 @@ TEST_F(Twinseeker, LooksOnlyAtTheChosenTypesAndSizes) {
   EXPECT_FALSE(app_.WaitWindowWith(L"Results").Find(Text::Next).IsEnabled());
 }
 
+// Their style has no dotted rectangle; a solid white ring inside the edge shows where Tab went.
+TEST_F(Twinseeker, AButtonTabbedToShowsARingAndNoDots) {
+  start_.Find(Text::FilesLocations).Hover();
+  start_.ListView().Focus();
+  // A real key: the ring is for a focus that the keyboard moved.
+  keybd_event(VK_TAB, 0, 0, 0);
+  keybd_event(VK_TAB, 0, KEYEVENTF_KEYUP, 0);
+  const Window button = start_.Find(Text::AddFolder);
+  support::WaitUntil([&] { return start_.Focused().hwnd() == button.hwnd(); }, "Tab moves on");
+  start_.Screenshot(L"twinseeker-focus");
+  const RECT box = button.Bounds();
+  const HDC screen = GetDC(nullptr);
+  const auto row = [&](int y) {
+    std::set<COLORREF> colors;
+    for (int x = box.left + 4; x < box.right - 4; ++x) colors.insert(GetPixel(screen, x, y));
+    return colors;
+  };
+  const std::set<COLORREF> white{RGB(255, 255, 255)};
+  EXPECT_EQ(row(box.top + 2), white);
+  EXPECT_EQ(row(box.top + 3), white);
+  EXPECT_EQ(row(box.bottom - 3), white);
+  EXPECT_EQ(row(box.top + 5), std::set<COLORREF>{RGB(0x68, 0x68, 0x68)}) << "the face, undotted";
+  ReleaseDC(nullptr, screen);
+}
+
 TEST_F(Twinseeker, TheHeadersXEndsTheProgram) {
   start_.Find(L"X").Click();
   EXPECT_EQ(app_.WaitExit(), 0u);
