@@ -109,7 +109,11 @@ TEST_F(Twinseeker, FindsTheGroupsThatSha256sumFindsAndDeletesOnlyCopies) {
 
   const Window main = SearchTree();
   const Window list = main.Find(L"Results");
+  main.Find(L"Finish").Hover();
   main.FindContaining(L"Files found").Hover();
+  const Window finish = main.Find(L"Finish");
+  support::WaitUntil([&] { return file_tools_test::FaceOf(finish).low == RGB(0x0D, 0x85, 0xAC); },
+                     "Finish at rest", 10000);
   main.Screenshot(L"twinseeker-results");
   std::vector<std::set<std::wstring>> shown;
   int row = 0;
