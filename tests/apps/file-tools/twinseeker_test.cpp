@@ -109,11 +109,15 @@ TEST_F(Twinseeker, FindsTheGroupsThatSha256sumFindsAndDeletesOnlyCopies) {
 
   const Window main = SearchTree();
   const Window list = main.Find(L"Results");
-  main.Find(L"Finish").Hover();
-  main.FindContaining(L"Files found").Hover();
+  // Finish at rest for the picture. On a busy machine Wine now and then misses the pointer's
+  // leaving, so the pointer goes over and off once more.
   const Window finish = main.Find(L"Finish");
-  support::WaitUntil([&] { return file_tools_test::FaceOf(finish).low == RGB(0x0D, 0x85, 0xAC); },
-                     "Finish at rest", 10000);
+  const auto at_rest = [&] { return file_tools_test::FaceOf(finish).low == RGB(0x0D, 0x85, 0xAC); };
+  for (int tries = 0; tries < 5 && !support::Eventually(at_rest, 3000); ++tries) {
+    finish.Hover();
+    main.FindContaining(L"Files found").Hover();
+  }
+  ASSERT_TRUE(at_rest()) << "Finish stays lit";
   main.Screenshot(L"twinseeker-results");
   std::vector<std::set<std::wstring>> shown;
   int row = 0;
@@ -225,6 +229,20 @@ TEST_F(Twinseeker, LooksOnlyAtTheChosenTypesAndSizes) {
   start_.Find(Text::Next).Click();
   EXPECT_EQ(app_.AnswerMessage(), TextOf(Text::NoDuplicatesFound));
   EXPECT_FALSE(app_.WaitWindowWith(L"Results").Find(Text::Next).IsEnabled());
+}
+
+TEST_F(Twinseeker, EqualSizesOfOtherContentsEndOnTheCompareNotice) {
+  tree_.Write(L"a.txt", "aaaa");
+  tree_.Write(L"b.txt", "bbbb");
+  ChooseTree();
+  start_.Find(Text::IgnoreSmallerFiles).SetChecked(false);
+  start_.Find(Text::Next).Click();
+  EXPECT_EQ(app_.AnswerMessage(), TextOf(Text::CompareFinished));
+  EXPECT_EQ(app_.AnswerMessage(), TextOf(Text::NoDuplicatesFound));
+  const Window main = app_.WaitWindowWith(L"Results");
+  EXPECT_TRUE(main.Has(Text::ComparingFiles)) << "the notice stays as the compare left it";
+  EXPECT_FALSE(main.HasContaining(Text::CompareFinished));
+  EXPECT_FALSE(main.Find(Text::Next).IsEnabled());
 }
 
 // Their style has no dotted rectangle; a solid white ring inside the edge shows where Tab went.
