@@ -84,7 +84,8 @@ class Twinseeker : public testing::Test {
     start_.Find(Text::Next).Click();
     EXPECT_EQ(app_.AnswerMessage(), TextOf(Text::CompareFinished));
     Window main = app_.WaitWindowWith(L"Results");
-    main.Find(Text::Next).Click();
+    // By the keyboard, so that the pointer does not stay on the button that becomes Finish.
+    main.Find(Text::Next).Press(VK_RETURN);
     return main;
   }
 
@@ -109,15 +110,10 @@ TEST_F(Twinseeker, FindsTheGroupsThatSha256sumFindsAndDeletesOnlyCopies) {
 
   const Window main = SearchTree();
   const Window list = main.Find(L"Results");
-  // Finish at rest for the picture. On a busy machine Wine now and then misses the pointer's
-  // leaving, so the pointer goes over and off once more.
+  main.FindContaining(L"Files found").Hover();
   const Window finish = main.Find(L"Finish");
-  const auto at_rest = [&] { return file_tools_test::FaceOf(finish).low == RGB(0x0D, 0x85, 0xAC); };
-  for (int tries = 0; tries < 5 && !support::Eventually(at_rest, 3000); ++tries) {
-    finish.Hover();
-    main.FindContaining(L"Files found").Hover();
-  }
-  ASSERT_TRUE(at_rest()) << "Finish stays lit";
+  support::WaitUntil([&] { return file_tools_test::FaceOf(finish).low == RGB(0x0D, 0x85, 0xAC); },
+                     "Finish at rest", 10000);
   main.Screenshot(L"twinseeker-results");
   std::vector<std::set<std::wstring>> shown;
   int row = 0;
