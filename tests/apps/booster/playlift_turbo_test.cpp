@@ -5,6 +5,7 @@
 #include "apps/booster/helpers/fixtures.h"
 #include "common/shared_settings.h"
 #include "support/driver.h"
+#include "win/handle.h"
 
 namespace booster {
 namespace {
@@ -85,6 +86,27 @@ TEST_F(Turbo, NormalModePutsEveryServiceBack) {
   NormalMode(app);
   EXPECT_EQ(services_.Now(), services_.AsInstalled());
   EXPECT_EQ(kTurboMode.Read(), L"Off");
+}
+
+// The window keeps its size under a taller title bar too; the client takes what the frame leaves.
+TEST_F(Turbo, KeepsItsSizeWhateverTheFrame) {
+  NONCLIENTMETRICSW usual{.cbSize = sizeof usual};
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof usual, &usual, 0);
+  const auto apply = [](NONCLIENTMETRICSW metrics) {
+    SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof metrics, &metrics,
+                          SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+  };
+  NONCLIENTMETRICSW taller = usual;
+  taller.iCaptionHeight += 9;
+  apply(taller);
+  const win::ScopeExit restore([&] { apply(usual); });
+
+  const App app(L"playlift");
+  const Window turbo = OpenServices(app);
+  RECT client;
+  GetClientRect(turbo.hwnd(), &client);
+  const int frame = GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFIXEDFRAME);
+  EXPECT_EQ(client.bottom, 10875 / 15 - frame);
 }
 
 // They are the older push button in its flat style: the face in the button colour, raised at rest
