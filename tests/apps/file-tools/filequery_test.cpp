@@ -62,6 +62,10 @@ TEST_F(Filequery, SearchesTheFolderThatItsVerbPassesAndSortsTheRows) {
   };
   EXPECT_GE(column_width(0), 2 * 16 + text_width(tree_.path().c_str()) + 8);
   EXPECT_GE(column_width(1), text_width(L"Volume Name") + 12);
+  // Both never fit side by side; the second lies wholly beyond the view.
+  RECT view;
+  GetClientRect(locations.hwnd(), &view);
+  EXPECT_GE(column_width(0), view.right);
 
   EXPECT_EQ(Search(L".txt;.doc;letters;"),
             (Names{L"b letter.txt", L"Letters", L"A.txt", L"c.doc"}));

@@ -72,7 +72,11 @@ void LocationList::FitColumns() {
   RECT label{.left = LVIR_LABEL};
   Send(LVM_GETITEMRECT, 0, &row);
   Send(LVM_GETITEMRECT, 0, &label);
-  int names = width_of(kDriveHeading);
+  // Both columns never fit side by side: the names fill the view at least, so that no heading
+  // shows cut at its edge, and the volume names lie beyond it.
+  RECT view{};
+  GetClientRect(hwnd(), &view);
+  int names = std::max<int>(view.right, width_of(kDriveHeading));
   int volumes = width_of(kVolumeHeading);
   for (const Location& location : locations_) {
     names = std::max<int>(names, label.left - row.left + width_of(location.text));
