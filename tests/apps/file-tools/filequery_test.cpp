@@ -1,3 +1,6 @@
+#include <windows.h>
+
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +10,7 @@
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/seams.h"
+#include "ui/font.h"
 #include "win/exists.h"
 #include "win/file.h"
 #include "win/registry.h"
@@ -53,6 +57,18 @@ TEST_F(Filequery, SearchesTheFolderThatItsVerbPassesAndSortsTheRows) {
   EXPECT_EQ(client.bottom, 574) << "8610 twips";
   const Window locations = main_.Find(L"Locations");
   EXPECT_EQ(locations.Column(), (Names{L"My Documents", L"Desktop", L"C:", tree_.path()}));
+  // Room for each name after its tick box and icon, and for each heading: the list scrolls
+  // sideways rather than cut one short.
+  const auto text_width = [](const wchar_t* text) { return ui::MeasureText(text, {}).cx; };
+  const auto column_width = [&](int column) {
+    return static_cast<int>(locations.Send(LVM_GETCOLUMNWIDTH, column));
+  };
+  EXPECT_GE(column_width(0), 2 * 16 + text_width(tree_.path().c_str()) + 8);
+  EXPECT_GE(column_width(1), text_width(L"Volume Name") + 12);
+  // Both never fit side by side; the second lies wholly beyond the view.
+  RECT view;
+  GetClientRect(locations.hwnd(), &view);
+  EXPECT_GE(column_width(0), view.right);
 
   EXPECT_EQ(Search(L".txt;.doc;letters;"),
             (Names{L"b letter.txt", L"Letters", L"A.txt", L"c.doc"}));

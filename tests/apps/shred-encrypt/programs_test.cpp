@@ -7,6 +7,7 @@
 #include "apps/shred-encrypt/grinder/grinder_window.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/header_band.h"
 #include "win/bytes.h"
 #include "win/file.h"
 #include "win/registry.h"
@@ -53,7 +54,10 @@ void AddFolder(const App& app, const Window& window, const std::wstring& folder,
   picker.Find(Text::Select).Click();
   app.AnswerFileDialog(folder);
   picker.Edit().WaitText(folder);
-  if (screenshot) picker.Screenshot(screenshot);
+  if (screenshot) {
+    picker.Screenshot(screenshot);
+    EXPECT_FALSE(support::BandShowsATile(picker));
+  }
   picker.Find(Text::Ok).Click();
 }
 
@@ -90,6 +94,7 @@ TEST(Filecloak, RefusesBadInputAndAcceptsAGeneratedPassword) {
   const App app(L"filecloak", {good});
   const Window window = OpenCloak(app, good + L".ecp");
   window.Screenshot(L"filecloak");
+  EXPECT_FALSE(support::BandShowsATile(window));
 
   window.Find(L"..", 0).Click();
   app.AnswerFileDialog(support::PlantSparseFile(tree / L"huge", shred::kRefusedSize));
@@ -236,6 +241,7 @@ TEST(Filegrinder, ErasesAFolderButNothingBehindALinkAndNamesWhatStays) {
   // OK on a mere message must not start another run.
   report.Find(Text::Ok).Click();
   window.Screenshot(L"filegrinder");
+  EXPECT_FALSE(support::BandShowsATile(window));
 
   EXPECT_EQ(tree.Files(), (Names{busy_name, L"doomed\\locked", L"hard link", L"outside\\keep"}));
   EXPECT_EQ(tree.Read(busy_name) + tree.Read(L"doomed\\locked") + tree.Read(L"outside\\keep"),
@@ -281,6 +287,7 @@ TEST(Filegrinder, ClosingTheProgressWindowGivesUpTheFile) {
   const Window progress = app.WaitWindowWith(Text::WorkingPleaseWait);
   progress.FindContaining(Text::Speed);
   progress.Screenshot(L"filegrinder-progress");
+  EXPECT_FALSE(support::BandShowsATile(progress));
   progress.Close();
   app.WaitWindowWith(Text::DialogCancel).FindContaining(big);
   EXPECT_EQ(tree.Files(), Names{L"big one"});

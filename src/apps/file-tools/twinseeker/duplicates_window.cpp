@@ -2,7 +2,6 @@
 
 #include "apps/file-tools/engine/duplicates.h"
 #include "apps/file-tools/widgets/file_commands.h"
-#include "art/tools.h"
 #include "common/language.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
@@ -21,7 +20,8 @@ using ui::Px;
 constexpr int kWidth = 1040;
 constexpr int kInnerWidth = kWidth - 2 * kMargin;
 constexpr int kStatusColumnWidth = 200;
-constexpr ui::Box kResults = Px(kMargin, 88, kInnerWidth, 372);
+constexpr int kExplanationTop = ToolBand::kHeight + 12;
+constexpr ui::Box kResults = Px(kMargin, kExplanationTop + 26, kInnerWidth, 358);
 // Holds the notice and later the actions. While it holds neither, the list takes its room.
 constexpr ui::Box kStrip = Px(kMargin, 468, kInnerWidth, 40);
 
@@ -60,9 +60,9 @@ DuplicatesWindow::DuplicatesWindow(std::vector<std::wstring> locations, Query qu
     : Form({.caption = Text::TwinseekerWindowTitle, .size = Px(kWidth, 616)}),
       locations_(std::move(locations)),
       query_(std::move(query)),
-      header_(*this, {.icon = art::tools::kTwinseeker,
-                      .title = Text::TwinseekerWindowTitle,
-                      .subtitle = Text::LookingForDuplicates}),
+      band_(*this, Text::TwinseekerWindowTitle),
+      explanation_(*this, {.at = Px(kMargin, kExplanationTop, kInnerWidth, 18),
+                           .text = Text::LookingForDuplicates}),
       footer_(*this),
       results_(*this, {.at = kResults, .columns = ResultColumns(), .duplicates = true}),
       phase_(*this, kStrip, Text::ScanningFiles),
@@ -121,7 +121,6 @@ void DuplicatesWindow::Search() {
   ShowStatus();
   if (candidates.empty()) {
     phase_.Dismiss();
-    header_.subtitle().SetText(Text::NoDuplicatesFound);
     return ui::ShowError(this, Text::NoDuplicatesFound);
   }
 
@@ -133,14 +132,10 @@ void DuplicatesWindow::Search() {
   Compare(candidates);
   if (ui::Quitting()) return;
 
-  header_.subtitle().SetText(Text::CompareFinished);
-  phase_.SetNotice(Text::CompareFinished);
   ui::ShowInformation(this, Text::CompareFinished);
   bar_.SetVisible(false);
-  if (results_.row_count() == 0) {
-    phase_.SetNotice(Text::NoDuplicatesFound);
-    return ui::ShowError(this, Text::NoDuplicatesFound);
-  }
+  // Without a pair the notice stays, as the compare left it.
+  if (results_.row_count() == 0) return ui::ShowError(this, Text::NoDuplicatesFound);
   phase_.Dismiss();
   next_.SetEnabled(true);
 }

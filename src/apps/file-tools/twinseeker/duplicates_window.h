@@ -9,6 +9,7 @@
 #include "apps/file-tools/engine/ticked_files.h"
 #include "apps/file-tools/widgets/flat_button.h"
 #include "apps/file-tools/widgets/result_list.h"
+#include "apps/file-tools/widgets/tool_band.h"
 #include "apps/file-tools/widgets/trim.h"
 #include "controls/themed_progress/progress_bar.h"
 #include "ui/form.h"
@@ -43,7 +44,8 @@ class DuplicatesWindow : public ui::Form {
   ScanProgress progress_;
   bool stop_requested_ = false;
 
-  ui::HeaderBand header_;
+  ToolBand band_;
+  ui::Label explanation_;
   ui::Footer footer_;
   ResultList results_;
   NoticeStrip phase_;
