@@ -287,7 +287,7 @@ TEST_F(BackupTest, ReadsOlderAndDamagedFiles) {
   EXPECT_FALSE(win::KeyExists(key.Child(L"Gone")));
 }
 
-// Lines may end in CR LF, CR or LF; the count is known once its line has been passed.
+// Lines may end in CR LF, CR or LF; the count is known once the opening has passed its line.
 TEST_F(BackupTest, TheReaderGivesOneItemAtATime) {
   MakeFile(path_ + kAnnotatedExtension,
            win::ToAnsi(win::Replace(L"; header\r\n//KeysCount = 2\rHKEY_USERS|a|b|c|Low|Fonts\n"
@@ -295,13 +295,54 @@ TEST_F(BackupTest, TheReaderGivesOneItemAtATime) {
                                     L"|", kFieldSeparator)));
   auto reader = BackupReader::Open(path_ + kRegExtension);
   ASSERT_TRUE(reader && reader->format() == Backup::Format::kCurrent);
-  EXPECT_EQ(reader->declared_count(), 0);
+  EXPECT_EQ(reader->declared_count(), 2);
   std::vector<std::wstring> sub_keys;
-  while (const auto parsed = reader->Next()) {
-    EXPECT_EQ(reader->declared_count(), 2);
-    sub_keys.push_back(parsed->item.sub_key);
-  }
+  while (const auto parsed = reader->Next()) sub_keys.push_back(parsed->item.sub_key);
   EXPECT_EQ(sub_keys, (std::vector<std::wstring>{L"a", L"d"}));
+}
+
+// A line beyond the limit is read a piece at a time, asking between pieces whether to go on, and
+// becomes a damaged item of what its start holds; the next line is read as it stands. Whole fields
+// or not, such an item is never restored.
+TEST_F(BackupTest, ALineBeyondTheLimitIsDamagedAndTheNextIsRead) {
+  const Planted kept{User(L"Long"), L"a", L"kept"};
+  Plant(kept);
+  const std::string separator = win::ToAnsi(kFieldSeparator);
+  const auto item = [&](std::string_view data, std::string_view rest) {
+    return "HKEY_CURRENT_USER" + separator + "Software\\Long" + separator + "a" + separator +
+           std::string(data) + std::string(rest) + "\r\n";
+  };
+  const std::string tail = separator + "Low" + separator + "Fonts";
+  const std::string huge(BackupReader::kLongestLine, 'L');
+  const struct {
+    std::string line;
+    int missing_fields;
+  } kCases[] = {
+      {item(huge, tail), 2},
+      // Its description alone lies beyond the limit.
+      {item("x", separator + "Low" + separator + huge), 1},
+      // Nothing of it is missing but the end of its exact form.
+      {item("x", tail + separator + "raw:1:" + huge + ";"), 1},
+  };
+  for (const auto& [line, missing_fields] : kCases) {
+    MakeFile(path_ + kAnnotatedExtension,
+             ";header\r\n" + line + item("ordinary", tail) + item("last", tail));
+    int asked = 0;
+    const auto backup = LoadBackup(path_ + kRegExtension, [&] { return ++asked > 0; });
+    ASSERT_TRUE(backup);
+    EXPECT_GE(asked, static_cast<int>(huge.size() / win::TextReader::kPieceBytes));
+    ASSERT_EQ(backup->items.size(), 3u);
+    EXPECT_TRUE(backup->items[0].damaged);
+    EXPECT_EQ(backup->missing_fields.size(), static_cast<size_t>(missing_fields));
+    EXPECT_FALSE(RestoreRegistryKey(backup->items[0]));
+    EXPECT_EQ(*win::ReadRegString(kept.key, L"a"), L"kept");
+    EXPECT_EQ(backup->items[1].value_data, L"ordinary");
+    EXPECT_EQ(backup->items[2].value_data, L"last");
+    EXPECT_FALSE(backup->items[1].damaged);
+  }
+  // Told to stop in the middle of the line, it gives nothing.
+  int asked = 0;
+  EXPECT_FALSE(LoadBackup(path_ + kRegExtension, [&] { return ++asked < 5; }));
 }
 
 TEST_F(BackupTest, ListsAndDeletesPairs) {

@@ -412,6 +412,48 @@ TEST_F(HivescrubTest, ALargeBackupLoadsWhileTheWindowAnswers) {
   EXPECT_TRUE(manager.ListView().IsRowChecked(kItems - 1));
 }
 
+// A line far longer than any backup holds is read a piece at a time and only its start is kept:
+// the window answers all the while, reports the line as cut short, lists the item after it, and
+// never writes the cut one to the registry.
+TEST_F(HivescrubTest, AHugeLineIsCutShortWhileTheWindowAnswers) {
+  const Planted ordinary{User(L"Ordinary"), L"a", L"b"};
+  Plant({ordinary.key, L"kept", L"x"});
+  const std::string separator = win::ToAnsi(kFieldSeparator);
+  const auto item = [&](std::string_view sub_key, std::string_view data) {
+    return "HKEY_CURRENT_USER" + separator + "Software\\" + std::string(sub_key) + separator + "a" +
+           separator + std::string(data) + separator + "High" + separator + "Fonts\r\n";
+  };
+  MakeFile(win::JoinPath(kBackups, L"Long.reg"));
+  MakeFile(win::JoinPath(kBackups, L"Long.qzreg"), ";header\r\n//KeysCount = 2\r\n" +
+                                                       item("Long", std::string(120 << 20, 'L')) +
+                                                       item("Ordinary", "b"));
+  const App app(L"hivescrub");
+  const Window manager = OpenRestoreManager(app);
+  const HWND bar = FindWindowExW(manager.hwnd(), nullptr, PROGRESS_CLASSW, nullptr);
+  std::vector<std::wstring> messages;
+  const ULONGLONG start = GetTickCount64();
+  for (DWORD_PTR position = 0; position < 2 && !HasFailure();) {
+    ASSERT_LT(GetTickCount64() - start, support::kPatienceMs);
+    DWORD_PTR answer = 0;
+    ASSERT_TRUE(SendMessageTimeoutW(manager.hwnd(), WM_NULL, 0, 0, SMTO_NORMAL, 250, &answer));
+    ASSERT_TRUE(SendMessageTimeoutW(bar, PBM_GETPOS, 0, 0, SMTO_NORMAL, 250, &position));
+    if (app.HasMessage()) messages.push_back(app.AnswerMessage());
+  }
+  // The start holds three fields: two are missing.
+  ASSERT_EQ(messages.size(), 2u);
+  for (const std::wstring& message : messages) EXPECT_TRUE(message.ends_with(L"is: 3"));
+  const Window list = manager.ListView();
+  ASSERT_EQ(list.RowCount(), 2);
+  EXPECT_EQ(list.Cells(1)[2], L"Software\\Ordinary");
+  EXPECT_TRUE(list.Cells(0)[4].starts_with(L"LLLL"));
+  manager.Screenshot(L"hivescrub-restore-manager-long-line");
+  manager.Find(Text::CheckAll).Click();
+  manager.Find(Text::Restore).Click();
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::OperationFinished));
+  EXPECT_TRUE(ordinary.IsThere());
+  EXPECT_FALSE(win::KeyExists(User(L"Long")));
+}
+
 TEST_F(HivescrubTest, RestoreManagerJumpsToAKeyAndHasHiddenDeleteCommands) {
   const Planted default_value{User(L"Jump\\Deep"), L"", L"text"};
   const Planted other{default_value.key, L"other", L"stays"};

@@ -469,14 +469,123 @@ TEST(TextReader, GivesWholeLinesThatMakeUpTheWholeText) {
     ASSERT_TRUE(reader);
     std::wstring whole;
     int pieces = 0;
-    for (std::wstring piece = *reader->Next(); !piece.empty(); piece = *reader->Next(), ++pieces) {
+    while (!reader->at_end()) {
+      const std::wstring piece = reader->Next()->text;
+      if (piece.empty()) continue;
       if (whole.size() + piece.size() < win::DecodeText(bytes).size()) {
         EXPECT_TRUE(piece.ends_with(L'\n') || piece.ends_with(L'\r'));
       }
       whole += piece;
+      ++pieces;
     }
     EXPECT_GE(pieces, 4);
     EXPECT_EQ(whole, win::DecodeText(bytes));
+  }
+}
+
+struct ReadLines {
+  std::vector<std::wstring> lines;  // without ends; the empty ones left out
+  std::vector<std::wstring> cut;
+  int calls = 0;
+  ULONGLONG reading_ms = 0;  // in the reader's calls
+};
+
+ReadLines ReadAll(const std::wstring& path, size_t longest) {
+  win::Result<win::TextReader> reader = win::TextReader::Open(path, longest);
+  EXPECT_TRUE(reader);
+  ReadLines read;
+  std::wstring text;
+  while (reader && !reader->at_end()) {
+    const ULONGLONG start = GetTickCount64();
+    win::TextReader::Lines lines = *reader->Next();
+    read.reading_ms += GetTickCount64() - start;
+    ++read.calls;
+    if (!lines.cut) {
+      text += lines.text;
+      continue;
+    }
+    // The cut line stands alone, after the lines before it.
+    EXPECT_TRUE(text.empty() || text.ends_with(L'\n') || text.ends_with(L'\r'));
+    text += L"<cut>\n";
+    read.cut.push_back(std::move(lines.text));
+  }
+  for (std::wstring& line : win::Split(win::Replace(text, L"\r\n", L"\n"), L"\n")) {
+    for (std::wstring& part : win::Split(line, L"\r")) {
+      if (!part.empty()) read.lines.push_back(std::move(part));
+    }
+  }
+  return read;
+}
+
+// A line longer than the limit comes as its first piece, in whole characters, and the lines after
+// it as they are; at the end of the file too, and with any of its line ends.
+TEST(TextReader, CutsALineLongerThanTheLimitAndGoesOn) {
+  constexpr size_t kPiece = win::TextReader::kPieceBytes;
+  constexpr size_t kLimit = 2 * kPiece + 1;
+  const TempTree tree;
+  const auto long_line = [](std::wstring_view letters) {
+    std::wstring line;
+    while (line.size() < 3 * kPiece) line += letters;
+    return line;
+  };
+  const std::wstring ansi_line = long_line(L"abc");
+  const std::wstring wide_line = long_line(L"\u00E9\u0416\U0001F600z");
+  const auto text = [](const std::wstring& line) {
+    return L"first\r\n" + line + L"\r\nsecond\n" + line + L"\rthird\r\n" + line + L"\nfourth\r" +
+           line;
+  };
+  const struct {
+    const wchar_t* name;
+    win::Bytes bytes;
+    const std::wstring& line;
+    size_t unit;  // the most bytes of one character
+  } kFiles[] = {
+      {L"ansi", win::EncodeText(text(ansi_line)), ansi_line, 1},
+      {L"utf-8", win::EncodeText(text(wide_line)), wide_line, 4},
+      {L"utf-16", win::EncodeUtf16(text(wide_line)), wide_line, 4},
+  };
+  for (const auto& file : kFiles) {
+    SCOPED_TRACE(file.name);
+    const ReadLines read = ReadAll(tree.Write(file.name, win::AsChars(file.bytes)), kLimit);
+    EXPECT_EQ(read.lines, (std::vector<std::wstring>{L"first", L"<cut>", L"second", L"<cut>",
+                                                     L"third", L"<cut>", L"fourth", L"<cut>"}));
+    ASSERT_EQ(read.cut.size(), 4u);
+    for (const std::wstring& start : read.cut) {
+      EXPECT_TRUE(file.line.starts_with(start));
+      const size_t bytes = file.unit == 1                              ? start.size()
+                           : file.name == std::wstring_view(L"utf-16") ? start.size() * 2
+                                                                       : win::ToUtf8(start).size();
+      EXPECT_LE(bytes, kPiece);
+      EXPECT_GT(bytes + file.unit, kPiece);
+    }
+  }
+  // Without a limit, the same lines come whole.
+  const ReadLines whole =
+      ReadAll(tree.Write(L"whole", win::AsChars(kFiles[1].bytes)), win::TextReader::kNoLimit);
+  EXPECT_TRUE(whole.cut.empty());
+  EXPECT_EQ(whole.lines.at(1), wide_line);
+}
+
+// Each call reads one piece and looks at each byte about once, with a limit or without.
+TEST(TextReader, ReadsA120MegabyteLineInLinearTime) {
+  constexpr size_t kLong = 120 << 20;
+  constexpr size_t kLimit = 16 << 20;
+  const TempTree tree;
+  const std::wstring path =
+      tree.Write(L"long", "before\r\n" + std::string(kLong, 'L') + "\r\nafter\r\n");
+  for (const size_t limit : {kLimit, win::TextReader::kNoLimit}) {
+    SCOPED_TRACE(limit);
+    const ReadLines read = ReadAll(path, limit);
+    // About 0.2 s with the limit and 0.5 s without; going over the line again with each piece
+    // would take minutes.
+    EXPECT_LT(read.reading_ms, 3'000u);
+    EXPECT_GE(read.calls, static_cast<int>(kLong / win::TextReader::kPieceBytes));
+    ASSERT_EQ(read.lines.size(), 3u);
+    EXPECT_EQ(read.lines[0], L"before");
+    EXPECT_EQ(read.lines[2], L"after");
+    const std::wstring& line = limit == kLimit ? read.cut.at(0) : read.lines[1];
+    EXPECT_EQ(line.size(), limit == kLimit ? win::TextReader::kPieceBytes : kLong);
+    EXPECT_EQ(line.find_first_not_of(L'L'), std::wstring::npos);
   }
 }
 
