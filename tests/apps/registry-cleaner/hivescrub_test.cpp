@@ -413,9 +413,9 @@ TEST_F(HivescrubTest, ALargeBackupLoadsWhileTheWindowAnswers) {
 }
 
 // A line far longer than any backup holds is read a piece at a time and only its start is kept:
-// the window answers all the while, reports the line as cut short, lists the item after it, and
-// never writes the cut one to the registry.
-TEST_F(HivescrubTest, AHugeLineIsCutShortWhileTheWindowAnswers) {
+// the windows answer all the while, report the line as cut short, take the item after it, and
+// never write the cut one to the registry; in the unseen restore of whole backups too.
+TEST_F(HivescrubTest, AHugeLineIsCutShortWhileTheWindowsAnswer) {
   const Planted ordinary{User(L"Ordinary"), L"a", L"b"};
   Plant({ordinary.key, L"kept", L"x"});
   const std::string separator = win::ToAnsi(kFieldSeparator);
@@ -428,22 +428,38 @@ TEST_F(HivescrubTest, AHugeLineIsCutShortWhileTheWindowAnswers) {
                                                        item("Long", std::string(120 << 20, 'L')) +
                                                        item("Ordinary", "b"));
   const App app(L"hivescrub");
-  const Window manager = OpenRestoreManager(app);
-  const HWND bar = FindWindowExW(manager.hwnd(), nullptr, PROGRESS_CLASSW, nullptr);
-  std::vector<std::wstring> messages;
-  const ULONGLONG start = GetTickCount64();
-  for (DWORD_PTR position = 0; position < 2 && !HasFailure();) {
-    ASSERT_LT(GetTickCount64() - start, support::kPatienceMs);
-    DWORD_PTR answer = 0;
-    ASSERT_TRUE(SendMessageTimeoutW(manager.hwnd(), WM_NULL, 0, 0, SMTO_NORMAL, 250, &answer));
-    ASSERT_TRUE(SendMessageTimeoutW(bar, PBM_GETPOS, 0, 0, SMTO_NORMAL, 250, &position));
-    if (app.HasMessage()) messages.push_back(app.AnswerMessage());
-  }
+  // Asks the window until so many messages have come, and answers them.
+  const auto answer_while_asking = [&](const Window& window, size_t count) {
+    std::vector<std::wstring> messages;
+    const ULONGLONG start = GetTickCount64();
+    while (messages.size() < count && !HasFailure()) {
+      EXPECT_LT(GetTickCount64() - start, support::kPatienceMs);
+      DWORD_PTR answer = 0;
+      EXPECT_TRUE(SendMessageTimeoutW(window.hwnd(), WM_NULL, 0, 0, SMTO_NORMAL, 250, &answer));
+      if (app.HasMessage()) messages.push_back(app.AnswerMessage());
+    }
+    return messages;
+  };
   // The start holds three fields: two are missing.
-  ASSERT_EQ(messages.size(), 2u);
-  for (const std::wstring& message : messages) EXPECT_TRUE(message.ends_with(L"is: 3"));
+  const std::vector<std::wstring> cut_short(2,
+                                            L"Number of position is out of script!\n"
+                                            L"The maixmum split text number is: 3");
+
+  const Window backups = OpenBackups(app);
+  PickFromBar(app, backups, Text::File, Text::CheckAll);
+  PickFromBar(app, backups, Text::File, Text::RestoreBackups);
+  std::vector<std::wstring> expected = cut_short;
+  expected.push_back(TextOf(Text::ItemsCouldNotBeRestored) + L": 1");
+  EXPECT_EQ(answer_while_asking(backups, 3), expected);
+  EXPECT_TRUE(ordinary.IsThere());
+  EXPECT_FALSE(win::KeyExists(User(L"Long")));
+  ASSERT_TRUE(win::DeleteRegValue(ordinary.key, L"a"));
+
+  PickFromBar(app, backups, Text::File, Text::EditWithRestoreManager);
+  const Window manager = app.WaitWindow(Text::RestoreManager);
+  EXPECT_EQ(answer_while_asking(manager, 2), cut_short);
   const Window list = manager.ListView();
-  ASSERT_EQ(list.RowCount(), 2);
+  list.WaitRowCount(2);
   EXPECT_EQ(list.Cells(1)[2], L"Software\\Ordinary");
   EXPECT_TRUE(list.Cells(0)[4].starts_with(L"LLLL"));
   manager.Screenshot(L"hivescrub-restore-manager-long-line");

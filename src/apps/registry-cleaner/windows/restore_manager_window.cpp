@@ -179,6 +179,8 @@ class RestoreManagerWindow : public ui::Form {
       }
       if (closed() || ui::Quitting()) return;
     }
+    // The reader stops in the middle of a line when the window closes.
+    if (closed() || ui::Quitting()) return;
     FitColumns();
     ShowLoadProgress(reader.declared_count());
   }
