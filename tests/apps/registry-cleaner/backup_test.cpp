@@ -163,6 +163,23 @@ TEST_F(BackupTest, WholeKeyComesBackWithItsDefaultValueAndNoOther) {
   }
 }
 
+// Its backup line would be too long to read back, so it is not deleted; the others are.
+TEST_F(BackupTest, AWholeKeyWithAHugeDefaultValueStays) {
+  const Planted huge{OpenWithList(L".a"),
+                     RegValue{L"", REG_BINARY, win::Bytes(BackupReader::kLongestLine / 4, 7)}};
+  const Planted small{OpenWithList(L".b"), L"", L"small"};
+  Condemn({huge, small});
+  const FixResult result = Fix();
+  EXPECT_EQ(result.fixed, 1u);
+  EXPECT_EQ(result.failed, 1u);
+  EXPECT_TRUE(huge.IsThere());
+  EXPECT_FALSE(win::KeyExists(small.key));
+  const auto backup = LoadBackup(path_ + kRegExtension);
+  ASSERT_TRUE(backup);
+  ASSERT_EQ(backup->items.size(), 1u);
+  EXPECT_FALSE(backup->items[0].damaged);
+}
+
 TEST_F(BackupTest, NothingIsDeletedWithoutABackup) {
   const std::vector<Planted> entries = {{User(L"A"), L"a", L"1"}, {OpenWithList(L".a"), L"", L"2"}};
   Condemn(entries);

@@ -46,8 +46,9 @@ struct Backup {
 class BackupReader {
  public:
   // Far longer than the lines of a scan's backup, which stay below 1 MB: a key path of at most 512
-  // levels comes twice, and the scan takes no value of more than 4 KB. A longer line is damaged,
-  // and only its start is read.
+  // levels comes twice, and the scan takes no value of more than 4 KB (a fix leaves a whole key
+  // whose default value would make a longer line). A longer line is damaged, and only its start is
+  // read.
   static constexpr size_t kLongestLine = 2 << 20;
 
   // Nothing when the file is missing or holds no item line, or when `go_on` has said no. It is

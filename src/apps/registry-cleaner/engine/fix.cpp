@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "apps/registry-cleaner/engine/backup_reader.h"
 #include "apps/registry-cleaner/engine/scan.h"
 #include "win/exists.h"
 
@@ -48,6 +49,20 @@ Target Read(const Problem& problem, const win::KeyPath& key) {
   return {key, *value, *value == problem.value ? Outcome::kOpen : Outcome::kFailed};
 }
 
+// Whether the line of its backup stays short enough to be read back. Names come as text and in
+// hexadecimal, at most 7 bytes a character, and data at most 4 bytes a byte. Only a whole key's
+// default value, which the scan never looked at, can come near.
+bool FitsBackupLine(const Target& target) {
+  constexpr size_t kFields = 1024;
+  size_t names = target.key.subkey.size();
+  size_t data = 0;
+  if (target.value) {
+    names += target.value->name.size();
+    data = target.value->data.size();
+  }
+  return 7 * names + 4 * data + kFields <= BackupReader::kLongestLine;
+}
+
 BackupItem ItemFor(const Problem& problem, const Target& target) {
   return BackupItem::For(win::RootKeyName(target.key.root), {target.key.subkey, target.value},
                          common::TextOf(RiskText(problem.risk)),
@@ -79,8 +94,14 @@ FixResult FixCheckedProblems(std::span<Problem> problems,
     Problem& problem = problems[i];
     problem.outcome = Outcome::kSkipped;
     if (!is_checked(i)) continue;
-    checked.emplace_back(&problem, Read(problem, RealPlace(problem)));
-    items.push_back(ItemFor(problem, checked.back().second));
+    Target target = Read(problem, RealPlace(problem));
+    if (!FitsBackupLine(target)) {
+      // It could not be restored, so it stays.
+      checked.emplace_back(&problem, Target{target.key, std::nullopt, Outcome::kFailed});
+      continue;
+    }
+    items.push_back(ItemFor(problem, target));
+    checked.emplace_back(&problem, std::move(target));
   }
 
   FixResult result{.skipped = problems.size() - checked.size(),
