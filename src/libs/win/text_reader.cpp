@@ -22,7 +22,7 @@ bool IsUtf8Continuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
 Result<TextReader> TextReader::Open(std::wstring_view path, size_t longest_line) {
   Result<File> file = File::Open(path);
   if (!file) return file.status();
-  return TextReader(std::move(*file), std::max(longest_line, kPieceBytes));
+  return TextReader(std::move(*file), std::max(longest_line, 2 * kPieceBytes));
 }
 
 Status TextReader::ReadPiece() {
@@ -114,7 +114,7 @@ Result<TextReader::Lines> TextReader::Next() {
     if (skipping_) return Lines{};
   }
   const size_t first = FirstLineEnd(searched_);
-  // Only the first line can have begun in an earlier piece, so only it can be too long.
+  // Any later line lies within the last two pieces read, and the limit is never below that.
   if ((first == kNone ? rest_.size() : first) > longest_) {
     Lines head{Decode(WholeCharacters(kPieceBytes)), /*cut=*/true};
     skipping_ = true;

@@ -26,7 +26,7 @@ class TextReader {
     bool cut = false;
   };
 
-  // A line of more than `longest_line` bytes (never less than a piece) is cut.
+  // A line of more than `longest_line` bytes (never less than two pieces) is cut.
   static Result<TextReader> Open(std::wstring_view path, size_t longest_line = kNoLimit);
 
   // Reads one piece of the file and gives the lines that are now whole. Empty while a long line
