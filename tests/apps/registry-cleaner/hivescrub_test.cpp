@@ -463,6 +463,8 @@ TEST_F(HivescrubTest, AHugeLineIsCutShortWhileTheWindowsAnswer) {
   EXPECT_EQ(list.Cells(1)[2], L"Software\\Ordinary");
   EXPECT_TRUE(list.Cells(0)[4].starts_with(L"LLLL"));
   manager.Screenshot(L"hivescrub-restore-manager-long-line");
+  // The line was never held whole.
+  EXPECT_LT(app.process().Memory()->peak_working_set, uint64_t{100} << 20);
   manager.Find(Text::CheckAll).Click();
   manager.Find(Text::Restore).Click();
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::OperationFinished));
