@@ -162,6 +162,9 @@ class RestoreManagerWindow : public ui::Form {
       if (parsed->missing_fields > 0) {
         FitColumns();
         ShowLoadProgress(reader.declared_count());
+        // Painted, and what waits answered, before the message box takes its time to show.
+        ui::RunPendingMessages();
+        if (closed() || ui::Quitting()) return;
       }
       for (int field = 0; field < parsed->missing_fields; ++field) {
         common::ShowMissingFieldError(parsed->separators);
