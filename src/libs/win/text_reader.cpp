@@ -77,7 +77,12 @@ std::wstring TextReader::Decode(size_t bytes) const {
 }
 
 size_t TextReader::WholeCharacters(size_t bytes) const {
-  if (encoding_ == Encoding::kUtf16) return bytes & ~size_t{1};
+  if (encoding_ == Encoding::kUtf16) {
+    bytes &= ~size_t{1};
+    // Nor the first half of a pair.
+    if (bytes >= 2 && IS_HIGH_SURROGATE(rest_[bytes - 2] | rest_[bytes - 1] << 8)) bytes -= 2;
+    return bytes;
+  }
   if (encoding_ == Encoding::kUtf8) {
     while (bytes > 0 && bytes < rest_.size() && IsUtf8Continuation(rest_[bytes])) --bytes;
   }

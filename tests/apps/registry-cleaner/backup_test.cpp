@@ -163,21 +163,41 @@ TEST_F(BackupTest, WholeKeyComesBackWithItsDefaultValueAndNoOther) {
   }
 }
 
-// Its backup line would be too long to read back, so it is not deleted; the others are.
-TEST_F(BackupTest, AWholeKeyWithAHugeDefaultValueStays) {
-  const Planted huge{OpenWithList(L".a"),
-                     RegValue{L"", REG_BINARY, win::Bytes(BackupReader::kLongestLine / 4, 7)}};
-  const Planted small{OpenWithList(L".b"), L"", L"small"};
-  Condemn({huge, small});
-  const FixResult result = Fix();
-  EXPECT_EQ(result.fixed, 1u);
-  EXPECT_EQ(result.failed, 1u);
-  EXPECT_TRUE(huge.IsThere());
-  EXPECT_FALSE(win::KeyExists(small.key));
-  const auto backup = LoadBackup(path_ + kRegExtension);
-  ASSERT_TRUE(backup);
-  ASSERT_EQ(backup->items.size(), 1u);
-  EXPECT_FALSE(backup->items[0].damaged);
+// A whole key whose backup line just fits is deleted and comes back whole. With one byte more of
+// its default value the line would be too long to read back, so that key stays; the others go.
+TEST_F(BackupTest, AWholeKeyStaysWhenItsBackupLineWouldBeTooLong) {
+  const auto huge = [](size_t size) {
+    return Planted{OpenWithList(L".a"), RegValue{L"", REG_BINARY, win::Bytes(size, 7)}};
+  };
+  // Each byte more adds two digits to the line.
+  Condemn({huge(1)});
+  ASSERT_EQ(Fix().fixed, 1u);
+  const size_t fitting =
+      1 + (BackupReader::kLongestLine - Lines(kAnnotatedExtension).at(30).size()) / 2;
+  for (const size_t size : {fitting, fitting + 1}) {
+    SCOPED_TRACE(size);
+    SetUp();
+    problems_.clear();
+    const bool fits = size == fitting;
+    const std::vector<Planted> entries = {huge(size), {OpenWithList(L".b"), L"", L"small"}};
+    Condemn(entries);
+    const FixResult result = Fix();
+    EXPECT_EQ(result.fixed, fits ? 2u : 1u);
+    EXPECT_EQ(result.failed, fits ? 0u : 1u);
+    EXPECT_EQ(entries[0].IsThere(), !fits);
+    EXPECT_FALSE(win::KeyExists(entries[1].key));
+    if (fits) {
+      EXPECT_GT(Lines(kAnnotatedExtension).at(30).size() + 2, BackupReader::kLongestLine);
+    }
+    const auto backup = LoadBackup(path_ + kRegExtension);
+    ASSERT_TRUE(backup);
+    ASSERT_EQ(backup->items.size(), fits ? 2u : 1u);
+    for (const BackupItem& item : backup->items) {
+      EXPECT_FALSE(item.damaged);
+      EXPECT_TRUE(RestoreRegistryKey(item));
+    }
+    ExpectAll(entries, true);
+  }
 }
 
 TEST_F(BackupTest, NothingIsDeletedWithoutABackup) {

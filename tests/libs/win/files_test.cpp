@@ -552,6 +552,7 @@ TEST(TextReader, CutsALineLongerThanTheLimitAndGoesOn) {
     ASSERT_EQ(read.cut.size(), 4u);
     for (const std::wstring& start : read.cut) {
       EXPECT_TRUE(file.line.starts_with(start));
+      EXPECT_FALSE(IS_HIGH_SURROGATE(start.back()));
       const size_t bytes = file.unit == 1                              ? start.size()
                            : file.name == std::wstring_view(L"utf-16") ? start.size() * 2
                                                                        : win::ToUtf8(start).size();
@@ -564,6 +565,42 @@ TEST(TextReader, CutsALineLongerThanTheLimitAndGoesOn) {
       ReadAll(tree.Write(L"whole", win::AsChars(kFiles[1].bytes)), win::TextReader::kNoLimit);
   EXPECT_TRUE(whole.cut.empty());
   EXPECT_EQ(whole.lines.at(1), wide_line);
+}
+
+// A line of the limit's length is whole and one byte more is cut, wherever the pieces end: in the
+// middle of the line, at its last byte, between the CR and LF of its end, or at the file's end.
+TEST(TextReader, CutsOnlyWhatIsBeyondTheLimit) {
+  constexpr size_t kPiece = win::TextReader::kPieceBytes;
+  const TempTree tree;
+  // The line starts 8 bytes into the file: with 3 pieces less 9 bytes, its CR ends a piece.
+  for (const size_t limit : {2 * kPiece, 2 * kPiece + 7, 3 * kPiece - 9}) {
+    for (const size_t length : {limit - 1, limit, limit + 1}) {
+      for (const std::string_view end : {"\r\n", "\n", "\r", ""}) {
+        SCOPED_TRACE(win::Format(L"limit {}, line {}, end {}", limit, length, end.size()));
+        const std::string line = std::string(length - 1, 'a') + 'z';
+        const bool cut = length > limit;
+        const ReadLines read = ReadAll(tree.Write(L"edge", "before\r\n" + line + std::string(end) +
+                                                               (end.empty() ? "" : "after")),
+                                       limit);
+        std::vector<std::wstring> expected = {L"before", cut ? L"<cut>" : win::FromAnsi(line)};
+        if (!end.empty()) expected.push_back(L"after");
+        EXPECT_EQ(read.lines, expected);
+        ASSERT_EQ(read.cut.size(), cut ? 1u : 0u);
+        if (cut) {
+          EXPECT_EQ(read.cut[0], std::wstring(kPiece, L'a'));
+        }
+      }
+    }
+  }
+  // Nothing but line ends, and a file cut in the middle of a character.
+  const ReadLines ends = ReadAll(tree.Write(L"ends", std::string(3 * kPiece, '\n')), 2 * kPiece);
+  EXPECT_TRUE(ends.lines.empty() && ends.cut.empty());
+  const win::Bytes wide = win::EncodeUtf16(L"a\r\n" + std::wstring(3 * kPiece, L'\u0416'));
+  const ReadLines half =
+      ReadAll(tree.Write(L"half", win::AsChars(win::ByteSpan(wide).first(wide.size() - 1))),
+              win::TextReader::kNoLimit);
+  ASSERT_EQ(half.lines.size(), 2u);
+  EXPECT_EQ(half.lines[1].size(), 3 * kPiece - 1);
 }
 
 // Each call reads one piece and looks at each byte about once, with a limit or without.

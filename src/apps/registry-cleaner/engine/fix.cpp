@@ -5,6 +5,7 @@
 #include "apps/registry-cleaner/engine/backup_reader.h"
 #include "apps/registry-cleaner/engine/scan.h"
 #include "win/exists.h"
+#include "win/text.h"
 
 namespace registry_cleaner {
 namespace {
@@ -49,25 +50,18 @@ Target Read(const Problem& problem, const win::KeyPath& key) {
   return {key, *value, *value == problem.value ? Outcome::kOpen : Outcome::kFailed};
 }
 
-// Whether the line of its backup stays short enough to be read back. Names come as text and in
-// hexadecimal, at most 7 bytes a character, and data at most 4 bytes a byte. Only a whole key's
-// default value, which the scan never looked at, can come near.
-bool FitsBackupLine(const Target& target) {
-  constexpr size_t kFields = 1024;
-  size_t names = target.key.subkey.size();
-  size_t data = 0;
-  if (target.value) {
-    names += target.value->name.size();
-    data = target.value->data.size();
-  }
-  return 7 * names + 4 * data + kFields <= BackupReader::kLongestLine;
-}
-
 BackupItem ItemFor(const Problem& problem, const Target& target) {
   return BackupItem::For(win::RootKeyName(target.key.root), {target.key.subkey, target.value},
                          common::TextOf(RiskText(problem.risk)),
                          problem.IsWholeKey() ? std::wstring(kWholeKeyDescription)
                                               : common::TextOf(CategoryTitle(problem.category)));
+}
+
+// Whether its backup line can be read back, since a longer line is taken for a damaged one. No
+// line is shorter in UTF-8 than in the code page. Only a whole key's default value, which the scan
+// never looked at, can come near.
+bool FitsBackupLine(const BackupItem& item) {
+  return win::ToUtf8(FormatItemLine(item)).size() <= BackupReader::kLongestLine;
 }
 
 // Writing the backup takes time, in which a program may be installed or an entry rewritten.
@@ -95,12 +89,13 @@ FixResult FixCheckedProblems(std::span<Problem> problems,
     problem.outcome = Outcome::kSkipped;
     if (!is_checked(i)) continue;
     Target target = Read(problem, RealPlace(problem));
-    if (!FitsBackupLine(target)) {
+    BackupItem item = ItemFor(problem, target);
+    if (!FitsBackupLine(item)) {
       // It could not be restored, so it stays.
       checked.emplace_back(&problem, Target{target.key, std::nullopt, Outcome::kFailed});
       continue;
     }
-    items.push_back(ItemFor(problem, target));
+    items.push_back(std::move(item));
     checked.emplace_back(&problem, std::move(target));
   }
 
