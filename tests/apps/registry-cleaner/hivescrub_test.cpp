@@ -472,6 +472,57 @@ TEST_F(HivescrubTest, AHugeLineIsCutShortWhileTheWindowsAnswer) {
   EXPECT_FALSE(win::KeyExists(User(L"Long")));
 }
 
+// A huge line is reported once its start has been read, and the rest of it is passed over a piece
+// at a time. Closing the window meanwhile ends the load at once: no message follows, the file is
+// let go, and the program goes on. A huge comment in the header is passed over without a word, and
+// the window can be closed in it just the same.
+TEST_F(HivescrubTest, ClosingTheWindowInAHugeLineEndsTheLoad) {
+  const std::string separator = win::ToAnsi(kFieldSeparator);
+  const auto item = [&](std::string_view name) {
+    return "HKEY_CURRENT_USER" + separator + "Software\\Huge" + separator + std::string(name) +
+           separator + "x" + separator + "High" + separator + "Fonts\r\n";
+  };
+  const std::wstring backup = win::JoinPath(kBackups, L"Huge");
+  MakeFile(backup + L".reg");
+  // The line runs through a hole, which takes no room and is read as zeros, for many seconds.
+  const auto plant = [&](const std::string& before, uint64_t hole, const std::string& after) {
+    win::Result<win::File> file = win::File::Open(backup + L".qzreg", win::File::Mode::kCreate);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->Write(win::AsBytes(before)));
+    ASSERT_TRUE(file->Seek(before.size() + hole));
+    ASSERT_TRUE(file->Write(win::AsBytes(after)));
+  };
+  constexpr uint64_t kLongHole = uint64_t{64} << 30;
+  const App app(L"hivescrub");
+  const auto close_while_reading = [&](int rows, int messages) {
+    const Window manager = OpenRestoreManager(app);
+    for (int i = 0; i < messages; ++i) EXPECT_TRUE(app.AnswerMessage().ends_with(L"is: 3"));
+    manager.ListView().WaitRowCount(rows);
+    Sleep(500);
+    EXPECT_FALSE(app.HasMessage());
+    const ULONGLONG closing = GetTickCount64();
+    PostMessageW(manager.hwnd(), WM_CLOSE, 0, 0);
+    manager.WaitGone();
+    EXPECT_LT(GetTickCount64() - closing, 1'000u);
+    Sleep(500);
+    EXPECT_FALSE(app.HasMessage());
+  };
+  // Its start holds three fields: two are missing.
+  plant(";header\r\n//KeysCount = 3\r\n" + item("before") + item("long").substr(0, 60), kLongHole,
+        "\r\n" + item("after"));
+  close_while_reading(2, 2);
+  const std::string header_start = ";header\r\n;";
+  const std::string header_end = "\r\n//KeysCount = 2\r\n" + item("a") + item("b");
+  plant(header_start, kLongHole, header_end);
+  close_while_reading(0, 0);
+
+  plant(header_start, 200 << 20, header_end);
+  const Window manager = OpenRestoreManager(app);
+  manager.ListView().WaitRowCount(2);
+  EXPECT_EQ(manager.ListView().Cells(1)[3], L"b");
+  EXPECT_FALSE(app.HasMessage());
+}
+
 TEST_F(HivescrubTest, RestoreManagerJumpsToAKeyAndHasHiddenDeleteCommands) {
   const Planted default_value{User(L"Jump\\Deep"), L"", L"text"};
   const Planted other{default_value.key, L"other", L"stays"};

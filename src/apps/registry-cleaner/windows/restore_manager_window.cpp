@@ -129,10 +129,12 @@ class RestoreManagerWindow : public ui::Form {
     if (std::exchange(load_started_, true)) return;
     loading_ = true;
     ShowMenuBar();
-    // A long line, or a long run of comments, is read a piece at a time.
+    // A long line, or a long run of comments, is read a piece at a time, and the rows before it
+    // are shown meanwhile as between items.
     ui::Pump pump;
-    std::optional<BackupReader> reader = BackupReader::Open(reg_file_, [this, &pump] {
-      pump.Poll();
+    const BackupReader* listing = nullptr;
+    std::optional<BackupReader> reader = BackupReader::Open(reg_file_, [&, this] {
+      if (pump.Poll() && listing && !closed()) ShowLoadProgress(listing->declared_count());
       return !closed() && !ui::Quitting();
     });
     if (!reader) {
@@ -144,6 +146,7 @@ class RestoreManagerWindow : public ui::Form {
     path_ = reader->path();
     older_ = reader->format() == Backup::Format::kOlder;
     SetUpList();
+    listing = &*reader;
     Load(*reader, pump);
     loading_ = false;
     if (closed()) return;
