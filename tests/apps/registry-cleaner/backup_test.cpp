@@ -299,6 +299,12 @@ TEST_F(BackupTest, ReadsOlderAndDamagedFiles) {
   EXPECT_FALSE(LoadText(""));
   EXPECT_FALSE(LoadText(";header\r\n//KeysCount = 0\r\n"));
   EXPECT_FALSE(LoadText("plain\r\nHKEY_USERS^_Q@Z_^a\r\n"));
+  // Nothing but line ends, or a comment beyond the limit; a first line beyond it is judged by its
+  // start alone.
+  EXPECT_FALSE(LoadText(std::string(3 * win::TextReader::kPieceBytes, '\n')));
+  EXPECT_FALSE(LoadText(";" + std::string(BackupReader::kLongestLine, 'c') + "\r\n\r\n"));
+  EXPECT_FALSE(LoadText("HKEY" + std::string(BackupReader::kLongestLine, 'c') +
+                        "^_Q@Z_^a\r\nHKEY_USERS^_Q@Z_^a\r\n"));
 
   const win::KeyPath key = User(L"Read");
   Plant({key, L"kept", L"whole"});
