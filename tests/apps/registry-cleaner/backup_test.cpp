@@ -164,7 +164,8 @@ TEST_F(BackupTest, WholeKeyComesBackWithItsDefaultValueAndNoOther) {
 }
 
 // A whole key whose backup line just fits is deleted and comes back whole. With one byte more of
-// its default value the line would be too long to read back, so that key stays; the others go.
+// its default value the line would leave too little room below the reader's limit, so that key
+// stays; the others go.
 TEST_F(BackupTest, AWholeKeyStaysWhenItsBackupLineWouldBeTooLong) {
   const auto huge = [](size_t size) {
     return Planted{OpenWithList(L".a"), RegValue{L"", REG_BINARY, win::Bytes(size, 7)}};
@@ -172,8 +173,7 @@ TEST_F(BackupTest, AWholeKeyStaysWhenItsBackupLineWouldBeTooLong) {
   // Each byte more adds two digits to the line.
   Condemn({huge(1)});
   ASSERT_EQ(Fix().fixed, 1u);
-  const size_t fitting =
-      1 + (BackupReader::kLongestLine - Lines(kAnnotatedExtension).at(30).size()) / 2;
+  const size_t fitting = 1 + (kLongestFixLine - Lines(kAnnotatedExtension).at(30).size()) / 2;
   for (const size_t size : {fitting, fitting + 1}) {
     SCOPED_TRACE(size);
     SetUp();
@@ -187,7 +187,7 @@ TEST_F(BackupTest, AWholeKeyStaysWhenItsBackupLineWouldBeTooLong) {
     EXPECT_EQ(entries[0].IsThere(), !fits);
     EXPECT_FALSE(win::KeyExists(entries[1].key));
     if (fits) {
-      EXPECT_GT(Lines(kAnnotatedExtension).at(30).size() + 2, BackupReader::kLongestLine);
+      EXPECT_GT(Lines(kAnnotatedExtension).at(30).size() + 2, kLongestFixLine);
     }
     const auto backup = LoadBackup(path_ + kRegExtension);
     ASSERT_TRUE(backup);

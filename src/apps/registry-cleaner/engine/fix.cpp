@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "apps/registry-cleaner/engine/backup_reader.h"
 #include "apps/registry-cleaner/engine/scan.h"
 #include "win/exists.h"
 #include "win/text.h"
@@ -57,11 +56,10 @@ BackupItem ItemFor(const Problem& problem, const Target& target) {
                                               : common::TextOf(CategoryTitle(problem.category)));
 }
 
-// Whether its backup line can be read back, since a longer line is taken for a damaged one. No
-// line is shorter in UTF-8 than in the code page. Only a whole key's default value, which the scan
-// never looked at, can come near.
+// Whether its backup line can be read back. No line is shorter in UTF-8 than in the code page.
+// Only a whole key's default value, which the scan never looked at, can come near.
 bool FitsBackupLine(const BackupItem& item) {
-  return win::ToUtf8(FormatItemLine(item)).size() <= BackupReader::kLongestLine;
+  return win::ToUtf8(FormatItemLine(item)).size() <= kLongestFixLine;
 }
 
 // Writing the backup takes time, in which a program may be installed or an entry rewritten.
