@@ -603,6 +603,43 @@ TEST(TextReader, CutsOnlyWhatIsBeyondTheLimit) {
   EXPECT_EQ(half.lines[1].size(), 3 * kPiece - 1);
 }
 
+// A file cut short or grown by another program while it is read: the reader ends where the file
+// ended when it got there, with the lines whole up to the last line end it saw.
+TEST(TextReader, EndsWhereTheFileEndsWhileItIsRead) {
+  constexpr size_t kPiece = win::TextReader::kPieceBytes;
+  const TempTree tree;
+  for (const bool grown : {false, true}) {
+    SCOPED_TRACE(grown);
+    const std::wstring path = tree.Write(L"changing", std::string(3 * kPiece, 'a') + "\r\nend");
+    win::Result<win::TextReader> reader = win::TextReader::Open(path, 2 * kPiece);
+    ASSERT_TRUE(reader);
+    ASSERT_TRUE(reader->Next()->text.empty());
+    const win::UniqueHandle other(CreateFileW(
+        path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_NE(other.get(), INVALID_HANDLE_VALUE);
+    LARGE_INTEGER end = {.QuadPart = static_cast<LONGLONG>(grown ? 4 * kPiece : kPiece + 5)};
+    ASSERT_TRUE(SetFilePointerEx(other.get(), end, nullptr, FILE_BEGIN));
+    ASSERT_TRUE(SetEndOfFile(other.get()));
+    std::vector<win::TextReader::Lines> given;
+    for (int calls = 0; !reader->at_end() && calls < 100; ++calls) {
+      given.push_back(*reader->Next());
+      if (!given.back().text.empty() || given.back().cut) continue;
+      given.pop_back();
+    }
+    ASSERT_TRUE(reader->at_end());
+    if (grown) {
+      // Its first line is cut, and zeros follow the last line up to the new end.
+      ASSERT_EQ(given.size(), 2u);
+      EXPECT_TRUE(given[0].cut);
+      EXPECT_EQ(given[1].text, L"end" + std::wstring(kPiece - 5, L'\0'));
+    } else {
+      ASSERT_EQ(given.size(), 1u);
+      EXPECT_EQ(given[0].text, std::wstring(kPiece + 5, L'a'));
+    }
+  }
+}
+
 // Each call reads one piece and looks at each byte about once, with a limit or without.
 TEST(TextReader, ReadsA120MegabyteLineInLinearTime) {
   constexpr size_t kLong = 120 << 20;
