@@ -501,6 +501,117 @@ TEST_F(HivescrubTest, ALargeBackupLoadsWhileTheWindowAnswers) {
   EXPECT_TRUE(manager.ListView().IsRowChecked(kItems - 1));
 }
 
+// A line far longer than any backup holds is read a piece at a time and only its start is kept:
+// the windows answer all the while, report the line as cut short, take the item after it, and
+// never write the cut one to the registry; in the unseen restore of whole backups too.
+TEST_F(HivescrubTest, AHugeLineIsCutShortWhileTheWindowsAnswer) {
+  const Planted ordinary{User(L"Ordinary"), L"a", L"b"};
+  Plant({ordinary.key, L"kept", L"x"});
+  const std::string separator = win::ToAnsi(kFieldSeparator);
+  const auto item = [&](std::string_view sub_key, std::string_view data) {
+    return "HKEY_CURRENT_USER" + separator + "Software\\" + std::string(sub_key) + separator + "a" +
+           separator + std::string(data) + separator + "High" + separator + "Fonts\r\n";
+  };
+  MakeFile(win::JoinPath(kBackups, L"Long.reg"));
+  MakeFile(win::JoinPath(kBackups, L"Long.qzreg"), ";header\r\n//KeysCount = 2\r\n" +
+                                                       item("Long", std::string(120 << 20, 'L')) +
+                                                       item("Ordinary", "b"));
+  const App app(L"hivescrub");
+  // Asks the window until so many messages have come, and answers them.
+  const auto answer_while_asking = [&](const Window& window, size_t count) {
+    std::vector<std::wstring> messages;
+    const ULONGLONG start = GetTickCount64();
+    while (messages.size() < count && !HasFailure()) {
+      EXPECT_LT(GetTickCount64() - start, support::kPatienceMs);
+      DWORD_PTR answer = 0;
+      EXPECT_TRUE(SendMessageTimeoutW(window.hwnd(), WM_NULL, 0, 0, SMTO_NORMAL, 250, &answer));
+      if (app.HasMessage()) messages.push_back(app.AnswerMessage());
+    }
+    return messages;
+  };
+  // The start holds three fields: two are missing.
+  const std::vector<std::wstring> cut_short(2,
+                                            L"Number of position is out of script!\n"
+                                            L"The maixmum split text number is: 3");
+
+  const Window backups = OpenBackups(app);
+  PickFromBar(app, backups, Text::File, Text::CheckAll);
+  PickFromBar(app, backups, Text::File, Text::RestoreBackups);
+  std::vector<std::wstring> expected = cut_short;
+  expected.push_back(TextOf(Text::ItemsCouldNotBeRestored) + L": 1");
+  EXPECT_EQ(answer_while_asking(backups, 3), expected);
+  EXPECT_TRUE(ordinary.IsThere());
+  EXPECT_FALSE(win::KeyExists(User(L"Long")));
+  ASSERT_TRUE(win::DeleteRegValue(ordinary.key, L"a"));
+
+  PickFromBar(app, backups, Text::File, Text::EditWithRestoreManager);
+  const Window manager = app.WaitWindow(Text::RestoreManager);
+  EXPECT_EQ(answer_while_asking(manager, 2), cut_short);
+  const Window list = manager.ListView();
+  list.WaitRowCount(2);
+  EXPECT_EQ(list.Cells(1)[2], L"Software\\Ordinary");
+  EXPECT_TRUE(list.Cells(0)[4].starts_with(L"LLLL"));
+  manager.Screenshot(L"hivescrub-restore-manager-long-line");
+  // The line was never held whole.
+  EXPECT_LT(app.process().Memory()->peak_working_set, uint64_t{100} << 20);
+  manager.Find(Text::CheckAll).Click();
+  manager.Find(Text::Restore).Click();
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::OperationFinished));
+  EXPECT_TRUE(ordinary.IsThere());
+  EXPECT_FALSE(win::KeyExists(User(L"Long")));
+}
+
+// A huge line is reported once its start has been read, and the rest of it is passed over a piece
+// at a time. Closing the window meanwhile ends the load at once: no message follows, the file is
+// let go, and the program goes on. A huge comment in the header is passed over without a word, and
+// the window can be closed in it just the same.
+TEST_F(HivescrubTest, ClosingTheWindowInAHugeLineEndsTheLoad) {
+  const std::string separator = win::ToAnsi(kFieldSeparator);
+  const auto item = [&](std::string_view name) {
+    return "HKEY_CURRENT_USER" + separator + "Software\\Huge" + separator + std::string(name) +
+           separator + "x" + separator + "High" + separator + "Fonts\r\n";
+  };
+  const std::wstring backup = win::JoinPath(kBackups, L"Huge");
+  MakeFile(backup + L".reg");
+  // The line runs through a hole, which takes no room and is read as zeros, for many seconds.
+  const auto plant = [&](const std::string& before, uint64_t hole, const std::string& after) {
+    win::Result<win::File> file = win::File::Open(backup + L".qzreg", win::File::Mode::kCreate);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->Write(win::AsBytes(before)));
+    ASSERT_TRUE(file->Seek(before.size() + hole));
+    ASSERT_TRUE(file->Write(win::AsBytes(after)));
+  };
+  constexpr uint64_t kLongHole = uint64_t{64} << 30;
+  const App app(L"hivescrub");
+  const auto close_while_reading = [&](int rows, int messages) {
+    const Window manager = OpenRestoreManager(app);
+    for (int i = 0; i < messages; ++i) EXPECT_TRUE(app.AnswerMessage().ends_with(L"is: 3"));
+    manager.ListView().WaitRowCount(rows);
+    Sleep(500);
+    EXPECT_FALSE(app.HasMessage());
+    const ULONGLONG closing = GetTickCount64();
+    PostMessageW(manager.hwnd(), WM_CLOSE, 0, 0);
+    manager.WaitGone();
+    EXPECT_LT(GetTickCount64() - closing, 1'000u);
+    Sleep(500);
+    EXPECT_FALSE(app.HasMessage());
+  };
+  // Its start holds three fields: two are missing.
+  plant(";header\r\n//KeysCount = 3\r\n" + item("before") + item("long").substr(0, 60), kLongHole,
+        "\r\n" + item("after"));
+  close_while_reading(2, 2);
+  const std::string header_start = ";header\r\n;";
+  const std::string header_end = "\r\n//KeysCount = 2\r\n" + item("a") + item("b");
+  plant(header_start, kLongHole, header_end);
+  close_while_reading(0, 0);
+
+  plant(header_start, 200 << 20, header_end);
+  const Window manager = OpenRestoreManager(app);
+  manager.ListView().WaitRowCount(2);
+  EXPECT_EQ(manager.ListView().Cells(1)[3], L"b");
+  EXPECT_FALSE(app.HasMessage());
+}
+
 TEST_F(HivescrubTest, RestoreManagerJumpsToAKeyAndHasHiddenDeleteCommands) {
   const Planted default_value{User(L"Jump\\Deep"), L"", L"text"};
   const Planted other{default_value.key, L"other", L"stays"};

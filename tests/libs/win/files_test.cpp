@@ -469,14 +469,197 @@ TEST(TextReader, GivesWholeLinesThatMakeUpTheWholeText) {
     ASSERT_TRUE(reader);
     std::wstring whole;
     int pieces = 0;
-    for (std::wstring piece = *reader->Next(); !piece.empty(); piece = *reader->Next(), ++pieces) {
+    while (!reader->at_end()) {
+      const std::wstring piece = reader->Next()->text;
+      if (piece.empty()) continue;
       if (whole.size() + piece.size() < win::DecodeText(bytes).size()) {
         EXPECT_TRUE(piece.ends_with(L'\n') || piece.ends_with(L'\r'));
       }
       whole += piece;
+      ++pieces;
     }
     EXPECT_GE(pieces, 4);
     EXPECT_EQ(whole, win::DecodeText(bytes));
+  }
+}
+
+struct ReadLines {
+  std::vector<std::wstring> lines;  // without ends; the empty ones left out
+  std::vector<std::wstring> cut;
+  int calls = 0;
+  ULONGLONG reading_ms = 0;  // in the reader's calls
+};
+
+ReadLines ReadAll(const std::wstring& path, size_t longest) {
+  win::Result<win::TextReader> reader = win::TextReader::Open(path, longest);
+  EXPECT_TRUE(reader);
+  ReadLines read;
+  std::wstring text;
+  while (reader && !reader->at_end()) {
+    const ULONGLONG start = GetTickCount64();
+    win::TextReader::Lines lines = *reader->Next();
+    read.reading_ms += GetTickCount64() - start;
+    ++read.calls;
+    if (!lines.cut) {
+      text += lines.text;
+      continue;
+    }
+    // The cut line stands alone, after the lines before it.
+    EXPECT_TRUE(text.empty() || text.ends_with(L'\n') || text.ends_with(L'\r'));
+    text += L"<cut>\n";
+    read.cut.push_back(std::move(lines.text));
+  }
+  for (std::wstring& line : win::Split(win::Replace(text, L"\r\n", L"\n"), L"\n")) {
+    for (std::wstring& part : win::Split(line, L"\r")) {
+      if (!part.empty()) read.lines.push_back(std::move(part));
+    }
+  }
+  return read;
+}
+
+// A line longer than the limit comes as its first piece, in whole characters, and the lines after
+// it as they are; at the end of the file too, and with any of its line ends.
+TEST(TextReader, CutsALineLongerThanTheLimitAndGoesOn) {
+  constexpr size_t kPiece = win::TextReader::kPieceBytes;
+  constexpr size_t kLimit = 2 * kPiece + 1;
+  const TempTree tree;
+  const auto long_line = [](std::wstring_view letters) {
+    std::wstring line;
+    while (line.size() < 3 * kPiece) line += letters;
+    return line;
+  };
+  const std::wstring ansi_line = long_line(L"abc");
+  const std::wstring wide_line = long_line(L"\u00E9\u0416\U0001F600z");
+  const auto text = [](const std::wstring& line) {
+    return L"first\r\n" + line + L"\r\nsecond\n" + line + L"\rthird\r\n" + line + L"\nfourth\r" +
+           line;
+  };
+  const struct {
+    const wchar_t* name;
+    win::Bytes bytes;
+    const std::wstring& line;
+    size_t unit;  // the most bytes of one character
+  } kFiles[] = {
+      {L"ansi", win::EncodeText(text(ansi_line)), ansi_line, 1},
+      {L"utf-8", win::EncodeText(text(wide_line)), wide_line, 4},
+      {L"utf-16", win::EncodeUtf16(text(wide_line)), wide_line, 4},
+  };
+  for (const auto& file : kFiles) {
+    SCOPED_TRACE(file.name);
+    const ReadLines read = ReadAll(tree.Write(file.name, win::AsChars(file.bytes)), kLimit);
+    EXPECT_EQ(read.lines, (std::vector<std::wstring>{L"first", L"<cut>", L"second", L"<cut>",
+                                                     L"third", L"<cut>", L"fourth", L"<cut>"}));
+    ASSERT_EQ(read.cut.size(), 4u);
+    for (const std::wstring& start : read.cut) {
+      EXPECT_TRUE(file.line.starts_with(start));
+      EXPECT_FALSE(IS_HIGH_SURROGATE(start.back()));
+      const size_t bytes = file.unit == 1                              ? start.size()
+                           : file.name == std::wstring_view(L"utf-16") ? start.size() * 2
+                                                                       : win::ToUtf8(start).size();
+      EXPECT_LE(bytes, kPiece);
+      EXPECT_GT(bytes + file.unit, kPiece);
+    }
+  }
+  // Without a limit, the same lines come whole.
+  const ReadLines whole =
+      ReadAll(tree.Write(L"whole", win::AsChars(kFiles[1].bytes)), win::TextReader::kNoLimit);
+  EXPECT_TRUE(whole.cut.empty());
+  EXPECT_EQ(whole.lines.at(1), wide_line);
+}
+
+// A line of the limit's length is whole and one byte more is cut, wherever the pieces end: in the
+// middle of the line, at its last byte, between the CR and LF of its end, or at the file's end.
+TEST(TextReader, CutsOnlyWhatIsBeyondTheLimit) {
+  constexpr size_t kPiece = win::TextReader::kPieceBytes;
+  const TempTree tree;
+  // The line starts 8 bytes into the file: with 3 pieces less 9 bytes, its CR ends a piece.
+  for (const size_t limit : {2 * kPiece, 2 * kPiece + 7, 3 * kPiece - 9}) {
+    for (const size_t length : {limit - 1, limit, limit + 1}) {
+      for (const std::string_view end : {"\r\n", "\n", "\r", ""}) {
+        SCOPED_TRACE(win::Format(L"limit {}, line {}, end {}", limit, length, end.size()));
+        const std::string line = std::string(length - 1, 'a') + 'z';
+        const bool cut = length > limit;
+        const ReadLines read = ReadAll(tree.Write(L"edge", "before\r\n" + line + std::string(end) +
+                                                               (end.empty() ? "" : "after")),
+                                       limit);
+        std::vector<std::wstring> expected = {L"before", cut ? L"<cut>" : win::FromAnsi(line)};
+        if (!end.empty()) expected.push_back(L"after");
+        EXPECT_EQ(read.lines, expected);
+        ASSERT_EQ(read.cut.size(), cut ? 1u : 0u);
+        if (cut) {
+          EXPECT_EQ(read.cut[0], std::wstring(kPiece, L'a'));
+        }
+      }
+    }
+  }
+  // Nothing but line ends, and a file cut in the middle of a character.
+  const ReadLines ends = ReadAll(tree.Write(L"ends", std::string(3 * kPiece, '\n')), 2 * kPiece);
+  EXPECT_TRUE(ends.lines.empty() && ends.cut.empty());
+  const win::Bytes wide = win::EncodeUtf16(L"a\r\n" + std::wstring(3 * kPiece, L'\u0416'));
+  const ReadLines half =
+      ReadAll(tree.Write(L"half", win::AsChars(win::ByteSpan(wide).first(wide.size() - 1))),
+              win::TextReader::kNoLimit);
+  ASSERT_EQ(half.lines.size(), 2u);
+  EXPECT_EQ(half.lines[1].size(), 3 * kPiece - 1);
+}
+
+// A file cut short or grown by another program while it is read: the reader ends where the file
+// ended when it got there, with the lines whole up to the last line end it saw.
+TEST(TextReader, EndsWhereTheFileEndsWhileItIsRead) {
+  constexpr size_t kPiece = win::TextReader::kPieceBytes;
+  const TempTree tree;
+  for (const bool grown : {false, true}) {
+    SCOPED_TRACE(grown);
+    const std::wstring path = tree.Write(L"changing", std::string(3 * kPiece, 'a') + "\r\nend");
+    win::Result<win::TextReader> reader = win::TextReader::Open(path, 2 * kPiece);
+    ASSERT_TRUE(reader);
+    ASSERT_TRUE(reader->Next()->text.empty());
+    const win::UniqueHandle other(CreateFileW(
+        path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_NE(other.get(), INVALID_HANDLE_VALUE);
+    LARGE_INTEGER end = {.QuadPart = static_cast<LONGLONG>(grown ? 4 * kPiece : kPiece + 5)};
+    ASSERT_TRUE(SetFilePointerEx(other.get(), end, nullptr, FILE_BEGIN));
+    ASSERT_TRUE(SetEndOfFile(other.get()));
+    std::vector<win::TextReader::Lines> given;
+    for (int calls = 0; !reader->at_end() && calls < 100; ++calls) {
+      given.push_back(*reader->Next());
+      if (!given.back().text.empty() || given.back().cut) continue;
+      given.pop_back();
+    }
+    ASSERT_TRUE(reader->at_end());
+    if (grown) {
+      // Its first line is cut, and zeros follow the last line up to the new end.
+      ASSERT_EQ(given.size(), 2u);
+      EXPECT_TRUE(given[0].cut);
+      EXPECT_EQ(given[1].text, L"end" + std::wstring(kPiece - 5, L'\0'));
+    } else {
+      ASSERT_EQ(given.size(), 1u);
+      EXPECT_EQ(given[0].text, std::wstring(kPiece + 5, L'a'));
+    }
+  }
+}
+
+// Each call reads one piece and looks at each byte about once, with a limit or without.
+TEST(TextReader, ReadsA120MegabyteLineInLinearTime) {
+  constexpr size_t kLong = 120 << 20;
+  constexpr size_t kLimit = 16 << 20;
+  const TempTree tree;
+  const std::wstring path =
+      tree.Write(L"long", "before\r\n" + std::string(kLong, 'L') + "\r\nafter\r\n");
+  for (const size_t limit : {kLimit, win::TextReader::kNoLimit}) {
+    SCOPED_TRACE(limit);
+    const ReadLines read = ReadAll(path, limit);
+    // About 0.2 s with the limit and 0.5 s without; going over the line again with each piece
+    // would take minutes.
+    EXPECT_LT(read.reading_ms, 3'000u);
+    EXPECT_GE(read.calls, static_cast<int>(kLong / win::TextReader::kPieceBytes));
+    ASSERT_EQ(read.lines.size(), 3u);
+    EXPECT_EQ(read.lines[0], L"before");
+    EXPECT_EQ(read.lines[2], L"after");
+    const std::wstring& line = limit == kLimit ? read.cut.at(0) : read.lines[1];
+    EXPECT_EQ(line.size(), limit == kLimit ? win::TextReader::kPieceBytes : kLong);
+    EXPECT_EQ(line.find_first_not_of(L'L'), std::wstring::npos);
   }
 }
 

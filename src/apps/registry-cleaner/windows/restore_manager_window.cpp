@@ -31,6 +31,14 @@ constexpr std::wstring BackupItem::*kCells[] = {&BackupItem::risk_level, &Backup
                                                 &BackupItem::sub_key,    &BackupItem::value_name,
                                                 &BackupItem::value_data, &BackupItem::description};
 
+// The list shows no more of a text: no column is so wide, and a damaged line may hold megabytes,
+// which each paint and each fitting of the columns would go through.
+constexpr size_t kLongestCell = 1024;
+
+std::wstring_view CellPart(const std::wstring& text) {
+  return std::wstring_view(text).substr(0, kLongestCell);
+}
+
 bool Succeeded(win::Status status, const BackupItem& item) {
   // This shows the suite's message for a malformed key path.
   if (status.code() == ERROR_BAD_PATHNAME) common::SplitKeyPath(KeyPathText(item));
@@ -134,17 +142,27 @@ class RestoreManagerWindow : public ui::Form {
   void ShowRestore() {
     start_.Stop();
     if (std::exchange(load_started_, true)) return;
-    std::optional<BackupReader> reader = BackupReader::Open(reg_file_);
+    loading_ = true;
+    ShowMenuBar();
+    // A long line, or a long run of comments, is read a piece at a time, and the rows before it
+    // are shown meanwhile as between items.
+    ui::Pump pump;
+    const BackupReader* listing = nullptr;
+    std::optional<BackupReader> reader = BackupReader::Open(reg_file_, [&, this] {
+      if (pump.Poll() && listing && !closed()) ShowLoadProgress(listing->declared_count());
+      return !closed() && !ui::Quitting();
+    });
     if (!reader) {
+      loading_ = false;
+      if (closed() || ui::Quitting()) return;
       ui::ShowError(this, Text::BackupFileInvalid);
       return Close();
     }
     path_ = reader->path();
     older_ = reader->format() == Backup::Format::kOlder;
     SetUpList();
-    loading_ = true;
-    ShowMenuBar();
-    Load(*reader);
+    listing = &*reader;
+    Load(*reader, pump);
     loading_ = false;
     if (closed()) return;
     total_ = rows_.size();
@@ -152,8 +170,7 @@ class RestoreManagerWindow : public ui::Form {
     for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_}) link->SetVisible(true);
   }
 
-  void Load(BackupReader& reader) {
-    ui::Pump pump;
+  void Load(BackupReader& reader, ui::Pump& pump) {
     // Fitting the columns reads every row, and the list's repaint at each change of width costs
     // more with each row it holds: so it runs less often as the list grows, and before new rows
     // are shown.
@@ -163,6 +180,9 @@ class RestoreManagerWindow : public ui::Form {
       if (parsed->missing_fields > 0) {
         FitColumns();
         ShowLoadProgress(reader.declared_count());
+        // Painted, and what waits answered, before the message box takes its time to show.
+        ui::RunPendingMessages();
+        if (closed() || ui::Quitting()) return;
       }
       for (int field = 0; field < parsed->missing_fields; ++field) {
         common::ShowMissingFieldError(parsed->separators);
@@ -180,6 +200,8 @@ class RestoreManagerWindow : public ui::Form {
       }
       if (closed() || ui::Quitting()) return;
     }
+    // The reader stops in the middle of a line when the window closes.
+    if (closed() || ui::Quitting()) return;
     FitColumns();
     ShowLoadProgress(reader.declared_count());
   }
@@ -190,7 +212,7 @@ class RestoreManagerWindow : public ui::Form {
     std::vector<std::wstring_view> longest(last - first);
     for (const Row& row : rows_) {
       for (size_t cell = first; cell < last; ++cell) {
-        const std::wstring& text = row.item.*kCells[cell];
+        const std::wstring_view text = CellPart(row.item.*kCells[cell]);
         if (text.size() > longest[cell - first].size()) longest[cell - first] = text;
       }
     }
@@ -222,7 +244,7 @@ class RestoreManagerWindow : public ui::Form {
     }
     list_.SetColumns(columns);
     list_.CellText = [this](int row, int column) {
-      return rows_[row].item.*kCells[older_ ? column + 1 : column];
+      return std::wstring(CellPart(rows_[row].item.*kCells[older_ ? column + 1 : column]));
     };
     list_.CellLook = [this](int row, int column) {
       return ui::ListView::RowLook{column == 0 ? rows_[row].color : CLR_DEFAULT};
