@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "win/find_data.h"
 #include "win/path.h"
 #include "win/walk.h"
 
@@ -12,21 +13,33 @@ namespace {
 
 Status AsListed(Status why) { return why.NotFound() ? why : Status(kNotAsListed); }
 
-// The file's own index is read from the open handle at next to no cost. Its volume's serial number
-// takes a round trip to the volume's driver, which costs several times the open itself.
-bool HasIndex(HANDLE file, uint64_t index) {
+// What the handle shows of the file now: all from the open handle at next to no cost, but the
+// volume's serial number, which takes a round trip to the volume's driver that costs several times
+// the open itself.
+bool ReadState(HANDLE file, bool volume_known, FileState& state) {
   using Query = NTSTATUS(NTAPI*)(HANDLE, IO_STATUS_BLOCK*, void*, ULONG, FILE_INFORMATION_CLASS);
   static const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
       GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
-  FILE_INTERNAL_INFORMATION info;
+  FILE_INTERNAL_INFORMATION internal;
+  FILE_BASIC_INFORMATION basic;
+  FILE_STANDARD_INFORMATION standard;
   IO_STATUS_BLOCK io;
-  return query(file, &io, &info, sizeof info, FileInternalInformation) >= 0 &&
-         static_cast<uint64_t>(info.IndexNumber.QuadPart) == index;
-}
-
-bool HasVolume(HANDLE file, uint32_t volume) {
+  if (query(file, &io, &internal, sizeof internal, FileInternalInformation) < 0 ||
+      query(file, &io, &basic, sizeof basic, FileBasicInformation) < 0 ||
+      query(file, &io, &standard, sizeof standard, FileStandardInformation) < 0) {
+    return false;
+  }
+  state = {.id = {0, static_cast<uint64_t>(internal.IndexNumber.QuadPart)},
+           .attributes = basic.FileAttributes,
+           .created = AsFileTime(basic.CreationTime),
+           .modified = AsFileTime(basic.LastWriteTime),
+           .changed = AsFileTime(basic.ChangeTime),
+           .size = static_cast<uint64_t>(standard.EndOfFile.QuadPart)};
+  if (volume_known) return true;
   BY_HANDLE_FILE_INFORMATION info;
-  return GetFileInformationByHandle(file, &info) && info.dwVolumeSerialNumber == volume;
+  if (!GetFileInformationByHandle(file, &info)) return false;
+  state.id.volume = info.dwVolumeSerialNumber;
+  return true;
 }
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -46,10 +59,9 @@ Status SetHandleAttributes(HANDLE file, DWORD attributes) {
 }
 
 Status CheckSame(HANDLE file, const Listing& listing, bool volume_known) {
-  if (!HasIndex(file, listing.id.index) || (!volume_known && !HasVolume(file, listing.id.volume))) {
-    return Status(kNotAsListed);
-  }
-  return {};
+  FileState now;
+  if (!ReadState(file, volume_known, now)) return Status(kNotAsListed);
+  return CompareWithListing(now, listing, volume_known);
 }
 
 Result<UniqueHandle> OpenIfSame(const Listing& listing, bool volume_known,
@@ -64,6 +76,38 @@ Result<UniqueHandle> OpenIfSame(const Listing& listing, bool volume_known,
 }
 
 }  // namespace
+
+Listing ListingOf(const FileInfo& entry, size_t walked) {
+  return {.path = entry.path,
+          .walked = walked,
+          .id = entry.id,
+          .created = entry.created,
+          .modified = entry.modified,
+          .size = entry.size,
+          .changed = entry.changed,
+          .folder = entry.IsFolder()};
+}
+
+Status CompareWithListing(const FileState& now, const Listing& listing, bool volume_known) {
+  const bool folder = now.attributes & FILE_ATTRIBUTE_DIRECTORY;
+  // Times are compared whole: one far outside the usual range is still the one that was listed.
+  const auto same_time = [](FILETIME a, FILETIME b) {
+    return a.dwLowDateTime == b.dwLowDateTime && a.dwHighDateTime == b.dwHighDateTime;
+  };
+  if (now.id.index != listing.id.index || (!volume_known && now.id.volume != listing.id.volume) ||
+      folder != listing.folder || !same_time(now.created, listing.created)) {
+    return Status(kNotAsListed);
+  }
+  if (folder) return {};
+  // A new file that has the old one's number, name, size and times, all of which a program can
+  // set, still shows a later change.
+  const bool change_seen = listing.changed.dwLowDateTime || listing.changed.dwHighDateTime;
+  if (now.size != listing.size || !same_time(now.modified, listing.modified) ||
+      (change_seen && !same_time(now.changed, listing.changed))) {
+    return Status(kChangedSinceListed);
+  }
+  return {};
+}
 
 Result<UniqueHandle> OpenListedFile(const Listing& listing) {
   if (const Status way = ReachWithoutLink(listing.path, listing.walked); !way) {

@@ -36,6 +36,8 @@ std::wstring LeftoverLine(const Remover::Leftover& leftover) {
       return count +
              L": since the scan, another file has taken their place or a folder on their "
              L"path has become a link.";
+    case win::kChangedSinceListed:
+      return count + L": they have changed since the scan.";
     default:
       return count + L": " + leftover.why.Text();
   }

@@ -30,6 +30,9 @@ std::wstring ReasonText(win::Status why) {
     return L"This is no longer the file that was listed, or lies behind a link now, so it is not "
            L"erased.";
   }
+  if (why.code() == win::kChangedSinceListed) {
+    return L"This has changed since it was listed, so it is not erased.";
+  }
   return why.Text();
 }
 

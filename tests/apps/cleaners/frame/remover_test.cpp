@@ -12,7 +12,9 @@ namespace {
 
 // As the scan lists it.
 Finding Listed(const std::wstring& path, bool ticked = true) {
-  return {{.path = path, .id = *win::QueryFileId(path)}, {}, ticked};
+  Finding finding = {*win::QueryFile(path), {}, ticked};
+  finding.id = *win::QueryFileId(path);
+  return finding;
 }
 
 TEST(RemoverTest, LogsOnlyWhatWentAndLeavesTheRestAsItWas) {

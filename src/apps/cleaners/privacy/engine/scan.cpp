@@ -34,7 +34,8 @@ void Collect(const Place& place, const std::wstring& path, const ScanHooks& hook
     if (!folder || *folder != parent) folder = std::make_shared<std::wstring>(parent);
     const uint64_t bytes = CompressedFileSize(file);
     list.traces.push_back({folder, std::wstring(shown.substr(parent.size())), place.sub_option,
-                           static_cast<uint32_t>(std::min(start, parent.size())), bytes, file.id});
+                           static_cast<uint32_t>(std::min(start, parent.size())), bytes, file.id,
+                           file.created, file.modified, file.size, file.changed});
     list.bytes += bytes;
   };
   if (place.listing == Listing::kFile) {
