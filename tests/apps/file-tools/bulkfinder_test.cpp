@@ -163,9 +163,10 @@ TEST(Bulkfinder, RecyclesNoOtherFileByASharedShortForm) {
   const support::TempTree tree;
   const std::wstring deep = tree.Folder(std::wstring(120, L'x') + L"\\" + std::wstring(120, L'y'));
   const auto [one, other] = support::SharedShortForm(deep, L"Quarterly report", L".bin");
-  support::PlantFile(one, "probe");
+  // Written over where they lie, so that the one that the form reaches stays the same.
+  support::PlantFile(one);
+  support::PlantFile(other);
   const bool one_is_reached = *win::QueryFileId(win::ShortPath(one)) == *win::QueryFileId(one);
-  support::Must(win::Remove(one).status);
   const std::wstring users = one_is_reached ? one : other;
   const std::wstring listed = one_is_reached ? other : one;
   support::PlantFile(users, std::string(10'000, 'u'));

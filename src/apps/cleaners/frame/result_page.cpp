@@ -38,6 +38,8 @@ std::wstring LeftoverLine(const Remover::Leftover& leftover) {
              L"path has become a link.";
     case win::kChangedSinceListed:
       return count + L": they have changed since the scan.";
+    case win::kShortFormElsewhere:
+      return count + L": " + common::WhyNotRecyclable(leftover.why);
     default:
       return count + L": " + leftover.why.Text();
   }
