@@ -34,8 +34,8 @@ struct FileInfo {
   bool is_link = false;
   FileId id = {};  // Only from a walk that asks for it.
   // The last change to the file's content or to what is known of it, such as its name, size,
-  // times or attributes; no program can set it back. Only from a walk that asks for ids, and zero
-  // where the volume keeps none.
+  // times or attributes. Unlike the other times, Wine cannot set it at all, and few programs set it
+  // on Windows. Only from a walk that asks for ids, and zero where the volume keeps none.
   FILETIME changed = {};
 
   bool IsFolder() const { return attributes & FILE_ATTRIBUTE_DIRECTORY; }

@@ -99,8 +99,8 @@ Status CompareWithListing(const FileState& now, const Listing& listing, bool vol
     return Status(kNotAsListed);
   }
   if (folder) return {};
-  // A new file that has the old one's number, name, size and times, all of which a program can
-  // set, still shows a later change.
+  // A new file given the old one's number, name, size and time of writing still shows a later
+  // change, which Wine cannot set at all.
   const bool change_seen = listing.changed.dwLowDateTime || listing.changed.dwHighDateTime;
   if (now.size != listing.size || !same_time(now.modified, listing.modified) ||
       (change_seen && !same_time(now.changed, listing.changed))) {

@@ -30,8 +30,8 @@ struct Listing {
   // A folder's size and times of change follow its content, and are not compared.
   FILETIME modified = {};
   uint64_t size = 0;
-  // Of the file or what is known of it (`FileInfo::changed`): unlike the others, no program can
-  // set it back. Zero where the lister did not see it.
+  // Of the file or what is known of it (`FileInfo::changed`), the time hardest to forge. Zero where
+  // the lister did not see it.
   FILETIME changed = {};
   bool folder = false;
 };
