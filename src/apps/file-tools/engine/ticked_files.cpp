@@ -65,7 +65,8 @@ Fate TickedFiles::MoveToFolder(size_t row, const std::wstring& folder, HWND owne
   if (!win::ShellCopyFile(source, target, owner)) return Fate::kFailed;
   // After its question about a name that is taken, the shell's success does not prove a copy.
   if (taken && !HaveOneContent(source, target)) return Fate::kFailed;
-  return FateAfter(win::Remove(source));
+  // Through a handle checked anew: the name may lead to another file by now.
+  return FateAfter(RemoveListed(files_[row].listing(), {}));
 }
 
 Fate TickedFiles::MoveToRecycleBin(size_t row, HWND owner) const {
