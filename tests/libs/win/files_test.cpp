@@ -261,6 +261,9 @@ TEST(ListedFile, IsNeitherANewFileWithItsNumberNorOneWrittenToSince) {
   tree.Write(L"x\\big.bin", "listed");
   tree.Write(L"x\\same.bin", "listed");
   tree.Write(L"x\\edited.bin", "listed");
+  // A time far beyond what the volume keeps is listed as the volume keeps it.
+  support::Must(win::File::Open(tree.Write(L"x\\far.bin", "listed"), win::File::Mode::kReadWrite)
+                    ->SetModified({0xFFFFFFFF, 0x7FFFFFFF}));
   std::map<std::wstring, win::Listing> listed;
   const size_t walked = tree.path().size() + 1;
   ASSERT_TRUE(win::Walk(tree.path(), {.on_entry =
@@ -270,7 +273,7 @@ TEST(ListedFile, IsNeitherANewFileWithItsNumberNorOneWrittenToSince) {
                                             return Step::kContinue;
                                           },
                                       .file_ids = true}));
-  for (const wchar_t* name : {L"big.bin", L"same.bin", L"edited.bin"}) {
+  for (const wchar_t* name : {L"big.bin", L"same.bin", L"edited.bin", L"far.bin"}) {
     EXPECT_EQ(win::OpenListedFile(listed.at(name)).status(), Status()) << name;
   }
   Sleep(20);
@@ -288,9 +291,10 @@ TEST(ListedFile, IsNeitherANewFileWithItsNumberNorOneWrittenToSince) {
   win::ListedFiles run;
   const std::pair<const wchar_t*, DWORD> kCases[] = {
       {L"big.bin", win::kNotAsListed},
-      // Only the time of change, which no program can set, tells it from the listed file.
+      // Only the time of change, which Wine cannot set, tells it from the listed file.
       {L"same.bin", win::kChangedSinceListed},
       {L"edited.bin", win::kChangedSinceListed},
+      {L"far.bin", ERROR_SUCCESS},
   };
   for (const auto& [name, expected] : kCases) {
     const win::Listing& listing = listed.at(name);
@@ -302,6 +306,7 @@ TEST(ListedFile, IsNeitherANewFileWithItsNumberNorOneWrittenToSince) {
   EXPECT_EQ(tree.Read(L"x\\big.bin"), std::string(800'000, 'u'));
   EXPECT_EQ(tree.Read(L"x\\same.bin"), "user's");
   EXPECT_EQ(tree.Read(L"x\\edited.bin"), "listed!");
+  EXPECT_FALSE(tree.Has(L"x\\far.bin"));
 }
 
 // A run that paused, as for a question to the user, checks the way again: here the folder has
