@@ -66,7 +66,10 @@ void Remover::Remove(const Finding& finding) {
   ++handled_;
   const win::Removal removal = RemoveFile(finding);
   if (!removal.gone()) return Leave(removal.status);
-  if (!removal.removed()) return;
+  if (!removal.removed()) {
+    ++gone_;
+    return;
+  }
   bytes_removed_ += finding.size;
   if (time_stamp_.empty()) {
     const SYSTEMTIME now = win::Now();

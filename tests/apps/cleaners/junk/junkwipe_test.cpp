@@ -278,9 +278,11 @@ TEST_F(JunkwipeTest, RemovesOnlyTheFilesThatItsScanListed) {
   support::PlantFile(drive_ / L"x\\thesis.tmp");
   support::PlantFile(drive_ / L"y.tmp");
   support::PlantFile(drive_ / L"z.tmp");
+  support::PlantFile(drive_ / L"gone.tmp");
   const Window window = Start();
   const Window list = ScanToResults(window);
-  list.WaitRowCount(3);
+  list.WaitRowCount(4);
+  support::Must(win::Remove(drive_ / L"gone.tmp").status);
   support::Must(win::MovePath(drive_ / L"x", drive_ / L"aside"));
   support::PlantLink(drive_ / L"x", documents / L"x");
   support::Must(win::MovePath(support::PlantFile(drive_ / L"new", "user's"), drive_ / L"y.tmp",
@@ -292,7 +294,8 @@ TEST_F(JunkwipeTest, RemovesOnlyTheFilesThatItsScanListed) {
   app_->WaitMessage().Screenshot(L"junkwipe-not-as-listed");
   EXPECT_EQ(app_->AnswerMessage(),
             L"[ 2] Files not Removed: since the scan, another file has taken their place or a "
-            L"folder on their path has become a link.");
+            L"folder on their path has become a link.\r\n"
+            L"[ 1] Files no longer there: they were removed or moved since the scan.");
   EXPECT_EQ(documents.Read(L"x\\thesis.tmp"), "user's");
   EXPECT_EQ(support::Content(drive_ / L"y.tmp"), "user's");
   EXPECT_TRUE(win::Exists(drive_ / L"aside\\thesis.tmp"));
