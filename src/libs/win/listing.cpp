@@ -88,6 +88,24 @@ Listing ListingOf(const FileInfo& entry, size_t walked) {
           .folder = entry.IsFolder()};
 }
 
+Result<Listing> ListFile(const std::wstring& path, size_t walked) {
+  const UniqueHandle file(CreateFileW(
+      ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!file) return Status::LastError();
+  FileState state;
+  if (!ReadState(file.get(), false, state)) return Status(ERROR_NOT_SUPPORTED);
+  const bool folder = state.attributes & FILE_ATTRIBUTE_DIRECTORY;
+  return Listing{.path = path,
+                 .walked = walked,
+                 .id = state.id,
+                 .created = state.created,
+                 .modified = folder ? FILETIME{} : state.modified,
+                 .size = folder ? 0 : state.size,
+                 .changed = folder ? FILETIME{} : state.changed,
+                 .folder = folder};
+}
+
 Status CompareWithListing(const FileState& now, const Listing& listing, bool volume_known) {
   const bool folder = now.attributes & FILE_ATTRIBUTE_DIRECTORY;
   // Times are compared whole: one far outside the usual range is still the one that was listed.

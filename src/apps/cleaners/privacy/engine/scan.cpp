@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "apps/cleaners/privacy/engine/url_cache.h"
+#include "win/listing.h"
 #include "win/path.h"
 #include "win/regional.h"
 #include "win/walk.h"
@@ -41,7 +42,15 @@ void Collect(const Place& place, const std::wstring& path, const ScanHooks& hook
   if (place.listing == Listing::kFile) {
     auto file = win::QueryFile(path);
     if (!file || file->IsFolder()) return;
-    if (const auto id = win::QueryFileId(path)) file->id = *id;
+    // A lookup by name shows no time of change, without which a file put in this one's place
+    // with its number, size and times would pass for it.
+    const win::Result<win::Listing> listed = win::ListFile(path, path.rfind(L'\\') + 1);
+    if (!listed || listed->folder) return;
+    file->id = listed->id;
+    file->created = listed->created;
+    file->modified = listed->modified;
+    file->size = listed->size;
+    file->changed = listed->changed;
     add(path, *file);
     return;
   }
