@@ -145,7 +145,7 @@ TEST(ListedFile, IsOnlyTheFileThatTheWalkListed) {
     auto file = win::File::Open(twin, win::File::Mode::kReadWrite);
     support::Must(file->SetModified(time));
   }
-  support::Must(win::MovePath(tree / L"x", tree / L"aside"));
+  support::Must(win::MovePath(tree / std::wstring(100, L'n'), tree / L"aside"));
   tree.Link(L"x", keep / L"x");
   support::Must(win::MovePath(tree / L"new", tree / L"same.bin", win::IfExists::kReplace));
   support::Must(win::Remove(tree / L"gone.bin").status);
@@ -326,7 +326,7 @@ TEST(ListedFile, IsCheckedAgainAfterAPauseInARun) {
                                       .file_ids = true}));
   win::ListedFiles run;
   EXPECT_EQ(run.Open(listed.at(L"a.bin")).status(), Status());
-  support::Must(win::MovePath(tree / L"x", tree / L"aside"));
+  support::Must(win::MovePath(tree / std::wstring(100, L'n'), tree / L"aside"));
   keep.Folder(L"x");
   ASSERT_TRUE(
       CreateHardLinkW((keep / L"x\\b.bin").c_str(), (tree / L"aside\\b.bin").c_str(), nullptr));
@@ -496,6 +496,24 @@ TEST(Remove, RecyclesByAShortFormOnlyWhereItLeadsToTheFileItself) {
   EXPECT_TRUE(win::Remove(reached, {.recycle = true}).removed());
   EXPECT_TRUE(win::Remove(missed, {.recycle = true}).removed());
   EXPECT_EQ(win::QueryRecycleBin()->items, before + 2);
+  EXPECT_EQ(win::EmptyRecycleBin(), Status());
+}
+
+// The shell is given a path of up to 259 characters as it is, and a longer one by its 8.3 form.
+TEST(Remove, RecyclesAPathOfEveryLengthAroundTheShellsLimit) {
+  const TempTree tree;
+  const uint64_t before = win::QueryRecycleBin()->items;
+  for (const size_t length : {MAX_PATH - 1, MAX_PATH, MAX_PATH + 1}) {
+    const std::wstring folder =
+        tree.Folder(win::Format(L"{}\\{}", length, std::wstring(150, L'q')));
+    const std::wstring path =
+        support::PlantFile(folder + L"\\" + std::wstring(length - folder.size() - 1, L'z'));
+    ASSERT_EQ(path.size(), length);
+    EXPECT_TRUE(win::Remove(path, {.recycle = true, .warn_if_not_recyclable = true}).removed())
+        << length;
+    EXPECT_FALSE(win::Exists(path)) << length;
+  }
+  EXPECT_EQ(win::QueryRecycleBin()->items, before + 3);
   EXPECT_EQ(win::EmptyRecycleBin(), Status());
 }
 
