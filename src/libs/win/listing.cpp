@@ -6,6 +6,8 @@
 
 #include "win/find_data.h"
 #include "win/path.h"
+#include "win/sized_text.h"
+#include "win/text.h"
 #include "win/walk.h"
 
 namespace win {
@@ -58,20 +60,63 @@ Status SetHandleAttributes(HANDLE file, DWORD attributes) {
   return Status::Of(SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic));
 }
 
-Status CheckSame(HANDLE file, const Listing& listing, bool volume_known) {
+// Where the handle says that the file or folder lies, in its extended form; empty where the
+// system cannot tell.
+std::wstring PlaceOf(HANDLE file) {
+  return SizedText([&](wchar_t* buffer, DWORD size) {
+    return GetFinalPathNameByHandleW(file, buffer, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  });
+}
+
+std::wstring FolderPlace(const std::wstring& path) {
+  const UniqueHandle folder(CreateFileW(ExtendedPath(ParentFolder(path)).c_str(),
+                                        FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  return folder ? PlaceOf(folder.get()) : L"";
+}
+
+// Wine passes a host's link to a file off as the file that it leads to, and reads, writes and
+// deletes that file in its stead; only the place that the handle shows tells it. The file lies
+// under its listed name in the folder that its listed folder is, or it is not the listed one.
+// Where the system cannot say where a file lies, no link of that kind is known there either.
+Status CheckPlace(HANDLE file, const Listing& listing, const std::wstring& folder_place) {
+  const std::wstring place = PlaceOf(file);
+  if (place.empty() || folder_place.empty()) return {};
+  const std::wstring_view folder =
+      std::wstring_view(folder_place)
+          .substr(0, folder_place.size() - folder_place.ends_with(L'\\'));
+  const std::wstring_view name = std::wstring_view(place).substr(place.rfind(L'\\') + 1);
+  if (!EqualsNoCase(std::wstring_view(place).substr(0, place.size() - name.size()),
+                    std::wstring(folder) + L'\\')) {
+    return Status(kNotAsListed);
+  }
+  // A name given in its 8.3 form is the long one's.
+  if (EqualsNoCase(name, FileName(listing.path)) ||
+      EqualsNoCase(name, FileName(LongPath(listing.path)))) {
+    return {};
+  }
+  return Status(kNotAsListed);
+}
+
+Status CheckSame(HANDLE file, const Listing& listing, bool volume_known,
+                 const std::wstring& folder_place) {
   FileState now;
   if (!ReadState(file, volume_known, now)) return Status(kNotAsListed);
-  return CompareWithListing(now, listing, volume_known);
+  if (const Status same = CompareWithListing(now, listing, volume_known); !same) return same;
+  return CheckPlace(file, listing, folder_place);
 }
 
 Result<UniqueHandle> OpenIfSame(const Listing& listing, bool volume_known,
+                                const std::wstring& folder_place,
                                 DWORD access = FILE_READ_ATTRIBUTES, DWORD share = kShareAll) {
   UniqueHandle file(
       CreateFileW(ExtendedPath(listing.path).c_str(), access, share, nullptr, OPEN_EXISTING,
                   FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   // A file in use or out of bounds says so; it is not for that another file.
   if (!file) return Status::LastError();
-  if (const Status same = CheckSame(file.get(), listing, volume_known); !same) return same;
+  if (const Status same = CheckSame(file.get(), listing, volume_known, folder_place); !same) {
+    return same;
+  }
   return file;
 }
 
@@ -131,7 +176,7 @@ Result<UniqueHandle> OpenListedFile(const Listing& listing) {
   if (const Status way = ReachWithoutLink(listing.path, listing.walked); !way) {
     return AsListed(way);
   }
-  return OpenIfSame(listing, false);
+  return OpenIfSame(listing, false, FolderPlace(listing.path));
 }
 
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing) {
@@ -195,7 +240,7 @@ Status ListedFiles::DisposeReadOnly(HANDLE file) {
 
 Status ListedFiles::Check(HANDLE file, const Listing& listing) {
   if (const Status way = CheckWay(listing); !way) return way;
-  const Status same = CheckSame(file, listing, volume_seen_);
+  const Status same = CheckSame(file, listing, volume_seen_, folder_place_);
   volume_seen_ = volume_seen_ || same.ok();
   return same;
 }
@@ -216,6 +261,7 @@ Status ListedFiles::CheckWay(const Listing& listing) {
       folder != folder_ || now - way_checked_at_ > kWayTrustMs) {
     folder_ = std::move(folder);
     way_ = ReachWithoutLink(listing.path, listing.walked);
+    folder_place_ = way_ ? FolderPlace(listing.path) : L"";
     way_checked_at_ = GetTickCount64();
   }
   return way_ ? Status() : AsListed(way_);
@@ -223,7 +269,7 @@ Status ListedFiles::CheckWay(const Listing& listing) {
 
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWORD share) {
   if (const Status way = CheckWay(listing); !way) return way;
-  Result<UniqueHandle> file = OpenIfSame(listing, volume_seen_, access, share);
+  Result<UniqueHandle> file = OpenIfSame(listing, volume_seen_, folder_place_, access, share);
   // Below the walked folder nothing leads to another volume but a link.
   volume_seen_ = volume_seen_ || file.ok();
   return file;

@@ -98,6 +98,7 @@ class ListedFiles {
   bool volume_seen_ = false;
   std::wstring folder_;
   Status way_;
+  std::wstring folder_place_;  // Where the folder's handle says that it lies.
   uint64_t way_checked_at_ = 0;
   static constexpr uint64_t kWayTrustMs = 1000;
   // The system or the volume does not know the disposition that passes over a read-only mark.

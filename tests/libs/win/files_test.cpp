@@ -145,7 +145,7 @@ TEST(ListedFile, IsOnlyTheFileThatTheWalkListed) {
     auto file = win::File::Open(twin, win::File::Mode::kReadWrite);
     support::Must(file->SetModified(time));
   }
-  support::Must(win::MovePath(tree / std::wstring(100, L'n'), tree / L"aside"));
+  support::Must(win::MovePath(tree / L"x", tree / L"aside"));
   tree.Link(L"x", keep / L"x");
   support::Must(win::MovePath(tree / L"new", tree / L"same.bin", win::IfExists::kReplace));
   support::Must(win::Remove(tree / L"gone.bin").status);
@@ -309,6 +309,38 @@ TEST(ListedFile, IsNeitherANewFileWithItsNumberNorOneWrittenToSince) {
   EXPECT_FALSE(tree.Has(L"x\\far.bin"));
 }
 
+// Wine passes a host's link to a file off as the file that it leads to, and would delete that file
+// through a handle opened on the link: only where the handle says the file lies tells it.
+TEST(ListedFile, IsNoHostsLinkToAFileElsewhereOrBeside) {
+  const TempTree tree, aside;
+  const std::wstring users = aside.Write(L"thesis.doc", "user's");
+  const std::wstring beside = tree.Write(L"x\\thesis.doc", "user's too");
+  tree.Write(L"x\\plain.tmp", "listed");
+  support::PlantLink(tree / L"x\\out.tmp", users);
+  support::PlantLink(tree / L"x\\in.tmp", beside);
+  std::map<std::wstring, win::Listing> listed;
+  const size_t walked = tree.path().size() + 1;
+  ASSERT_TRUE(win::Walk(tree.path(), {.on_entry =
+                                          [&](const win::FileInfo& entry) {
+                                            listed[std::wstring(entry.name())] =
+                                                win::ListingOf(entry, walked);
+                                            return Step::kContinue;
+                                          },
+                                      .file_ids = true}));
+  win::ListedFiles run;
+  for (const wchar_t* name : {L"out.tmp", L"in.tmp"}) {
+    EXPECT_EQ(win::OpenListedFile(listed.at(name)).status().code(), win::kNotAsListed) << name;
+    EXPECT_EQ(run.Delete(listed.at(name), true).status.code(), win::kNotAsListed) << name;
+  }
+  // Named in its 8.3 form, a file is still the listed one.
+  win::Listing short_named = listed.at(L"plain.tmp");
+  short_named.path = win::ShortPath(short_named.path);
+  EXPECT_EQ(win::OpenListedFile(short_named).status(), Status());
+  EXPECT_TRUE(run.Delete(listed.at(L"plain.tmp"), true).removed());
+  EXPECT_EQ(support::Content(users), "user's");
+  EXPECT_EQ(support::Content(beside), "user's too");
+}
+
 // A run that paused, as for a question to the user, checks the way again: here the folder has
 // become a link to a place where a hard link makes even the file's index the listed one.
 TEST(ListedFile, IsCheckedAgainAfterAPauseInARun) {
@@ -326,7 +358,7 @@ TEST(ListedFile, IsCheckedAgainAfterAPauseInARun) {
                                       .file_ids = true}));
   win::ListedFiles run;
   EXPECT_EQ(run.Open(listed.at(L"a.bin")).status(), Status());
-  support::Must(win::MovePath(tree / std::wstring(100, L'n'), tree / L"aside"));
+  support::Must(win::MovePath(tree / L"x", tree / L"aside"));
   keep.Folder(L"x");
   ASSERT_TRUE(
       CreateHardLinkW((keep / L"x\\b.bin").c_str(), (tree / L"aside\\b.bin").c_str(), nullptr));
