@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "win/file.h"
@@ -68,6 +69,17 @@ class TempTree {
 
 // Nested folder names that take any path beyond 260 characters.
 std::wstring LongFolderName();
+
+// Deletes the file and writes a new one in its place that has the old one's index, as ext4 gives a
+// freed number to the next new file: new files under spare names until one has it, renamed into
+// place, since a rename keeps the number.
+void ReplaceKeepingIndex(std::wstring_view path, std::string_view content);
+
+// Two paths of the folder, "<stem> NNNN<ending>", whose names share one 8.3 form, as Wine makes
+// those from a hash. Nothing is left under either name.
+std::pair<std::wstring, std::wstring> SharedShortForm(std::wstring_view folder,
+                                                      std::wstring_view stem,
+                                                      std::wstring_view ending = {});
 
 // Keeps everyone from opening, replacing or deleting a file until the end of the scope.
 class HeldOpen {

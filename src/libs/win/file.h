@@ -33,6 +33,10 @@ struct FileInfo {
   // A junction or symbolic link. Cloud-storage placeholders are not links.
   bool is_link = false;
   FileId id = {};  // Only from a walk that asks for it.
+  // The last change to the file's content or to what is known of it, such as its name, size,
+  // times or attributes. Unlike the other times, Wine cannot set it at all, and few programs set it
+  // on Windows. Only from a walk that asks for ids, and zero where the volume keeps none.
+  FILETIME changed = {};
 
   bool IsFolder() const { return attributes & FILE_ATTRIBUTE_DIRECTORY; }
   // Views into `path`. The folder has no trailing "\", not even that of a root.

@@ -261,4 +261,33 @@ TEST(FilequeryHistory, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
   }
 }
 
+// After the search one listed file has gone, one is replaced by a file of the user's that has its
+// file number, as ext4 under Wine hands it on, and one has been written to.
+TEST_F(Filequery, CopiesNoFileThatIsGoneReplacedOrChangedAndSaysWhich) {
+  const support::TempTree target;
+  for (const wchar_t* name : {L"a.dat", L"b.dat", L"c.dat"}) tree_.Write(name, "listed");
+  EXPECT_EQ(Search(L".dat"), (Names{L"a.dat", L"b.dat", L"c.dat"}));
+  support::Must(win::Remove(tree_ / L"a.dat").status);
+  support::ReplaceKeepingIndex(tree_ / L"b.dat", "user's");
+  {
+    const FILETIME written = win::QueryFile(tree_ / L"c.dat")->modified;
+    auto file = win::File::Open(tree_ / L"c.dat", win::File::Mode::kAppend);
+    support::Must(file->Write(win::AsBytes(std::string_view(" and edited"))));
+    support::Must(file->SetModified(written));
+  }
+
+  list_.SelectRow(0);
+  list_.SelectRow(2, {.shift = true});
+  Command(L"a.dat", L"Copy");
+  app_.AnswerFileDialog(target.path());
+  EXPECT_EQ(app_.AnswerMessage(),
+            L"3 files could not be copied.\n\nThese are no longer there:\n" + tree_ / L"a.dat" +
+                L"\n\nThese are no longer the files that were found, so they were left alone:\n" +
+                tree_ / L"b.dat" +
+                L"\n\nThese have changed since they were found, so they were left alone:\n" +
+                tree_ / L"c.dat");
+  EXPECT_EQ(target.Files(), Names{});
+  EXPECT_EQ(tree_.Read(L"b.dat"), "user's");
+}
+
 }  // namespace

@@ -210,6 +210,37 @@ TEST_F(Twinseeker, DeletesNoFileThatItDidNotCompare) {
   EXPECT_EQ(app_.WaitExit(), 0u);
 }
 
+// After the compare the ticked copy is replaced by a file of the user's with other bytes, the same
+// size and time, and the old copy's file number, as ext4 under Wine hands it on; another copy has
+// gone.
+TEST_F(Twinseeker, DeletesNoNewFileThatGotTheNumberOfACopy) {
+  for (const auto* name : {L"1\\dup.bin", L"2\\dup.bin", L"3\\dup.bin"}) {
+    tree_.Write(name, "compared");
+  }
+  const Window main = SearchTree();
+  const Window list = main.Find(L"Results");
+  ASSERT_TRUE(list.IsRowChecked(1));
+  ASSERT_TRUE(list.IsRowChecked(2));
+  const std::wstring replaced = win::WithoutTrailingSlash(list.Cells(1)[2]) + L"\\dup.bin";
+  const std::wstring gone = win::WithoutTrailingSlash(list.Cells(2)[2]) + L"\\dup.bin";
+  const FILETIME time = win::QueryFile(replaced)->modified;
+  support::ReplaceKeepingIndex(replaced, "user's!!");
+  support::Must(win::File::Open(replaced, win::File::Mode::kReadWrite)->SetModified(time));
+  support::Must(win::Remove(gone).status);
+
+  main.Find(Text::DeletePermanently).Click();
+  app_.AnswerMessage(IDYES);
+  const std::wstring told = app_.AnswerMessage();
+  EXPECT_TRUE(told.starts_with(L"2 files could not be deleted.\n\nNo file is")) << told;
+  EXPECT_TRUE(
+      told.ends_with(L"Left alone:\n" + replaced + L"\n\nThese were no longer there:\n" + gone))
+      << told;
+  EXPECT_EQ(support::Content(replaced), "user's!!");
+  EXPECT_EQ(tree_.Files().size(), 2u);
+  main.Find(L"Finish").Click();
+  EXPECT_EQ(app_.WaitExit(), 0u);
+}
+
 TEST_F(Twinseeker, LooksOnlyAtTheChosenTypesAndSizes) {
   for (const auto* name : {L"a.jpg", L"b.jpg"}) tree_.Write(name, "small");
   for (const auto* name : {L"a.exe", L"b.exe"}) support::PlantSparseFile(tree_ / name, 1 << 20);

@@ -131,7 +131,7 @@ TEST(ListedFile, IsOnlyTheFileThatTheWalkListed) {
   std::map<std::wstring, win::Listing> listed;
   const size_t walked = tree.path().size() + 1;
   const auto list = [&](const win::FileInfo& entry) {
-    listed[std::wstring(entry.path.substr(walked))] = {entry.path, walked, entry.id};
+    listed[std::wstring(entry.path.substr(walked))] = win::ListingOf(entry, walked);
     return Step::kContinue;
   };
   ASSERT_TRUE(win::Walk(tree.path(), {.on_entry = list, .file_ids = true}));
@@ -168,6 +168,179 @@ TEST(ListedFile, IsOnlyTheFileThatTheWalkListed) {
   EXPECT_EQ(keep.Read(L"x\\big.bin"), "user's");
 }
 
+// Each part of what the walk saw, changed alone.
+TEST(ListedFile, IsTheListedFileOnlyWhileAllThatTheWalkSawHolds) {
+  constexpr FILETIME kCreated = {0x1111, 0x01D9};
+  constexpr FILETIME kModified = {0x2222, 0x01DA};
+  static constexpr FILETIME kChanged = {0x3333, 0x01DB};
+  const win::Listing file = {.path = L"C:\\t\\big.bin",
+                             .walked = 5,
+                             .id = {7, 0x1'0000'0042},
+                             .created = kCreated,
+                             .modified = kModified,
+                             .size = 0x1'0000'0100,
+                             .changed = kChanged};
+  // From a lister that did not see the time of change.
+  win::Listing unseen_change = file;
+  unseen_change.changed = {};
+  win::Listing folder = file;
+  folder.folder = true;
+  folder.size = 0;
+  // Far outside the years that a clock shows, and still the listed time.
+  win::Listing far_times = file;
+  far_times.created = {0xFFFFFFFF, 0xFFFFFFFF};
+  far_times.modified = {0, 0x80000000};
+  const auto as_listed = [](const win::Listing& listed) {
+    return win::FileState{.id = listed.id,
+                          .attributes = static_cast<DWORD>(listed.folder ? FILE_ATTRIBUTE_DIRECTORY
+                                                                         : FILE_ATTRIBUTE_ARCHIVE),
+                          .created = listed.created,
+                          .modified = listed.modified,
+                          .changed = listed.changed,
+                          .size = listed.size};
+  };
+  using Change = void (*)(win::FileState&);
+  const struct {
+    const char* what;
+    const win::Listing& listed;
+    Change change;
+    bool volume_known;
+    DWORD expected;
+  } kCases[] = {
+      {"all the same", file, [](auto&) {}, false, ERROR_SUCCESS},
+      {"all the same, far times", far_times, [](auto&) {}, false, ERROR_SUCCESS},
+      {"size", file, [](auto& now) { ++now.size; }, false, win::kChangedSinceListed},
+      {"size, high part", file, [](auto& now) { now.size &= 0xFFFFFFFF; }, false,
+       win::kChangedSinceListed},
+      {"time of writing", file, [](auto& now) { ++now.modified.dwLowDateTime; }, false,
+       win::kChangedSinceListed},
+      {"far time of writing", far_times, [](auto& now) { now.modified.dwHighDateTime = 0; }, false,
+       win::kChangedSinceListed},
+      {"time of change alone", file, [](auto& now) { ++now.changed.dwHighDateTime; }, false,
+       win::kChangedSinceListed},
+      {"time of change, not seen", unseen_change, [](auto& now) { now.changed = kChanged; }, false,
+       ERROR_SUCCESS},
+      {"creation", file, [](auto& now) { ++now.created.dwHighDateTime; }, false, win::kNotAsListed},
+      {"creation and size", file,
+       [](auto& now) {
+         ++now.created.dwLowDateTime;
+         ++now.size;
+       },
+       false, win::kNotAsListed},
+      {"index", file, [](auto& now) { ++now.id.index; }, false, win::kNotAsListed},
+      {"index, high part", file, [](auto& now) { now.id.index &= 0xFFFFFFFF; }, false,
+       win::kNotAsListed},
+      {"volume", file, [](auto& now) { ++now.id.volume; }, false, win::kNotAsListed},
+      {"volume, where known", file, [](auto& now) { ++now.id.volume; }, true, ERROR_SUCCESS},
+      {"a folder now", file, [](auto& now) { now.attributes = FILE_ATTRIBUTE_DIRECTORY; }, false,
+       win::kNotAsListed},
+      {"a file now", folder, [](auto& now) { now.attributes = FILE_ATTRIBUTE_ARCHIVE; }, false,
+       win::kNotAsListed},
+      {"a folder's content", folder,
+       [](auto& now) {
+         ++now.modified.dwLowDateTime;
+         ++now.changed.dwLowDateTime;
+         now.size = 4096;
+       },
+       false, ERROR_SUCCESS},
+      {"a folder's creation", folder, [](auto& now) { ++now.created.dwLowDateTime; }, false,
+       win::kNotAsListed},
+  };
+  for (const auto& each : kCases) {
+    win::FileState now = as_listed(each.listed);
+    each.change(now);
+    EXPECT_EQ(win::CompareWithListing(now, each.listed, each.volume_known).code(), each.expected)
+        << each.what;
+  }
+}
+
+// ext4 under Wine gives a deleted file's number to the next new file; a file written to since is
+// the listed one, but not as listed.
+TEST(ListedFile, IsNeitherANewFileWithItsNumberNorOneWrittenToSince) {
+  const TempTree tree;
+  tree.Write(L"x\\big.bin", "listed");
+  tree.Write(L"x\\same.bin", "listed");
+  tree.Write(L"x\\edited.bin", "listed");
+  // A time far beyond what the volume keeps is listed as the volume keeps it.
+  support::Must(win::File::Open(tree.Write(L"x\\far.bin", "listed"), win::File::Mode::kReadWrite)
+                    ->SetModified({0xFFFFFFFF, 0x7FFFFFFF}));
+  std::map<std::wstring, win::Listing> listed;
+  const size_t walked = tree.path().size() + 1;
+  ASSERT_TRUE(win::Walk(tree.path(), {.on_entry =
+                                          [&](const win::FileInfo& entry) {
+                                            listed[std::wstring(entry.name())] =
+                                                win::ListingOf(entry, walked);
+                                            return Step::kContinue;
+                                          },
+                                      .file_ids = true}));
+  for (const wchar_t* name : {L"big.bin", L"same.bin", L"edited.bin", L"far.bin"}) {
+    EXPECT_EQ(win::OpenListedFile(listed.at(name)).status(), Status()) << name;
+  }
+  Sleep(20);
+  support::ReplaceKeepingIndex(tree / L"x\\big.bin", std::string(800'000, 'u'));
+  // Of the same size and time, as a hostile program would make it.
+  support::ReplaceKeepingIndex(tree / L"x\\same.bin", "user's");
+  support::Must(win::File::Open(tree / L"x\\same.bin", win::File::Mode::kReadWrite)
+                    ->SetModified(listed.at(L"same.bin").modified));
+  {
+    // With its time of writing set back, as a program that keeps it does.
+    auto file = win::File::Open(tree / L"x\\edited.bin", win::File::Mode::kAppend);
+    support::Must(file->Write(win::AsBytes(std::string_view("!"))));
+    support::Must(file->SetModified(listed.at(L"edited.bin").modified));
+  }
+  win::ListedFiles run;
+  const std::pair<const wchar_t*, DWORD> kCases[] = {
+      {L"big.bin", win::kNotAsListed},
+      // Only the time of change, which Wine cannot set, tells it from the listed file.
+      {L"same.bin", win::kChangedSinceListed},
+      {L"edited.bin", win::kChangedSinceListed},
+      {L"far.bin", ERROR_SUCCESS},
+  };
+  for (const auto& [name, expected] : kCases) {
+    const win::Listing& listing = listed.at(name);
+    EXPECT_EQ(win::QueryFileId(listing.path)->index, listing.id.index) << name;
+    EXPECT_EQ(win::OpenListedFile(listing).status().code(), expected) << name;
+    EXPECT_EQ(run.Open(listing).status().code(), expected) << name;
+    EXPECT_EQ(run.Delete(listing, true).status.code(), expected) << name;
+  }
+  EXPECT_EQ(tree.Read(L"x\\big.bin"), std::string(800'000, 'u'));
+  EXPECT_EQ(tree.Read(L"x\\same.bin"), "user's");
+  EXPECT_EQ(tree.Read(L"x\\edited.bin"), "listed!");
+  EXPECT_FALSE(tree.Has(L"x\\far.bin"));
+}
+
+// Wine passes a host's link to a file off as the file that it leads to, and would delete that file
+// through a handle opened on the link: only where the handle says the file lies tells it.
+TEST(ListedFile, IsNoHostsLinkToAFileElsewhereOrBeside) {
+  const TempTree tree, aside;
+  const std::wstring users = aside.Write(L"thesis.doc", "user's");
+  const std::wstring beside = tree.Write(L"x\\thesis.doc", "user's too");
+  tree.Write(L"x\\plain.tmp", "listed");
+  support::PlantLink(tree / L"x\\out.tmp", users);
+  support::PlantLink(tree / L"x\\in.tmp", beside);
+  std::map<std::wstring, win::Listing> listed;
+  const size_t walked = tree.path().size() + 1;
+  ASSERT_TRUE(win::Walk(tree.path(), {.on_entry =
+                                          [&](const win::FileInfo& entry) {
+                                            listed[std::wstring(entry.name())] =
+                                                win::ListingOf(entry, walked);
+                                            return Step::kContinue;
+                                          },
+                                      .file_ids = true}));
+  win::ListedFiles run;
+  for (const wchar_t* name : {L"out.tmp", L"in.tmp"}) {
+    EXPECT_EQ(win::OpenListedFile(listed.at(name)).status().code(), win::kNotAsListed) << name;
+    EXPECT_EQ(run.Delete(listed.at(name), true).status.code(), win::kNotAsListed) << name;
+  }
+  // Named in its 8.3 form, a file is still the listed one.
+  win::Listing short_named = listed.at(L"plain.tmp");
+  short_named.path = win::ShortPath(short_named.path);
+  EXPECT_EQ(win::OpenListedFile(short_named).status(), Status());
+  EXPECT_TRUE(run.Delete(listed.at(L"plain.tmp"), true).removed());
+  EXPECT_EQ(support::Content(users), "user's");
+  EXPECT_EQ(support::Content(beside), "user's too");
+}
+
 // A run that paused, as for a question to the user, checks the way again: here the folder has
 // become a link to a place where a hard link makes even the file's index the listed one.
 TEST(ListedFile, IsCheckedAgainAfterAPauseInARun) {
@@ -176,13 +349,13 @@ TEST(ListedFile, IsCheckedAgainAfterAPauseInARun) {
   tree.Write(L"x\\b.bin", "listed");
   std::map<std::wstring, win::Listing> listed;
   const size_t walked = tree.path().size() + 1;
-  ASSERT_TRUE(win::Walk(tree.path(),
-                        {.on_entry =
-                             [&](const win::FileInfo& entry) {
-                               listed[std::wstring(entry.name())] = {entry.path, walked, entry.id};
-                               return Step::kContinue;
-                             },
-                         .file_ids = true}));
+  ASSERT_TRUE(win::Walk(tree.path(), {.on_entry =
+                                          [&](const win::FileInfo& entry) {
+                                            listed[std::wstring(entry.name())] =
+                                                win::ListingOf(entry, walked);
+                                            return Step::kContinue;
+                                          },
+                                      .file_ids = true}));
   win::ListedFiles run;
   EXPECT_EQ(run.Open(listed.at(L"a.bin")).status(), Status());
   support::Must(win::MovePath(tree / L"x", tree / L"aside"));
@@ -303,6 +476,77 @@ TEST(Remove, LeavesAloneWhatTheShellCannotTakeEvenInShortForm) {
   EXPECT_TRUE(win::Remove(path).removed());
   const support::HeldOpen held(tree.Write(L"in use"));
   EXPECT_FALSE(win::Remove(tree / L"in use", {.recycle = true}).unrecyclable);
+}
+
+// Wine makes short forms from a hash, so two long names of a folder may share one, and the form
+// leads to whichever comes first. A deep file goes to the recycle bin by its short form only where
+// that leads to the file itself, through the very folders of its long path.
+TEST(Remove, RecyclesByAShortFormOnlyWhereItLeadsToTheFileItself) {
+  const TempTree tree;
+  const std::wstring deep = tree.Folder(support::LongFolderName());
+  const auto [one, other] = support::SharedShortForm(deep, L"Quarterly report", L".bin");
+  support::PlantFile(one, "one");
+  support::PlantFile(other, "other");
+  ASSERT_EQ(win::ShortPath(one), win::ShortPath(other));
+  // The one that the form does not lead to.
+  const bool one_is_reached = *win::QueryFileId(win::ShortPath(one)) == *win::QueryFileId(one);
+  const std::wstring missed = one_is_reached ? other : one;
+  const std::wstring reached = one_is_reached ? one : other;
+  const uint64_t before = win::QueryRecycleBin()->items;
+  {
+    const win::UniqueHandle held(CreateFileW(win::ExtendedPath(missed).c_str(),
+                                             FILE_READ_ATTRIBUTES,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                             nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
+    for (const HANDLE checked : {HANDLE{}, held.get()}) {
+      const win::Removal refused =
+          win::Remove(missed, {.recycle = true, .warn_if_not_recyclable = true, .held = checked});
+      EXPECT_EQ(refused.outcome, kFailed);
+      EXPECT_TRUE(refused.unrecyclable);
+      EXPECT_EQ(refused.status.code(), win::kShortFormElsewhere);
+    }
+  }
+  EXPECT_EQ(support::Content(reached), reached == one ? "one" : "other");
+  EXPECT_TRUE(win::Exists(missed));
+  EXPECT_EQ(win::QueryRecycleBin()->items, before);
+
+  // A folder on the way whose short form leads to another folder, with a file of the same name.
+  const auto [folder, other_folder] = support::SharedShortForm(deep, L"Accounts");
+  const std::wstring listed = support::PlantFile(win::JoinPath(folder, L"f.bin"), "listed");
+  const std::wstring users = support::PlantFile(win::JoinPath(other_folder, L"f.bin"), "user's");
+  const bool folder_is_reached =
+      *win::QueryFileId(win::ShortPath(listed)) == *win::QueryFileId(listed);
+  const std::wstring missed_in_folder = folder_is_reached ? users : listed;
+  EXPECT_EQ(win::Remove(missed_in_folder, {.recycle = true}).status.code(),
+            win::kShortFormElsewhere);
+  EXPECT_TRUE(win::Exists(listed));
+  EXPECT_TRUE(win::Exists(users));
+  EXPECT_EQ(win::QueryRecycleBin()->items, before);
+
+  // Where the form leads to the file, it goes; then the other is alone with the form.
+  EXPECT_TRUE(win::Remove(reached, {.recycle = true}).removed());
+  EXPECT_TRUE(win::Remove(missed, {.recycle = true}).removed());
+  EXPECT_EQ(win::QueryRecycleBin()->items, before + 2);
+  EXPECT_EQ(win::EmptyRecycleBin(), Status());
+}
+
+// The shell is given a path of up to 259 characters as it is, and a longer one by its 8.3 form.
+TEST(Remove, RecyclesAPathOfEveryLengthAroundTheShellsLimit) {
+  const TempTree tree;
+  const uint64_t before = win::QueryRecycleBin()->items;
+  for (const size_t length : {MAX_PATH - 1, MAX_PATH, MAX_PATH + 1}) {
+    const std::wstring folder =
+        tree.Folder(win::Format(L"{}\\{}", length, std::wstring(150, L'q')));
+    const std::wstring path =
+        support::PlantFile(folder + L"\\" + std::wstring(length - folder.size() - 1, L'z'));
+    ASSERT_EQ(path.size(), length);
+    EXPECT_TRUE(win::Remove(path, {.recycle = true, .warn_if_not_recyclable = true}).removed())
+        << length;
+    EXPECT_FALSE(win::Exists(path)) << length;
+  }
+  EXPECT_EQ(win::QueryRecycleBin()->items, before + 3);
+  EXPECT_EQ(win::EmptyRecycleBin(), Status());
 }
 
 TEST(Remove, RefusesWhatCouldMeanSomethingElse) {

@@ -29,6 +29,7 @@ constexpr wchar_t kWhySpared[] =
     L"\n\nNo file is removed or replaced that may be the only copy: one that has changed since "
     L"the comparison, or the last one of its group. Nor is one that is no longer the file that was "
     L"compared. Left alone:";
+constexpr wchar_t kWhyMissing[] = L"\n\nThese were no longer there:";
 
 std::vector<ResultList::Column> ResultColumns() {
   return {{Field::kName, {Text::Name, ui::ToTwips(200)}},
@@ -246,6 +247,7 @@ void DuplicatesWindow::DeleteTicked() {
 bool DuplicatesWindow::DisposeOfTicked(const Disposal& disposal, std::wstring_view participle) {
   size_t left = 0;
   std::vector<std::wstring> spared;
+  std::vector<std::wstring> missing;
   {
     // The window stays alive meanwhile, but the action is on the ticks as they are now.
     actions_.SetEnabled(false);
@@ -260,14 +262,18 @@ bool DuplicatesWindow::DisposeOfTicked(const Disposal& disposal, std::wstring_vi
     const TickedFiles files(results_.table());
     for (const size_t row : files.rows()) {
       if (ui::Quitting()) return false;
-      const Fate fate = disposal(files, row);
+      Fate fate = disposal(files, row);
+      if (fate == Fate::kGone) taken_.insert(files[row].path());
+      if (fate == Fate::kAlreadyGone && taken_.contains(files[row].path())) fate = Fate::kGone;
       left += fate != Fate::kGone;
       if (fate == Fate::kSpared) spared.push_back(files[row].path());
+      if (fate == Fate::kAlreadyGone) missing.push_back(files[row].path());
       if (pump.Poll()) bar_.SetValue(static_cast<int64_t>(row + 1));
     }
   }
   if (left > 0) {
-    const std::wstring why = spared.empty() ? L"" : kWhySpared + PathLines(spared);
+    std::wstring why = spared.empty() ? L"" : kWhySpared + PathLines(spared);
+    if (!missing.empty()) why += kWhyMissing + PathLines(missing);
     ui::ShowWarning(this, FailureText(left, participle) + why);
   }
   return left == 0;

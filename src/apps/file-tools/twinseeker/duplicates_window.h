@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "ui/form.h"
 #include "ui/look.h"
 #include "ui/timer.h"
+#include "win/text.h"
 
 namespace file_tools {
 
@@ -65,6 +67,8 @@ class DuplicatesWindow : public ui::Form {
   FlatButton cancel_;
   FlatButton next_;
   ui::Timer status_timer_;
+  // What an action here has taken away: the rows stay, and are no news when ticked again.
+  std::set<std::wstring, win::LessNoCase> taken_;
 };
 
 }  // namespace file_tools

@@ -296,16 +296,21 @@ TEST_F(JunkwipeTest, WhatTheUserDeclinesStays) {
   EXPECT_EQ(win::ListFolder(drive_.root())->size(), 3u);
 }
 
-// After the scan a folder turns into a link to the user's own, and a file is replaced by another.
+// After the scan a folder turns into a link to the user's own, a file is replaced by another and
+// one is gone; a host's link to a file of the user's was there all along.
 TEST_F(JunkwipeTest, RemovesOnlyTheFilesThatItsScanListed) {
   const support::TempTree documents;
   documents.Write(L"x\\thesis.tmp", "user's");
   support::PlantFile(drive_ / L"x\\thesis.tmp");
   support::PlantFile(drive_ / L"y.tmp");
   support::PlantFile(drive_ / L"z.tmp");
+  support::PlantFile(drive_ / L"gone.tmp");
+  // Wine passes this link off as the user's file, and would delete that through it.
+  support::PlantLink(drive_ / L"link.tmp", documents.Write(L"letter.tmp", "user's"));
   const Window window = Start();
   const Window list = ScanToResults(window);
-  list.WaitRowCount(3);
+  list.WaitRowCount(5);
+  support::Must(win::Remove(drive_ / L"gone.tmp").status);
   support::Must(win::MovePath(drive_ / L"x", drive_ / L"aside"));
   support::PlantLink(drive_ / L"x", documents / L"x");
   support::Must(win::MovePath(support::PlantFile(drive_ / L"new", "user's"), drive_ / L"y.tmp",
@@ -316,9 +321,11 @@ TEST_F(JunkwipeTest, RemovesOnlyTheFilesThatItsScanListed) {
   app_->AnswerMessage(IDYES);
   app_->WaitMessage().Screenshot(L"junkwipe-not-as-listed");
   EXPECT_EQ(app_->AnswerMessage(),
-            L"[ 2] Files not Removed: since the scan, another file has taken their place or a "
-            L"folder on their path has become a link.");
+            L"[ 3] Files not Removed: since the scan, another file has taken their place or a "
+            L"folder on their path has become a link.\r\n"
+            L"[ 1] Files no longer there: they were removed or moved since the scan.");
   EXPECT_EQ(documents.Read(L"x\\thesis.tmp"), "user's");
+  EXPECT_EQ(documents.Read(L"letter.tmp"), "user's");
   EXPECT_EQ(support::Content(drive_ / L"y.tmp"), "user's");
   EXPECT_TRUE(win::Exists(drive_ / L"aside\\thesis.tmp"));
   EXPECT_FALSE(win::Exists(drive_ / L"z.tmp"));
