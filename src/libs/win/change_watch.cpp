@@ -1,5 +1,6 @@
 #include "win/change_watch.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "win/exists.h"
@@ -22,6 +23,17 @@ bool IsMissing(DWORD error) {
 }
 
 bool IsSet(HANDLE event) { return WaitForSingleObject(event, 0) != WAIT_TIMEOUT; }
+
+// 0 when missing. Wine gives the time of a folder's last change in place of its making, which for
+// one made anew is its making all the same: either way it differs from the folder it replaced.
+uint64_t MadeAt(const std::wstring& folder) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(folder.c_str(), GetFileExInfoStandard, &data) ||
+      !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return 0;
+  }
+  return uint64_t{data.ftCreationTime.dwHighDateTime} << 32 | data.ftCreationTime.dwLowDateTime;
+}
 
 }  // namespace
 
@@ -90,10 +102,14 @@ void FolderWatch::Renew() {
     }
     // As with keys: the folder may have come before the watch on its ancestor was set.
     if (!target && Exists(folder_)) return Renew();
+    // After the watch, so that a change in between is told.
+    made_ = target ? MadeAt(folder_) : 0;
     armed_ = true;
     return;
   }
 }
+
+bool FolderWatch::Replaced() const { return MadeAt(folder_) != made_; }
 
 ChangeWatch::ChangeWatch(const std::vector<KeyPath>& keys,
                          const std::vector<std::wstring>& folders) {
@@ -116,14 +132,15 @@ bool ChangeWatch::Changed() {
   }
   if (all_armed &&
       (events_.empty() || WaitForMultipleObjects(static_cast<DWORD>(events_.size()), events_.data(),
-                                                 FALSE, 0) == WAIT_TIMEOUT)) {
+                                                 FALSE, 0) == WAIT_TIMEOUT) &&
+      std::ranges::none_of(folders_, [](const FolderWatch& folder) { return folder.Replaced(); })) {
     return false;
   }
   for (KeyWatch& key : keys_) {
     if (!key.armed() || IsSet(key.event())) key.Renew();
   }
   for (FolderWatch& folder : folders_) {
-    if (!folder.armed() || IsSet(folder.event())) folder.Renew();
+    if (!folder.armed() || IsSet(folder.event()) || folder.Replaced()) folder.Renew();
   }
   return true;
 }

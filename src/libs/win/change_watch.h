@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +39,10 @@ class KeyWatch {
   bool armed_ = false;
 };
 
-// A folder's file names, sizes and times of change; not its subfolders' content. Wine tells no one
-// of a watched folder's deletion, so only `Renew` finds one that has gone and come back.
+// A folder's file names, sizes and times of change; not its subfolders' content. A notification
+// stays with the folder it opened, even once that is renamed aside or deleted (of which Wine tells
+// no one, not even the parent), so the folder's time of making is compared as well: one put in its
+// place is noticed at the next look.
 class FolderWatch {
  public:
   explicit FolderWatch(std::wstring folder);
@@ -47,10 +50,14 @@ class FolderWatch {
   void Renew();
   bool armed() const { return armed_; }
   HANDLE event() const { return notification_.get(); }
+  // A few microseconds: one look at the folder's attributes, and no wait.
+  bool Replaced() const;
 
  private:
   std::wstring folder_;
   UniqueChangeNotification notification_;
+  // The folder's time of making when the watch was set, 0 while it was missing.
+  uint64_t made_ = 0;
   bool armed_ = false;
 };
 

@@ -53,6 +53,34 @@ TEST_F(AlertTest, EachPlaceAlertsWithinTwoSecondsOfAChange) {
   EXPECT_EQ(Baseline().size(), 4u);
 }
 
+// A Startup folder put in place of the old one, renamed aside or deleted, is watched at once. (Wine
+// tells the watch of neither, and defers a Windows program's removal of a watched folder.)
+TEST_F(AlertTest, AShortcutInAReplacedStartupFolderAlertsWithinTwoSeconds) {
+  Must(win::CreateFolders(StartupFolder()));
+  const support::App app = Start();
+  const std::wstring aside = StartupFolder() + L" (old)";
+  const win::ScopeExit clean_up([&] { win::Remove(aside, {.folders = true}).Ignore(); });
+  const std::pair<const wchar_t*, std::function<void()>> kReplacements[] = {
+      {L"renamed aside", [&] { Must(win::MovePath(StartupFolder(), aside)); }},
+      {L"deleted",
+       [&] {
+         Must(win::Remove(InStartup(L"Notes renamed aside.lnk")).status);
+         support::RemoveEmptyFolderOnHost(StartupFolder());
+       }},
+  };
+  for (const auto& [how, put_away] : kReplacements) {
+    put_away();
+    Must(win::CreateFolders(StartupFolder()));
+    Sleep(2000);
+    const std::wstring name = win::Format(L"Notes {}.lnk", how);
+    const uint64_t start = GetTickCount64();
+    support::PlantShortcut(InStartup(name), win::WindowsProgram(L"notepad.exe"));
+    const Window alert = app.WaitWindowWith(name);
+    EXPECT_LE(GetTickCount64() - start, 2000u) << win::ToUtf8(how);
+    Answer(alert, Text::AllowAddition);
+  }
+}
+
 TEST_F(AlertTest, DescribesTheProgramAndComesBackUnanswered) {
   const std::wstring program = folder_ / L"OneDrive.exe";
   Must(win::CopyFileTo(win::WindowsProgram(L"notepad.exe"), program));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/registry.h"
@@ -64,6 +66,34 @@ TEST(ChangeWatch, FollowsAFolderFromBeforeItExists) {
   EXPECT_TRUE(Tells(watch)) << "a file is rewritten";
   EXPECT_TRUE(DeleteFileW(link.c_str()));
   EXPECT_TRUE(Tells(watch)) << "a file goes";
+  EXPECT_FALSE(watch.Changed());
+}
+
+// A folder renamed aside or deleted and then made again is watched anew at once, with no renewal
+// from outside; what goes on in the one renamed aside no longer counts. (Wine tells the watch of
+// neither.)
+TEST(ChangeWatch, FollowsAFolderThatIsReplaced) {
+  const support::TempTree tree;
+  const std::wstring startup = tree.Folder(LR"(Menu\Startup)");
+  win::ChangeWatch watch({}, {startup});
+  EXPECT_FALSE(watch.Changed());
+  const auto replace_and_tell_a_new_file = [&](const std::function<void()>& put_aside) {
+    put_aside();
+    EXPECT_TRUE(Tells(watch)) << "the folder goes";
+    tree.Folder(LR"(Menu\Startup)");
+    EXPECT_TRUE(Tells(watch)) << "a new folder comes";
+    tree.Write(LR"(Menu\Startup\Tool.lnk)");
+    EXPECT_TRUE(Tells(watch)) << "a file comes into the new folder";
+  };
+  replace_and_tell_a_new_file([&] { Must(win::MovePath(startup, tree / LR"(Menu\Aside)")); });
+  tree.Write(LR"(Menu\Aside\Other.lnk)");
+  Sleep(300);
+  EXPECT_FALSE(watch.Changed()) << "a file in the folder renamed aside";
+  replace_and_tell_a_new_file([&] {
+    EXPECT_TRUE(DeleteFileW((startup + LR"(\Tool.lnk)").c_str()));
+    EXPECT_TRUE(Tells(watch));
+    support::RemoveEmptyFolderOnHost(startup);
+  });
   EXPECT_FALSE(watch.Changed());
 }
 
