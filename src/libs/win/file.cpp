@@ -126,7 +126,7 @@ Fate FateOf(const Writer& writer) {
   // An id is given again only after its process has gone.
   if (times->start != writer.start) return {.alive = false, .ended_by = times->start};
   if (process->ExitCode().value_or(STILL_ACTIVE) == STILL_ACTIVE) return {};
-  // Wine keeps no time of exit.
+  // A time of exit that was not kept bounds nothing.
   if (times->end < times->start) return {.alive = false};
   return {.alive = false, .ended_by = times->end};
 }
