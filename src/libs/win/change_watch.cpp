@@ -90,6 +90,9 @@ FolderWatch::FolderWatch(std::wstring folder) : folder_(std::move(folder)) { Ren
 void FolderWatch::Renew() {
   armed_ = false;
   notification_.reset();
+  // Before the folder's own, so that a folder put in its place meanwhile is told.
+  parent_.reset(FindFirstChangeNotificationW(ParentFolder(folder_).c_str(), FALSE,
+                                             FILE_NOTIFY_CHANGE_DIR_NAME));
   std::wstring at = folder_;
   while (!at.empty()) {
     const bool target = at == folder_;
@@ -102,6 +105,8 @@ void FolderWatch::Renew() {
     }
     // As with keys: the folder may have come before the watch on its ancestor was set.
     if (!target && Exists(folder_)) return Renew();
+    // The ancestor's watch serves alone while the folder is missing.
+    if (!target) parent_.reset();
     // After the watch, so that a change in between is told.
     made_ = target ? MadeAt(folder_) : 0;
     armed_ = true;
@@ -110,6 +115,10 @@ void FolderWatch::Renew() {
 }
 
 bool FolderWatch::Replaced() const { return MadeAt(folder_) != made_; }
+
+bool FolderWatch::Fired() const {
+  return IsSet(notification_.get()) || (parent_ && IsSet(parent_.get())) || Replaced();
+}
 
 ChangeWatch::ChangeWatch(const std::vector<KeyPath>& keys,
                          const std::vector<std::wstring>& folders) {
@@ -128,7 +137,9 @@ bool ChangeWatch::Changed() {
   }
   for (const FolderWatch& folder : folders_) {
     all_armed = all_armed && folder.armed();
-    if (folder.armed()) events_.push_back(folder.event());
+    if (!folder.armed()) continue;
+    events_.push_back(folder.event());
+    if (folder.parent_event()) events_.push_back(folder.parent_event());
   }
   if (all_armed &&
       (events_.empty() || WaitForMultipleObjects(static_cast<DWORD>(events_.size()), events_.data(),
@@ -140,7 +151,7 @@ bool ChangeWatch::Changed() {
     if (!key.armed() || IsSet(key.event())) key.Renew();
   }
   for (FolderWatch& folder : folders_) {
-    if (!folder.armed() || IsSet(folder.event()) || folder.Replaced()) folder.Renew();
+    if (!folder.armed() || folder.Fired()) folder.Renew();
   }
   return true;
 }

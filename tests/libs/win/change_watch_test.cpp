@@ -70,8 +70,8 @@ TEST(ChangeWatch, FollowsAFolderFromBeforeItExists) {
 }
 
 // A folder renamed aside or deleted and then made again is watched anew at once, with no renewal
-// from outside; what goes on in the one renamed aside no longer counts. (Wine tells the watch of
-// neither.)
+// from outside; what goes on in the one renamed aside no longer counts. (Wine tells the folder's
+// own watch of neither.)
 TEST(ChangeWatch, FollowsAFolderThatIsReplaced) {
   const support::TempTree tree;
   const std::wstring startup = tree.Folder(LR"(Menu\Startup)");
@@ -94,6 +94,8 @@ TEST(ChangeWatch, FollowsAFolderThatIsReplaced) {
     EXPECT_TRUE(Tells(watch));
     support::RemoveEmptyFolderOnHost(startup);
   });
+  // Of the parent's replacement neither watch hears.
+  replace_and_tell_a_new_file([&] { Must(win::MovePath(tree / L"Menu", tree / L"Old menu")); });
   EXPECT_FALSE(watch.Changed());
 }
 
