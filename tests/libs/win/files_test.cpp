@@ -481,6 +481,11 @@ TEST(RewriteFile, ClearsOnlyAFileThatAllItShowsMarksAsALeftover) {
        started - 5 * kMinute, true},
       {"made after the id was given again", self, started - 10 * kMinute, started + 10'000, false},
       {"of a start after the id was given again", self, started + 1, {}, false},
+      {"made a second before its writer, as FAT's times tell", kNoProcess, now - kMinute,
+       now - kMinute - 1'500, true},
+      {"made in the far future", kNoProcess, now - kMinute, now + 300 * 365 * 24 * 60 * kMinute,
+       false},
+      {"made in 1601", kNoProcess, now - kMinute, 1, false},
   };
   const std::wstring target = tree / L"list.txt";
   std::vector<std::wstring> paths;
@@ -516,6 +521,37 @@ TEST(RewriteFile, ClearsOnlyAFileThatAllItShowsMarksAsALeftover) {
 
   EXPECT_FALSE(win::ClearAbandonedWrites(tree.path(), L".doc"));
   EXPECT_FALSE(win::IsFile(other));
+}
+
+// The name is matched as the file system matches names; a folder of such a name, a link to one, and
+// a link to a user's file in a folder beyond 260 characters stay, while a leftover there goes.
+TEST(RewriteFile, ClearsNoFolderOrLinkOfALeftoversNameAlsoInADeepFolder) {
+  const TempTree tree;
+  const std::wstring deep = support::LongFolderName();
+  const std::wstring user_file = tree.Write(L"user\\precious.txt", "precious");
+  const std::wstring user_folder = tree.Folder(L"user\\folder");
+  tree.Write(L"user\\folder\\inside.txt", "inside");
+  const uint64_t start = NowMs() - 60'000;
+  // Of a writer that is gone, which started a minute ago.
+  const auto name = [&](std::wstring_view folder, std::wstring_view target, int count) {
+    const std::wstring leftover = win::Format(L"{}.1-{:x}-{:x}.vorlen-new", target, start, count);
+    return folder.empty() ? leftover : win::JoinPath(folder, leftover);
+  };
+  const std::wstring capitals = tree.Write(name(L"", L"LIST.TXT", 0));
+  const std::wstring deep_leftover = tree.Write(name(deep, L"list.txt", 0));
+  const std::wstring kept[] = {
+      tree.Folder(name(L"", L"list.txt", 1)),
+      support::PlantLink(tree / name(L"", L"list.txt", 2), user_folder),
+      support::PlantLink(tree / name(deep, L"list.txt", 1), user_file),
+      support::PlantLink(tree / name(deep, L"list.txt", 2), user_folder),
+  };
+  EXPECT_FALSE(win::ClearAbandonedWritesOf(tree / L"list.txt"));
+  EXPECT_FALSE(win::ClearAbandonedWritesOf(tree / win::JoinPath(deep, L"list.txt")));
+  EXPECT_FALSE(win::Exists(capitals));
+  EXPECT_FALSE(win::Exists(deep_leftover));
+  for (const std::wstring& path : kept) EXPECT_TRUE(win::Exists(path)) << win::ToUtf8(path);
+  EXPECT_EQ(tree.Read(L"user\\precious.txt") + tree.Read(L"user\\folder\\inside.txt"),
+            "preciousinside");
 }
 
 // Each piece ends with a line, so that neither a line end nor a character is cut in two.
