@@ -115,6 +115,10 @@ void RemoveEmptyFolderOnHost(std::wstring_view path) {
     Must(win::Status(ERROR_DIR_NOT_EMPTY), path);
 }
 
+void RemoveLinkOnHost(std::wstring_view path) {
+  if (!CallHost(HostCall::kUnlink, HostPath(path))) Must(win::Status(ERROR_FILE_NOT_FOUND), path);
+}
+
 std::string Content(std::wstring_view path) {
   const win::Result<win::Bytes> bytes = win::ReadFileBytes(path);
   Must(bytes.status(), path);

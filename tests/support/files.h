@@ -39,6 +39,8 @@ std::wstring PlantLink(std::wstring_view path, std::wstring_view target);
 // At once, as another program of the host does it: Wine defers a Windows program's removal of a
 // folder until every handle to it is closed, such as that of a watch on it.
 void RemoveEmptyFolderOnHost(std::wstring_view path);
+// Also one that leads nowhere, which Wine cannot remove.
+void RemoveLinkOnHost(std::wstring_view path);
 std::string Content(std::wstring_view path);
 
 // A folder that is removed, with all in it, at the end of the scope. Names are relative to it.

@@ -87,7 +87,9 @@ void KeyWatch::Renew() {
 
 FolderWatch::FolderWatch(std::wstring folder) : folder_(std::move(folder)) { Renew(); }
 
-void FolderWatch::Renew() {
+void FolderWatch::Renew() { Arm(true); }
+
+void FolderWatch::Arm(bool look_again) {
   armed_ = false;
   notification_.reset();
   // Before the folder's own, so that a folder put in its place meanwhile is told.
@@ -99,16 +101,20 @@ void FolderWatch::Renew() {
     notification_.reset(FindFirstChangeNotificationW(
         at.c_str(), FALSE, target ? kFolderChanges : FILE_NOTIFY_CHANGE_DIR_NAME));
     if (!notification_) {
-      if (!IsMissing(GetLastError())) return;
+      // A file, or a link that leads nowhere, in the folder's place counts as no folder: the
+      // parent is watched until one comes, rather than each look trying again.
+      if (!target && !IsMissing(GetLastError())) return;
       at = ParentFolder(at);
       continue;
     }
-    // As with keys: the folder may have come before the watch on its ancestor was set.
-    if (!target && Exists(folder_)) return Renew();
+    // As with keys: the folder may have come before the watch on its ancestor was set. Once only,
+    // since a folder that cannot be watched would have it try for ever.
+    if (!target && look_again && MadeAt(folder_)) return Arm(false);
     // The ancestor's watch serves alone while the folder is missing.
     if (!target) parent_.reset();
-    // After the watch, so that a change in between is told.
-    made_ = target ? MadeAt(folder_) : 0;
+    // After the watch, so that a change in between is told; of what stands in its place too, so
+    // that only a change of it counts.
+    made_ = MadeAt(folder_);
     armed_ = true;
     return;
   }

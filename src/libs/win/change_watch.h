@@ -58,6 +58,8 @@ class FolderWatch {
   bool Fired() const;
 
  private:
+  void Arm(bool look_again);
+
   std::wstring folder_;
   UniqueChangeNotification notification_;
   UniqueChangeNotification parent_;
