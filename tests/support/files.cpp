@@ -22,7 +22,7 @@ namespace support {
 namespace {
 
 // Under Wine a program is a Linux process, and can ask the kernel for what Wine does not offer.
-enum class HostCall : int64_t { kMakeFolder = 83, kUnlink = 87, kSymlink = 88 };
+enum class HostCall : int64_t { kMakeFolder = 83, kRemoveFolder = 84, kUnlink = 87, kSymlink = 88 };
 
 bool CallHost(HostCall call, const std::string& path, intptr_t second = 0) {
   int64_t result;
@@ -109,6 +109,15 @@ std::wstring PlantLink(std::wstring_view path, std::wstring_view target) {
     Must(win::Status(ERROR_CANNOT_MAKE), path);
   }
   return std::wstring(path);
+}
+
+void RemoveEmptyFolderOnHost(std::wstring_view path) {
+  if (!CallHost(HostCall::kRemoveFolder, HostPath(path)))
+    Must(win::Status(ERROR_DIR_NOT_EMPTY), path);
+}
+
+void RemoveLinkOnHost(std::wstring_view path) {
+  if (!CallHost(HostCall::kUnlink, HostPath(path))) Must(win::Status(ERROR_FILE_NOT_FOUND), path);
 }
 
 std::string Content(std::wstring_view path) {

@@ -37,6 +37,11 @@ std::wstring PlantShortcut(std::wstring_view path, std::wstring_view target);
 // A symbolic link of the host to an existing file or folder: Wine cannot make one itself, and
 // recognises only those that lead to a folder.
 std::wstring PlantLink(std::wstring_view path, std::wstring_view target);
+// At once, as another program of the host does it: Wine defers a Windows program's removal of a
+// folder until every handle to it is closed, such as that of a watch on it.
+void RemoveEmptyFolderOnHost(std::wstring_view path);
+// Also one that leads nowhere, which Wine cannot remove.
+void RemoveLinkOnHost(std::wstring_view path);
 std::string Content(std::wstring_view path);
 
 // A folder that is removed, with all in it, at the end of the scope. Names are relative to it.

@@ -10,6 +10,9 @@
 #include "support/header_band.h"
 #include "win/bytes.h"
 #include "win/file.h"
+#include "win/format.h"
+#include "win/path.h"
+#include "win/regional.h"
 #include "win/registry.h"
 #include "win/remove.h"
 
@@ -193,6 +196,44 @@ TEST(Filecloak, ClearsThePlainTextThatAKilledDecryptionLeft) {
   const App next(L"filecloak");
   next.WaitWindow(L"Encrypt /Decrypt");
   EXPECT_EQ(tree.Files(), Names{L"film.avi.ecp"});
+}
+
+// A user's files that merely have a leftover's name stay: beside the chosen file, and in folders
+// that records of runs name, of an older kind (a folder alone) or of this one (a target).
+TEST(Filecloak, KeepsAUsersFileThatOnlyHasTheNameOfALeftover) {
+  const support::TempTree docs, recorded, old_record;
+  const std::wstring letter = docs.Write(L"letter.txt", "Dear");
+  const std::string holiday = RandomContent(96 << 10);
+  constexpr wchar_t kName[] = L"Holiday.txt.ffff4-2-0.vorlen-new";
+  const FILETIME in_2020 = {0x69050000, 0x01d5c036};  // 1 January 2020
+  Names expected;
+  for (const support::TempTree* tree : {&docs, &recorded, &old_record}) {
+    const std::wstring path = tree->Write(kName, holiday);
+    const win::UniqueHandle file(
+        CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 7, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(SetFileTime(file.get(), &in_2020, &in_2020, &in_2020));
+  }
+  // Of a writer that is gone and made while it ran, but of a target that no run wrote.
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  const std::wstring unrecorded = recorded.Write(
+      win::Format(L"notes.txt.1-{:x}-0.vorlen-new", win::Ticks(now) / 10'000 - 60'000));
+  const win::KeyPath runs = {HKEY_CURRENT_USER,
+                             L"Software\\Quorvanex\\Settings\\PC Vorlen 2014\\filecloakRuns"};
+  support::Must(win::WriteRegString(runs, recorded / L"Holiday.txt", L"target"));
+  support::Must(win::WriteRegString(runs, old_record.path(), L""));
+
+  const App app(L"filecloak", {letter});
+  app.WaitWindow(L"Encrypt /Decrypt").Edit(1).WaitText(letter + L".ecp");
+  EXPECT_EQ(docs.Files(), (Names{kName, L"letter.txt"}));
+  EXPECT_EQ(recorded.Files(), (Names{kName, win::FileName(unrecorded)}));
+  EXPECT_EQ(old_record.Files(), Names{kName});
+  for (const support::TempTree* tree : {&docs, &recorded, &old_record}) {
+    EXPECT_TRUE(support::Content(*tree / kName) == holiday);
+  }
+  // Both records are of runs that have ended.
+  EXPECT_FALSE(win::ReadRegValue(runs, recorded / L"Holiday.txt"));
+  EXPECT_FALSE(win::ReadRegValue(runs, old_record.path()));
 }
 
 TEST(Filegrinder, ErasesAFolderButNothingBehindALinkAndNamesWhatStays) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "support/driver.h"
@@ -654,7 +655,7 @@ TEST(RewriteFile, ClearsWhatAKilledWriterLeftButNeverALivingWritersFile) {
             1);
 
   EXPECT_EQ(win::RewriteFile(tree / name, win::AsBytes("second")), Status());
-  EXPECT_TRUE(win::ClearAbandonedWrites(tree / folder));
+  EXPECT_TRUE(win::ClearAbandonedWrites(tree / folder, L".txt"));
   EXPECT_EQ(tree.Files(), begun);
 
   Kill(first);
@@ -663,27 +664,138 @@ TEST(RewriteFile, ClearsWhatAKilledWriterLeftButNeverALivingWritersFile) {
   EXPECT_EQ(win::RewriteFile(tree / name, win::AsBytes("third")), Status());
   EXPECT_EQ(tree.Files().size(), 3u);
   Kill(second);
-  EXPECT_FALSE(win::ClearAbandonedWrites(tree / folder));
+  EXPECT_FALSE(win::ClearAbandonedWrites(tree / folder, L".txt"));
   EXPECT_EQ(tree.Files(), (Names{name, other}));
   EXPECT_EQ(tree.Read(name) + tree.Read(other), "thirdother");
 }
 
-// A leftover whose writer's id now belongs to another process is cleared all the same.
-TEST(RewriteFile, TellsAWriterFromALaterProcessOfTheSameId) {
-  const TempTree tree;
+uint64_t Milliseconds(FILETIME time) { return win::Ticks(time) / 10'000; }
+
+uint64_t NowMs() {
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  return Milliseconds(now);
+}
+
+uint64_t StartOfThisProcess() {
   FILETIME created, exited, kernel, user;
-  ASSERT_TRUE(GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user));
-  const uint32_t start = static_cast<uint32_t>(
-      (uint64_t{created.dwHighDateTime} << 32 | created.dwLowDateTime) / 10'000);
-  const auto leftover = [&](uint32_t writer_start) {
-    return tree.Write(
-        win::Format(L"list.txt.{:x}-{:x}-0.vorlen-new", GetCurrentProcessId(), writer_start));
+  support::Must(
+      win::Status::Of(GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)));
+  return Milliseconds(created);
+}
+
+FILETIME TimeOf(uint64_t ms) {
+  const uint64_t ticks = ms * 10'000;
+  return {static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+}
+
+void SetCreated(const std::wstring& path, uint64_t ms) {
+  const win::UniqueHandle file(
+      CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 7, nullptr, OPEN_EXISTING, 0, nullptr));
+  const FILETIME time = TimeOf(ms);
+  support::Must(win::Status::Of(SetFileTime(file.get(), &time, &time, &time)), path);
+}
+
+// Only a file that all it shows marks as a killed write's leftover is cleared: its name, a writer
+// that is gone and a time of making within that writer's life. A user's file of such a name stays.
+TEST(RewriteFile, ClearsOnlyAFileThatAllItShowsMarksAsALeftover) {
+  const TempTree tree;
+  constexpr uint64_t kMinute = 60'000;
+  constexpr DWORD kNoProcess = 1;  // no id of Windows is odd
+  const DWORD self = GetCurrentProcessId();
+  const uint64_t now = NowMs();
+  const uint64_t started = StartOfThisProcess();
+  struct Case {
+    const char* what;
+    DWORD id;
+    uint64_t start;
+    std::optional<uint64_t> made;  // now when not given
+    bool cleared;
   };
-  const std::wstring mine = leftover(start);
-  leftover(start + 1);
-  win::ClearAbandonedWrites(tree.path());
-  EXPECT_EQ(tree.Files(), Names{win::FileName(mine)});
-  EXPECT_TRUE(win::IsBeingWritten(tree / L"list.txt"));
+  const Case kCases[] = {
+      {"of a writer that is gone", kNoProcess, now - kMinute, {}, true},
+      {"older than its writer", kNoProcess, now - kMinute, now - 2 * kMinute, false},
+      {"dated 2020, of a start of 32 bits", kNoProcess, 2, 13'222'080'000'000, false},
+      {"of a start of 32 bits, made now", kNoProcess, 0xffff'ffff, {}, false},
+      {"of the earliest start", kNoProcess, 0, {}, false},
+      {"of the latest start", kNoProcess, UINT64_MAX, {}, false},
+      {"of a start to come", kNoProcess, now + 60 * kMinute, {}, false},
+      {"of a writer at work", self, started, {}, false},
+      {"of an earlier process that had this id", self, started - 10 * kMinute,
+       started - 5 * kMinute, true},
+      {"made after the id was given again", self, started - 10 * kMinute, started + 10'000, false},
+      {"of a start after the id was given again", self, started + 1, {}, false},
+      {"made a second before its writer, as FAT's times tell", kNoProcess, now - kMinute,
+       now - kMinute - 1'500, true},
+      {"made in the far future", kNoProcess, now - kMinute, now + 300 * 365 * 24 * 60 * kMinute,
+       false},
+      {"made in 1601", kNoProcess, now - kMinute, 1, false},
+  };
+  const std::wstring target = tree / L"list.txt";
+  std::vector<std::wstring> paths;
+  for (const Case& leftover : kCases) {
+    paths.push_back(tree.Write(win::Format(L"list.txt.{:x}-{:x}-{:x}.vorlen-new", leftover.id,
+                                           leftover.start, paths.size()),
+                               leftover.what));
+    if (leftover.made) SetCreated(paths.back(), *leftover.made);
+  }
+  // A user's file given a leftover's name through a second name or a link.
+  const std::wstring user_file = tree.Write(L"user\\precious.txt", "precious");
+  const std::wstring hard_link =
+      tree / win::Format(L"list.txt.1-{:x}-a0.vorlen-new", now - kMinute);
+  ASSERT_TRUE(CreateHardLinkW(hard_link.c_str(), user_file.c_str(), nullptr));
+  const std::wstring linked = tree.Write(L"user\\linked.txt", "linked");
+  tree.Link(win::Format(L"list.txt.1-{:x}-a1.vorlen-new", now - kMinute), linked);
+  // A leftover by all it shows, but of a target that is not asked about.
+  const std::wstring other =
+      tree.Write(win::Format(L"other.doc.1-{:x}-0.vorlen-new", now - kMinute));
+
+  EXPECT_TRUE(win::ClearAbandonedWritesOf(target));
+  EXPECT_FALSE(win::ClearAbandonedWrites(tree.path(), L".doc.txt"));
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    EXPECT_EQ(win::IsFile(paths[i]), !kCases[i].cleared) << kCases[i].what;
+  }
+  EXPECT_TRUE(win::IsFile(hard_link));
+  EXPECT_EQ(tree.Read(L"user\\precious.txt") + tree.Read(L"user\\linked.txt"), "preciouslinked");
+  EXPECT_TRUE(win::IsFile(other));
+  EXPECT_TRUE(win::IsBeingWritten(target));
+  EXPECT_EQ(win::RewriteFile(target, win::AsBytes("new")), Status());
+  EXPECT_EQ(tree.Read(L"list.txt"), "new");
+  EXPECT_EQ(tree.Read(L"user\\precious.txt"), "precious");
+
+  EXPECT_FALSE(win::ClearAbandonedWrites(tree.path(), L".doc"));
+  EXPECT_FALSE(win::IsFile(other));
+}
+
+// The name is matched as the file system matches names; a folder of such a name, a link to one, and
+// a link to a user's file in a folder beyond 260 characters stay, while a leftover there goes.
+TEST(RewriteFile, ClearsNoFolderOrLinkOfALeftoversNameAlsoInADeepFolder) {
+  const TempTree tree;
+  const std::wstring deep = support::LongFolderName();
+  const std::wstring user_file = tree.Write(L"user\\precious.txt", "precious");
+  const std::wstring user_folder = tree.Folder(L"user\\folder");
+  tree.Write(L"user\\folder\\inside.txt", "inside");
+  const uint64_t start = NowMs() - 60'000;
+  // Of a writer that is gone, which started a minute ago.
+  const auto name = [&](std::wstring_view folder, std::wstring_view target, int count) {
+    const std::wstring leftover = win::Format(L"{}.1-{:x}-{:x}.vorlen-new", target, start, count);
+    return folder.empty() ? leftover : win::JoinPath(folder, leftover);
+  };
+  const std::wstring capitals = tree.Write(name(L"", L"LIST.TXT", 0));
+  const std::wstring deep_leftover = tree.Write(name(deep, L"list.txt", 0));
+  const std::wstring kept[] = {
+      tree.Folder(name(L"", L"list.txt", 1)),
+      support::PlantLink(tree / name(L"", L"list.txt", 2), user_folder),
+      support::PlantLink(tree / name(deep, L"list.txt", 1), user_file),
+      support::PlantLink(tree / name(deep, L"list.txt", 2), user_folder),
+  };
+  EXPECT_FALSE(win::ClearAbandonedWritesOf(tree / L"list.txt"));
+  EXPECT_FALSE(win::ClearAbandonedWritesOf(tree / win::JoinPath(deep, L"list.txt")));
+  EXPECT_FALSE(win::Exists(capitals));
+  EXPECT_FALSE(win::Exists(deep_leftover));
+  for (const std::wstring& path : kept) EXPECT_TRUE(win::Exists(path)) << win::ToUtf8(path);
+  EXPECT_EQ(tree.Read(L"user\\precious.txt") + tree.Read(L"user\\folder\\inside.txt"),
+            "preciousinside");
 }
 
 // Each piece ends with a line, so that neither a line end nor a character is cut in two.
