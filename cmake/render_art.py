@@ -7,6 +7,8 @@ Each NAME.svg becomes a PNG of the size that it states; it may show a picture of
     tile    NAME ICON PIXELS RRGGBB    the icon in white on a rounded tile, as PNG
     program NAME ICON PIXELS RRGGBB    a tile, and also NAME.ico in all the usual sizes
     spinner NAME PIXELS RRGGBB RRGGBB  an animated GIF: colour, background
+    sweep   NAME RRGGBB RRGGBB         an animated GIF of a lens passing over entries
+    dots    NAME RRGGBB RRGGBB         an animated GIF of a glint that runs along dots now and then
     sound   NAME HERTZ:MS ...          a WAV of soft notes
 
 The files land in OUTPUT/<set>/, and OUTPUT/<set>.h declares their bytes as art::<set>::kName.
@@ -79,6 +81,75 @@ def spinner(stem, pixels, colour, background):
     return f"{stem}.gif"
 
 
+def render_sized(body, width, height, target):
+    svg = f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}">{body}</svg>'
+    subprocess.run(["rsvg-convert", "-o", target], input=svg.encode(), check=True)
+    return target
+
+
+def animate(stem, frames, delay, rest=None):
+    """Frames of `delay` hundredths of a second each; the last one, with `rest`, holds longer."""
+    with tempfile.TemporaryDirectory() as folder:
+        files = [frame(f"{folder}/{i}.png") for i, frame in enumerate(frames)]
+        timing = ["-delay", str(delay), *files]
+        if rest is not None:
+            timing[-1:] = ["-delay", str(rest), files[-1]]
+        subprocess.run(["convert", "-loop", "0", *timing, f"{stem}.gif"], check=True)
+    return f"{stem}.gif"
+
+
+SWEEP_ROWS = (74, 96, 58, 86, 66)
+SWEEP_PROBLEMS = (1, 3)
+SWEEP_FRAMES = 30
+SWEEP_REST = 6  # frames that hold the finished list
+
+
+def sweep(stem, colour, background):
+    width, height = 136, 98
+
+    def frame(i):
+        # The lens goes down the rows and swings from side to side; what it has passed is checked.
+        t = min(i / (SWEEP_FRAMES - 1), 1)
+        lens_y = 14 + t * 66
+        lens_x = 64 + 34 * math.sin(2 * math.pi * t * 2.5)
+        body = f'<rect width="{width}" height="{height}" fill="#{background}"/>'
+        for row, length in enumerate(SWEEP_ROWS):
+            top = 6 + row * 17
+            checked = i > 0 and lens_y >= top + 6
+            mark = ("E03131" if row in SWEEP_PROBLEMS else "2B8A3E") if checked else "C9DDE4"
+            body += (f'<rect x="8" y="{top}" width="12" height="12" rx="3" fill="#{mark}"/>'
+                     f'<rect x="28" y="{top + 3}" width="{length}" height="6" rx="3" '
+                     f'fill="#{"D3E6EC" if checked else "E6EDF0"}"/>')
+        body += (f'<g transform="translate({lens_x:.1f} {lens_y:.1f})">'
+                 '<circle r="10" fill="#fff" fill-opacity="0.55"/>'
+                 f'<circle r="10" fill="none" stroke="#{colour}" stroke-width="3"/>'
+                 f'<path d="M8 8l7 7" stroke="#{colour}" stroke-width="4.5" stroke-linecap="round"/>'
+                 '</g>')
+        return lambda target: render_sized(body, width, height, target)
+
+    return animate(stem, [frame(i) for i in range(SWEEP_FRAMES + SWEEP_REST)], 8)
+
+
+DOTS = 7
+GLINT_TAIL = 2
+
+
+def dots(stem, colour, background):
+    width, height = 8 + DOTS * 14, 12
+
+    def frame(i):
+        # Now and then a glint runs along the row, with a tail of two dots that fade; between two
+        # glints the row rests, so that it reads as ornament and not as work in progress.
+        body = f'<rect width="{width}" height="{height}" fill="#{background}"/>'
+        for dot in range(DOTS):
+            distance = i - dot
+            opacity = (1, 0.55, 0.3)[distance] if 0 <= distance <= GLINT_TAIL else 0.15
+            body += f'<circle cx="{11 + dot * 14}" cy="6" r="3.5" fill="#{colour}" opacity="{opacity}"/>'
+        return lambda target: render_sized(body, width, height, target)
+
+    return animate(stem, [frame(i) for i in range(DOTS + GLINT_TAIL + 1)], 9, rest=180)
+
+
 def sound(stem, *notes):
     with wave.open(f"{stem}.wav", "wb") as out:
         out.setparams((1, 2, SAMPLE_RATE, 0, "NONE", ""))
@@ -92,7 +163,7 @@ def sound(stem, *notes):
     return f"{stem}.wav"
 
 
-KINDS = {kind.__name__: kind for kind in (glyph, tile, program, spinner, sound)}
+KINDS = {kind.__name__: kind for kind in (glyph, tile, program, spinner, sweep, dots, sound)}
 
 
 def with_pictures_inlined(svg):

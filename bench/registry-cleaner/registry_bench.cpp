@@ -18,6 +18,7 @@
 #include "win/format.h"
 #include "win/path.h"
 #include "win/registry.h"
+#include "win/text.h"
 
 namespace {
 
@@ -132,6 +133,55 @@ void MeasureAnswers(std::span<const BackupItem> items) {
                      static_cast<double>(slowest), 100, "ms");
 }
 
+// The longest that a question waits while the Restore Manager loads a backup of one item line of
+// `data_bytes` of data and an ordinary item after it. Messages that the load shows are answered.
+double SlowestAnswerLoadingLine(size_t data_bytes) {
+  const std::wstring pair = LR"(C:\Suite\RegBackups\Backup (2026-12-16 15,04,05))";
+  const std::string separator = win::ToAnsi(kFieldSeparator);
+  const auto item = [&](std::string_view sub_key, std::string_view data) {
+    return "HKEY_CURRENT_USER" + separator + std::string(sub_key) + separator + "a" + separator +
+           std::string(data) + separator + "High" + separator + "Deep Scan\r\n";
+  };
+  support::Must(win::RewriteFile(pair + kRegExtension, win::ByteSpan{}));
+  support::Must(win::RewriteFile(pair + kAnnotatedExtension,
+                                 win::AsBytes(";header\r\n//KeysCount = 2\r\n" +
+                                              item("Software\\Long", std::string(data_bytes, 'L')) +
+                                              item("Software\\Ordinary", "C:\\Gone\\a.exe"))));
+  const support::App app(L"hivescrub");
+  app.WaitWindowWith(Text::Restore).Find(Text::Restore).Click();
+  const support::Window list = app.WaitWindow(Text::RestoreRegistryBackups);
+  list.OpenMenu(Text::File);
+  app.PickMenu(Text::EditWithRestoreManager);
+  const support::Window manager = app.WaitWindow(Text::RestoreManager);
+  const HWND bar = FindWindowExW(manager.hwnd(), nullptr, PROGRESS_CLASSW, nullptr);
+  ULONGLONG slowest = 0;
+  // Long enough for a window that reads the line over and over.
+  constexpr UINT kTimeoutMs = 600'000;
+  for (DWORD_PTR position = 0; position < 2;) {
+    ULONGLONG start = GetTickCount64();
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(manager.hwnd(), WM_NULL, 0, 0, SMTO_NORMAL, kTimeoutMs, &answer)) {
+      break;
+    }
+    slowest = std::max(slowest, GetTickCount64() - start);
+    start = GetTickCount64();
+    if (!SendMessageTimeoutW(bar, PBM_GETPOS, 0, 0, SMTO_NORMAL, kTimeoutMs, &position)) break;
+    slowest = std::max(slowest, GetTickCount64() - start);
+    if (app.HasMessage()) app.AnswerMessage();
+  }
+  return static_cast<double>(slowest);
+}
+
+// A line far longer than any backup holds is passed over a piece at a time, and the one at the
+// limit is read whole: the window turns its loop every 50 ms, and reading and splitting 2 MB of a
+// line at once takes about 50 ms more.
+void MeasureLongLines() {
+  bench::ReportLimit("Restore Manager: slowest answer, loading a 120 MB line",
+                     SlowestAnswerLoadingLine(120 << 20), 100, "ms");
+  bench::ReportLimit("Restore Manager: slowest answer, loading a 2 MB line",
+                     SlowestAnswerLoadingLine(BackupReader::kLongestLine - 100), 150, "ms");
+}
+
 void MeasureBackup() {
   constexpr int kFew = 10'000;
   constexpr int kMany = 40'000;
@@ -166,4 +216,5 @@ void RunBenchmarks() {
   MeasureExit();
   MeasureStop();
   MeasureBackup();
+  MeasureLongLines();
 }

@@ -12,8 +12,9 @@ namespace bench {
 
 class BareSafeDelete {
  public:
-  // Opens the file itself, not what a link leads to; reads its identity, the volume only once;
-  // marks it for deletion, which the close carries out.
+  // Opens the file itself, not what a link leads to; reads its identity (its number, times and
+  // size; the volume only once) and where the handle says that it lies, since Wine passes a host's
+  // link off as the file it leads to; marks it for deletion, which the close carries out.
   void operator()(const wchar_t* path) {
     const win::UniqueHandle file(
         CreateFileW(path, DELETE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
@@ -24,8 +25,14 @@ class BareSafeDelete {
       volume_read_ = GetFileInformationByHandle(file.get(), &info);
     }
     FILE_INTERNAL_INFORMATION index;
+    FILE_BASIC_INFORMATION basic;
+    FILE_STANDARD_INFORMATION standard;
     IO_STATUS_BLOCK io;
     query_(file.get(), &io, &index, sizeof index, FileInternalInformation);
+    query_(file.get(), &io, &basic, sizeof basic, FileBasicInformation);
+    query_(file.get(), &io, &standard, sizeof standard, FileStandardInformation);
+    wchar_t place[MAX_PATH];
+    GetFinalPathNameByHandleW(file.get(), place, MAX_PATH, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
     if (!plain_) {
       FILE_DISPOSITION_INFO_EX dispose = {FILE_DISPOSITION_FLAG_DELETE |
                                           FILE_DISPOSITION_FLAG_POSIX_SEMANTICS |

@@ -32,7 +32,7 @@ void MeasureListedDeletion() {
     const support::Names bare_files = Plant(bare);
     std::vector<win::Listing> listed;
     const auto list = [&](const win::FileInfo& entry) {
-      if (!entry.IsFolder()) listed.push_back({entry.path, ours.path().size() + 1, entry.id});
+      if (!entry.IsFolder()) listed.push_back(win::ListingOf(entry, ours.path().size() + 1));
       return win::Step::kContinue;
     };
     support::Must(win::Walk(ours.path(), {.on_entry = list, .file_ids = true}));

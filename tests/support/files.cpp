@@ -3,6 +3,7 @@
 #include <winioctl.h>
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "win/exists.h"
@@ -21,7 +22,7 @@ namespace support {
 namespace {
 
 // Under Wine a program is a Linux process, and can ask the kernel for what Wine does not offer.
-enum class HostCall : int64_t { kMakeFolder = 83, kUnlink = 87, kSymlink = 88 };
+enum class HostCall : int64_t { kMakeFolder = 83, kRemoveFolder = 84, kUnlink = 87, kSymlink = 88 };
 
 bool CallHost(HostCall call, const std::string& path, intptr_t second = 0) {
   int64_t result;
@@ -110,6 +111,15 @@ std::wstring PlantLink(std::wstring_view path, std::wstring_view target) {
   return std::wstring(path);
 }
 
+void RemoveEmptyFolderOnHost(std::wstring_view path) {
+  if (!CallHost(HostCall::kRemoveFolder, HostPath(path)))
+    Must(win::Status(ERROR_DIR_NOT_EMPTY), path);
+}
+
+void RemoveLinkOnHost(std::wstring_view path) {
+  if (!CallHost(HostCall::kUnlink, HostPath(path))) Must(win::Status(ERROR_FILE_NOT_FOUND), path);
+}
+
 std::string Content(std::wstring_view path) {
   const win::Result<win::Bytes> bytes = win::ReadFileBytes(path);
   Must(bytes.status(), path);
@@ -168,6 +178,46 @@ Names TempTree::Files() const {
 }
 
 std::wstring LongFolderName() { return win::Join(Names(3, std::wstring(100, L'n')), L"\\"); }
+
+void ReplaceKeepingIndex(std::wstring_view path, std::string_view content) {
+  const win::Result<win::FileId> old = win::QueryFileId(path);
+  Must(old.status(), path);
+  Must(win::Status::Of(DeleteFileW(win::ExtendedPath(path).c_str())), path);
+  Names spares;
+  bool placed = false;
+  // Other boxes of the same disk may take the number first, and a program that still holds the old
+  // file keeps it from being freed for a moment.
+  for (int attempt = 0; attempt < 4000 && !placed; ++attempt) {
+    if (attempt == 2000) Sleep(500);
+    const std::wstring spare = win::Format(L"{}.spare-{}", path, attempt);
+    PlantFile(spare, content);
+    if (win::QueryFileId(spare)->index == old->index) {
+      Must(win::MovePath(spare, path), path);
+      placed = true;
+    } else {
+      spares.push_back(spare);
+    }
+  }
+  for (const std::wstring& spare : spares) DeleteFileW(win::ExtendedPath(spare).c_str());
+  if (!placed) throw std::runtime_error("no new file got the old index");
+}
+
+std::pair<std::wstring, std::wstring> SharedShortForm(std::wstring_view folder,
+                                                      std::wstring_view stem,
+                                                      std::wstring_view ending) {
+  std::map<std::wstring, std::wstring> by_short_form;
+  for (int number = 0; number < 10000; ++number) {
+    const std::wstring path =
+        win::JoinPath(folder, win::Format(L"{} {:04}{}", stem, number, ending));
+    // The form depends on the name alone.
+    PlantFile(path);
+    const std::wstring short_name = win::FileName(win::ShortPath(path));
+    Must(win::Status::Of(DeleteFileW(win::ExtendedPath(path).c_str())), path);
+    const auto [place, is_new] = by_short_form.try_emplace(short_name, path);
+    if (!is_new) return {place->second, path};
+  }
+  throw std::runtime_error("no two names share a short form");
+}
 
 HeldOpen::HeldOpen(std::wstring_view path, DWORD share)
     : handle_(CreateFileW(win::ExtendedPath(path).c_str(), GENERIC_READ, share, nullptr,

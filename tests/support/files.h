@@ -11,6 +11,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "win/file.h"
@@ -36,6 +37,11 @@ std::wstring PlantShortcut(std::wstring_view path, std::wstring_view target);
 // A symbolic link of the host to an existing file or folder: Wine cannot make one itself, and
 // recognises only those that lead to a folder.
 std::wstring PlantLink(std::wstring_view path, std::wstring_view target);
+// At once, as another program of the host does it: Wine defers a Windows program's removal of a
+// folder until every handle to it is closed, such as that of a watch on it.
+void RemoveEmptyFolderOnHost(std::wstring_view path);
+// Also one that leads nowhere, which Wine cannot remove.
+void RemoveLinkOnHost(std::wstring_view path);
 std::string Content(std::wstring_view path);
 
 // A folder that is removed, with all in it, at the end of the scope. Names are relative to it.
@@ -68,6 +74,17 @@ class TempTree {
 
 // Nested folder names that take any path beyond 260 characters.
 std::wstring LongFolderName();
+
+// Deletes the file and writes a new one in its place that has the old one's index, as ext4 gives a
+// freed number to the next new file: new files under spare names until one has it, renamed into
+// place, since a rename keeps the number.
+void ReplaceKeepingIndex(std::wstring_view path, std::string_view content);
+
+// Two paths of the folder, "<stem> NNNN<ending>", whose names share one 8.3 form, as Wine makes
+// those from a hash. Nothing is left under either name.
+std::pair<std::wstring, std::wstring> SharedShortForm(std::wstring_view folder,
+                                                      std::wstring_view stem,
+                                                      std::wstring_view ending = {});
 
 // Keeps everyone from opening, replacing or deleting a file until the end of the scope.
 class HeldOpen {

@@ -40,11 +40,8 @@ class SchedulePage : public ui::Form {
     Close();
   }
 
-  ui::Label title_{*this,
-                   {.at = {240, 120, 3015, 375},
-                    .text = Text::WeeklyScan,
-                    .font = TrebuchetBold(12),
-                    .color = ui::kAccent}};
+  ui::Label title_{
+      *this, {.at = {240, 120, 3015, 375}, .text = Text::WeeklyScan, .font = TrebuchetBold(12)}};
   ui::CheckBox active_{*this,
                        {.at = {240, 720, 5415, 255},
                         .text = Text::WeeklyScanAt,

@@ -146,7 +146,7 @@ class SettingsPage : public ui::Form {
                        .font = TrebuchetBold(8.25f),
                        .color = ui::kAccent,
                        .name = L"language"}};
-  ui::ListBox languages_{general_, {.at = {0, 2640, 6255, 1395}, .items = LanguageFiles()}};
+  ui::ListBox languages_{general_, {.at = {0, 2640, 6015, 1395}, .items = LanguageFiles()}};
 
   ui::Panel one_click_{*this, {.at = {3000, 840, 6255, 4455}}};
   ui::Label one_click_heading_{one_click_, Heading(150, Text::OneClickQuickaudit)};
@@ -161,9 +161,9 @@ class SettingsPage : public ui::Form {
   ui::Label every_{monitor_, Plain({240, 1290, 690, 285}, Text::Every)};
   ui::ComboBox interval_{
       monitor_,
-      {.at = {960, 1245, 855, 315},
+      {.at = {960, 1245, 735, 315},
        .items = {L"15", L"30", L"45", L"60", L"90", L"120", L"150", L"180", L"240", L"300"}}};
-  ui::Label unit_{monitor_, Plain({1935, 1290, 2400, 285}, Text::Seconds)};
+  ui::Label unit_{monitor_, Plain({1815, 1290, 2400, 285}, Text::Seconds)};
   ui::Label alert_heading_{monitor_, Heading(1800, Text::Notification)};
   OptionBox alert_{
       monitor_, {240, 2115, 6015, 315}, Text::AlertOnStartupChange, kMonitorNotifies, kTruth};

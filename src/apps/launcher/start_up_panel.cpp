@@ -9,6 +9,7 @@
 #include "ui/dialogs.h"
 #include "ui/label.h"
 #include "ui/picture.h"
+#include "ui/shape.h"
 #include "win/path.h"
 #include "win/registry.h"
 
@@ -19,6 +20,7 @@ namespace art = art::launcher;
 
 constexpr wchar_t kRunValue[] = L"VuvEdi";
 constexpr wchar_t kMessageTitle[] = L"Start Up";
+constexpr COLORREF kBoxGrey = 0x00C0C0C0;
 
 win::Status SetRunEntry(bool wanted) {
   return common::SetRunEntry(kRunValue, L'"' + win::ProgramPath() + L'"', wanted);
@@ -73,6 +75,8 @@ class StartUpPanel : public ui::Form {
                            WhiteText({1080, 3600, kTextWidth, 855}, Text::LanguageDescription)};
   controls::FacetButton language_{*this, PanelButton(4080, Text::Language)};
   ui::Label start_up_note_{*this, WhiteText({1080, 4800, kTextWidth, 300}, Text::Startup)};
+  // The box takes the colour of what lies behind it.
+  ui::Shape wanted_back_{*this, {.at = {1080, 5160, 200, 195}, .fill = kBoxGrey}};
   ui::CheckBox wanted_{*this,
                        {.at = {1080, 5160, 200, 195},
                         .checked = win::ReadRegValue(common::UserRunKey(), kRunValue).ok()}};

@@ -9,7 +9,6 @@
 #include "common/suite.h"
 #include "controls/keyboard_stop.h"
 #include "controls/link_label/link_label.h"
-#include "controls/push_button.h"
 #include "controls/rvbutton/older.h"
 #include "ui/form.h"
 #include "ui/picture.h"
@@ -23,7 +22,6 @@ class RegVorlen_SpeedSystemForm : public ui::Form {
 
  private:
   using Text = common::Text;
-  using Button = controls::PushButton;
   using OlderButton = controls::older::rvbutton;
 
   enum class Mode { kAutomatic, kManual };
@@ -97,15 +95,15 @@ class RegVorlen_SpeedSystemForm : public ui::Form {
       {.at = ui::Px(10, 446, ui::ToPixels(ResetCounterL_.bounds().width) + 12, 24),
        .text = Text::WindowsDefault}};
   OlderButton back_{*this, FooterButton(ui::Px(16, 444, 96, 28), Text::Back)};
-  // Where the automatic mode offers its apply, on the connection page; the manual page has its own.
+  // Where the automatic mode offers its apply, on the connection page; the manual page has its own,
+  // of the same kind.
   OlderButton auto_apply_{*this, FooterButton(footer_.ButtonAt(104, 128), Text::AutoOptimize)};
   ui::Picture ready_mark_{
       *this,
       {.at = {auto_apply_.bounds().left - ui::ToTwips(28),
               auto_apply_.bounds().top + ui::ToTwips(4), ui::ToTwips(20), ui::ToTwips(20)},
        .picture = art::net_tuner::kReady}};
-  Button OptSystemCB_{
-      *this, {.at = footer_.ButtonAt(104, 128), .text = Text::AutoOptimize, .primary = true}};
+  OlderButton OptSystemCB_{*this, FooterButton(footer_.ButtonAt(104, 128), Text::AutoOptimize)};
   OlderButton ok_{*this, FooterButton(footer_.ButtonAt(0), L"OK")};
   OlderButton minimize_{*this, TitleButton(ui::Px(772, 8, 28, 22), L"-")};
   OlderButton end_{*this, TitleButton(ui::Px(804, 8, 28, 22), L"X")};

@@ -52,7 +52,7 @@ win::Status SaveBackup(std::wstring_view path, const std::wstring& text) {
 std::vector<std::wstring> ListBackups() {
   // An entry is backed up once under its own name, so no later write to it would clear what a
   // killed one left: the listing does.
-  win::ClearAbandonedWrites(BackupFolder());
+  win::ClearAbandonedWrites(BackupFolder(), kExtension);
   std::vector<std::wstring> paths;
   for (const win::FileInfo& file : win::FilesEndingIn(BackupFolder(), kExtension)) {
     paths.push_back(file.path);

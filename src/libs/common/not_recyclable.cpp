@@ -1,11 +1,15 @@
 #include "common/not_recyclable.h"
 
 #include "ui/dialogs.h"
+#include "win/remove.h"
 
 namespace common {
 
 std::wstring WhyNotRecyclable(win::Status why) {
   if (why.code() == ERROR_FILENAME_EXCED_RANGE) return L"Its path is too long.";
+  if (why.code() == win::kShortFormElsewhere) {
+    return L"Its path is too long, and the short form that would fit leads to another file.";
+  }
   if (why.code() == ERROR_INVALID_NAME) return L"It has a name that the Recycle Bin cannot take.";
   return why.Text();
 }

@@ -90,11 +90,11 @@ std::optional<FixOutcome> Channel::ReadOutcome() const {
   const std::optional<int64_t> removed = win::ParseInt(Slot(outcome_section, kRemoved).Read());
   const std::optional<int64_t> left = win::ParseInt(Slot(outcome_section, kLeft).Read());
   const std::optional<int64_t> bytes = win::ParseInt(Slot(outcome_section, kBytesRemoved).Read());
-  if (!removed || !left || *removed < 0 || *left < 0) return std::nullopt;
-  return FixOutcome{
-      .removed = static_cast<uint64_t>(*removed),
-      .left = static_cast<uint64_t>(*left),
-      .bytes_removed = static_cast<uint64_t>(std::max<int64_t>(bytes.value_or(0), 0))};
+  // A cleaner writes all three, so one that is missing or no count makes a damaged outcome.
+  if (!removed || !left || !bytes || *removed < 0 || *left < 0 || *bytes < 0) return std::nullopt;
+  return FixOutcome{.removed = static_cast<uint64_t>(*removed),
+                    .left = static_cast<uint64_t>(*left),
+                    .bytes_removed = static_cast<uint64_t>(*bytes)};
 }
 
 void Channel::ClearOutcome() const {

@@ -95,7 +95,7 @@ struct Channel {
 
   // Written by the cleaner once its fix is over, before it ends or says it is done.
   void PublishOutcome(const FixOutcome& outcome) const;
-  // Nothing until the cleaner has written it.
+  // Nothing until the cleaner has written it, nor when a value is not a count.
   std::optional<FixOutcome> ReadOutcome() const;
   void ClearOutcome() const;
 };

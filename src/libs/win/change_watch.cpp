@@ -1,5 +1,6 @@
 #include "win/change_watch.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "win/exists.h"
@@ -22,6 +23,17 @@ bool IsMissing(DWORD error) {
 }
 
 bool IsSet(HANDLE event) { return WaitForSingleObject(event, 0) != WAIT_TIMEOUT; }
+
+// 0 when missing. Wine gives the time of a folder's last change in place of its making, which for
+// one made anew is its making all the same: either way it differs from the folder it replaced.
+uint64_t MadeAt(const std::wstring& folder) {
+  WIN32_FILE_ATTRIBUTE_DATA data;
+  if (!GetFileAttributesExW(folder.c_str(), GetFileExInfoStandard, &data) ||
+      !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return 0;
+  }
+  return uint64_t{data.ftCreationTime.dwHighDateTime} << 32 | data.ftCreationTime.dwLowDateTime;
+}
 
 }  // namespace
 
@@ -75,24 +87,43 @@ void KeyWatch::Renew() {
 
 FolderWatch::FolderWatch(std::wstring folder) : folder_(std::move(folder)) { Renew(); }
 
-void FolderWatch::Renew() {
+void FolderWatch::Renew() { Arm(true); }
+
+void FolderWatch::Arm(bool look_again) {
   armed_ = false;
   notification_.reset();
+  // Before the folder's own, so that a folder put in its place meanwhile is told.
+  parent_.reset(FindFirstChangeNotificationW(ParentFolder(folder_).c_str(), FALSE,
+                                             FILE_NOTIFY_CHANGE_DIR_NAME));
   std::wstring at = folder_;
   while (!at.empty()) {
     const bool target = at == folder_;
     notification_.reset(FindFirstChangeNotificationW(
         at.c_str(), FALSE, target ? kFolderChanges : FILE_NOTIFY_CHANGE_DIR_NAME));
     if (!notification_) {
-      if (!IsMissing(GetLastError())) return;
+      // A file, or a link that leads nowhere, in the folder's place counts as no folder: the
+      // parent is watched until one comes, rather than each look trying again.
+      if (!target && !IsMissing(GetLastError())) return;
       at = ParentFolder(at);
       continue;
     }
-    // As with keys: the folder may have come before the watch on its ancestor was set.
-    if (!target && Exists(folder_)) return Renew();
+    // As with keys: the folder may have come before the watch on its ancestor was set. Once only,
+    // since a folder that cannot be watched would have it try for ever.
+    if (!target && look_again && MadeAt(folder_)) return Arm(false);
+    // The ancestor's watch serves alone while the folder is missing.
+    if (!target) parent_.reset();
+    // After the watch, so that a change in between is told; of what stands in its place too, so
+    // that only a change of it counts.
+    made_ = MadeAt(folder_);
     armed_ = true;
     return;
   }
+}
+
+bool FolderWatch::Replaced() const { return MadeAt(folder_) != made_; }
+
+bool FolderWatch::Fired() const {
+  return IsSet(notification_.get()) || (parent_ && IsSet(parent_.get())) || Replaced();
 }
 
 ChangeWatch::ChangeWatch(const std::vector<KeyPath>& keys,
@@ -112,18 +143,21 @@ bool ChangeWatch::Changed() {
   }
   for (const FolderWatch& folder : folders_) {
     all_armed = all_armed && folder.armed();
-    if (folder.armed()) events_.push_back(folder.event());
+    if (!folder.armed()) continue;
+    events_.push_back(folder.event());
+    if (folder.parent_event()) events_.push_back(folder.parent_event());
   }
   if (all_armed &&
       (events_.empty() || WaitForMultipleObjects(static_cast<DWORD>(events_.size()), events_.data(),
-                                                 FALSE, 0) == WAIT_TIMEOUT)) {
+                                                 FALSE, 0) == WAIT_TIMEOUT) &&
+      std::ranges::none_of(folders_, [](const FolderWatch& folder) { return folder.Replaced(); })) {
     return false;
   }
   for (KeyWatch& key : keys_) {
     if (!key.armed() || IsSet(key.event())) key.Renew();
   }
   for (FolderWatch& folder : folders_) {
-    if (!folder.armed() || IsSet(folder.event())) folder.Renew();
+    if (!folder.armed() || folder.Fired()) folder.Renew();
   }
   return true;
 }

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,8 +39,10 @@ class KeyWatch {
   bool armed_ = false;
 };
 
-// A folder's file names, sizes and times of change; not its subfolders' content. Wine tells no one
-// of a watched folder's deletion, so only `Renew` finds one that has gone and come back.
+// A folder's file names, sizes and times of change; not its subfolders' content. A notification
+// stays with the folder it opened, even once that is renamed aside or deleted, so the parent is
+// watched for the folder's name, and since Wine tells neither watch of all such changes, the
+// folder's time of making is compared as well: one put in its place is noticed at the next look.
 class FolderWatch {
  public:
   explicit FolderWatch(std::wstring folder);
@@ -47,14 +50,25 @@ class FolderWatch {
   void Renew();
   bool armed() const { return armed_; }
   HANDLE event() const { return notification_.get(); }
+  // Null while the folder is missing, when `event` is an ancestor's.
+  HANDLE parent_event() const { return parent_.get(); }
+  // A few microseconds: one look at the folder's attributes, and no wait.
+  bool Replaced() const;
+  // Some change has come, or the folder has been replaced.
+  bool Fired() const;
 
  private:
+  void Arm(bool look_again);
+
   std::wstring folder_;
   UniqueChangeNotification notification_;
+  UniqueChangeNotification parent_;
+  // The folder's time of making when the watch was set, 0 while it was missing.
+  uint64_t made_ = 0;
   bool armed_ = false;
 };
 
-// At most MAXIMUM_WAIT_OBJECTS places.
+// At most MAXIMUM_WAIT_OBJECTS handles: one for each key and two for each folder.
 class ChangeWatch {
  public:
   ChangeWatch(const std::vector<KeyPath>& keys, const std::vector<std::wstring>& folders = {});

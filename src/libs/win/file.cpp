@@ -11,6 +11,7 @@
 #include "win/format.h"
 #include "win/path.h"
 #include "win/process.h"
+#include "win/regional.h"
 #include "win/text.h"
 
 namespace win {
@@ -70,24 +71,31 @@ Status TakePlaceOf(std::wstring_view old_file, std::wstring_view new_file) {
 }
 
 // A write beside a file takes the file's name, cut to fit, with its writer and the suite's own
-// end: "list.txt.1f4-5c2a9e01-0.vorlen-new". What a killed run leaves is thus known for what it
+// end: "list.txt.1f4-1dc5e2a9e01-0.vorlen-new". What a killed run leaves is thus known for what it
 // is, by anyone, and its writer can be asked whether it is still at work.
 constexpr std::wstring_view kBesideEnd = L".vorlen-new";
 constexpr size_t kLongestName = 255;
-// Three numbers of 32 bits in hexadecimal, with their separators.
-constexpr size_t kLongestMark = 3 * 9 + kBesideEnd.size();
+// The id and count of 32 bits and the start of 64, in hexadecimal, with their separators.
+constexpr size_t kLongestMark = 9 + 17 + 9 + kBesideEnd.size();
+
+uint64_t Milliseconds(FILETIME time) { return Ticks(time) / 10'000; }
 
 struct Writer {
   DWORD id = 0;
-  // Tells the writer from a later process that has been given the same id.
-  uint32_t start = 0;
+  // Milliseconds since 1601, whole: tells the writer from a later process that has been given the
+  // same id, and says when its files can have been made at the earliest.
+  uint64_t start = 0;
 };
 
-std::optional<uint32_t> StartOf(HANDLE process) {
+struct ProcessTimes {
+  uint64_t start = 0;
+  uint64_t end = 0;
+};
+
+std::optional<ProcessTimes> TimesOf(HANDLE process) {
   FILETIME created, exited, kernel, user;
   if (!GetProcessTimes(process, &created, &exited, &kernel, &user)) return std::nullopt;
-  const uint64_t ticks = uint64_t{created.dwHighDateTime} << 32 | created.dwLowDateTime;
-  return static_cast<uint32_t>(ticks / 10'000);
+  return ProcessTimes{Milliseconds(created), Milliseconds(exited)};
 }
 
 const Writer& ThisWriter() {
@@ -95,22 +103,54 @@ const Writer& ThisWriter() {
     const DWORD id = GetCurrentProcessId();
     // Asked as another process asks, so that both read the same start.
     const Result<Process> self = Process::Open(id, PROCESS_QUERY_LIMITED_INFORMATION);
-    return Writer{id, StartOf(self ? self->get() : GetCurrentProcess()).value_or(0)};
+    const std::optional<ProcessTimes> times = TimesOf(self ? self->get() : GetCurrentProcess());
+    return Writer{id, times ? times->start : 0};
   }();
   return writer;
 }
 
+struct Fate {
+  bool alive = true;
+  // The latest time at which the writer can have ended, where that is known.
+  std::optional<uint64_t> ended_by;
+};
+
 // A writer that cannot be asked counts as alive: only a file whose writer is gone is cleared. Only
 // the least of rights is asked for, which Windows grants for nearly every process, so that a later
 // process that has been given the id is told apart by its start and does not keep the file.
-bool IsAlive(const Writer& writer) {
+Fate FateOf(const Writer& writer) {
   const Result<Process> process = Process::Open(writer.id, PROCESS_QUERY_LIMITED_INFORMATION);
-  if (!process) return process.status().code() != ERROR_INVALID_PARAMETER;
-  if (const std::optional<uint32_t> start = StartOf(process->get());
-      start && *start != writer.start) {
+  if (!process) return {.alive = process.status().code() != ERROR_INVALID_PARAMETER};
+  const std::optional<ProcessTimes> times = TimesOf(process->get());
+  if (!times) return {};
+  // An id is given again only after its process has gone.
+  if (times->start != writer.start) return {.alive = false, .ended_by = times->start};
+  if (process->ExitCode().value_or(STILL_ACTIVE) == STILL_ACTIVE) return {};
+  // A time of exit that was not kept bounds nothing.
+  if (times->end < times->start) return {.alive = false};
+  return {.alive = false, .ended_by = times->end};
+}
+
+bool IsAlive(const Writer& writer) { return FateOf(writer).alive; }
+
+// Creation times on FAT are coarse, and a write may begin in the same tick as its process.
+constexpr uint64_t kTimeSlackMs = 2'000;
+
+// True when all that the file shows agrees with its name: a plain file of one name, made while
+// its writer ran. A user's file that merely has such a name, a link put in its place, or a name
+// whose writer started after the file was made or at a time that never was, fails.
+bool WasLeftBy(const BY_HANDLE_FILE_INFORMATION& file, const Writer& writer, const Fate& fate) {
+  if (file.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) {
     return false;
   }
-  return process->ExitCode().value_or(STILL_ACTIVE) == STILL_ACTIVE;
+  if (file.nNumberOfLinks != 1) return false;
+  FILETIME now_utc;
+  GetSystemTimeAsFileTime(&now_utc);
+  const uint64_t now = Milliseconds(now_utc);
+  const uint64_t ended_by = std::min(fate.ended_by.value_or(now), now);
+  const uint64_t created = Milliseconds(file.ftCreationTime);
+  return writer.start <= ended_by && writer.start <= created + kTimeSlackMs &&
+         created <= ended_by + kTimeSlackMs;
 }
 
 std::wstring_view CutName(std::wstring_view name) {
@@ -131,9 +171,9 @@ struct BesideFile {
   Writer writer;
 };
 
-// Those of the files beside which they were written, or of every file when `target_name` is empty.
-std::vector<BesideFile> FindBesideFiles(std::wstring_view folder,
-                                        std::wstring_view target_name = {}) {
+// Those of the files whose name, as cut to fit, `takes_target` accepts.
+std::vector<BesideFile> FindBesideFiles(
+    std::wstring_view folder, const std::function<bool(std::wstring_view)>& takes_target) {
   std::vector<BesideFile> found;
   WIN32_FIND_DATAW data;
   const std::wstring pattern = ExtendedPath(JoinPath(folder, Format(L"*{}", kBesideEnd)));
@@ -146,29 +186,71 @@ std::vector<BesideFile> FindBesideFiles(std::wstring_view folder,
     }
     const std::wstring_view marked = name.substr(0, name.size() - kBesideEnd.size());
     const size_t dot = marked.rfind(L'.');
-    if (dot == std::wstring_view::npos) continue;
-    if (!target_name.empty() && !EqualsNoCase(marked.substr(0, dot), CutName(target_name))) {
+    if (dot == std::wstring_view::npos || dot == 0 || !takes_target(marked.substr(0, dot))) {
       continue;
     }
     const std::vector<std::wstring> numbers = Split(marked.substr(dot + 1), L"-");
     if (numbers.size() != 3 || !ParseHex(numbers[2])) continue;
     const std::optional<uint64_t> id = ParseHex(numbers[0]);
     const std::optional<uint64_t> start = ParseHex(numbers[1]);
-    if (!id || !start || *id > UINT32_MAX || *start > UINT32_MAX) continue;
-    found.push_back(
-        {JoinPath(folder, name), {static_cast<DWORD>(*id), static_cast<uint32_t>(*start)}});
+    // A start of 32 bits is only its low part, as written before: it proves nothing.
+    if (!id || !start || *id > UINT32_MAX || *start <= UINT32_MAX) continue;
+    found.push_back({JoinPath(folder, name), {static_cast<DWORD>(*id), *start}});
   }
   return found;
+}
+
+std::vector<BesideFile> FindBesideFilesOf(std::wstring_view folder, std::wstring_view target_name) {
+  const std::wstring_view cut = CutName(target_name);
+  return FindBesideFiles(folder, [&](std::wstring_view name) { return EqualsNoCase(name, cut); });
+}
+
+// The path on its volume, as the system found it. (Wine fails to give the full path of a deep
+// file.)
+std::wstring OpenedPath(HANDLE handle) {
+  constexpr size_t kRoom = sizeof(FILE_NAME_INFO) + (1 << 16) * sizeof(wchar_t);
+  std::vector<uint64_t> buffer(kRoom / sizeof(uint64_t));
+  auto* info = reinterpret_cast<FILE_NAME_INFO*>(buffer.data());
+  if (!GetFileInformationByHandleEx(handle, FileNameInfo, info, kRoom)) return {};
+  return std::wstring(info->FileName, info->FileNameLength / sizeof(wchar_t));
+}
+
+// Wine passes a host's link to a file off as that file, and would delete the file it leads to: so
+// the handle must lead to the very name in the folder.
+bool IsNamedHandle(HANDLE handle, const BY_HANDLE_FILE_INFORMATION& info, const BesideFile& file) {
+  const UniqueHandle folder(CreateFileW(ExtendedPath(ParentFolder(file.path)).c_str(),
+                                        FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const Result<FileId> folder_id = folder ? IdOf(folder.get()) : Status(ERROR_INVALID_HANDLE);
+  if (!folder_id || folder_id->volume != info.dwVolumeSerialNumber) return false;
+  const std::wstring folder_path = OpenedPath(folder.get());
+  return !folder_path.empty() &&
+         EqualsNoCase(OpenedPath(handle), JoinPath(folder_path, FileName(file.path)));
+}
+
+// Checked and deleted through one handle, so that nothing can be put in its place in between.
+void ClearIfLeftBy(const BesideFile& file, const Fate& fate) {
+  const UniqueHandle handle(CreateFileW(ExtendedPath(file.path).c_str(),
+                                        DELETE | FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!handle || !GetFileInformationByHandle(handle.get(), &info) ||
+      !WasLeftBy(info, file.writer, fate) || !IsNamedHandle(handle.get(), info, file)) {
+    return;
+  }
+  FILE_DISPOSITION_INFO dispose = {TRUE};
+  SetFileInformationByHandle(handle.get(), FileDispositionInfo, &dispose, sizeof dispose);
 }
 
 // True when a living writer's file is among them.
 bool ClearAbandoned(const std::vector<BesideFile>& files) {
   bool any_alive = false;
   for (const BesideFile& file : files) {
-    if (IsAlive(file.writer)) {
+    const Fate fate = FateOf(file.writer);
+    if (fate.alive) {
       any_alive = true;
     } else {
-      DeleteFileW(ExtendedPath(file.path).c_str());
+      ClearIfLeftBy(file, fate);
     }
   }
   return any_alive;
@@ -182,7 +264,7 @@ Status WriteBeside(std::wstring_view path, const std::function<Status(File&)>& w
   const std::wstring folder = ParentFolder(target);
   const std::wstring target_name = FileName(target);
   if (target_name.empty()) return Status(ERROR_BAD_PATHNAME);
-  ClearAbandoned(FindBesideFiles(folder, target_name));
+  ClearAbandoned(FindBesideFilesOf(folder, target_name));
   const std::wstring beside = JoinPath(folder, BesideName(target_name));
   Result<File> file = File::Open(beside, File::Mode::kCreateNew);
   if (!file) return file.status();
@@ -310,13 +392,22 @@ Status WriteNewFile(std::wstring_view path, const std::function<Status(File&)>& 
 
 bool IsBeingWritten(std::wstring_view path) {
   const std::wstring target = OrdinaryPath(ExtendedPath(path));
-  const std::vector<BesideFile> files = FindBesideFiles(ParentFolder(target), FileName(target));
+  const std::vector<BesideFile> files = FindBesideFilesOf(ParentFolder(target), FileName(target));
   return std::ranges::any_of(files, [](const BesideFile& file) { return IsAlive(file.writer); });
 }
 
-bool ClearAbandonedWrites(std::wstring_view folder) {
-  if (folder.empty()) return false;
-  return ClearAbandoned(FindBesideFiles(OrdinaryPath(ExtendedPath(folder))));
+bool ClearAbandonedWritesOf(std::wstring_view path) {
+  const std::wstring target = OrdinaryPath(ExtendedPath(path));
+  const std::wstring name = FileName(target);
+  if (name.empty()) return false;
+  return ClearAbandoned(FindBesideFilesOf(ParentFolder(target), name));
+}
+
+bool ClearAbandonedWrites(std::wstring_view folder, std::wstring_view target_end) {
+  if (folder.empty() || target_end.empty()) return false;
+  return ClearAbandoned(
+      FindBesideFiles(OrdinaryPath(ExtendedPath(folder)),
+                      [&](std::wstring_view name) { return EndsWithNoCase(name, target_end); }));
 }
 
 Result<FileInfo> QueryFile(std::wstring_view path) {

@@ -33,6 +33,10 @@ struct FileInfo {
   // A junction or symbolic link. Cloud-storage placeholders are not links.
   bool is_link = false;
   FileId id = {};  // Only from a walk that asks for it.
+  // The last change to the file's content or to what is known of it, such as its name, size,
+  // times or attributes. Unlike the other times, Wine cannot set it at all, and few programs set it
+  // on Windows. Only from a walk that asks for ids, and zero where the volume keeps none.
+  FILETIME changed = {};
 
   bool IsFolder() const { return attributes & FILE_ATTRIBUTE_DIRECTORY; }
   // Views into `path`. The folder has no trailing "\", not even that of a root.
@@ -87,10 +91,12 @@ Status WriteNewFile(std::wstring_view path, const std::function<Status(File&)>& 
 
 // True while a process that is still running writes beside `path`.
 bool IsBeingWritten(std::wstring_view path);
-// Clears what writes beside the files of `folder` left when their process ended first (killed,
-// crashed, or the power cut). Files that a running process is writing are never touched; true when
-// there are any.
-bool ClearAbandonedWrites(std::wstring_view folder);
+// Clear what writes beside a file left when their process ended first (killed, crashed, or the
+// power cut): only files whose name, writer and times all say so, and never what a running process
+// is writing; true when there is any of the latter. Of one target:
+bool ClearAbandonedWritesOf(std::wstring_view path);
+// Of every target in `folder` whose name ends in `target_end`, for a folder of the suite's own.
+bool ClearAbandonedWrites(std::wstring_view folder, std::wstring_view target_end);
 
 // Describes a link itself, not its target.
 Result<FileInfo> QueryFile(std::wstring_view path);

@@ -41,6 +41,7 @@ inline void CopyDirectoryRecord(const FILE_ID_FULL_DIR_INFORMATION& record, uint
   info.created = AsFileTime(record.CreationTime);
   info.accessed = AsFileTime(record.LastAccessTime);
   info.modified = AsFileTime(record.LastWriteTime);
+  info.changed = AsFileTime(record.ChangeTime);
   info.is_link = IsLinkMark(record.FileAttributes, record.EaSize);
   info.id = {volume, static_cast<uint64_t>(record.FileId.QuadPart)};
 }

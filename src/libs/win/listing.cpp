@@ -4,7 +4,10 @@
 
 #include <string_view>
 
+#include "win/find_data.h"
 #include "win/path.h"
+#include "win/sized_text.h"
+#include "win/text.h"
 #include "win/walk.h"
 
 namespace win {
@@ -12,21 +15,33 @@ namespace {
 
 Status AsListed(Status why) { return why.NotFound() ? why : Status(kNotAsListed); }
 
-// The file's own index is read from the open handle at next to no cost. Its volume's serial number
-// takes a round trip to the volume's driver, which costs several times the open itself.
-bool HasIndex(HANDLE file, uint64_t index) {
+// What the handle shows of the file now: all from the open handle at next to no cost, but the
+// volume's serial number, which takes a round trip to the volume's driver that costs several times
+// the open itself.
+bool ReadState(HANDLE file, bool volume_known, FileState& state) {
   using Query = NTSTATUS(NTAPI*)(HANDLE, IO_STATUS_BLOCK*, void*, ULONG, FILE_INFORMATION_CLASS);
   static const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
       GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
-  FILE_INTERNAL_INFORMATION info;
+  FILE_INTERNAL_INFORMATION internal;
+  FILE_BASIC_INFORMATION basic;
+  FILE_STANDARD_INFORMATION standard;
   IO_STATUS_BLOCK io;
-  return query(file, &io, &info, sizeof info, FileInternalInformation) >= 0 &&
-         static_cast<uint64_t>(info.IndexNumber.QuadPart) == index;
-}
-
-bool HasVolume(HANDLE file, uint32_t volume) {
+  if (query(file, &io, &internal, sizeof internal, FileInternalInformation) < 0 ||
+      query(file, &io, &basic, sizeof basic, FileBasicInformation) < 0 ||
+      query(file, &io, &standard, sizeof standard, FileStandardInformation) < 0) {
+    return false;
+  }
+  state = {.id = {0, static_cast<uint64_t>(internal.IndexNumber.QuadPart)},
+           .attributes = basic.FileAttributes,
+           .created = AsFileTime(basic.CreationTime),
+           .modified = AsFileTime(basic.LastWriteTime),
+           .changed = AsFileTime(basic.ChangeTime),
+           .size = static_cast<uint64_t>(standard.EndOfFile.QuadPart)};
+  if (volume_known) return true;
   BY_HANDLE_FILE_INFORMATION info;
-  return GetFileInformationByHandle(file, &info) && info.dwVolumeSerialNumber == volume;
+  if (!GetFileInformationByHandle(file, &info)) return false;
+  state.id.volume = info.dwVolumeSerialNumber;
+  return true;
 }
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -57,31 +72,123 @@ size_t PastSharedFolders(std::wstring_view path, std::wstring_view folder, size_
   return past;
 }
 
-Status CheckSame(HANDLE file, const Listing& listing, bool volume_known) {
-  if (!HasIndex(file, listing.id.index) || (!volume_known && !HasVolume(file, listing.id.volume))) {
+// Where the handle says that the file or folder lies, in its extended form; empty where the
+// system cannot tell.
+std::wstring PlaceOf(HANDLE file) {
+  return SizedText([&](wchar_t* buffer, DWORD size) {
+    return GetFinalPathNameByHandleW(file, buffer, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  });
+}
+
+std::wstring FolderPlace(const std::wstring& path) {
+  const UniqueHandle folder(CreateFileW(ExtendedPath(ParentFolder(path)).c_str(),
+                                        FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  return folder ? PlaceOf(folder.get()) : L"";
+}
+
+// Wine passes a host's link to a file off as the file that it leads to, and reads, writes and
+// deletes that file in its stead; only the place that the handle shows tells it. The file lies
+// under its listed name in the folder that its listed folder is, or it is not the listed one.
+// Where the system cannot say where a file lies, no link of that kind is known there either.
+Status CheckPlace(HANDLE file, const Listing& listing, const std::wstring& folder_place) {
+  const std::wstring place = PlaceOf(file);
+  if (place.empty() || folder_place.empty()) return {};
+  const std::wstring_view folder =
+      std::wstring_view(folder_place)
+          .substr(0, folder_place.size() - folder_place.ends_with(L'\\'));
+  const std::wstring_view name = std::wstring_view(place).substr(place.rfind(L'\\') + 1);
+  if (!EqualsNoCase(std::wstring_view(place).substr(0, place.size() - name.size()),
+                    std::wstring(folder) + L'\\')) {
     return Status(kNotAsListed);
   }
-  return {};
+  // A name given in its 8.3 form is the long one's.
+  if (EqualsNoCase(name, FileName(listing.path)) ||
+      EqualsNoCase(name, FileName(LongPath(listing.path)))) {
+    return {};
+  }
+  return Status(kNotAsListed);
+}
+
+Status CheckSame(HANDLE file, const Listing& listing, bool volume_known,
+                 const std::wstring& folder_place) {
+  FileState now;
+  if (!ReadState(file, volume_known, now)) return Status(kNotAsListed);
+  if (const Status same = CompareWithListing(now, listing, volume_known); !same) return same;
+  return CheckPlace(file, listing, folder_place);
 }
 
 Result<UniqueHandle> OpenIfSame(const Listing& listing, bool volume_known,
+                                const std::wstring& folder_place,
                                 DWORD access = FILE_READ_ATTRIBUTES, DWORD share = kShareAll) {
   UniqueHandle file(
       CreateFileW(ExtendedPath(listing.path).c_str(), access, share, nullptr, OPEN_EXISTING,
                   FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   // A file in use or out of bounds says so; it is not for that another file.
   if (!file) return Status::LastError();
-  if (const Status same = CheckSame(file.get(), listing, volume_known); !same) return same;
+  if (const Status same = CheckSame(file.get(), listing, volume_known, folder_place); !same) {
+    return same;
+  }
   return file;
 }
 
 }  // namespace
 
+Listing ListingOf(const FileInfo& entry, size_t walked) {
+  return {.path = entry.path,
+          .walked = walked,
+          .id = entry.id,
+          .created = entry.created,
+          .modified = entry.modified,
+          .size = entry.size,
+          .changed = entry.changed,
+          .folder = entry.IsFolder()};
+}
+
+Result<Listing> ListFile(const std::wstring& path, size_t walked) {
+  const UniqueHandle file(CreateFileW(
+      ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!file) return Status::LastError();
+  FileState state;
+  if (!ReadState(file.get(), false, state)) return Status(ERROR_NOT_SUPPORTED);
+  const bool folder = state.attributes & FILE_ATTRIBUTE_DIRECTORY;
+  return Listing{.path = path,
+                 .walked = walked,
+                 .id = state.id,
+                 .created = state.created,
+                 .modified = folder ? FILETIME{} : state.modified,
+                 .size = folder ? 0 : state.size,
+                 .changed = folder ? FILETIME{} : state.changed,
+                 .folder = folder};
+}
+
+Status CompareWithListing(const FileState& now, const Listing& listing, bool volume_known) {
+  const bool folder = now.attributes & FILE_ATTRIBUTE_DIRECTORY;
+  // Times are compared whole: one far outside the usual range is still the one that was listed.
+  const auto same_time = [](FILETIME a, FILETIME b) {
+    return a.dwLowDateTime == b.dwLowDateTime && a.dwHighDateTime == b.dwHighDateTime;
+  };
+  if (now.id.index != listing.id.index || (!volume_known && now.id.volume != listing.id.volume) ||
+      folder != listing.folder || !same_time(now.created, listing.created)) {
+    return Status(kNotAsListed);
+  }
+  if (folder) return {};
+  // A new file given the old one's number, name, size and time of writing still shows a later
+  // change, which Wine cannot set at all.
+  const bool change_seen = listing.changed.dwLowDateTime || listing.changed.dwHighDateTime;
+  if (now.size != listing.size || !same_time(now.modified, listing.modified) ||
+      (change_seen && !same_time(now.changed, listing.changed))) {
+    return Status(kChangedSinceListed);
+  }
+  return {};
+}
+
 Result<UniqueHandle> OpenListedFile(const Listing& listing) {
   if (const Status way = ReachWithoutLink(listing.path, listing.walked); !way) {
     return AsListed(way);
   }
-  return OpenIfSame(listing, false);
+  return OpenIfSame(listing, false, FolderPlace(listing.path));
 }
 
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing) {
@@ -145,7 +252,7 @@ Status ListedFiles::DisposeReadOnly(HANDLE file) {
 
 Status ListedFiles::Check(HANDLE file, const Listing& listing) {
   if (const Status way = CheckWay(listing); !way) return way;
-  const Status same = CheckSame(file, listing, volume_seen_);
+  const Status same = CheckSame(file, listing, volume_seen_, folder_place_);
   SeenVolume(same.ok());
   return same;
 }
@@ -178,12 +285,13 @@ Status ListedFiles::CheckWay(const Listing& listing) {
   if (from == listing.walked) way_checked_at_ = now;
   folder_.assign(folder);
   way_ = ReachWithoutLink(path, from);
+  folder_place_ = way_ ? FolderPlace(listing.path) : L"";
   return way_ ? Status() : AsListed(way_);
 }
 
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWORD share) {
   if (const Status way = CheckWay(listing); !way) return way;
-  Result<UniqueHandle> file = OpenIfSame(listing, volume_seen_, access, share);
+  Result<UniqueHandle> file = OpenIfSame(listing, volume_seen_, folder_place_, access, share);
   SeenVolume(file.ok());
   return file;
 }

@@ -1,10 +1,11 @@
 // The one check before acting on a file that a walk listed earlier. Hours may have passed: a folder
-// on its way may have turned into a link to another, or the file may have been replaced by one of
-// the same name, size and time. Only the file that was listed is acted on.
+// on its way may have turned into a link to another, the file may have been written to, or it may
+// have been replaced by one of the same name, size and time, even one that the volume gave the old
+// file's number. Only the file that was listed, as it was listed, is acted on.
 //
-//   const win::Result<win::UniqueHandle> held = win::OpenListedFile(listing);
-//   if (!held) return held.status().code() == win::kNotAsListed ? kSpared : kGone;
-//   win::Remove(listing.path);  // while `held` lives
+//   const win::Result<win::UniqueHandle> held = win::OpenListedFile(win::ListingOf(entry, walked));
+//   if (!held) return held.status().NotFound() ? kGone : kSpared;
+//   win::Remove(listing.path, {.held = held->get()});  // while `held` lives
 #pragma once
 
 #include <string>
@@ -16,21 +17,56 @@
 
 namespace win {
 
-// What the walk saw of a file or folder (`WalkOptions::file_ids`).
+// What the walk saw of a file or folder (`WalkOptions::file_ids`). No part alone tells the file:
+// ext4 gives a deleted file's number to the next new file, FAT and exFAT derive it from the place
+// of the entry, and Windows gives a new file the creation time of one of its name deleted moments
+// before.
 struct Listing {
   std::wstring path;
   // The length of the walked folder's path with its "\": below it the walk entered no link.
   size_t walked = 0;
   FileId id = {};
+  FILETIME created = {};
+  // A folder's size and times of change follow its content, and are not compared.
+  FILETIME modified = {};
+  uint64_t size = 0;
+  // Of the file or what is known of it (`FileInfo::changed`), the time hardest to forge. Zero where
+  // the lister did not see it.
+  FILETIME changed = {};
+  bool folder = false;
 };
+
+// What a handle shows of a file now.
+struct FileState {
+  FileId id;
+  DWORD attributes = 0;
+  FILETIME created = {};
+  FILETIME modified = {};
+  FILETIME changed = {};
+  uint64_t size = 0;
+};
+
+Listing ListingOf(const FileInfo& entry, size_t walked);
+
+// Lists a single file as a walk would, all read through one handle on the file itself, so that
+// nothing is left unseen (a lookup by name shows no time of change).
+Result<Listing> ListFile(const std::wstring& path, size_t walked);
 
 // Something else is there now, the way to it goes through a link, or it cannot be told which.
 inline constexpr DWORD kNotAsListed = ERROR_FILE_INVALID;
+// The listed file, but its size or time of change is not what was listed: its content may be
+// another now. No file call gives this code.
+inline constexpr DWORD kChangedSinceListed = ERROR_EVENTLOG_FILE_CHANGED;
+
+// Whether `now` shows the listed file as it was listed: `kNotAsListed`, `kChangedSinceListed` or
+// success. Without `volume_known` the volume's serial is compared too.
+Status CompareWithListing(const FileState& now, const Listing& listing, bool volume_known = false);
 
 // Opens what the path leads to, without following a link at its end, only while it is reached
-// through no link below the walked folder and is the same file. Where nothing is there, or a folder
-// on the way has gone, it fails with "not found"; where something else is there, or the way goes
-// through a link, with `kNotAsListed`; a file that cannot be opened gives the reason. The program
+// through no link below the walked folder and is the same file, unchanged. Where nothing is there,
+// or a folder on the way has gone, it fails with "not found"; where something else is there, or the
+// way goes through a link, with `kNotAsListed`; where the file has been written to, with
+// `kChangedSinceListed`; a file that cannot be opened gives the reason. The program
 // acts on the path while it holds the handle; others may still read, write, rename and delete the
 // file.
 Result<UniqueHandle> OpenListedFile(const Listing& listing);
@@ -38,7 +74,7 @@ Result<UniqueHandle> OpenListedFile(const Listing& listing);
 // The same check for a run of listed files, as a removal goes down its list. Each folder on the way
 // is checked once while the run goes on (again once a check is more than a moment old), and the
 // volume once for each walked folder and moment, since only a link leads from there to another;
-// each file is still checked to be the one listed.
+// each file is still checked to be the one listed, unchanged.
 class ListedFiles {
  public:
   Result<UniqueHandle> Open(const Listing& listing);
@@ -65,6 +101,7 @@ class ListedFiles {
   uint64_t volume_checked_at_ = 0;
   std::wstring folder_;
   Status way_;
+  std::wstring folder_place_;  // Where the folder's handle says that it lies.
   uint64_t way_checked_at_ = 0;
   static constexpr uint64_t kWayTrustMs = 1000;
   // The system or the volume does not know the disposition that passes over a read-only mark.

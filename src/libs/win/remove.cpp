@@ -2,11 +2,14 @@
 
 #include <shellapi.h>
 
+#include <vector>
+
 #include "win/drives.h"
 #include "win/exists.h"
 #include "win/file.h"
 #include "win/path.h"
 #include "win/seam.h"
+#include "win/text.h"
 #include "win/walk.h"
 
 namespace win {
@@ -88,12 +91,55 @@ bool IsInUse(std::wstring_view path) {
   return !file && GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
+bool IsSameFile(HANDLE a, HANDLE b) {
+  BY_HANDLE_FILE_INFORMATION one;
+  BY_HANDLE_FILE_INFORMATION other;
+  return GetFileInformationByHandle(a, &one) && GetFileInformationByHandle(b, &other) &&
+         one.dwVolumeSerialNumber == other.dwVolumeSerialNumber &&
+         one.nFileIndexHigh == other.nFileIndexHigh && one.nFileIndexLow == other.nFileIndexLow;
+}
+
+UniqueHandle OpenItself(const std::wstring& path) {
+  return UniqueHandle(CreateFileW(
+      path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+}
+
+// Whether the short form reaches, folder by folder, what the long path reaches, and at its end
+// `held` where the caller holds the file. Both are held open while they are compared, so that no
+// file can give its number to another meanwhile.
+bool LeadsToSame(const std::wstring& short_form, const std::wstring& path, HANDLE held) {
+  const std::vector<std::wstring> short_parts = Split(short_form, L"\\");
+  const std::vector<std::wstring> long_parts = Split(path, L"\\");
+  if (short_parts.size() != long_parts.size()) return false;
+  const size_t root = PathRoot(path).size();
+  size_t short_end = 0;
+  size_t long_end = 0;
+  for (size_t part = 0; part < long_parts.size(); ++part) {
+    short_end += short_parts[part].size() + (part > 0);
+    long_end += long_parts[part].size() + (part > 0);
+    if (long_end < root) continue;
+    const UniqueHandle by_short = OpenItself(short_form.substr(0, short_end));
+    const bool last = part + 1 == long_parts.size();
+    UniqueHandle by_long;
+    if (!last || !held) by_long = OpenItself(ExtendedPath(path.substr(0, long_end)));
+    if (!by_short || !IsSameFile(by_short.get(), last && held ? held : by_long.get())) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The shell takes no extended path and nothing of MAX_PATH or more; the 8.3 form of a deeper path
-// often fits. Empty when neither does.
-std::wstring ShellPath(const std::wstring& path) {
+// often fits.
+Result<std::wstring> ShellPath(const std::wstring& path, HANDLE held) {
   if (path.size() < MAX_PATH) return path;
   const std::wstring short_form = ShortPath(path);
-  return short_form.size() < MAX_PATH && IsFullPath(short_form) ? short_form : L"";
+  if (short_form.size() >= MAX_PATH || !IsFullPath(short_form)) {
+    return Status(ERROR_FILENAME_EXCED_RANGE);
+  }
+  if (!LeadsToSame(short_form, path, held)) return Status(kShortFormElsewhere);
+  return short_form;
 }
 
 Removal Recycle(const std::wstring& path, const RemoveOptions& options) {
@@ -101,10 +147,10 @@ Removal Recycle(const std::wstring& path, const RemoveOptions& options) {
   if (FullPath(path) != path) return {kFailed, Status(ERROR_INVALID_NAME), true};
   // The shell's own error codes are not the system's, so ask about the usual cause first.
   if (IsInUse(path)) return {kFailed, Status(ERROR_SHARING_VIOLATION)};
-  const std::wstring shell_path = ShellPath(path);
-  if (shell_path.empty()) return {kFailed, Status(ERROR_FILENAME_EXCED_RANGE), true};
+  const Result<std::wstring> shell_path = ShellPath(path, options.held);
+  if (!shell_path) return {kFailed, shell_path.status(), true};
 
-  const std::wstring list = shell_path + L'\0';
+  const std::wstring list = *shell_path + L'\0';
   SHFILEOPSTRUCTW operation = {};
   operation.hwnd = options.owner;
   operation.wFunc = FO_DELETE;

@@ -22,7 +22,15 @@ struct RemoveOptions {
   HWND owner = nullptr;
   // Deleting a file for good: spares it even when whoever has it open would allow that.
   bool spare_open_file = false;
+  // The file that the caller has checked and holds. A path that the shell must be given in its 8.3
+  // form is recycled only when that form leads to this very file.
+  HANDLE held = nullptr;
 };
+
+// The 8.3 form of a path too long for the shell leads to another file or folder than the long
+// path: short names are made from a hash, and two long names of a folder may share one. No file
+// call gives this code.
+inline constexpr DWORD kShortFormElsewhere = ERROR_DUP_NAME;
 
 // What really happened to a path.
 struct [[nodiscard]] Removal {
@@ -40,7 +48,8 @@ struct [[nodiscard]] Removal {
 
 // Takes a full path without wildcards or a trailing "\", never a root. Read-only, hidden and system
 // files go too; a file that stays keeps its attributes. A path too long for the shell goes to the
-// recycle bin by its 8.3 form.
+// recycle bin by its 8.3 form, once every folder of that form and the file itself have been found
+// to be those of the long path; otherwise it is left alone (`Removal::unrecyclable`).
 Removal Remove(std::wstring_view path, const RemoveOptions& options = {});
 Removal RemoveEmptyFolder(std::wstring_view path);
 

@@ -1,5 +1,6 @@
 #include "win/text_reader.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "win/text.h"
@@ -7,64 +8,134 @@
 namespace win {
 namespace {
 
+constexpr size_t kNone = std::wstring_view::npos;
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16Mark = "\xFF\xFE";
 
+// In UTF-8 and in every ANSI code page, a byte of a line end is never part of a character.
 bool IsLineEnd(uint8_t byte) { return byte == '\n' || byte == '\r'; }
+
+bool IsUtf8Continuation(uint8_t byte) { return (byte & 0xC0) == 0x80; }
 
 }  // namespace
 
-Result<TextReader> TextReader::Open(std::wstring_view path) {
+Result<TextReader> TextReader::Open(std::wstring_view path, size_t longest_line) {
   Result<File> file = File::Open(path);
   if (!file) return file.status();
-  return TextReader(std::move(*file));
+  return TextReader(std::move(*file), std::max(longest_line, 2 * kPieceBytes));
 }
 
-Result<std::wstring> TextReader::Next() {
-  // In UTF-8 and in every ANSI code page, a byte of a line end is never part of a character.
-  const auto after_last_line_end = [&]() -> size_t {
-    if (encoding_ == Encoding::kUtf16) {
-      for (size_t i = rest_.size() & ~size_t{1}; i >= 2; i -= 2) {
-        if (IsLineEnd(rest_[i - 2]) && rest_[i - 1] == 0) return i;
-      }
-      return 0;
-    }
-    for (size_t i = rest_.size(); i > 0; --i) {
-      if (IsLineEnd(rest_[i - 1])) return i;
-    }
-    return 0;
-  };
-  size_t cut = 0;
-  bool at_end = false;
-  while (cut == 0 && !at_end) {
-    const size_t before = rest_.size();
-    rest_.resize(before + kPieceBytes);
-    const Result<size_t> count = file_.Read(std::span(rest_).subspan(before));
-    if (!count) return count.status();
-    rest_.resize(before + *count);
-    at_end = *count < kPieceBytes;
-    if (encoding_ == Encoding::kUnknown) {
-      const std::string_view chars = AsChars(rest_);
-      encoding_ = chars.starts_with(kUtf8Mark)    ? Encoding::kUtf8
-                  : chars.starts_with(kUtf16Mark) ? Encoding::kUtf16
-                                                  : Encoding::kAnsi;
-      const size_t mark = encoding_ == Encoding::kUtf8    ? kUtf8Mark.size()
-                          : encoding_ == Encoding::kUtf16 ? kUtf16Mark.size()
-                                                          : 0;
-      rest_.erase(rest_.begin(), rest_.begin() + mark);
-    }
-    cut = at_end ? rest_.size() : after_last_line_end();
+Status TextReader::ReadPiece() {
+  const size_t before = rest_.size();
+  rest_.resize(before + kPieceBytes);
+  const Result<size_t> count = file_.Read(std::span(rest_).subspan(before));
+  rest_.resize(before + count.value_or(0));
+  if (!count) return count.status();
+  file_end_ = *count < kPieceBytes;
+  if (encoding_ == Encoding::kUnknown) {
+    const std::string_view chars = AsChars(rest_);
+    encoding_ = chars.starts_with(kUtf8Mark)    ? Encoding::kUtf8
+                : chars.starts_with(kUtf16Mark) ? Encoding::kUtf16
+                                                : Encoding::kAnsi;
+    const size_t mark = encoding_ == Encoding::kUtf8    ? kUtf8Mark.size()
+                        : encoding_ == Encoding::kUtf16 ? kUtf16Mark.size()
+                                                        : 0;
+    rest_.erase(rest_.begin(), rest_.begin() + mark);
   }
-  const std::string_view piece = AsChars(ByteSpan(rest_).first(cut));
-  std::wstring text;
-  if (encoding_ == Encoding::kUtf16) {
-    text.resize(piece.size() / sizeof(wchar_t));
-    std::memcpy(text.data(), piece.data(), text.size() * sizeof(wchar_t));
-  } else {
-    text = encoding_ == Encoding::kUtf8 ? FromUtf8(piece) : FromAnsi(piece);
+  return {};
+}
+
+bool TextReader::IsLineEndAt(size_t at) const {
+  if (encoding_ != Encoding::kUtf16) return IsLineEnd(rest_[at]);
+  return IsLineEnd(rest_[at]) && rest_[at + 1] == 0;
+}
+
+size_t TextReader::FirstLineEnd(size_t from) const {
+  const size_t unit = Unit();
+  for (size_t at = from - from % unit; at + unit <= rest_.size(); at += unit) {
+    if (IsLineEndAt(at)) return at;
   }
-  rest_.erase(rest_.begin(), rest_.begin() + cut);
+  return kNone;
+}
+
+size_t TextReader::LastLineEnd(size_t from) const {
+  const size_t unit = Unit();
+  for (size_t at = rest_.size() - rest_.size() % unit; at >= from + unit; at -= unit) {
+    if (IsLineEndAt(at - unit)) return at - unit;
+  }
+  return kNone;
+}
+
+std::wstring TextReader::Decode(size_t bytes) const {
+  const std::string_view piece = AsChars(ByteSpan(rest_).first(bytes));
+  if (encoding_ != Encoding::kUtf16) {
+    return encoding_ == Encoding::kUtf8 ? FromUtf8(piece) : FromAnsi(piece);
+  }
+  std::wstring text(piece.size() / sizeof(wchar_t), L'\0');
+  std::memcpy(text.data(), piece.data(), text.size() * sizeof(wchar_t));
   return text;
+}
+
+size_t TextReader::WholeCharacters(size_t bytes) const {
+  if (encoding_ == Encoding::kUtf16) {
+    bytes &= ~size_t{1};
+    // Nor the first half of a pair.
+    if (bytes >= 2 && IS_HIGH_SURROGATE(rest_[bytes - 2] | rest_[bytes - 1] << 8)) bytes -= 2;
+    return bytes;
+  }
+  if (encoding_ == Encoding::kUtf8) {
+    while (bytes > 0 && bytes < rest_.size() && IsUtf8Continuation(rest_[bytes])) --bytes;
+  }
+  return bytes;
+}
+
+void TextReader::PassOver() {
+  const size_t end = FirstLineEnd(0);
+  searched_ = 0;
+  if (end != kNone) {
+    size_t after = end + Unit();
+    if (rest_[end] == '\r' && after + Unit() <= rest_.size() && IsLineEndAt(after) &&
+        rest_[after] == '\n') {
+      after += Unit();
+    }
+    rest_.erase(rest_.begin(), rest_.begin() + after);
+    skipping_ = false;
+  } else if (file_end_) {
+    rest_.clear();
+    skipping_ = false;
+  } else {
+    // A half of a UTF-16 character stays for the next piece.
+    rest_.erase(rest_.begin(), rest_.end() - rest_.size() % Unit());
+  }
+}
+
+Result<TextReader::Lines> TextReader::Next() {
+  if (at_end()) return Lines{};
+  if (!file_end_) {
+    if (Status status = ReadPiece(); !status) return status;
+  }
+  if (skipping_) {
+    PassOver();
+    if (skipping_) return Lines{};
+  }
+  const size_t first = FirstLineEnd(searched_);
+  // Any later line lies within the last two pieces read, and the limit is never below that.
+  if ((first == kNone ? rest_.size() : first) > longest_) {
+    Lines head{Decode(WholeCharacters(kPieceBytes)), /*cut=*/true};
+    skipping_ = true;
+    PassOver();
+    return head;
+  }
+  if (first == kNone && !file_end_) {
+    searched_ = rest_.size();
+    return Lines{};
+  }
+  // At the end of the file, the last line need not end.
+  const size_t cut = first == kNone ? rest_.size() : LastLineEnd(first) + Unit();
+  Lines lines{Decode(cut)};
+  rest_.erase(rest_.begin(), rest_.begin() + cut);
+  searched_ = rest_.size();
+  return lines;
 }
 
 }  // namespace win

@@ -52,6 +52,9 @@ TEST_F(Games, AreAddedRemovedAndOptimizedByHand) {
   app.AnswerFileDialog(kGame);
   main.Find(L"Skyrider~").Click();
   main.Screenshot(L"playlift-games");
+  // The band holds the product's name alone; the tool's own line stands under it.
+  EXPECT_FALSE(main.Has(Text::PlayliftDescription));
+  EXPECT_TRUE(main.Has(Text::PlayliftTitle));
   // The first column holds all three games, one under the other.
   EXPECT_EQ(main.Find(L"Skyrider~").Bounds().left, main.Find(L"Gone").Bounds().left);
   EXPECT_GT(main.Find(L"Skyrider~").Bounds().top, main.Find(L"playlift").Bounds().top);

@@ -26,6 +26,10 @@ TEST(ProcessList, EndsTheProgramItAskedAboutAndNoSystemProcess) {
   main.Find(Text::Details, 1).Click();
   const Window turbo = app.WaitWindow(L"servicetamer");
   turbo.Screenshot(L"playlift-turbo-memory");
+  // 12240 x 7740 twips with the frame.
+  const RECT outer = turbo.Bounds();
+  EXPECT_EQ(outer.right - outer.left, 816);
+  EXPECT_EQ(outer.bottom - outer.top, 516);
   turbo.Find(Text::Start).Click();
 
   const Window window = app.WaitWindow(L"tasklens");

@@ -5,6 +5,7 @@
 #include "apps/booster/helpers/fixtures.h"
 #include "common/shared_settings.h"
 #include "support/driver.h"
+#include "win/handle.h"
 
 namespace booster {
 namespace {
@@ -38,9 +39,21 @@ class Turbo : public testing::Test {
     Window turbo = app.WaitWindow(L"servicetamer");
     turbo.Find(Text::UnnecessaryServices);
     turbo.Screenshot(L"playlift-turbo-intro");
+    ExpectWindowSize(turbo, 12150, 7320);
     turbo.Find(Text::Start).Click();
     turbo.FindClass(L"SysListView32");
+    ExpectWindowSize(turbo, 13155, 10875);
     return turbo;
+  }
+
+  // In twips, frame included, whatever the frame's size: the client takes what the frame leaves.
+  static void ExpectWindowSize(const Window& window, int width, int height) {
+    RECT client;
+    GetClientRect(window.hwnd(), &client);
+    const RECT outer = window.Bounds();
+    EXPECT_EQ(outer.right - outer.left, width / 15);
+    EXPECT_EQ(outer.bottom - outer.top, height / 15);
+    EXPECT_LT(client.bottom, height / 15 - 10) << "the client lies inside the frame";
   }
 
   static void NormalMode(const App& app) {
@@ -73,6 +86,27 @@ TEST_F(Turbo, NormalModePutsEveryServiceBack) {
   NormalMode(app);
   EXPECT_EQ(services_.Now(), services_.AsInstalled());
   EXPECT_EQ(kTurboMode.Read(), L"Off");
+}
+
+// The window keeps its size under a taller title bar too; the client takes what the frame leaves.
+TEST_F(Turbo, KeepsItsSizeWhateverTheFrame) {
+  NONCLIENTMETRICSW usual{.cbSize = sizeof usual};
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof usual, &usual, 0);
+  const auto apply = [](NONCLIENTMETRICSW metrics) {
+    SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof metrics, &metrics,
+                          SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+  };
+  NONCLIENTMETRICSW taller = usual;
+  taller.iCaptionHeight += 9;
+  apply(taller);
+  const win::ScopeExit restore([&] { apply(usual); });
+
+  const App app(L"playlift");
+  const Window turbo = OpenServices(app);
+  RECT client;
+  GetClientRect(turbo.hwnd(), &client);
+  const int frame = GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFIXEDFRAME);
+  EXPECT_EQ(client.bottom, 10875 / 15 - frame);
 }
 
 // They are the older push button in its flat style: the face in the button colour, raised at rest

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "apps/file-tools/button_face.h"
+#include "apps/file-tools/long_history.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/registry.h"
@@ -120,6 +121,81 @@ TEST(Bulkfinder, ActsOnlyOnTheFileThatItListed) {
   EXPECT_EQ(app.WaitExit(), 0u);
 }
 
+// After the search the listed file is replaced by a file of the user's that has its file number, as
+// ext4 under Wine hands a freed number to the next new file; another listed file has gone.
+TEST(Bulkfinder, ActsOnNoNewFileThatGotTheListedFilesNumber) {
+  const support::TempTree tree, target;
+  support::PlantSparseFile(tree / L"x\\big.bin", 60 * kMebibyte);
+  support::PlantSparseFile(tree / L"x\\gone.bin", 70 * kMebibyte);
+  const support::App app(L"bulkfinder");
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 2  Total Size: 130 MB");
+  const Window list = app.WaitWindow(Text::BulkfinderWindowTitle).Find(L"Results");
+  support::ReplaceKeepingIndex(tree / L"x\\big.bin", std::string(800'000, 'u'));
+  support::Must(win::Remove(tree / L"x\\gone.bin").status);
+
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  const std::wstring spared =
+      L".\n\nThese are no longer the files that were found, so they were left alone:\n" +
+      tree / L"x\\big.bin";
+  Command(app, list, L"big.bin", Text::Delete);
+  app.AnswerMessage(IDYES);
+  EXPECT_EQ(app.AnswerMessage(), L"1 file could not be moved to the Recycle Bin" + spared);
+  Command(app, list, L"big.bin", Text::MoveTo);
+  app.AnswerFileDialog(target.path());
+  app.AnswerMessage(IDYES);
+  EXPECT_EQ(app.AnswerMessage(), L"1 file could not be moved" + spared);
+  Command(app, list, L"gone.bin", Text::Delete);
+  app.AnswerMessage(IDYES);
+  EXPECT_EQ(app.AnswerMessage(),
+            L"1 file could not be moved to the Recycle Bin.\n\nThese are no "
+            L"longer there:\n" +
+                tree / L"x\\gone.bin");
+  EXPECT_EQ(tree.Read(L"x\\big.bin"), std::string(800'000, 'u'));
+  EXPECT_EQ(target.Files(), Names{});
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
+  app.WaitWindow(Text::BulkfinderWindowTitle).Find(Text::Cancel).Click();
+  EXPECT_EQ(app.AnswerMessage(IDYES), TextOf(Text::ExitQuestion));
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+// Deep down, the listed file and a small file of the user's share one 8.3 form, which leads to the
+// user's: the recycle bin cannot be given the listed file, and the user is told why.
+TEST(Bulkfinder, RecyclesNoOtherFileByASharedShortForm) {
+  const support::TempTree tree;
+  const std::wstring deep = tree.Folder(std::wstring(120, L'x') + L"\\" + std::wstring(120, L'y'));
+  const auto [one, other] = support::SharedShortForm(deep, L"Quarterly report", L".bin");
+  // Written over where they lie, so that the one that the form reaches stays the same.
+  support::PlantFile(one);
+  support::PlantFile(other);
+  const bool one_is_reached = *win::QueryFileId(win::ShortPath(one)) == *win::QueryFileId(one);
+  const std::wstring users = one_is_reached ? one : other;
+  const std::wstring listed = one_is_reached ? other : one;
+  support::PlantFile(users, std::string(10'000, 'u'));
+  support::PlantSparseFile(listed, 60 * kMebibyte);
+  ASSERT_EQ(*win::QueryFileId(win::ShortPath(listed)), *win::QueryFileId(users));
+
+  const support::App app(L"bulkfinder");
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 1  Total Size: 60 MB");
+  const Window list = app.WaitWindow(Text::BulkfinderWindowTitle).Find(L"Results");
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  const std::wstring question =
+      L"This file cannot be moved to the Recycle Bin. Its path is too long, and the short form "
+      L"that would fit leads to another file.\r\n\r\n" +
+      listed + L"\r\n\r\nDelete it permanently?";
+  for (const int answer : {IDNO, IDYES}) {
+    Command(app, list, win::FileName(listed).c_str(), Text::Delete);
+    app.AnswerMessage(IDYES);
+    if (answer == IDYES) app.WaitMessage().Screenshot(L"bulkfinder-short-form");
+    EXPECT_EQ(app.AnswerMessage(answer), question);
+    EXPECT_EQ(support::Content(users), std::string(10'000, 'u'));
+    EXPECT_EQ(win::Exists(listed), answer == IDNO);
+  }
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
+  app.WaitWindow(Text::BulkfinderWindowTitle).Find(Text::Cancel).Click();
+  EXPECT_EQ(app.AnswerMessage(IDYES), TextOf(Text::ExitQuestion));
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
 TEST(Bulkfinder, OptionsHoldTheCriteriaOfTheNextSearch) {
   const support::TempTree documents(win::JoinPath(win::KnownFolder(CSIDL_PERSONAL), L"Big"));
   support::PlantSparseFile(documents / L"a.big", 5120);
@@ -202,6 +278,47 @@ TEST(Bulkfinder, TheMouseMovesTheWindow) {
   main.Find(Text::Cancel).Click();
   app.AnswerMessage(IDYES);
   EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+TEST(Bulkfinder, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
+  using file_tools_test::PlantedHistory;
+  ULONGLONG bare_start_ms = 0;
+  for (const std::string& content : {PlantedHistory::None(), PlantedHistory::Lines(),
+                                     PlantedHistory::Utf16Lines(), PlantedHistory::Endless()}) {
+    const PlantedHistory history(content);
+    const ULONGLONG start = GetTickCount64();
+    const support::App app(L"bulkfinder");
+    const Window main = app.WaitWindow(Text::BulkfinderWindowTitle);
+    const ULONGLONG start_ms = GetTickCount64() - start;
+    if (content.empty()) bare_start_ms = start_ms;
+    EXPECT_LT(start_ms, bare_start_ms + 1000) << content.size();
+    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main),
+              file_tools_test::kMostMillisecondsToAnswer)
+        << content.size();
+    app.AnswerMessage();
+    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main),
+              file_tools_test::kMostMillisecondsToAnswer)
+        << content.size();
+    const Names kept = main.Combo().Column();
+    const std::string saved = support::Content(kHistory);
+    if (content.starts_with("search") || content.starts_with("\xFF\xFE")) {
+      // Half from each end, less the middle one to make room.
+      ASSERT_EQ(kept.size(), 1000u);
+      EXPECT_EQ(kept.front(), L"search 0");
+      EXPECT_EQ(kept[499], L"search 499");
+      EXPECT_EQ(kept[500], L"search 99501");
+      EXPECT_EQ(kept.back(), L"*.*");
+      EXPECT_TRUE(saved.starts_with("*.*\r\nsearch 99999\r\nsearch 99998\r\n"));
+      EXPECT_NE(saved.find("\r\nsearch 99501\r\nsearch 499\r\n"), std::string::npos);
+      EXPECT_TRUE(saved.ends_with("\r\nsearch 1\r\nsearch 0\r\n"));
+      EXPECT_EQ(std::ranges::count(saved, '\n'), 1000);
+    } else {
+      EXPECT_EQ(kept, Names{L"*.*"});
+      EXPECT_EQ(saved, "*.*\r\n");
+    }
+    main.Close();
+    EXPECT_EQ(app.WaitExit(), 0u);
+  }
 }
 
 }  // namespace

@@ -35,6 +35,13 @@ Names Duplicates(const std::vector<Finding>& candidates) {
   return rows;
 }
 
+// What a search of the tree would have listed of the file.
+win::Listing ListingOf(const std::wstring& path, const support::TempTree& tree) {
+  win::Listing listing = win::ListingOf(*win::QueryFile(path), tree.path().size() + 1);
+  listing.id = *win::QueryFileId(path);
+  return listing;
+}
+
 ResultTable Compared(const support::TempTree& tree) {
   ResultTable table;
   FindDuplicates(Candidates({tree.path()}), {[&](const std::vector<Finding>& group) {
@@ -189,9 +196,7 @@ TEST(FileActions, RecyclingTakesTheExactPathAndNoShortcutOrLink) {
   const support::TempTree tree;
   tree.Write(L"a.pdf.zip");
   tree.Write(L"folder\\kept");
-  const auto listed = [&](const std::wstring& path) {
-    return win::Listing{path, tree.path().size() + 1, *win::QueryFileId(path)};
-  };
+  const auto listed = [&](const std::wstring& path) { return ListingOf(path, tree); };
   const uint64_t before = win::QueryRecycleBin()->items;
   EXPECT_TRUE(RecycleFile(listed(tree.Write(L"a.pdf")), nullptr).removed());
   EXPECT_FALSE(RecycleFile(listed(tree.Shortcut(L"b.LNK", tree / L"a.pdf.zip")), nullptr).gone());
@@ -211,7 +216,7 @@ TEST(FileActions, RecyclingSparesALinkThatHasTakenTheNameOfTheListedFile) {
     const support::TempTree tree;
     tree.Write(L"folder\\kept");
     const std::wstring path = each.folder ? tree.Folder(each.name) : tree.Write(each.name);
-    const win::Listing listed{path, tree.path().size() + 1, *win::QueryFileId(path)};
+    const win::Listing listed = ListingOf(path, tree);
     ASSERT_TRUE(each.folder ? RemoveDirectoryW(path.c_str()) : DeleteFileW(path.c_str()));
     tree.Link(each.name, tree / L"folder");
     const uint64_t before = win::QueryRecycleBin()->items;

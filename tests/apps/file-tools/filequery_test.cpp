@@ -1,9 +1,16 @@
+#include <windows.h>
+
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "apps/file-tools/button_face.h"
+#include "apps/file-tools/long_history.h"
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/seams.h"
+#include "ui/font.h"
 #include "win/exists.h"
 #include "win/file.h"
 #include "win/registry.h"
@@ -50,6 +57,18 @@ TEST_F(Filequery, SearchesTheFolderThatItsVerbPassesAndSortsTheRows) {
   EXPECT_EQ(client.bottom, 574) << "8610 twips";
   const Window locations = main_.Find(L"Locations");
   EXPECT_EQ(locations.Column(), (Names{L"My Documents", L"Desktop", L"C:", tree_.path()}));
+  // Room for each name after its tick box and icon, and for each heading: the list scrolls
+  // sideways rather than cut one short.
+  const auto text_width = [](const wchar_t* text) { return ui::MeasureText(text, {}).cx; };
+  const auto column_width = [&](int column) {
+    return static_cast<int>(locations.Send(LVM_GETCOLUMNWIDTH, column));
+  };
+  EXPECT_GE(column_width(0), 2 * 16 + text_width(tree_.path().c_str()) + 8);
+  EXPECT_GE(column_width(1), text_width(L"Volume Name") + 12);
+  // Both never fit side by side; the second lies wholly beyond the view.
+  RECT view;
+  GetClientRect(locations.hwnd(), &view);
+  EXPECT_GE(column_width(0), view.right);
 
   EXPECT_EQ(Search(L".txt;.doc;letters;"),
             (Names{L"b letter.txt", L"Letters", L"A.txt", L"c.doc"}));
@@ -189,6 +208,86 @@ TEST_F(Filequery, DeletesAndMovesOnlyTheFilesThatItListed) {
   EXPECT_EQ(tree_.Files(), (Names{L"aside\\big.dat", L"y.dat"}));
   EXPECT_EQ(target.Files(), Names{});
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
+}
+
+TEST(FilequeryHistory, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
+  using file_tools_test::PlantedHistory;
+  const support::TempTree tree;
+  tree.Write(L"a.txt");
+  ULONGLONG bare_start_ms = 0;
+  for (const std::string& content :
+       {PlantedHistory::None(), PlantedHistory::Lines(), PlantedHistory::Endless()}) {
+    const bool lines = content.starts_with("search");
+    const PlantedHistory history(content);
+    const ULONGLONG start = GetTickCount64();
+    const support::App app(L"filequery", {tree.path()});
+    const Window main = app.WaitWindow(L"PC Vorlen 2014 - filequery");
+    const ULONGLONG start_ms = GetTickCount64() - start;
+    if (content.empty()) bare_start_ms = start_ms;
+    EXPECT_LT(start_ms, bare_start_ms + 1000) << content.size();
+    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main),
+              file_tools_test::kMostMillisecondsToAnswer)
+        << content.size();
+    const Window box = main.Combo();
+    if (lines) {
+      ASSERT_EQ(box.RowCount(), 1000);
+      EXPECT_EQ(box.Cells(0), Names{L"search 0"});
+      EXPECT_EQ(box.Cells(499), Names{L"search 499"});
+      EXPECT_EQ(box.Cells(500), Names{L"search 99500"});
+      EXPECT_EQ(box.Cells(999), Names{L"search 99999"});
+      SendMessageW(box.hwnd(), CB_SHOWDROPDOWN, TRUE, 0);
+      main.Screenshot(L"filequery-long-history");
+      SendMessageW(box.hwnd(), CB_SHOWDROPDOWN, FALSE, 0);
+    } else {
+      EXPECT_EQ(box.RowCount(), 0);
+    }
+    box.Type(L".txt");
+    main.Find(L"Serach").Click();
+    EXPECT_EQ(app.AnswerMessage(), L"Search Completed");
+    EXPECT_LT(file_tools_test::MillisecondsToAnswer(main),
+              file_tools_test::kMostMillisecondsToAnswer)
+        << content.size();
+    const std::string saved = support::Content(file_tools_test::kHistoryFile);
+    if (lines) {
+      EXPECT_TRUE(saved.starts_with(".txt\r\nsearch 99999\r\n"));
+      EXPECT_NE(saved.find("\r\nsearch 99501\r\nsearch 499\r\n"), std::string::npos);
+      EXPECT_TRUE(saved.ends_with("\r\nsearch 0\r\n"));
+      EXPECT_EQ(std::ranges::count(saved, '\n'), 1000);
+    } else {
+      EXPECT_EQ(saved, ".txt\r\n");
+    }
+    main.Close();
+    EXPECT_EQ(app.WaitExit(), 0u);
+  }
+}
+
+// After the search one listed file has gone, one is replaced by a file of the user's that has its
+// file number, as ext4 under Wine hands it on, and one has been written to.
+TEST_F(Filequery, CopiesNoFileThatIsGoneReplacedOrChangedAndSaysWhich) {
+  const support::TempTree target;
+  for (const wchar_t* name : {L"a.dat", L"b.dat", L"c.dat"}) tree_.Write(name, "listed");
+  EXPECT_EQ(Search(L".dat"), (Names{L"a.dat", L"b.dat", L"c.dat"}));
+  support::Must(win::Remove(tree_ / L"a.dat").status);
+  support::ReplaceKeepingIndex(tree_ / L"b.dat", "user's");
+  {
+    const FILETIME written = win::QueryFile(tree_ / L"c.dat")->modified;
+    auto file = win::File::Open(tree_ / L"c.dat", win::File::Mode::kAppend);
+    support::Must(file->Write(win::AsBytes(std::string_view(" and edited"))));
+    support::Must(file->SetModified(written));
+  }
+
+  list_.SelectRow(0);
+  list_.SelectRow(2, {.shift = true});
+  Command(L"a.dat", L"Copy");
+  app_.AnswerFileDialog(target.path());
+  EXPECT_EQ(app_.AnswerMessage(),
+            L"3 files could not be copied.\n\nThese are no longer there:\n" + tree_ / L"a.dat" +
+                L"\n\nThese are no longer the files that were found, so they were left alone:\n" +
+                tree_ / L"b.dat" +
+                L"\n\nThese have changed since they were found, so they were left alone:\n" +
+                tree_ / L"c.dat");
+  EXPECT_EQ(target.Files(), Names{});
+  EXPECT_EQ(tree_.Read(L"b.dat"), "user's");
 }
 
 }  // namespace

@@ -179,5 +179,118 @@ TEST(SearchHistory, HoldsATextOnceAndIsWrittenLastEntryFirst) {
   EXPECT_EQ(tree.Read(L"h.hst"), "*.*\r\n.TXT\r\n\r\n.txt; a\r\n");
 }
 
+// Lines "0" to "count - 1".
+std::string NumberedLines(size_t count) {
+  std::string lines;
+  for (size_t i = 0; i < count; ++i) lines += std::to_string(i) + "\r\n";
+  return lines;
+}
+
+Names Numbered(size_t from, size_t to) {
+  Names numbers;
+  for (size_t i = from; i < to; ++i) numbers.push_back(std::to_wstring(i));
+  return numbers;
+}
+
+// Each save writes the list backwards, the searches of its run first, so the file of many runs
+// has its newest entries at both ends and its oldest in the middle.
+TEST(SearchHistory, KeepsTheNewestSearchesOfManyRunsAtItsBound) {
+  const support::TempTree tree;
+  const std::wstring file = tree / L"h.hst";
+  Names searches;
+  for (size_t run = 0; searches.size() < 1100; ++run) {
+    SearchHistory history(file);
+    for (size_t i = 0; i <= run % 3; ++i) {
+      searches.push_back(L"search " + std::to_wstring(searches.size()));
+      history.Remember(searches.back());
+    }
+  }
+  Names kept = SearchHistory(file).entries();
+  std::ranges::sort(kept);
+  Names newest(searches.end() - SearchHistory::kMostEntries, searches.end());
+  std::ranges::sort(newest);
+  EXPECT_EQ(kept, newest);
+}
+
+TEST(SearchHistory, KeepsBothEndsOfAHugeFileAndDropsItsMiddleFirst) {
+  constexpr size_t kHalf = SearchHistory::kMostEntries / 2;
+  const support::TempTree tree;
+  SearchHistory history(tree.Write(L"h.hst", NumberedLines(100'000)));
+  Names kept = Numbered(0, kHalf);
+  for (const std::wstring& number : Numbered(100'000 - kHalf, 100'000)) kept.push_back(number);
+  EXPECT_EQ(history.entries(), kept);
+
+  // Taken from among those read, a text makes no room.
+  history.Remember(L"5");
+  kept.erase(kept.begin() + 5);
+  kept.push_back(L"5");
+  EXPECT_EQ(history.entries(), kept);
+  // A new one does: the middle of those read goes.
+  history.Remember(L"*.*");
+  const size_t read = 2 * kHalf - 1;  // "5" no longer among them
+  kept.erase(kept.begin() + read / 2);
+  kept.push_back(L"*.*");
+  EXPECT_EQ(history.entries(), kept);
+  EXPECT_EQ(SearchHistory(tree / L"h.hst").entries(), Names(kept.rbegin(), kept.rend()));
+}
+
+std::string Utf16(std::wstring_view text) {
+  std::string bytes = "\xFF\xFE";
+  for (const wchar_t c : text) bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+  return bytes;
+}
+
+TEST(SearchHistory, PassesOverDamageAndReadsNoMoreThanTheEndsOfAFile) {
+  const support::TempTree tree;
+  const std::string longest(SearchHistory::kLongestEntry, 'a');
+  const std::wstring wide_longest(longest.begin(), longest.end());
+  const struct {
+    std::string content;
+    Names entries;
+  } kCases[] = {
+      {"*.*\r\n" + longest + "a\r\n" + longest + "\r\n.txt\r\n", {L"*.*", wide_longest, L".txt"}},
+      {std::string("a\0b\r\n.txt\r\n\0\r\n", 14), {L".txt"}},
+      // A lone CR ends a line, as in every list file, and a lone LF is part of one.
+      {"a\rb\nc\r\n\r\nd", {L"a", L"b\nc", L"", L"d"}},
+      {std::string(20 << 20, 'x'), {}},
+      {std::string(20 << 20, 'x') + "\r\n.txt\r\n", {L".txt"}},
+      {".txt\r\n" + std::string(20 << 20, '\0'), {L".txt"}},
+      {Utf16(L"*.*\r\n\u0416.txt\r\n"), {L"*.*", L"\u0416.txt"}},
+  };
+  for (const auto& [content, entries] : kCases) {
+    EXPECT_EQ(SearchHistory(tree.Write(L"h.hst", content)).entries(), entries) << content.size();
+  }
+
+  // Past 2 MiB only the ends are read, in the file's encoding, and every line read is whole.
+  const std::wstring wide(9999, L'\u00E9');
+  std::string utf8 = "\xEF\xBB\xBF";
+  for (int i = 0; i < 300; ++i) utf8 += win::ToUtf8(wide) + "\r\n";
+  const Names entries = SearchHistory(tree.Write(L"utf8.hst", utf8)).entries();
+  EXPECT_EQ(entries.size(), 2 * ((1u << 20) / 20000));
+  EXPECT_EQ(entries, Names(entries.size(), wide));
+
+  // A folder reads as nothing and stays; a link is replaced, not written through.
+  tree.Write(L"folder.hst\\a.txt");
+  SearchHistory(tree / L"folder.hst").Remember(L"*.*");
+  EXPECT_EQ(SearchHistory(tree / L"folder.hst").entries(), Names{});
+  EXPECT_EQ(tree.Read(L"folder.hst\\a.txt"), "x");
+  const support::TempTree elsewhere;
+  const std::wstring linked = elsewhere.Write(L"letter.txt", "Dear\r\n");
+  SearchHistory through(tree.Link(L"link.hst", linked));
+  EXPECT_EQ(through.entries(), Names{L"Dear"});
+  through.Remember(L"*.*");
+  EXPECT_EQ(elsewhere.Read(L"letter.txt"), "Dear\r\n");
+  EXPECT_EQ(tree.Read(L"link.hst"), "*.*\r\nDear\r\n");
+
+  std::wstring lines;
+  for (int i = 0; i < 200'000; ++i) lines += L"\u0416 " + std::to_wstring(i) + L"\r\n";
+  const Names utf16 = SearchHistory(tree.Write(L"utf16.hst", Utf16(lines))).entries();
+  ASSERT_EQ(utf16.size(), SearchHistory::kMostEntries);
+  EXPECT_EQ(utf16.front(), L"\u0416 0");
+  EXPECT_EQ(utf16[499], L"\u0416 499");
+  EXPECT_EQ(utf16[500], L"\u0416 199500");
+  EXPECT_EQ(utf16.back(), L"\u0416 199999");
+}
+
 }  // namespace
 }  // namespace file_tools

@@ -55,6 +55,21 @@ Groups GroupsBySha256(const support::TempTree& tree) {
 
 class Twinseeker : public testing::Test {
  protected:
+  // Across the top band, through the tile and the title, from the window's client corner.
+  static std::vector<COLORREF> BandPixels(const Window& window) {
+    std::vector<COLORREF> pixels;
+    const HDC screen = GetDC(nullptr);
+    for (const int y : {1, 20, 32, 40}) {
+      for (int x = 0; x < 400; ++x) {
+        POINT at{x, y};
+        ClientToScreen(window.hwnd(), &at);
+        pixels.push_back(GetPixel(screen, at.x, at.y));
+      }
+    }
+    ReleaseDC(nullptr, screen);
+    return pixels;
+  }
+
   // Leaves the start window on its second page.
   void ChooseTree() {
     start_.Find(Text::AddFolder).Click();
@@ -69,7 +84,8 @@ class Twinseeker : public testing::Test {
     start_.Find(Text::Next).Click();
     EXPECT_EQ(app_.AnswerMessage(), TextOf(Text::CompareFinished));
     Window main = app_.WaitWindowWith(L"Results");
-    main.Find(Text::Next).Click();
+    // By the keyboard, so that the pointer does not stay on the button that becomes Finish.
+    main.Find(Text::Next).Press(VK_RETURN);
     return main;
   }
 
@@ -95,6 +111,9 @@ TEST_F(Twinseeker, FindsTheGroupsThatSha256sumFindsAndDeletesOnlyCopies) {
   const Window main = SearchTree();
   const Window list = main.Find(L"Results");
   main.FindContaining(L"Files found").Hover();
+  const Window finish = main.Find(L"Finish");
+  support::WaitUntil([&] { return file_tools_test::FaceOf(finish).low == RGB(0x0D, 0x85, 0xAC); },
+                     "Finish at rest", 10000);
   main.Screenshot(L"twinseeker-results");
   std::vector<std::set<std::wstring>> shown;
   int row = 0;
@@ -105,7 +124,9 @@ TEST_F(Twinseeker, FindsTheGroupsThatSha256sumFindsAndDeletesOnlyCopies) {
   }
   EXPECT_EQ(Groups(shown.begin(), shown.end()), expected);
   EXPECT_TRUE(main.Has(win::Format(L"Duplicate files: {}", row)));
-  EXPECT_FALSE(main.Has(Text::LookingForDuplicates));
+  // The finished message was the box's alone; the explanation line stays as it was.
+  EXPECT_TRUE(main.Has(Text::LookingForDuplicates));
+  EXPECT_FALSE(main.HasContaining(Text::CompareFinished));
   EXPECT_TRUE(main.Has(L"Remaining time  : 0 m : 00 s"));
 
   const auto contents = [&] {
@@ -189,6 +210,37 @@ TEST_F(Twinseeker, DeletesNoFileThatItDidNotCompare) {
   EXPECT_EQ(app_.WaitExit(), 0u);
 }
 
+// After the compare the ticked copy is replaced by a file of the user's with other bytes, the same
+// size and time, and the old copy's file number, as ext4 under Wine hands it on; another copy has
+// gone.
+TEST_F(Twinseeker, DeletesNoNewFileThatGotTheNumberOfACopy) {
+  for (const auto* name : {L"1\\dup.bin", L"2\\dup.bin", L"3\\dup.bin"}) {
+    tree_.Write(name, "compared");
+  }
+  const Window main = SearchTree();
+  const Window list = main.Find(L"Results");
+  ASSERT_TRUE(list.IsRowChecked(1));
+  ASSERT_TRUE(list.IsRowChecked(2));
+  const std::wstring replaced = win::WithoutTrailingSlash(list.Cells(1)[2]) + L"\\dup.bin";
+  const std::wstring gone = win::WithoutTrailingSlash(list.Cells(2)[2]) + L"\\dup.bin";
+  const FILETIME time = win::QueryFile(replaced)->modified;
+  support::ReplaceKeepingIndex(replaced, "user's!!");
+  support::Must(win::File::Open(replaced, win::File::Mode::kReadWrite)->SetModified(time));
+  support::Must(win::Remove(gone).status);
+
+  main.Find(Text::DeletePermanently).Click();
+  app_.AnswerMessage(IDYES);
+  const std::wstring told = app_.AnswerMessage();
+  EXPECT_TRUE(told.starts_with(L"2 files could not be deleted.\n\nNo file is")) << told;
+  EXPECT_TRUE(
+      told.ends_with(L"Left alone:\n" + replaced + L"\n\nThese were no longer there:\n" + gone))
+      << told;
+  EXPECT_EQ(support::Content(replaced), "user's!!");
+  EXPECT_EQ(tree_.Files().size(), 2u);
+  main.Find(L"Finish").Click();
+  EXPECT_EQ(app_.WaitExit(), 0u);
+}
+
 TEST_F(Twinseeker, LooksOnlyAtTheChosenTypesAndSizes) {
   for (const auto* name : {L"a.jpg", L"b.jpg"}) tree_.Write(name, "small");
   for (const auto* name : {L"a.exe", L"b.exe"}) support::PlantSparseFile(tree_ / name, 1 << 20);
@@ -206,6 +258,45 @@ TEST_F(Twinseeker, LooksOnlyAtTheChosenTypesAndSizes) {
   EXPECT_FALSE(app_.WaitWindowWith(L"Results").Find(Text::Next).IsEnabled());
 }
 
+TEST_F(Twinseeker, EqualSizesOfOtherContentsEndOnTheCompareNotice) {
+  tree_.Write(L"a.txt", "aaaa");
+  tree_.Write(L"b.txt", "bbbb");
+  ChooseTree();
+  start_.Find(Text::IgnoreSmallerFiles).SetChecked(false);
+  start_.Find(Text::Next).Click();
+  EXPECT_EQ(app_.AnswerMessage(), TextOf(Text::CompareFinished));
+  EXPECT_EQ(app_.AnswerMessage(), TextOf(Text::NoDuplicatesFound));
+  const Window main = app_.WaitWindowWith(L"Results");
+  EXPECT_TRUE(main.Has(Text::ComparingFiles)) << "the notice stays as the compare left it";
+  EXPECT_FALSE(main.HasContaining(Text::CompareFinished));
+  EXPECT_FALSE(main.Find(Text::Next).IsEnabled());
+}
+
+// Their style has no dotted rectangle; a solid white ring inside the edge shows where Tab went.
+TEST_F(Twinseeker, AButtonTabbedToShowsARingAndNoDots) {
+  start_.Find(Text::FilesLocations).Hover();
+  start_.ListView().Focus();
+  // A real key: the ring is for a focus that the keyboard moved.
+  keybd_event(VK_TAB, 0, 0, 0);
+  keybd_event(VK_TAB, 0, KEYEVENTF_KEYUP, 0);
+  const Window button = start_.Find(Text::AddFolder);
+  support::WaitUntil([&] { return start_.Focused().hwnd() == button.hwnd(); }, "Tab moves on");
+  start_.Screenshot(L"twinseeker-focus");
+  const RECT box = button.Bounds();
+  const HDC screen = GetDC(nullptr);
+  const auto row = [&](int y) {
+    std::set<COLORREF> colors;
+    for (int x = box.left + 4; x < box.right - 4; ++x) colors.insert(GetPixel(screen, x, y));
+    return colors;
+  };
+  const std::set<COLORREF> white{RGB(255, 255, 255)};
+  EXPECT_EQ(row(box.top + 2), white);
+  EXPECT_EQ(row(box.top + 3), white);
+  EXPECT_EQ(row(box.bottom - 3), white);
+  EXPECT_EQ(row(box.top + 5), std::set<COLORREF>{RGB(0x68, 0x68, 0x68)}) << "the face, undotted";
+  ReleaseDC(nullptr, screen);
+}
+
 TEST_F(Twinseeker, TheHeadersXEndsTheProgram) {
   start_.Find(L"X").Click();
   EXPECT_EQ(app_.WaitExit(), 0u);
@@ -215,9 +306,12 @@ TEST_F(Twinseeker, CancelEndsTheProgramInTheMiddleOfAFile) {
   // Far more than can be read while a test waits.
   for (const auto* name : {L"a.iso", L"b.iso"}) support::PlantSparseFile(tree_ / name, 1ull << 40);
   ChooseTree();
+  const std::vector<COLORREF> start_band = BandPixels(start_);
   start_.Find(Text::Next).Click();
   const Window main = app_.WaitWindowWith(Text::ComparingFiles);
   main.Screenshot(L"twinseeker-comparing");
+  EXPECT_TRUE(BandPixels(main) == start_band) << "both windows have one header";
+  EXPECT_TRUE(main.Has(Text::LookingForDuplicates));
   main.Find(Text::Cancel).Click();
   app_.AnswerMessage(IDYES);
   EXPECT_EQ(app_.WaitExit(), 0u);

@@ -65,6 +65,8 @@ TEST_F(PagesTest, EachOptionIsWrittenWhenItIsClicked) {
   page.Find(Text::Schedule).Click();
   app_->WaitWindow(L"Schedule").Close();
   page.Find(Text::Bootwarden).Click();
+  page.Combo().Select(L"300");
+  page.Screenshot(L"launcher-settings-interval");
   page.Combo().Select(L"45");
   page.Find(Text::Ok).Click();
   EXPECT_EQ(kMonitorSeconds.Read(), L"45");

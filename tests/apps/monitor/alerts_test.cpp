@@ -53,6 +53,92 @@ TEST_F(AlertTest, EachPlaceAlertsWithinTwoSecondsOfAChange) {
   EXPECT_EQ(Baseline().size(), 4u);
 }
 
+// A Startup folder put in place of the old one, renamed aside or deleted, is watched at once. (Wine
+// tells the watch of neither, and defers a Windows program's removal of a watched folder.)
+TEST_F(AlertTest, AShortcutInAReplacedStartupFolderAlertsWithinTwoSeconds) {
+  Must(win::CreateFolders(StartupFolder()));
+  const support::App app = Start();
+  const std::wstring aside = StartupFolder() + L" (old)";
+  const win::ScopeExit clean_up([&] { win::Remove(aside, {.folders = true}).Ignore(); });
+  const std::pair<const wchar_t*, std::function<void()>> kReplacements[] = {
+      {L"renamed aside", [&] { Must(win::MovePath(StartupFolder(), aside)); }},
+      {L"deleted",
+       [&] {
+         Must(win::Remove(InStartup(L"Notes renamed aside.lnk")).status);
+         support::RemoveEmptyFolderOnHost(StartupFolder());
+       }},
+  };
+  for (const auto& [how, put_away] : kReplacements) {
+    put_away();
+    Must(win::CreateFolders(StartupFolder()));
+    Sleep(2000);
+    const std::wstring name = win::Format(L"Notes {}.lnk", how);
+    const uint64_t start = GetTickCount64();
+    support::PlantShortcut(InStartup(name), win::WindowsProgram(L"notepad.exe"));
+    const Window alert = app.WaitWindowWith(name);
+    EXPECT_LE(GetTickCount64() - start, 2000u) << win::ToUtf8(how);
+    Answer(alert, Text::AllowAddition);
+  }
+}
+
+// Also when the folder comes back under its name, comes after the full check found it gone, comes
+// in a parent put in place of the old one, or is a link to another folder.
+TEST_F(AlertTest, AShortcutAlertsWithinTwoSecondsOnceTheStartupFolderComesBackOrIsALink) {
+  // Read once, since reading it makes the folder.
+  const std::wstring startup = StartupFolder();
+  const support::App app = Start();
+  const std::wstring aside = startup + L" (away)";
+  const std::wstring elsewhere = startup + L" (elsewhere)";
+  const std::wstring parent = win::ParentFolder(startup);
+  const std::wstring parent_aside = parent + L" (away)";
+  const win::ScopeExit clean_up([&] {
+    win::Remove(aside, {.folders = true}).Ignore();
+    win::Remove(elsewhere, {.folders = true}).Ignore();
+    if (win::Exists(parent_aside)) {
+      win::Remove(parent, {.folders = true}).Ignore();
+      win::MovePath(parent_aside, parent).Ignore();
+    }
+  });
+  const auto remove_folder = [&](const wchar_t* shortcut) {
+    Must(win::Remove(win::JoinPath(startup, shortcut)).status);
+    support::RemoveEmptyFolderOnHost(startup);
+  };
+  const std::pair<const wchar_t*, std::function<void()>> kComings[] = {
+      {L"renamed back",
+       [&] {
+         Must(win::MovePath(startup, aside));
+         Must(win::MovePath(aside, startup));
+       }},
+      {L"made after the full check",
+       [&] {
+         remove_folder(L"Notes renamed back.lnk");
+         Sleep(40'000);
+         Must(win::CreateFolders(startup));
+       }},
+      {L"in a parent put in place of the old one",
+       [&] {
+         Must(win::MovePath(parent, parent_aside));
+         Must(win::CreateFolders(startup));
+       }},
+      {L"a link",
+       [&] {
+         remove_folder(L"Notes in a parent put in place of the old one.lnk");
+         Must(win::CreateFolders(elsewhere));
+         support::PlantLink(startup, elsewhere);
+       }},
+  };
+  for (const auto& [how, come] : kComings) {
+    come();
+    Sleep(2000);
+    const std::wstring name = win::Format(L"Notes {}.lnk", how);
+    const uint64_t start = GetTickCount64();
+    support::PlantShortcut(win::JoinPath(startup, name), win::WindowsProgram(L"notepad.exe"));
+    const Window alert = app.WaitWindowWith(name);
+    EXPECT_LE(GetTickCount64() - start, 2000u) << win::ToUtf8(how);
+    Answer(alert, Text::AllowAddition);
+  }
+}
+
 TEST_F(AlertTest, DescribesTheProgramAndComesBackUnanswered) {
   const std::wstring program = folder_ / L"OneDrive.exe";
   Must(win::CopyFileTo(win::WindowsProgram(L"notepad.exe"), program));
@@ -62,6 +148,9 @@ TEST_F(AlertTest, DescribesTheProgramAndComesBackUnanswered) {
   Window alert = app.WaitWindowWith(Text::VerdictUsersChoice);
   EXPECT_TRUE(alert.Has(digest));
   Photograph(alert, L"monitor-alert-added");
+  alert.Find(Text::MoreInformation).Hover();
+  ExpectOnePlainFace(alert, alert.Find(Text::MonitorSetting),
+                     {Text::AllowAddition, Text::BlockThisChange});
 
   alert.Find(L"..").Click();
   EXPECT_TRUE(seams_.Launched(L"/select,\"" + program + L"\""));
@@ -108,6 +197,8 @@ TEST_F(AlertTest, HomePageWatch) {
   Window alert = app.WaitWindow(Text::HomePageChangeDetected);
   EXPECT_EQ(alert.Edit(1).Text(), L"https://hijack.example/");
   alert.Screenshot(L"monitor-home-page");
+  alert.Edit(1).Hover();
+  ExpectOnePlainFace(alert, alert.Find(Text::AllowChange), {Text::BlockChange});
   {
     const support::DeniedKey denied(key);
     alert.Find(Text::BlockChange).Click();

@@ -30,6 +30,24 @@ inline void Answer(const support::Window& alert, common::Text button) {
   alert.WaitGone();
 }
 
+// Below the caption and inside the edges of a button, where only its face's gradient shows.
+inline COLORREF LowOnTheFace(const support::Window& button) {
+  const RECT box = button.Bounds();
+  const HDC screen = GetDC(nullptr);
+  const COLORREF color = GetPixel(screen, box.left + 6, box.bottom - 6);
+  ReleaseDC(nullptr, screen);
+  return color;
+}
+
+// The buttons have one face, none a plate of a colour of its own.
+inline void ExpectOnePlainFace(const support::Window& window, const support::Window& plain,
+                               std::initializer_list<common::Text> buttons) {
+  for (const common::Text button : buttons) {
+    support::WaitUntil([&] { return LowOnTheFace(window.Find(button)) == LowOnTheFace(plain); },
+                       "the plain face");
+  }
+}
+
 inline void Photograph(const support::Window& alert, std::wstring_view name) {
   support::WaitUntil([&] { return alert.Bounds().bottom < GetSystemMetrics(SM_CYSCREEN) - 45; },
                      "the alert has risen");

@@ -1,4 +1,8 @@
 // The start window, the tray menu, the manager and the notices.
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include "apps/monitor/engine/process_check.h"
 #include "apps/monitor/windows/notices.h"
 #include "tests/apps/monitor/monitor_fixture.h"
@@ -93,6 +97,18 @@ TEST_F(WindowsTest, ManagerDeletesAndCreatesEntriesWithTheMonitorOff) {
   EXPECT_EQ(list.Column(2), (Names{L"HKCU", L"s", L"HKLM", L"HKLM"}));
   EXPECT_EQ(list.Cells(0)[1], folder_ / L"bootwarden.exe /a,b");
   EXPECT_TRUE(manager.Has(L"PC Vorlen Startup Monitor"));
+  // The band's two lines.
+  EXPECT_TRUE(manager.Has(TextOf(Text::StartupMonitor) + L"::"));
+  EXPECT_TRUE(manager.Has(Text::BootwardenDescription));
+  // The three columns at their widths, whole beside the scroll bar of a longer list too.
+  RECT inside = {};
+  GetClientRect(list.hwnd(), &inside);
+  int widths = GetSystemMetrics(SM_CXVSCROLL);
+  for (const int column : {0, 1, 2})
+    widths += static_cast<int>(list.Send(LVM_GETCOLUMNWIDTH, column));
+  EXPECT_EQ(widths - GetSystemMetrics(SM_CXVSCROLL), 201 + 489 + 96);
+  EXPECT_EQ(list.Send(LVM_GETCOLUMNWIDTH, 1), 489);
+  EXPECT_LE(widths, inside.right);
   manager.Screenshot(L"monitor-manager");
 
   // Light grey flat buttons that do nothing stand as the headings of the name and the command.
@@ -105,6 +121,7 @@ TEST_F(WindowsTest, ManagerDeletesAndCreatesEntriesWithTheMonitorOff) {
     heading.Click();
   }
   EXPECT_EQ(command.Bounds().left, name.Bounds().right);
+  EXPECT_EQ(command.Bounds().right - command.Bounds().left, 489);
   EXPECT_EQ(list.Column(2), (Names{L"HKCU", L"s", L"HKLM", L"HKLM"}));
   EXPECT_EQ(manager.Focused().hwnd(), command.hwnd());
 
@@ -129,6 +146,8 @@ TEST_F(WindowsTest, ManagerDeletesAndCreatesEntriesWithTheMonitorOff) {
   WaitUntil([&] { return ScreenPixel((box.left + box.right) / 2, box.top) == RGB(44, 98, 139); },
             "the pressed face");
   block_list.Send(WM_LBUTTONUP, 0, MAKELPARAM(-8, -8));  // Let go beyond the button: no click.
+  list.Hover();
+  ExpectOnePlainFace(manager, block_list, {Text::Ok, Text::Add});
 
   list.SelectRow(3);
   manager.Find(Text::Delete).Click();
@@ -154,6 +173,8 @@ TEST_F(WindowsTest, ManagerDeletesAndCreatesEntriesWithTheMonitorOff) {
   dialog.Find(Text::Ok).Click();
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::DescriptionAndCommandRequired));
   dialog.Edit(1).Type(L"C:\\new.exe");
+  dialog.Edit(1).Hover();
+  ExpectOnePlainFace(dialog, dialog.Find(Text::DialogCancel), {Text::Ok});
   dialog.Screenshot(L"monitor-new-entry");
   {
     const support::DeniedKey denied(RunKey(kMachineKey32));

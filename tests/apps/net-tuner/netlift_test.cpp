@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 #include "apps/net-tuner/tuning.h"
 #include "support/driver.h"
@@ -90,6 +91,20 @@ void ExpectValues(const wchar_t* Expected::*column,
   }
 }
 
+// Halfway down the left edge: the outline of the older push button's blue glow and the white line
+// inside it, or both in blue while it is the button that Enter presses.
+void ExpectBlueGlowEdge(const Window& button) {
+  const RECT box = button.Bounds();
+  const int middle = (box.top + box.bottom) / 2;
+  const HDC screen = GetDC(nullptr);
+  const std::pair edge{GetPixel(screen, box.left, middle), GetPixel(screen, box.left + 1, middle)};
+  ReleaseDC(nullptr, screen);
+  const std::pair at_rest{RGB(112, 112, 112), RGB(255, 255, 255)};
+  const std::pair pressed_by_enter{RGB(50, 117, 167), RGB(72, 216, 251)};
+  EXPECT_TRUE(edge == at_rest || edge == pressed_by_enter)
+      << std::hex << edge.first << " " << edge.second;
+}
+
 class Netlift : public testing::Test {
  protected:
   Netlift() {
@@ -122,7 +137,7 @@ TEST_F(Netlift, TunesAutomaticallyResetsAndOffersARestart) {
   // The first link takes the focus; the second is Cable/DSL.
   for (const UINT key : {VK_TAB, VK_SPACE}) window.Press(key);
   window.Screenshot(L"netlift-connection");
-  window.TabTo(Text::AutoOptimize);
+  ExpectBlueGlowEdge(window.TabTo(Text::AutoOptimize));
   window.Press(VK_RETURN);
   app.WaitWindowWith(Text::ProcessingPleaseWait).Screenshot(L"netlift-processing");
   app.WaitMessage();
@@ -157,6 +172,7 @@ TEST_F(Netlift, TheManualPageShowsTheSystemsStateAndWritesTheUsersChanges) {
   }
   window.Edit(2).Type(L"51200");
   window.Screenshot(L"netlift-manual");
+  ExpectBlueGlowEdge(window.Find(Text::AutoOptimize));
   window.Find(Text::AutoOptimize).Click();
   ExpectApplied(app);
   ExpectValues(&Expected::tuned, {{L"IOPageLockLimit", L"16777216"},

@@ -277,32 +277,114 @@ TEST_F(AuditTest, APrivacyCountThatIsStillCollectedIsNoSignOfNothingToFix) {
   EXPECT_EQ(audit_.row(kPrivacy).stage, Stage::kFixed);
 }
 
-TEST_F(AuditTest, WhatAnOutcomeDoesNotCountAsRemovedIsLeft) {
+TEST_F(AuditTest, CountsNoMoreThanWasFoundAndNothingOfAnOutcomeBeyondIt) {
   FinishScan();
+  constexpr uint64_t kMost = INT64_MAX;
+  constexpr uint64_t kMebibyte = 1 << 20;
   const struct {
+    Category category;
     exchange::FixOutcome said;
     Stage stage;
     int64_t left;
-  } kCases[] = {{{}, Stage::kFailed, 20},
-                {{.left = 20}, Stage::kFailed, 20},
-                {{.removed = 15}, Stage::kPartlyFixed, 5},
-                {{.removed = 15, .left = 2}, Stage::kPartlyFixed, 5},
-                {{.removed = 15, .left = 9}, Stage::kPartlyFixed, 9},
-                {{.removed = 20}, Stage::kFixed, 0}};
-  for (const auto& [said, stage, left] : kCases) {
+  } kCases[] = {
+      {kShortcuts, {}, Stage::kFailed, 20},
+      {kShortcuts, {.left = 20}, Stage::kFailed, 20},
+      {kShortcuts, {.removed = 15}, Stage::kPartlyFixed, 5},
+      {kShortcuts, {.removed = 15, .left = 2}, Stage::kPartlyFixed, 5},
+      // A row that was found with no size counts none.
+      {kShortcuts, {.removed = 20, .bytes_removed = kMebibyte}, Stage::kFixed, 0},
+      // Within the rounding of the 12.50 MB that were found.
+      {kDisk, {.removed = 40000, .bytes_removed = 25 * kMebibyte / 2 + 10'000}, Stage::kFixed, 0},
+      // Damaged: more than was found, removed or accounted for.
+      {kShortcuts, {.removed = 15, .left = 9}, Stage::kFailed, 20},
+      {kShortcuts, {.removed = 20, .left = 1}, Stage::kFailed, 20},
+      {kRegistry, {.removed = 1000}, Stage::kFailed, 300},
+      {kRegistry, {.removed = kMost, .bytes_removed = kMost}, Stage::kFailed, 300},
+      {kRegistry, {.removed = kMost, .left = kMost}, Stage::kFailed, 300},
+      {kDisk, {.removed = 40000, .bytes_removed = 13 * kMebibyte}, Stage::kFailed, 40000},
+      {kPrivacy, {.removed = 1, .bytes_removed = kMost}, Stage::kFailed, 1},
+  };
+  for (const auto& [category, said, stage, left] : kCases) {
     PerCategory<Life> lives{};
-    Audit audit([&](Category category) { return lives[category]; });
+    Audit audit([&](Category each) { return lives[each]; });
     audit.Poll();
-    audit.BeginFix({kShortcuts});
-    exchange::kShortcuts.TakeFix();
-    exchange::kShortcuts.PublishOutcome(said);
-    lives[kShortcuts] = Life::kEnded;
+    audit.BeginFix({category});
+    ChannelOf(category).TakeFix();
+    ChannelOf(category).PublishOutcome(said);
+    lives[category] = Life::kEnded;
     EXPECT_TRUE(audit.IsFixOver(1s));
     audit.EndFix();
-    EXPECT_EQ(audit.row(kShortcuts).stage, stage) << said.removed << " " << said.left;
-    EXPECT_EQ(audit.row(kShortcuts).Left(), left) << said.removed << " " << said.left;
+    const std::string what = testing::PrintToString(
+        std::tuple(static_cast<int>(category), said.removed, said.left, said.bytes_removed));
+    EXPECT_EQ(audit.row(category).stage, stage) << what;
+    EXPECT_EQ(audit.row(category).Left(), left) << what;
   }
-  EXPECT_EQ(Statistics::Load().issues, L"65");
+  EXPECT_EQ(Statistics::Load().issues, L"40050");
+  EXPECT_EQ(Statistics::Load().megabytes, L"12.5");
+}
+
+TEST_F(AuditTest, TotalsStopAtTheTopOfTheirRange) {
+  constexpr wchar_t kMostText[] = L"9223372036854775807";
+  for (const auto* count : {&exchange::kJunkCount, &exchange::kRegistryCount,
+                            &exchange::kShortcutCount, &exchange::kPrivacyCount}) {
+    count->Write(kMostText);
+  }
+  exchange::kBoosterCount.Write(L"1000");
+  exchange::kJunkMegabytes.Write(L"9000000000000");
+  exchange::kPrivacyMegabytes.Write(L"9000000000000");
+  for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
+  audit_.Poll();
+  EXPECT_EQ(audit_.Issues(), INT64_MAX);
+  EXPECT_EQ(audit_.TotalIssues(), INT64_MAX);
+  EXPECT_EQ(audit_.TotalSizeText(), L"8589934592 GB");
+
+  // Stored totals go on from where an earlier run left them, even past the range.
+  common::settings::kIssuesFixed.Write(L"9223372036854775000");
+  kOrderedIssues.Write(L"99999999999999999999");
+  common::settings::kMegabytesSaved.Write(L"8796093022200");
+  audit_.BeginFix(kEverything);
+  EXPECT_EQ(kOrderedIssues.Read(), kMostText);
+  for (const Category category : Ordered()) {
+    ChannelOf(category).TakeFix();
+    ChannelOf(category).PublishOutcome({.removed = INT64_MAX, .bytes_removed = INT64_MAX});
+    lives_[category] = Life::kEnded;
+  }
+  EXPECT_TRUE(audit_.IsFixOver(1s));
+  audit_.EndFix();
+  EXPECT_EQ(audit_.row(kRegistry).stage, Stage::kFixed);
+  EXPECT_EQ(Statistics::Load().issues, kMostText);
+  EXPECT_EQ(Statistics::Load().megabytes, L"8796093022208");
+}
+
+TEST_F(AuditTest, AStoredTotalThatIsDamagedCountsFromZeroAndOnePastTheRangeStaysAtTheTop) {
+  const std::wstring kPastDouble(400, L'9');
+  constexpr wchar_t kTop[] = L"9223372036854775807";
+  constexpr wchar_t kTopMegabytes[] = L"8796093022208";
+  const struct {
+    std::wstring issues, megabytes;  // as stored
+    std::wstring issues_read, megabytes_read;
+    std::wstring issues_after, megabytes_after;  // a fix of 20 issues and 12.5 MB
+  } kCases[] = {
+      {L"", L"", L"0", L"0", L"20", L"12.5"},
+      {L"-5", L"-3.5", L"0", L"0", L"20", L"12.5"},
+      {L"-99999999999999999999", L"-" + kPastDouble, L"0", L"0", L"20", L"12.5"},
+      {L"many", L"MB", L"0", L"0", L"20", L"12.5"},
+      {L" 7 issues", L" 1.5 MB", L"7", L"1.5", L"27", L"14"},
+      {L"00000000000000000000000000007", L"0.25", L"7", L"0.25", L"27", L"12.75"},
+      {L"9223372036854775800", L"8796093022200", L"9223372036854775800", L"8796093022200", kTop,
+       kTopMegabytes},
+      {L"99999999999999999999", kPastDouble, kTop, kTopMegabytes, kTop, kTopMegabytes},
+  };
+  for (const auto& [issues, megabytes, issues_read, megabytes_read, issues_after, megabytes_after] :
+       kCases) {
+    common::settings::kIssuesFixed.Write(issues);
+    common::settings::kMegabytesSaved.Write(megabytes);
+    EXPECT_EQ(Statistics::Load().issues, issues_read) << issues;
+    EXPECT_EQ(Statistics::Load().megabytes, megabytes_read) << megabytes;
+    RecordFix(20, 12.5);
+    EXPECT_EQ(Statistics::Load().issues, issues_after) << issues;
+    EXPECT_EQ(Statistics::Load().megabytes, megabytes_after) << megabytes;
+  }
 }
 
 TEST_F(AuditTest, WithdrawsAnOrderThatWasNotTakenAndOffersItAgain) {

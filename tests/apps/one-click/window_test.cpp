@@ -34,6 +34,25 @@ void WaitEdge(const Window& button, Edge drawn, const char* state) {
       state);
 }
 
+// Pixels inside a button that are neither its black caption nor its face on their row, and darker
+// than that face: the dark outline around the letters.
+int OutlinePixels(const Window& button) {
+  const RECT box = button.Bounds();
+  const HDC screen = GetDC(nullptr);
+  int outline = 0;
+  for (int y = box.top + 4; y < box.bottom - 4; ++y) {
+    const COLORREF face = GetPixel(screen, box.left + 6, y);
+    for (int x = box.left + 8; x < box.right - 8; ++x) {
+      const COLORREF pixel = GetPixel(screen, x, y);
+      const bool ink =
+          GetRValue(pixel) < 0x30 && GetGValue(pixel) < 0x30 && GetBValue(pixel) < 0x30;
+      outline += !ink && !Near(pixel, face) && GetGValue(pixel) < GetGValue(face);
+    }
+  }
+  ReleaseDC(nullptr, screen);
+  return outline;
+}
+
 class WindowTest : public ProgramTest {
  protected:
   WindowTest() {
@@ -104,6 +123,8 @@ TEST_F(WindowTest, ShowsProgressHandsOverToDetailsAndFixesInTwoGoes) {
   Provide(L"playlift-quiet.exe");
   const Window main = Open();
   main.Screenshot(L"quickaudit-start");
+  // Stop Scan while the scan runs, Cancel once it is over, Exit once the fix is.
+  const Window stop = main.Find(Text::OneClickStopScan);
   EXPECT_EQ(App(folder_ / L"quickaudit.exe").WaitExit(), 0u);
   exchange::kBoosterCount.Write(L"3");
   ReportProgress();
@@ -122,8 +143,10 @@ TEST_F(WindowTest, ShowsProgressHandsOverToDetailsAndFixesInTwoGoes) {
     WaitMinimized(main, false);
   }
 
+  EXPECT_EQ(stop.Text(), TextOf(Text::OneClickStopScan));
   ReportDone();
   main.Find(Text::ScanDonePressFixNow);
+  stop.WaitText(Text::Cancel);
   main.Screenshot(L"quickaudit-ready");
   const Window summary = main.Find(L"Summary");
   summary.Find(Text::FixNow).Press(VK_TAB);
@@ -137,6 +160,7 @@ TEST_F(WindowTest, ShowsProgressHandsOverToDetailsAndFixesInTwoGoes) {
   for (const Category category : {kShortcuts, kDisk, kPrivacy}) TakeFix(category);
   EXPECT_FALSE(exchange::kRegistry.IsFixUnread());
   const Window processing = app_->WaitWindow(Text::FixNow);
+  EXPECT_EQ(stop.Text(), TextOf(Text::Cancel));
   exchange::kJunkToRemove.Write(L"212");
   exchange::kJunkHandled.Write(L"90");
   processing.Find(L"42%");
@@ -150,6 +174,7 @@ TEST_F(WindowTest, ShowsProgressHandsOverToDetailsAndFixesInTwoGoes) {
   EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"271");
   EXPECT_EQ(common::settings::kMegabytesSaved.Read(), L"511.75");
   EXPECT_EQ(OpacityOf(main), 248);
+  stop.WaitText(Text::Exit);
   main.Screenshot(L"quickaudit-partly-fixed");
   EXPECT_FALSE(seams_.Launched(L" fix"));
 
@@ -174,10 +199,11 @@ TEST_F(WindowTest, ButtonsHaveTheRoundedGradientFaceAndArrowsMoveTheFocus) {
   const Window main = Open();
   ReportDone();
   const Window fix_now = main.Find(Text::FixNow);
-  const Window stop = main.Find(Text::OneClickStopScan);
+  const Window stop = main.Find(Text::Cancel);
   WaitEdge(fix_now, {RGB(0x32, 0x75, 0xA7), RGB(0x48, 0xD8, 0xFB)}, "the focus border");
   main.Find(Text::CleanupRequirement).Hover();
   WaitEdge(stop, {RGB(0x70, 0x70, 0x70), RGB(0xFF, 0xFF, 0xFF)}, "the face at rest");
+  EXPECT_GT(OutlinePixels(stop), 40) << "the caption in a dark outline";
   stop.Hover();
   WaitEdge(stop, {RGB(0x32, 0x75, 0xA7), RGB(0xFF, 0xFF, 0xFF)}, "the face under the pointer");
   stop.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 8));
@@ -193,6 +219,26 @@ TEST_F(WindowTest, ButtonsHaveTheRoundedGradientFaceAndArrowsMoveTheFocus) {
   main.Press(VK_UP);
   EXPECT_EQ(main.Focused().hwnd(), registry);
   main.Close();
+  app_->WaitExit();
+}
+
+// Exit once a fix is over, also one of nothing at all.
+TEST_F(WindowTest, AFixWithNothingChosenEndsWithExitToo) {
+  Provide(L"playlift-quiet.exe");
+  const Window main = Open();
+  ReportDone();
+  const Window stop = main.Find(Text::Cancel);
+  main.Find(L"Summary").Find(Text::FixNow).Press(VK_TAB);
+  main.Press(VK_RETURN);
+  const Window selection = main.Find(L"Fix selection");
+  for (const Text choice : {Text::DiskIssues, Text::RegistryIssues, Text::ShortcutIssues,
+                            Text::PrivacyIssues, Text::TunerIssues}) {
+    selection.FindContaining(choice).SetChecked(false);
+  }
+  selection.Find(Text::FixNow).Click();
+  stop.WaitText(Text::Exit);
+  for (const Category category : kCleaned) EXPECT_FALSE(ChannelOf(category).IsFixUnread());
+  stop.Click();
   app_->WaitExit();
 }
 
@@ -250,13 +296,45 @@ TEST_F(WindowTest, NoCleanerThatLeavesItsOrderUnreadKeepsTheFixWaiting) {
   app_->WaitExit();
 }
 
+// Taken for a report of the fix, it would say that all was fixed, and add it to the totals.
+TEST_F(WindowTest, AnOutcomeBeyondWhatWasFoundCountsNothing) {
+  const Window main = Open();
+  for (const auto* count : {&exchange::kJunkCount, &exchange::kShortcutCount,
+                            &exchange::kPrivacyCount, &exchange::kJunkMegabytes}) {
+    count->Write(L"0");
+  }
+  exchange::kRegistryCount.Write(L"20");
+  // Damaged totals of an earlier run, too, count for nothing.
+  common::settings::kIssuesFixed.Write(L"-5");
+  common::settings::kMegabytesSaved.Write(L"MB");
+  for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
+  main.Find(Text::FixNow).Click();
+  const Window processing = app_->WaitWindow(Text::FixNow);
+  WaitUntil([] { return exchange::kRegistry.IsFixUnread(); }, "the fix is ordered");
+  exchange::kRegistry.TakeFix();
+  exchange::kRegistry.PublishOutcome({.removed = INT64_MAX, .bytes_removed = INT64_MAX});
+  folder_.Write(L"hivemend.exe.end");
+  processing.WaitGone();
+  EXPECT_EQ(Outcomes(main), (Names{L"Fixed", L"Not fixed: 20 left", L"Fixed", L"Fixed"}));
+  main.Find(Text::NotAllIssuesFixed);
+  EXPECT_FALSE(main.Has(Text::IssuesHaveBeenFixed));
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"-5");
+  EXPECT_EQ(common::settings::kMegabytesSaved.Read(), L"MB");
+  main.FindContaining(L"Fixed 0 Issues and saved 0 MB");
+  main.Screenshot(L"quickaudit-damaged-outcome");
+  main.Close();
+  app_->WaitExit();
+}
+
 TEST_F(WindowTest, WithoutItsCleanersEveryRowCanBeSkipped) {
   exchange::kShortcuts.SendFix();
   const App app(folder_ / L"quickaudit.exe", {L"m"});
   const Window main = app.WaitWindow(Text::OneClickTitle);
   EXPECT_FALSE(exchange::kShortcuts.IsFixUnread());
+  const Window stop = main.Find(Text::OneClickStopScan);
   for (const Category category : kScanned) RowOf(main, category).Find(Text::Skip).Click();
   main.Find(Text::AllScansSkipped);
+  stop.WaitText(Text::Exit);
   EXPECT_EQ(RowOf(main, kShortcuts).Find(L"count").Text(), TextOf(Text::NotScanned));
   EXPECT_EQ(RowOf(main, kBooster).Find(L"count").Text(), L"Issues: 0");
   EXPECT_TRUE(main.Has(Text::PrivacyScanSkipped));

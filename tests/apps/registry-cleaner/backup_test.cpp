@@ -163,6 +163,43 @@ TEST_F(BackupTest, WholeKeyComesBackWithItsDefaultValueAndNoOther) {
   }
 }
 
+// A whole key whose backup line just fits is deleted and comes back whole. With one byte more of
+// its default value the line would leave too little room below the reader's limit, so that key
+// stays; the others go.
+TEST_F(BackupTest, AWholeKeyStaysWhenItsBackupLineWouldBeTooLong) {
+  const auto huge = [](size_t size) {
+    return Planted{OpenWithList(L".a"), RegValue{L"", REG_BINARY, win::Bytes(size, 7)}};
+  };
+  // Each byte more adds two digits to the line.
+  Condemn({huge(1)});
+  ASSERT_EQ(Fix().fixed, 1u);
+  const size_t fitting = 1 + (kLongestFixLine - Lines(kAnnotatedExtension).at(30).size()) / 2;
+  for (const size_t size : {fitting, fitting + 1}) {
+    SCOPED_TRACE(size);
+    SetUp();
+    problems_.clear();
+    const bool fits = size == fitting;
+    const std::vector<Planted> entries = {huge(size), {OpenWithList(L".b"), L"", L"small"}};
+    Condemn(entries);
+    const FixResult result = Fix();
+    EXPECT_EQ(result.fixed, fits ? 2u : 1u);
+    EXPECT_EQ(result.failed, fits ? 0u : 1u);
+    EXPECT_EQ(entries[0].IsThere(), !fits);
+    EXPECT_FALSE(win::KeyExists(entries[1].key));
+    if (fits) {
+      EXPECT_GT(Lines(kAnnotatedExtension).at(30).size() + 2, kLongestFixLine);
+    }
+    const auto backup = LoadBackup(path_ + kRegExtension);
+    ASSERT_TRUE(backup);
+    ASSERT_EQ(backup->items.size(), fits ? 2u : 1u);
+    for (const BackupItem& item : backup->items) {
+      EXPECT_FALSE(item.damaged);
+      EXPECT_TRUE(RestoreRegistryKey(item));
+    }
+    ExpectAll(entries, true);
+  }
+}
+
 TEST_F(BackupTest, NothingIsDeletedWithoutABackup) {
   const std::vector<Planted> entries = {{User(L"A"), L"a", L"1"}, {OpenWithList(L".a"), L"", L"2"}};
   Condemn(entries);
@@ -262,6 +299,12 @@ TEST_F(BackupTest, ReadsOlderAndDamagedFiles) {
   EXPECT_FALSE(LoadText(""));
   EXPECT_FALSE(LoadText(";header\r\n//KeysCount = 0\r\n"));
   EXPECT_FALSE(LoadText("plain\r\nHKEY_USERS^_Q@Z_^a\r\n"));
+  // Nothing but line ends, or a comment beyond the limit; a first line beyond it is judged by its
+  // start alone.
+  EXPECT_FALSE(LoadText(std::string(3 * win::TextReader::kPieceBytes, '\n')));
+  EXPECT_FALSE(LoadText(";" + std::string(BackupReader::kLongestLine, 'c') + "\r\n\r\n"));
+  EXPECT_FALSE(LoadText("HKEY" + std::string(BackupReader::kLongestLine, 'c') +
+                        "^_Q@Z_^a\r\nHKEY_USERS^_Q@Z_^a\r\n"));
 
   const win::KeyPath key = User(L"Read");
   Plant({key, L"kept", L"whole"});
@@ -287,7 +330,7 @@ TEST_F(BackupTest, ReadsOlderAndDamagedFiles) {
   EXPECT_FALSE(win::KeyExists(key.Child(L"Gone")));
 }
 
-// Lines may end in CR LF, CR or LF; the count is known once its line has been passed.
+// Lines may end in CR LF, CR or LF; the count is known once the opening has passed its line.
 TEST_F(BackupTest, TheReaderGivesOneItemAtATime) {
   MakeFile(path_ + kAnnotatedExtension,
            win::ToAnsi(win::Replace(L"; header\r\n//KeysCount = 2\rHKEY_USERS|a|b|c|Low|Fonts\n"
@@ -295,13 +338,54 @@ TEST_F(BackupTest, TheReaderGivesOneItemAtATime) {
                                     L"|", kFieldSeparator)));
   auto reader = BackupReader::Open(path_ + kRegExtension);
   ASSERT_TRUE(reader && reader->format() == Backup::Format::kCurrent);
-  EXPECT_EQ(reader->declared_count(), 0);
+  EXPECT_EQ(reader->declared_count(), 2);
   std::vector<std::wstring> sub_keys;
-  while (const auto parsed = reader->Next()) {
-    EXPECT_EQ(reader->declared_count(), 2);
-    sub_keys.push_back(parsed->item.sub_key);
-  }
+  while (const auto parsed = reader->Next()) sub_keys.push_back(parsed->item.sub_key);
   EXPECT_EQ(sub_keys, (std::vector<std::wstring>{L"a", L"d"}));
+}
+
+// A line beyond the limit is read a piece at a time, asking between pieces whether to go on, and
+// becomes a damaged item of what its start holds; the next line is read as it stands. Whole fields
+// or not, such an item is never restored.
+TEST_F(BackupTest, ALineBeyondTheLimitIsDamagedAndTheNextIsRead) {
+  const Planted kept{User(L"Long"), L"a", L"kept"};
+  Plant(kept);
+  const std::string separator = win::ToAnsi(kFieldSeparator);
+  const auto item = [&](std::string_view data, std::string_view rest) {
+    return "HKEY_CURRENT_USER" + separator + "Software\\Long" + separator + "a" + separator +
+           std::string(data) + std::string(rest) + "\r\n";
+  };
+  const std::string tail = separator + "Low" + separator + "Fonts";
+  const std::string huge(BackupReader::kLongestLine, 'L');
+  const struct {
+    std::string line;
+    int missing_fields;
+  } kCases[] = {
+      {item(huge, tail), 2},
+      // Its description alone lies beyond the limit.
+      {item("x", separator + "Low" + separator + huge), 1},
+      // Nothing of it is missing but the end of its exact form.
+      {item("x", tail + separator + "raw:1:" + huge + ";"), 1},
+  };
+  for (const auto& [line, missing_fields] : kCases) {
+    MakeFile(path_ + kAnnotatedExtension,
+             ";header\r\n" + line + item("ordinary", tail) + item("last", tail));
+    int asked = 0;
+    const auto backup = LoadBackup(path_ + kRegExtension, [&] { return ++asked > 0; });
+    ASSERT_TRUE(backup);
+    EXPECT_GE(asked, static_cast<int>(huge.size() / win::TextReader::kPieceBytes));
+    ASSERT_EQ(backup->items.size(), 3u);
+    EXPECT_TRUE(backup->items[0].damaged);
+    EXPECT_EQ(backup->missing_fields.size(), static_cast<size_t>(missing_fields));
+    EXPECT_FALSE(RestoreRegistryKey(backup->items[0]));
+    EXPECT_EQ(*win::ReadRegString(kept.key, L"a"), L"kept");
+    EXPECT_EQ(backup->items[1].value_data, L"ordinary");
+    EXPECT_EQ(backup->items[2].value_data, L"last");
+    EXPECT_FALSE(backup->items[1].damaged);
+  }
+  // Told to stop in the middle of the line, it gives nothing.
+  int asked = 0;
+  EXPECT_FALSE(LoadBackup(path_ + kRegExtension, [&] { return ++asked < 5; }));
 }
 
 TEST_F(BackupTest, ListsAndDeletesPairs) {

@@ -155,6 +155,23 @@ TEST_F(HivemendTest, SettingsPageKeepsTheRunEntryAndItsRepairIsObeyed) {
     WaitDone();
     PressHidden(Text::Settings);
     const Window page = app.WaitWindow(Text::Settings);
+    // Boxes and frames at their places in the frame that holds them, in twips.
+    const struct {
+      support::Caption caption;
+      POINT at;
+    } places[] = {
+        {Text::RunAtStartup, {120 + 120, 120 + 240}},
+        {Text::AutoStartMonitoring, {120 + 120, 120 + 600}},
+        {Text::AddTrayIconOnLoading, {120 + 120, 1440 + 240}},
+        {Text::SendToTray, {120 + 360 + 120, 1440 + 1080 + 240}},
+        {Text::EndTheApplication, {120 + 360 + 120, 1440 + 1080 + 600}},
+        {Text::ShutDownAfterRepair, {120 + 120, 3960 + 1320}},
+    };
+    for (const auto& [caption, at] : places) {
+      const RECT box = InClient(page, page.Find(caption));
+      EXPECT_EQ(box.left, at.x / 15) << win::ToUtf8(caption.text);
+      EXPECT_EQ(box.top, at.y / 15) << win::ToUtf8(caption.text);
+    }
     EXPECT_FALSE(page.Find(Text::RunAtStartup).IsChecked());
     EXPECT_FALSE(page.Find(Text::ShutDownAfterRepair).IsEnabled());
     page.Find(Text::ResetDefaults).Click();
@@ -229,7 +246,17 @@ TEST_F(HivemendTest, TrayMenuOpensTheAboutBoxAndExits) {
   const App app(L"hivemend");
   WaitScanning();
   kRegistry.SendShow();
-  app.WaitWindow().Find(L"Play Game").Click();
+  const Window scan = app.WaitWindow();
+  // The left panel of this build has no animations and no lines.
+  for (const SIZE size : {kLensSize, kSpinnerSize, kShimmerSize}) {
+    EXPECT_TRUE(ShownOfSize(scan, size).empty()) << size.cx;
+  }
+  EXPECT_EQ(ShownOfSize(scan, kBarSize).size(), 2u);
+  for (const int rule : {1980, 3420, 4500, 6300}) {
+    EXPECT_FALSE(ShowsPanelRule(scan, (kScanPanelTop + rule) / 15)) << rule;
+  }
+  scan.Screenshot(L"hivemend-scanning");
+  scan.Find(L"Play Game").Click();
   const Window games = app.WaitWindow(L"Play Game.....");
   games.Find(L"Blocks").Click();
   games.Screenshot(L"hivemend-games");
@@ -245,6 +272,11 @@ TEST_F(HivemendTest, TrayMenuOpensTheAboutBoxAndExits) {
   menu.Find(Text::TrayAbout).Click();
   const Window about = app.WaitWindowWith(L"Build: 200092013");
   about.Screenshot(L"hivemend-about");
+  // The title and, just under it, its shadow.
+  const RECT title = InClient(about, about.Find(L"PC Vorlen Registry Cleaner", 0));
+  const RECT shadow = InClient(about, about.Find(L"PC Vorlen Registry Cleaner", 1));
+  EXPECT_EQ(shadow.left, title.left);
+  EXPECT_EQ(shadow.top, title.top + 2);
   about.FindContaining(L"@").Click();
   WaitUntil([&] { return seams_.Launched(L"mailto:"); }, "a mail is begun");
   about.Find(L"X").Click();

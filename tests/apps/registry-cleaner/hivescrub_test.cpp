@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "controls/keyboard_stop.h"
 #include "program_fixture.h"
 #include "random_values.h"
 #include "support/registry.h"
+#include "ui/font.h"
 #include "win/exists.h"
 
 namespace registry_cleaner {
@@ -143,15 +145,43 @@ TEST_F(HivescrubTest, RandomValuesComeBackThroughTheRestoreManager) {
   manager.Find(Text::FinishLink).Click();
   EXPECT_EQ(Texts(manager, L"total", 5), (Names{L"120", L"0", L"0", L"120", L"0"}));
   manager.Screenshot(L"hivescrub-restore-report");
-}
+  // A second restore from the menu brings back Finish, and Exit, on the same spot, goes. The
+  // pointer leaves Exit first, where a menu click that lost its way would close the window.
+  manager.HoverAt({8, 8});
+  PickFromBar(app, manager, Text::Options, Text::RestoreCheckedItems);
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::OperationFinished));
+  manager.Find(Text::FinishLink);
+  EXPECT_FALSE(manager.Has(Text::Exit));
 
-// Where a control stands in the client area of its window, in pixels.
-RECT InClient(const Window& form, const Window& control) {
-  POINT origin{};
-  ClientToScreen(form.hwnd(), &origin);
-  RECT box = control.Bounds();
-  OffsetRect(&box, -origin.x, -origin.y);
-  return box;
+  // The maintenance keys bring up all five links: each of the first three a gap right of where
+  // the text of the one before ends, Finish and Exit on one spot.
+  for (const UINT key : {VK_F6, VK_F7, VK_F8}) manager.Press(key);
+  RECT client;
+  GetClientRect(manager.hwnd(), &client);
+  // What the keyboard finds is the ring round the link's text.
+  const ui::Box ring = controls::KeyboardStop::Around({});
+  const auto link = [&](Text caption) {
+    RECT box = InClient(manager, manager.Find(caption));
+    InflateRect(&box, ring.left / 15, ring.top / 15);
+    return box;
+  };
+  const RECT check_all = link(Text::CheckAll), uncheck_all = link(Text::UncheckAll),
+             restore = link(Text::Restore), finish = link(Text::FinishLink),
+             exit = link(Text::Exit);
+  EXPECT_EQ(check_all.left, 120 / 15);
+  EXPECT_NEAR(uncheck_all.left, check_all.right + 500 / 15, 1);
+  EXPECT_NEAR(restore.left, uncheck_all.right + 500 / 15, 1);
+  EXPECT_EQ(finish.left, 2520 / 15);
+  EXPECT_EQ(exit.left, 2520 / 15);
+  const int strip_top = client.bottom - 375 / 15;
+  for (const RECT& box : {check_all, uncheck_all, restore, finish, exit}) {
+    EXPECT_EQ(box.top, strip_top + 90 / 15);
+  }
+  // Each link ends where its text does, not at a width of its own.
+  const ui::Font link_font{.bold = true, .underline = true};
+  EXPECT_EQ(check_all.right - check_all.left,
+            ui::MeasureText(TextOf(Text::CheckAll), link_font).cx);
+  manager.Screenshot(L"hivescrub-restore-manager-links");
 }
 
 // The commands keep their places from the top of the left panel, which begins under the header
@@ -160,7 +190,7 @@ TEST_F(HivescrubTest, TheScanWindowKeepsItsCommandsInTheLeftPanel) {
   Plant(OneDeadEntryOfEachCategory());
   const App app(L"hivescrub");
   const Window scan = StartScan(app);
-  constexpr int kPanelTop = 1100;
+  constexpr int kPanelTop = kScanPanelTop;
   const auto expect_at = [&](const support::Caption& caption, int top) {
     const RECT box = InClient(scan, scan.Find(caption));
     EXPECT_EQ(box.left, 120 / 15) << win::ToUtf8(caption.text);
@@ -256,6 +286,65 @@ TEST_F(HivescrubTest, SaysHowManyEntriesItCouldNotDelete) {
                                         TextOf(Text::ErrorsFailed)));
   EXPECT_TRUE(locked.IsThere());
   EXPECT_FALSE(dead.IsThere());
+}
+
+// The left panel's animations play with the scan, and stop with it; the ornament in the strip,
+// once going, plays on. The bars go when the scan has run to its end, but stay after a stop.
+TEST_F(HivescrubTest, TheScanPlaysItsAnimationsAndShowsItsBarsWhileItRuns) {
+  PlantLongScan();
+  const App app(L"hivescrub");
+  const Window scan = StartScan(app);
+  scan.FindContaining(L"Uninstall\\Slow");
+  EXPECT_EQ(ShownOfSize(scan, kBarSize).size(), 2u);
+  EXPECT_EQ(ShownOfSize(scan, kSpinnerSize).size(), 1u);
+  EXPECT_EQ(ShownOfSize(scan, kShimmerSize).size(), 1u);
+  const std::vector<RECT> lenses = ShownOfSize(scan, kLensSize);
+  ASSERT_EQ(lenses.size(), 1u);
+  const RECT lens = lenses[0];
+  EXPECT_EQ(lens.left, 170 / 15);
+  EXPECT_NEAR(lens.top, (kScanPanelTop + 4665) / 15, 1);
+  for (const int rule : {1980, 3420, 4500, 6300}) {
+    EXPECT_TRUE(ShowsPanelRule(scan, (kScanPanelTop + rule) / 15)) << rule;
+  }
+  const std::vector<COLORREF> first = ScreenPixels(scan, lens);
+  EXPECT_TRUE(support::Eventually([&] { return ScreenPixels(scan, lens) != first; }, 5'000))
+      << "the lens moves";
+
+  scan.Find(Text::StopScan).Click();
+  scan.Find(L"current key").WaitText(Text::ScanStopped);
+  EXPECT_EQ(ShownOfSize(scan, kBarSize).size(), 2u);
+  const std::vector<RECT> shimmers = ShownOfSize(scan, kShimmerSize);
+  ASSERT_EQ(shimmers.size(), 1u);
+  const std::vector<COLORREF> glint = ScreenPixels(scan, shimmers[0]);
+  EXPECT_TRUE(support::Eventually([&] { return ScreenPixels(scan, shimmers[0]) != glint; }, 5'000))
+      << "the ornament plays on";
+  const std::vector<COLORREF> stopped = ScreenPixels(scan, lens);
+  Sleep(300);
+  EXPECT_EQ(ScreenPixels(scan, lens), stopped) << "the lens rests";
+
+  EndLongScan();
+  scan.Find(Text::RestartScan).Click();
+  scan.Find(L"current key").WaitText(Text::Done);
+  EXPECT_TRUE(ShownOfSize(scan, kBarSize).empty());
+  EXPECT_TRUE(ShownOfSize(scan, kSpinnerSize).empty());
+  EXPECT_EQ(ShownOfSize(scan, kLensSize).size(), 1u);
+  const std::vector<RECT> ornaments = ShownOfSize(scan, kShimmerSize);
+  ASSERT_EQ(ornaments.size(), 1u);
+  const std::vector<COLORREF> ornament = ScreenPixels(scan, ornaments[0]);
+  EXPECT_LT(std::ranges::count(ornament, ornament[0]), std::ssize(ornament)) << "its dots show";
+  scan.Screenshot(L"hivescrub-scan-ended");
+}
+
+// The last category runs past the point where the bars go, so a stop there takes them away.
+TEST_F(HivescrubTest, AStopInTheLastCategoryTakesTheBarsAway) {
+  PlantLongScan(LastSlowKey());
+  const App app(L"hivescrub");
+  const Window scan = StartScan(app);
+  scan.FindContaining(L"SOFTWARE\\Slow");
+  EXPECT_EQ(ShownOfSize(scan, kBarSize).size(), 2u);
+  scan.Find(Text::StopScan).Click();
+  scan.Find(L"current key").WaitText(Text::ScanStopped);
+  EXPECT_TRUE(ShownOfSize(scan, kBarSize).empty());
 }
 
 TEST_F(HivescrubTest, StopsRestartsAndClosesInTheMiddleOfAScan) {
@@ -410,6 +499,117 @@ TEST_F(HivescrubTest, ALargeBackupLoadsWhileTheWindowAnswers) {
       std::ranges::any_of(positions, [](int value) { return value > 0 && value < kItems; }));
   manager.Find(Text::CheckAll).Click();
   EXPECT_TRUE(manager.ListView().IsRowChecked(kItems - 1));
+}
+
+// A line far longer than any backup holds is read a piece at a time and only its start is kept:
+// the windows answer all the while, report the line as cut short, take the item after it, and
+// never write the cut one to the registry; in the unseen restore of whole backups too.
+TEST_F(HivescrubTest, AHugeLineIsCutShortWhileTheWindowsAnswer) {
+  const Planted ordinary{User(L"Ordinary"), L"a", L"b"};
+  Plant({ordinary.key, L"kept", L"x"});
+  const std::string separator = win::ToAnsi(kFieldSeparator);
+  const auto item = [&](std::string_view sub_key, std::string_view data) {
+    return "HKEY_CURRENT_USER" + separator + "Software\\" + std::string(sub_key) + separator + "a" +
+           separator + std::string(data) + separator + "High" + separator + "Fonts\r\n";
+  };
+  MakeFile(win::JoinPath(kBackups, L"Long.reg"));
+  MakeFile(win::JoinPath(kBackups, L"Long.qzreg"), ";header\r\n//KeysCount = 2\r\n" +
+                                                       item("Long", std::string(120 << 20, 'L')) +
+                                                       item("Ordinary", "b"));
+  const App app(L"hivescrub");
+  // Asks the window until so many messages have come, and answers them.
+  const auto answer_while_asking = [&](const Window& window, size_t count) {
+    std::vector<std::wstring> messages;
+    const ULONGLONG start = GetTickCount64();
+    while (messages.size() < count && !HasFailure()) {
+      EXPECT_LT(GetTickCount64() - start, support::kPatienceMs);
+      DWORD_PTR answer = 0;
+      EXPECT_TRUE(SendMessageTimeoutW(window.hwnd(), WM_NULL, 0, 0, SMTO_NORMAL, 250, &answer));
+      if (app.HasMessage()) messages.push_back(app.AnswerMessage());
+    }
+    return messages;
+  };
+  // The start holds three fields: two are missing.
+  const std::vector<std::wstring> cut_short(2,
+                                            L"Number of position is out of script!\n"
+                                            L"The maixmum split text number is: 3");
+
+  const Window backups = OpenBackups(app);
+  PickFromBar(app, backups, Text::File, Text::CheckAll);
+  PickFromBar(app, backups, Text::File, Text::RestoreBackups);
+  std::vector<std::wstring> expected = cut_short;
+  expected.push_back(TextOf(Text::ItemsCouldNotBeRestored) + L": 1");
+  EXPECT_EQ(answer_while_asking(backups, 3), expected);
+  EXPECT_TRUE(ordinary.IsThere());
+  EXPECT_FALSE(win::KeyExists(User(L"Long")));
+  ASSERT_TRUE(win::DeleteRegValue(ordinary.key, L"a"));
+
+  PickFromBar(app, backups, Text::File, Text::EditWithRestoreManager);
+  const Window manager = app.WaitWindow(Text::RestoreManager);
+  EXPECT_EQ(answer_while_asking(manager, 2), cut_short);
+  const Window list = manager.ListView();
+  list.WaitRowCount(2);
+  EXPECT_EQ(list.Cells(1)[2], L"Software\\Ordinary");
+  EXPECT_TRUE(list.Cells(0)[4].starts_with(L"LLLL"));
+  manager.Screenshot(L"hivescrub-restore-manager-long-line");
+  // The line was never held whole.
+  EXPECT_LT(app.process().Memory()->peak_working_set, uint64_t{100} << 20);
+  manager.Find(Text::CheckAll).Click();
+  manager.Find(Text::Restore).Click();
+  EXPECT_EQ(app.AnswerMessage(), TextOf(Text::OperationFinished));
+  EXPECT_TRUE(ordinary.IsThere());
+  EXPECT_FALSE(win::KeyExists(User(L"Long")));
+}
+
+// A huge line is reported once its start has been read, and the rest of it is passed over a piece
+// at a time. Closing the window meanwhile ends the load at once: no message follows, the file is
+// let go, and the program goes on. A huge comment in the header is passed over without a word, and
+// the window can be closed in it just the same.
+TEST_F(HivescrubTest, ClosingTheWindowInAHugeLineEndsTheLoad) {
+  const std::string separator = win::ToAnsi(kFieldSeparator);
+  const auto item = [&](std::string_view name) {
+    return "HKEY_CURRENT_USER" + separator + "Software\\Huge" + separator + std::string(name) +
+           separator + "x" + separator + "High" + separator + "Fonts\r\n";
+  };
+  const std::wstring backup = win::JoinPath(kBackups, L"Huge");
+  MakeFile(backup + L".reg");
+  // The line runs through a hole, which takes no room and is read as zeros, for many seconds.
+  const auto plant = [&](const std::string& before, uint64_t hole, const std::string& after) {
+    win::Result<win::File> file = win::File::Open(backup + L".qzreg", win::File::Mode::kCreate);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(file->Write(win::AsBytes(before)));
+    ASSERT_TRUE(file->Seek(before.size() + hole));
+    ASSERT_TRUE(file->Write(win::AsBytes(after)));
+  };
+  constexpr uint64_t kLongHole = uint64_t{64} << 30;
+  const App app(L"hivescrub");
+  const auto close_while_reading = [&](int rows, int messages) {
+    const Window manager = OpenRestoreManager(app);
+    for (int i = 0; i < messages; ++i) EXPECT_TRUE(app.AnswerMessage().ends_with(L"is: 3"));
+    manager.ListView().WaitRowCount(rows);
+    Sleep(500);
+    EXPECT_FALSE(app.HasMessage());
+    const ULONGLONG closing = GetTickCount64();
+    PostMessageW(manager.hwnd(), WM_CLOSE, 0, 0);
+    manager.WaitGone();
+    EXPECT_LT(GetTickCount64() - closing, 1'000u);
+    Sleep(500);
+    EXPECT_FALSE(app.HasMessage());
+  };
+  // Its start holds three fields: two are missing.
+  plant(";header\r\n//KeysCount = 3\r\n" + item("before") + item("long").substr(0, 60), kLongHole,
+        "\r\n" + item("after"));
+  close_while_reading(2, 2);
+  const std::string header_start = ";header\r\n;";
+  const std::string header_end = "\r\n//KeysCount = 2\r\n" + item("a") + item("b");
+  plant(header_start, kLongHole, header_end);
+  close_while_reading(0, 0);
+
+  plant(header_start, 200 << 20, header_end);
+  const Window manager = OpenRestoreManager(app);
+  manager.ListView().WaitRowCount(2);
+  EXPECT_EQ(manager.ListView().Cells(1)[3], L"b");
+  EXPECT_FALSE(app.HasMessage());
 }
 
 TEST_F(HivescrubTest, RestoreManagerJumpsToAKeyAndHasHiddenDeleteCommands) {

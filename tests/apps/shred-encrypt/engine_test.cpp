@@ -111,6 +111,27 @@ TEST(Wipe, RunsEveryPassOverTheWholeFile) {
   EXPECT_EQ(tree.Files(), Names{});
 }
 
+// Between the check and the erase the name has passed to a file of the user's: it is neither
+// written over nor deleted, while the file that was checked is erased under any name.
+TEST(Wipe, ErasesOnlyTheFileThatWasCheckedAndHeld) {
+  const support::TempTree tree;
+  const std::wstring path = tree.Write(L"listed", "listed");
+  {
+    // As the window holds it: others may still write, rename and delete it.
+    const win::UniqueHandle held(CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                             nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
+    support::Must(win::MovePath(path, tree / L"aside"));
+    tree.Write(L"listed", "user's");
+    const WipeResult refused = WipeFile(path, 1, {}, held.get());
+    EXPECT_EQ(refused.status.code(), win::kNotAsListed);
+    EXPECT_EQ(tree.Read(L"listed"), "user's");
+    EXPECT_TRUE(WipeFile(tree / L"aside", 1, {}, held.get()).status);
+  }
+  EXPECT_EQ(tree.Files(), Names{L"listed"});
+}
+
 TEST(Wipe, NeitherAFolderNorALinkIsListedEvenWhenChosenItself) {
   const support::TempTree tree;
   tree.Write(L"target\\a", "a");

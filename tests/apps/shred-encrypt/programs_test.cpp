@@ -7,8 +7,12 @@
 #include "apps/shred-encrypt/grinder/grinder_window.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/header_band.h"
 #include "win/bytes.h"
 #include "win/file.h"
+#include "win/format.h"
+#include "win/path.h"
+#include "win/regional.h"
 #include "win/registry.h"
 #include "win/remove.h"
 
@@ -53,7 +57,10 @@ void AddFolder(const App& app, const Window& window, const std::wstring& folder,
   picker.Find(Text::Select).Click();
   app.AnswerFileDialog(folder);
   picker.Edit().WaitText(folder);
-  if (screenshot) picker.Screenshot(screenshot);
+  if (screenshot) {
+    picker.Screenshot(screenshot);
+    EXPECT_FALSE(support::BandShowsATile(picker));
+  }
   picker.Find(Text::Ok).Click();
 }
 
@@ -90,6 +97,7 @@ TEST(Filecloak, RefusesBadInputAndAcceptsAGeneratedPassword) {
   const App app(L"filecloak", {good});
   const Window window = OpenCloak(app, good + L".ecp");
   window.Screenshot(L"filecloak");
+  EXPECT_FALSE(support::BandShowsATile(window));
 
   window.Find(L"..", 0).Click();
   app.AnswerFileDialog(support::PlantSparseFile(tree / L"huge", shred::kRefusedSize));
@@ -190,6 +198,44 @@ TEST(Filecloak, ClearsThePlainTextThatAKilledDecryptionLeft) {
   EXPECT_EQ(tree.Files(), Names{L"film.avi.ecp"});
 }
 
+// A user's files that merely have a leftover's name stay: beside the chosen file, and in folders
+// that records of runs name, of an older kind (a folder alone) or of this one (a target).
+TEST(Filecloak, KeepsAUsersFileThatOnlyHasTheNameOfALeftover) {
+  const support::TempTree docs, recorded, old_record;
+  const std::wstring letter = docs.Write(L"letter.txt", "Dear");
+  const std::string holiday = RandomContent(96 << 10);
+  constexpr wchar_t kName[] = L"Holiday.txt.ffff4-2-0.vorlen-new";
+  const FILETIME in_2020 = {0x69050000, 0x01d5c036};  // 1 January 2020
+  Names expected;
+  for (const support::TempTree* tree : {&docs, &recorded, &old_record}) {
+    const std::wstring path = tree->Write(kName, holiday);
+    const win::UniqueHandle file(
+        CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 7, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(SetFileTime(file.get(), &in_2020, &in_2020, &in_2020));
+  }
+  // Of a writer that is gone and made while it ran, but of a target that no run wrote.
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  const std::wstring unrecorded = recorded.Write(
+      win::Format(L"notes.txt.1-{:x}-0.vorlen-new", win::Ticks(now) / 10'000 - 60'000));
+  const win::KeyPath runs = {HKEY_CURRENT_USER,
+                             L"Software\\Quorvanex\\Settings\\PC Vorlen 2014\\filecloakRuns"};
+  support::Must(win::WriteRegString(runs, recorded / L"Holiday.txt", L"target"));
+  support::Must(win::WriteRegString(runs, old_record.path(), L""));
+
+  const App app(L"filecloak", {letter});
+  app.WaitWindow(L"Encrypt /Decrypt").Edit(1).WaitText(letter + L".ecp");
+  EXPECT_EQ(docs.Files(), (Names{kName, L"letter.txt"}));
+  EXPECT_EQ(recorded.Files(), (Names{kName, win::FileName(unrecorded)}));
+  EXPECT_EQ(old_record.Files(), Names{kName});
+  for (const support::TempTree* tree : {&docs, &recorded, &old_record}) {
+    EXPECT_TRUE(support::Content(*tree / kName) == holiday);
+  }
+  // Both records are of runs that have ended.
+  EXPECT_FALSE(win::ReadRegValue(runs, recorded / L"Holiday.txt"));
+  EXPECT_FALSE(win::ReadRegValue(runs, old_record.path()));
+}
+
 TEST(Filegrinder, ErasesAFolderButNothingBehindALinkAndNamesWhatStays) {
   const support::TempTree tree;
   const std::string secret(100'000, 's');
@@ -236,6 +282,7 @@ TEST(Filegrinder, ErasesAFolderButNothingBehindALinkAndNamesWhatStays) {
   // OK on a mere message must not start another run.
   report.Find(Text::Ok).Click();
   window.Screenshot(L"filegrinder");
+  EXPECT_FALSE(support::BandShowsATile(window));
 
   EXPECT_EQ(tree.Files(), (Names{busy_name, L"doomed\\locked", L"hard link", L"outside\\keep"}));
   EXPECT_EQ(tree.Read(busy_name) + tree.Read(L"doomed\\locked") + tree.Read(L"outside\\keep"),
@@ -281,6 +328,7 @@ TEST(Filegrinder, ClosingTheProgressWindowGivesUpTheFile) {
   const Window progress = app.WaitWindowWith(Text::WorkingPleaseWait);
   progress.FindContaining(Text::Speed);
   progress.Screenshot(L"filegrinder-progress");
+  EXPECT_FALSE(support::BandShowsATile(progress));
   progress.Close();
   app.WaitWindowWith(Text::DialogCancel).FindContaining(big);
   EXPECT_EQ(tree.Files(), Names{L"big one"});

@@ -5,6 +5,7 @@
 #include "apps/utilities/appbarrier/barred_programs.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/header_band.h"
 #include "support/registry.h"
 
 namespace utilities {
@@ -51,6 +52,7 @@ TEST_F(Drivefence, EachActionWritesExactlyItsValue) {
   const auto hidden = [](uint32_t mask) { return RegValue::Dword(L"NoDrives", mask); };
   const auto blocked = [](uint32_t mask) { return RegValue::Dword(L"NoViewOnDrive", mask); };
   window.Screenshot(L"drivefence-start");
+  EXPECT_FALSE(support::BandShowsATile(window));
 
   window.Find(Text::HideDrives).Click();
   EXPECT_EQ(act(Text::HideSelectedDrives), Values{});
@@ -137,6 +139,7 @@ TEST_F(Appbarrier, AddsListsAndDeletesEntries) {
             (Rows{{L"5", L"chat.exe"}, {L"2", L"notepad.exe"}, {L"1", L"solitaire.exe"}}));
   list.SetRowChecked(0, true);
   window.Screenshot(L"appbarrier");
+  EXPECT_FALSE(support::BandShowsATile(window));
   window.Find(Text::AddProgram).Click();
   app.CancelFileDialog();
   EXPECT_EQ(In(L"Explorer"), Values{});

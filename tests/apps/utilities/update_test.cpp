@@ -7,6 +7,7 @@
 #include "apps/utilities/update/https_request.h"
 #include "apps/utilities/update/verified_setup.h"
 #include "support/driver.h"
+#include "support/header_band.h"
 #include "support/registry.h"
 #include "support/seams.h"
 #include "win/bytes.h"
@@ -98,6 +99,7 @@ TEST_F(Update, DownloadsVerifiesAndRunsTheSetupWhenTheUserAgrees) {
       support::WaitUntil([] { return win::Exists(kSetupMark); }, "the setup ran");
     EXPECT_EQ((GetWindowLongW(window.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) == 0, answer == IDYES);
     window.Screenshot(L"update-done");
+    EXPECT_FALSE(support::BandShowsATile(window));
     window.Press(VK_RETURN);
     app.WaitExit();
     EXPECT_EQ(seams_.Launched(L"pcVorlen2014"), answer == IDYES);

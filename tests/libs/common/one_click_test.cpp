@@ -64,6 +64,40 @@ TEST(OneClick, EachCleanerHasItsOwnOutcome) {
   EXPECT_TRUE(kShortcuts.ReadOutcome());
 }
 
+// A cleaner writes whole numbers of its own; anything else there was written by another hand.
+TEST(OneClick, AnOutcomeWithAValueThatIsNoCountIsNoOutcome) {
+  constexpr wchar_t kTop[] = L"9223372036854775807";
+  const struct {
+    const wchar_t* removed;
+    const wchar_t* left;
+    const wchar_t* bytes;  // none: not written
+    bool read;
+  } kCases[] = {
+      {L"3", L"0", L"0", true},
+      {L"+3", L"0", L"12", true},
+      {kTop, kTop, kTop, true},
+      {L"3", L"0", nullptr, false},
+      {L"3", L"0", L"", false},
+      {L"3", L"0", L"-1", false},
+      {L"3", L"0", L"12 bytes", false},
+      {L"3", L"0", L"99999999999999999999", false},
+      {L" 3", L"0", L"0", false},
+      {L"3\t", L"0", L"0", false},
+      {L"3.0", L"0", L"0", false},
+      {L"3", L"-0x1", L"0", false},
+      {L"99999999999999999999", L"0", L"0", false},
+      {L"3", L"-9223372036854775808", L"0", false},
+  };
+  for (const auto& [removed, left, bytes, read] : kCases) {
+    support::ClearSettings();
+    if (bytes) Slot(L"REGVALUS", L"FIXEDBYTES").Write(bytes);
+    Slot(L"REGVALUS", L"NOTFIXED").Write(left);
+    Slot(L"REGVALUS", L"FIXED").Write(removed);
+    EXPECT_EQ(kRegistry.ReadOutcome().has_value(), read)
+        << testing::PrintToString(std::tuple(removed, left, bytes ? bytes : L"(none)"));
+  }
+}
+
 // Notes what the one-click window has been told when this one turns see-through and when it hides.
 class WatchedCleaner : public ui::Form {
  public:

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/registry.h"
+#include "win/format.h"
 #include "win/path.h"
+#include "win/remove.h"
 
 namespace {
 
@@ -67,4 +71,135 @@ TEST(ChangeWatch, FollowsAFolderFromBeforeItExists) {
   EXPECT_FALSE(watch.Changed());
 }
 
+// A folder renamed aside or deleted and then made again is watched anew at once, with no renewal
+// from outside; what goes on in the one renamed aside no longer counts. (Wine tells the folder's
+// own watch of neither.)
+TEST(ChangeWatch, FollowsAFolderThatIsReplaced) {
+  const support::TempTree tree;
+  const std::wstring startup = tree.Folder(LR"(Menu\Startup)");
+  win::ChangeWatch watch({}, {startup});
+  EXPECT_FALSE(watch.Changed());
+  const auto replace_and_tell_a_new_file = [&](const std::function<void()>& put_aside) {
+    put_aside();
+    EXPECT_TRUE(Tells(watch)) << "the folder goes";
+    tree.Folder(LR"(Menu\Startup)");
+    EXPECT_TRUE(Tells(watch)) << "a new folder comes";
+    tree.Write(LR"(Menu\Startup\Tool.lnk)");
+    EXPECT_TRUE(Tells(watch)) << "a file comes into the new folder";
+  };
+  replace_and_tell_a_new_file([&] { Must(win::MovePath(startup, tree / LR"(Menu\Aside)")); });
+  tree.Write(LR"(Menu\Aside\Other.lnk)");
+  Sleep(300);
+  EXPECT_FALSE(watch.Changed()) << "a file in the folder renamed aside";
+  replace_and_tell_a_new_file([&] {
+    EXPECT_TRUE(DeleteFileW((startup + LR"(\Tool.lnk)").c_str()));
+    EXPECT_TRUE(Tells(watch));
+    support::RemoveEmptyFolderOnHost(startup);
+  });
+  // Of the parent's replacement neither watch hears.
+  replace_and_tell_a_new_file([&] { Must(win::MovePath(tree / L"Menu", tree / L"Old menu")); });
+  EXPECT_FALSE(watch.Changed());
+}
+
 }  // namespace
+
+// Hostile replacements: renamed aside and back, gone for a while, a link put in its place; and a
+// watch renewed through many replacements keeps no handle of the folders it has left.
+TEST(ChangeWatch, FollowsAFolderRenamedBackGoneForAWhileOrReplacedByALink) {
+  const support::TempTree tree;
+  const std::wstring startup = tree.Folder(LR"(Menu\Startup)");
+  const std::wstring aside = tree / LR"(Menu\Aside)";
+  win::ChangeWatch watch({}, {startup});
+  EXPECT_FALSE(watch.Changed());
+
+  Must(win::MovePath(startup, aside));
+  Must(win::MovePath(aside, startup));
+  watch.Changed();
+  tree.Write(LR"(Menu\Startup\Back at once.lnk)");
+  EXPECT_TRUE(Tells(watch)) << "a file in a folder renamed aside and back between two looks";
+  Must(win::MovePath(startup, aside));
+  EXPECT_TRUE(Tells(watch));
+  Must(win::MovePath(aside, startup));
+  EXPECT_TRUE(Tells(watch)) << "the folder comes back";
+  tree.Write(LR"(Menu\Startup\Back.lnk)");
+  EXPECT_TRUE(Tells(watch)) << "a file in a folder renamed back";
+
+  for (const wchar_t* name : {L"Back at once.lnk", L"Back.lnk"}) {
+    EXPECT_TRUE(DeleteFileW(win::JoinPath(startup, name).c_str()));
+  }
+  EXPECT_TRUE(Tells(watch));
+  support::RemoveEmptyFolderOnHost(startup);
+  EXPECT_TRUE(Tells(watch)) << "the folder goes";
+  for (int look = 0; look < 5; ++look) {
+    Sleep(200);
+    EXPECT_FALSE(watch.Changed()) << "while the folder stays away";
+  }
+  tree.Folder(LR"(Menu\Startup)");
+  EXPECT_TRUE(Tells(watch)) << "the folder comes after a while";
+  tree.Write(LR"(Menu\Startup\Later.lnk)");
+  EXPECT_TRUE(Tells(watch)) << "a file in the folder that came later";
+
+  const std::wstring elsewhere = tree.Folder(L"Elsewhere");
+  EXPECT_TRUE(DeleteFileW((startup + LR"(\Later.lnk)").c_str()));
+  EXPECT_TRUE(Tells(watch));
+  support::RemoveEmptyFolderOnHost(startup);
+  support::PlantLink(startup, elsewhere);
+  EXPECT_TRUE(Tells(watch)) << "a link in the folder's place";
+  tree.Write(L"Elsewhere\\Linked.lnk");
+  EXPECT_TRUE(Tells(watch)) << "a file in the folder the link leads to";
+  EXPECT_TRUE(DeleteFileW(win::JoinPath(elsewhere, L"Linked.lnk").c_str()));
+  EXPECT_TRUE(Tells(watch));
+  EXPECT_FALSE(watch.Changed());
+}
+
+TEST(ChangeWatch, KeepsNoHandleOfTheFoldersItHasLeft) {
+  const support::TempTree tree;
+  const std::wstring startup = tree.Folder(LR"(Menu\Startup)");
+  win::ChangeWatch watch({}, {startup});
+  const auto handles = [] {
+    DWORD count = 0;
+    GetProcessHandleCount(GetCurrentProcess(), &count);
+    return count;
+  };
+  const DWORD before = handles();
+  for (int i = 0; i < 40; ++i) {
+    const std::wstring aside = tree / win::Format(L"Menu\\Aside {}", i);
+    Must(win::MovePath(startup, aside));
+    tree.Folder(LR"(Menu\Startup)");
+    ASSERT_TRUE(Tells(watch)) << i;
+    Must(win::Remove(aside, {.folders = true}).status);
+  }
+  EXPECT_LE(handles(), before + 2);
+  tree.Write(LR"(Menu\Startup\Last.lnk)");
+  EXPECT_TRUE(Tells(watch));
+}
+
+// A file, or a link that leads nowhere, in the folder's place: the watch waits on the parent, at
+// rest, and follows the folder once it comes back.
+TEST(ChangeWatch, WaitsAtRestWhileAFileOrABrokenLinkStandsInTheFoldersPlace) {
+  const support::TempTree tree;
+  const std::wstring startup = tree.Folder(LR"(Menu\Startup)");
+  const std::wstring gone = tree.Folder(L"Gone");
+  win::ChangeWatch watch({}, {startup});
+  const auto rests_then_follows_the_folder = [&](const std::function<void()>& clear_the_place) {
+    EXPECT_TRUE(Tells(watch)) << "the folder's place taken";
+    for (int look = 0; look < 5; ++look) {
+      Sleep(200);
+      EXPECT_FALSE(watch.Changed()) << "at rest";
+    }
+    clear_the_place();
+    tree.Folder(LR"(Menu\Startup)");
+    EXPECT_TRUE(Tells(watch)) << "the folder comes back";
+    tree.Write(LR"(Menu\Startup\Tool.lnk)");
+    EXPECT_TRUE(Tells(watch)) << "a file in it";
+    EXPECT_TRUE(DeleteFileW((startup + LR"(\Tool.lnk)").c_str()));
+    EXPECT_TRUE(Tells(watch));
+    support::RemoveEmptyFolderOnHost(startup);
+  };
+  support::RemoveEmptyFolderOnHost(startup);
+  support::PlantLink(startup, gone);
+  support::RemoveEmptyFolderOnHost(gone);
+  rests_then_follows_the_folder([&] { support::RemoveLinkOnHost(startup); });
+  const std::wstring file = tree.Write(LR"(Menu\Startup)");
+  rests_then_follows_the_folder([&] { EXPECT_TRUE(DeleteFileW(file.c_str())); });
+}

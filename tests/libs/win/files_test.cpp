@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 
 #include "support/driver.h"
@@ -131,7 +132,7 @@ TEST(ListedFile, IsOnlyTheFileThatTheWalkListed) {
   std::map<std::wstring, win::Listing> listed;
   const size_t walked = tree.path().size() + 1;
   const auto list = [&](const win::FileInfo& entry) {
-    listed[std::wstring(entry.path.substr(walked))] = {entry.path, walked, entry.id};
+    listed[std::wstring(entry.path.substr(walked))] = win::ListingOf(entry, walked);
     return Step::kContinue;
   };
   ASSERT_TRUE(win::Walk(tree.path(), {.on_entry = list, .file_ids = true}));
@@ -168,6 +169,179 @@ TEST(ListedFile, IsOnlyTheFileThatTheWalkListed) {
   EXPECT_EQ(keep.Read(L"x\\big.bin"), "user's");
 }
 
+// Each part of what the walk saw, changed alone.
+TEST(ListedFile, IsTheListedFileOnlyWhileAllThatTheWalkSawHolds) {
+  constexpr FILETIME kCreated = {0x1111, 0x01D9};
+  constexpr FILETIME kModified = {0x2222, 0x01DA};
+  static constexpr FILETIME kChanged = {0x3333, 0x01DB};
+  const win::Listing file = {.path = L"C:\\t\\big.bin",
+                             .walked = 5,
+                             .id = {7, 0x1'0000'0042},
+                             .created = kCreated,
+                             .modified = kModified,
+                             .size = 0x1'0000'0100,
+                             .changed = kChanged};
+  // From a lister that did not see the time of change.
+  win::Listing unseen_change = file;
+  unseen_change.changed = {};
+  win::Listing folder = file;
+  folder.folder = true;
+  folder.size = 0;
+  // Far outside the years that a clock shows, and still the listed time.
+  win::Listing far_times = file;
+  far_times.created = {0xFFFFFFFF, 0xFFFFFFFF};
+  far_times.modified = {0, 0x80000000};
+  const auto as_listed = [](const win::Listing& listed) {
+    return win::FileState{.id = listed.id,
+                          .attributes = static_cast<DWORD>(listed.folder ? FILE_ATTRIBUTE_DIRECTORY
+                                                                         : FILE_ATTRIBUTE_ARCHIVE),
+                          .created = listed.created,
+                          .modified = listed.modified,
+                          .changed = listed.changed,
+                          .size = listed.size};
+  };
+  using Change = void (*)(win::FileState&);
+  const struct {
+    const char* what;
+    const win::Listing& listed;
+    Change change;
+    bool volume_known;
+    DWORD expected;
+  } kCases[] = {
+      {"all the same", file, [](auto&) {}, false, ERROR_SUCCESS},
+      {"all the same, far times", far_times, [](auto&) {}, false, ERROR_SUCCESS},
+      {"size", file, [](auto& now) { ++now.size; }, false, win::kChangedSinceListed},
+      {"size, high part", file, [](auto& now) { now.size &= 0xFFFFFFFF; }, false,
+       win::kChangedSinceListed},
+      {"time of writing", file, [](auto& now) { ++now.modified.dwLowDateTime; }, false,
+       win::kChangedSinceListed},
+      {"far time of writing", far_times, [](auto& now) { now.modified.dwHighDateTime = 0; }, false,
+       win::kChangedSinceListed},
+      {"time of change alone", file, [](auto& now) { ++now.changed.dwHighDateTime; }, false,
+       win::kChangedSinceListed},
+      {"time of change, not seen", unseen_change, [](auto& now) { now.changed = kChanged; }, false,
+       ERROR_SUCCESS},
+      {"creation", file, [](auto& now) { ++now.created.dwHighDateTime; }, false, win::kNotAsListed},
+      {"creation and size", file,
+       [](auto& now) {
+         ++now.created.dwLowDateTime;
+         ++now.size;
+       },
+       false, win::kNotAsListed},
+      {"index", file, [](auto& now) { ++now.id.index; }, false, win::kNotAsListed},
+      {"index, high part", file, [](auto& now) { now.id.index &= 0xFFFFFFFF; }, false,
+       win::kNotAsListed},
+      {"volume", file, [](auto& now) { ++now.id.volume; }, false, win::kNotAsListed},
+      {"volume, where known", file, [](auto& now) { ++now.id.volume; }, true, ERROR_SUCCESS},
+      {"a folder now", file, [](auto& now) { now.attributes = FILE_ATTRIBUTE_DIRECTORY; }, false,
+       win::kNotAsListed},
+      {"a file now", folder, [](auto& now) { now.attributes = FILE_ATTRIBUTE_ARCHIVE; }, false,
+       win::kNotAsListed},
+      {"a folder's content", folder,
+       [](auto& now) {
+         ++now.modified.dwLowDateTime;
+         ++now.changed.dwLowDateTime;
+         now.size = 4096;
+       },
+       false, ERROR_SUCCESS},
+      {"a folder's creation", folder, [](auto& now) { ++now.created.dwLowDateTime; }, false,
+       win::kNotAsListed},
+  };
+  for (const auto& each : kCases) {
+    win::FileState now = as_listed(each.listed);
+    each.change(now);
+    EXPECT_EQ(win::CompareWithListing(now, each.listed, each.volume_known).code(), each.expected)
+        << each.what;
+  }
+}
+
+// ext4 under Wine gives a deleted file's number to the next new file; a file written to since is
+// the listed one, but not as listed.
+TEST(ListedFile, IsNeitherANewFileWithItsNumberNorOneWrittenToSince) {
+  const TempTree tree;
+  tree.Write(L"x\\big.bin", "listed");
+  tree.Write(L"x\\same.bin", "listed");
+  tree.Write(L"x\\edited.bin", "listed");
+  // A time far beyond what the volume keeps is listed as the volume keeps it.
+  support::Must(win::File::Open(tree.Write(L"x\\far.bin", "listed"), win::File::Mode::kReadWrite)
+                    ->SetModified({0xFFFFFFFF, 0x7FFFFFFF}));
+  std::map<std::wstring, win::Listing> listed;
+  const size_t walked = tree.path().size() + 1;
+  ASSERT_TRUE(win::Walk(tree.path(), {.on_entry =
+                                          [&](const win::FileInfo& entry) {
+                                            listed[std::wstring(entry.name())] =
+                                                win::ListingOf(entry, walked);
+                                            return Step::kContinue;
+                                          },
+                                      .file_ids = true}));
+  for (const wchar_t* name : {L"big.bin", L"same.bin", L"edited.bin", L"far.bin"}) {
+    EXPECT_EQ(win::OpenListedFile(listed.at(name)).status(), Status()) << name;
+  }
+  Sleep(20);
+  support::ReplaceKeepingIndex(tree / L"x\\big.bin", std::string(800'000, 'u'));
+  // Of the same size and time, as a hostile program would make it.
+  support::ReplaceKeepingIndex(tree / L"x\\same.bin", "user's");
+  support::Must(win::File::Open(tree / L"x\\same.bin", win::File::Mode::kReadWrite)
+                    ->SetModified(listed.at(L"same.bin").modified));
+  {
+    // With its time of writing set back, as a program that keeps it does.
+    auto file = win::File::Open(tree / L"x\\edited.bin", win::File::Mode::kAppend);
+    support::Must(file->Write(win::AsBytes(std::string_view("!"))));
+    support::Must(file->SetModified(listed.at(L"edited.bin").modified));
+  }
+  win::ListedFiles run;
+  const std::pair<const wchar_t*, DWORD> kCases[] = {
+      {L"big.bin", win::kNotAsListed},
+      // Only the time of change, which Wine cannot set, tells it from the listed file.
+      {L"same.bin", win::kChangedSinceListed},
+      {L"edited.bin", win::kChangedSinceListed},
+      {L"far.bin", ERROR_SUCCESS},
+  };
+  for (const auto& [name, expected] : kCases) {
+    const win::Listing& listing = listed.at(name);
+    EXPECT_EQ(win::QueryFileId(listing.path)->index, listing.id.index) << name;
+    EXPECT_EQ(win::OpenListedFile(listing).status().code(), expected) << name;
+    EXPECT_EQ(run.Open(listing).status().code(), expected) << name;
+    EXPECT_EQ(run.Delete(listing, true).status.code(), expected) << name;
+  }
+  EXPECT_EQ(tree.Read(L"x\\big.bin"), std::string(800'000, 'u'));
+  EXPECT_EQ(tree.Read(L"x\\same.bin"), "user's");
+  EXPECT_EQ(tree.Read(L"x\\edited.bin"), "listed!");
+  EXPECT_FALSE(tree.Has(L"x\\far.bin"));
+}
+
+// Wine passes a host's link to a file off as the file that it leads to, and would delete that file
+// through a handle opened on the link: only where the handle says the file lies tells it.
+TEST(ListedFile, IsNoHostsLinkToAFileElsewhereOrBeside) {
+  const TempTree tree, aside;
+  const std::wstring users = aside.Write(L"thesis.doc", "user's");
+  const std::wstring beside = tree.Write(L"x\\thesis.doc", "user's too");
+  tree.Write(L"x\\plain.tmp", "listed");
+  support::PlantLink(tree / L"x\\out.tmp", users);
+  support::PlantLink(tree / L"x\\in.tmp", beside);
+  std::map<std::wstring, win::Listing> listed;
+  const size_t walked = tree.path().size() + 1;
+  ASSERT_TRUE(win::Walk(tree.path(), {.on_entry =
+                                          [&](const win::FileInfo& entry) {
+                                            listed[std::wstring(entry.name())] =
+                                                win::ListingOf(entry, walked);
+                                            return Step::kContinue;
+                                          },
+                                      .file_ids = true}));
+  win::ListedFiles run;
+  for (const wchar_t* name : {L"out.tmp", L"in.tmp"}) {
+    EXPECT_EQ(win::OpenListedFile(listed.at(name)).status().code(), win::kNotAsListed) << name;
+    EXPECT_EQ(run.Delete(listed.at(name), true).status.code(), win::kNotAsListed) << name;
+  }
+  // Named in its 8.3 form, a file is still the listed one.
+  win::Listing short_named = listed.at(L"plain.tmp");
+  short_named.path = win::ShortPath(short_named.path);
+  EXPECT_EQ(win::OpenListedFile(short_named).status(), Status());
+  EXPECT_TRUE(run.Delete(listed.at(L"plain.tmp"), true).removed());
+  EXPECT_EQ(support::Content(users), "user's");
+  EXPECT_EQ(support::Content(beside), "user's too");
+}
+
 // A run that paused, as for a question to the user, checks the way again: here the folder has
 // become a link to a place where a hard link makes even the file's index the listed one.
 TEST(ListedFile, IsCheckedAgainAfterAPauseInARun) {
@@ -176,13 +350,13 @@ TEST(ListedFile, IsCheckedAgainAfterAPauseInARun) {
   tree.Write(L"x\\b.bin", "listed");
   std::map<std::wstring, win::Listing> listed;
   const size_t walked = tree.path().size() + 1;
-  ASSERT_TRUE(win::Walk(tree.path(),
-                        {.on_entry =
-                             [&](const win::FileInfo& entry) {
-                               listed[std::wstring(entry.name())] = {entry.path, walked, entry.id};
-                               return Step::kContinue;
-                             },
-                         .file_ids = true}));
+  ASSERT_TRUE(win::Walk(tree.path(), {.on_entry =
+                                          [&](const win::FileInfo& entry) {
+                                            listed[std::wstring(entry.name())] =
+                                                win::ListingOf(entry, walked);
+                                            return Step::kContinue;
+                                          },
+                                      .file_ids = true}));
   win::ListedFiles run;
   EXPECT_EQ(run.Open(listed.at(L"a.bin")).status(), Status());
   support::Must(win::MovePath(tree / L"x", tree / L"aside"));
@@ -202,7 +376,7 @@ TEST(ListedFile, EachFolderOnTheWayIsCheckedInARun) {
   std::map<std::wstring, win::Listing> listed;
   for (const wchar_t* name : {L"p\\a\\1.bin", L"p\\b\\2.bin", L"p\\c\\3.bin", L"p\\d\\4.bin"}) {
     const std::wstring path = tree.Write(name, "listed");
-    listed[std::wstring(name).substr(4)] = {path, tree.path().size() + 1, *win::QueryFileId(path)};
+    listed[std::wstring(name).substr(4)] = *win::ListFile(path, tree.path().size() + 1);
   }
   const auto swap = [&](const std::wstring& folder, const std::wstring& file) {
     support::Must(win::MovePath(tree / folder, tree / (folder + L"-aside")));
@@ -232,7 +406,7 @@ TEST(ListedFile, ARunSharesOnlyFoldersSpelledAlike) {
   for (const wchar_t* name : {L"p\\bb\\1.bin", L"p\\b\\2.bin", L"r\\a\\3.bin", L"r\\b\\4.bin",
                               L"g\\5.bin", L"g\\6.bin"}) {
     const std::wstring path = tree.Write(name, "listed");
-    listed[name] = {path, tree.path().size() + 1, *win::QueryFileId(path)};
+    listed[name] = *win::ListFile(path, tree.path().size() + 1);
   }
   listed[L"r\\b\\4.bin"].path = tree / L"R\\b\\4.bin";
   const auto swap = [&](const std::wstring& folder, const std::wstring& file) {
@@ -263,7 +437,7 @@ TEST(ListedFile, TheVolumeIsReadAgainAfterAPauseInARun) {
   const support::ExtraDrive drive;
   const TempTree tree, other(drive / L"other");
   const std::wstring listed = tree.Write(L"walked\\x\\b.bin", "listed");
-  const win::Listing listing = {listed, (tree / L"walked").size() + 1, *win::QueryFileId(listed)};
+  const win::Listing listing = *win::ListFile(listed, (tree / L"walked").size() + 1);
   win::ListedFiles run;
   ASSERT_EQ(run.Open(listing).status(), Status());
   support::Must(win::MovePath(tree / L"walked", tree / L"aside"));
@@ -389,6 +563,77 @@ TEST(Remove, LeavesAloneWhatTheShellCannotTakeEvenInShortForm) {
   EXPECT_FALSE(win::Remove(tree / L"in use", {.recycle = true}).unrecyclable);
 }
 
+// Wine makes short forms from a hash, so two long names of a folder may share one, and the form
+// leads to whichever comes first. A deep file goes to the recycle bin by its short form only where
+// that leads to the file itself, through the very folders of its long path.
+TEST(Remove, RecyclesByAShortFormOnlyWhereItLeadsToTheFileItself) {
+  const TempTree tree;
+  const std::wstring deep = tree.Folder(support::LongFolderName());
+  const auto [one, other] = support::SharedShortForm(deep, L"Quarterly report", L".bin");
+  support::PlantFile(one, "one");
+  support::PlantFile(other, "other");
+  ASSERT_EQ(win::ShortPath(one), win::ShortPath(other));
+  // The one that the form does not lead to.
+  const bool one_is_reached = *win::QueryFileId(win::ShortPath(one)) == *win::QueryFileId(one);
+  const std::wstring missed = one_is_reached ? other : one;
+  const std::wstring reached = one_is_reached ? one : other;
+  const uint64_t before = win::QueryRecycleBin()->items;
+  {
+    const win::UniqueHandle held(CreateFileW(win::ExtendedPath(missed).c_str(),
+                                             FILE_READ_ATTRIBUTES,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                             nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
+    for (const HANDLE checked : {HANDLE{}, held.get()}) {
+      const win::Removal refused =
+          win::Remove(missed, {.recycle = true, .warn_if_not_recyclable = true, .held = checked});
+      EXPECT_EQ(refused.outcome, kFailed);
+      EXPECT_TRUE(refused.unrecyclable);
+      EXPECT_EQ(refused.status.code(), win::kShortFormElsewhere);
+    }
+  }
+  EXPECT_EQ(support::Content(reached), reached == one ? "one" : "other");
+  EXPECT_TRUE(win::Exists(missed));
+  EXPECT_EQ(win::QueryRecycleBin()->items, before);
+
+  // A folder on the way whose short form leads to another folder, with a file of the same name.
+  const auto [folder, other_folder] = support::SharedShortForm(deep, L"Accounts");
+  const std::wstring listed = support::PlantFile(win::JoinPath(folder, L"f.bin"), "listed");
+  const std::wstring users = support::PlantFile(win::JoinPath(other_folder, L"f.bin"), "user's");
+  const bool folder_is_reached =
+      *win::QueryFileId(win::ShortPath(listed)) == *win::QueryFileId(listed);
+  const std::wstring missed_in_folder = folder_is_reached ? users : listed;
+  EXPECT_EQ(win::Remove(missed_in_folder, {.recycle = true}).status.code(),
+            win::kShortFormElsewhere);
+  EXPECT_TRUE(win::Exists(listed));
+  EXPECT_TRUE(win::Exists(users));
+  EXPECT_EQ(win::QueryRecycleBin()->items, before);
+
+  // Where the form leads to the file, it goes; then the other is alone with the form.
+  EXPECT_TRUE(win::Remove(reached, {.recycle = true}).removed());
+  EXPECT_TRUE(win::Remove(missed, {.recycle = true}).removed());
+  EXPECT_EQ(win::QueryRecycleBin()->items, before + 2);
+  EXPECT_EQ(win::EmptyRecycleBin(), Status());
+}
+
+// The shell is given a path of up to 259 characters as it is, and a longer one by its 8.3 form.
+TEST(Remove, RecyclesAPathOfEveryLengthAroundTheShellsLimit) {
+  const TempTree tree;
+  const uint64_t before = win::QueryRecycleBin()->items;
+  for (const size_t length : {MAX_PATH - 1, MAX_PATH, MAX_PATH + 1}) {
+    const std::wstring folder =
+        tree.Folder(win::Format(L"{}\\{}", length, std::wstring(150, L'q')));
+    const std::wstring path =
+        support::PlantFile(folder + L"\\" + std::wstring(length - folder.size() - 1, L'z'));
+    ASSERT_EQ(path.size(), length);
+    EXPECT_TRUE(win::Remove(path, {.recycle = true, .warn_if_not_recyclable = true}).removed())
+        << length;
+    EXPECT_FALSE(win::Exists(path)) << length;
+  }
+  EXPECT_EQ(win::QueryRecycleBin()->items, before + 3);
+  EXPECT_EQ(win::EmptyRecycleBin(), Status());
+}
+
 TEST(Remove, RefusesWhatCouldMeanSomethingElse) {
   const support::ExtraDrive drive;
   const std::wstring file = support::PlantFile(L"D:\\a\\file");
@@ -494,7 +739,7 @@ TEST(RewriteFile, ClearsWhatAKilledWriterLeftButNeverALivingWritersFile) {
             1);
 
   EXPECT_EQ(win::RewriteFile(tree / name, win::AsBytes("second")), Status());
-  EXPECT_TRUE(win::ClearAbandonedWrites(tree / folder));
+  EXPECT_TRUE(win::ClearAbandonedWrites(tree / folder, L".txt"));
   EXPECT_EQ(tree.Files(), begun);
 
   Kill(first);
@@ -503,27 +748,138 @@ TEST(RewriteFile, ClearsWhatAKilledWriterLeftButNeverALivingWritersFile) {
   EXPECT_EQ(win::RewriteFile(tree / name, win::AsBytes("third")), Status());
   EXPECT_EQ(tree.Files().size(), 3u);
   Kill(second);
-  EXPECT_FALSE(win::ClearAbandonedWrites(tree / folder));
+  EXPECT_FALSE(win::ClearAbandonedWrites(tree / folder, L".txt"));
   EXPECT_EQ(tree.Files(), (Names{name, other}));
   EXPECT_EQ(tree.Read(name) + tree.Read(other), "thirdother");
 }
 
-// A leftover whose writer's id now belongs to another process is cleared all the same.
-TEST(RewriteFile, TellsAWriterFromALaterProcessOfTheSameId) {
-  const TempTree tree;
+uint64_t Milliseconds(FILETIME time) { return win::Ticks(time) / 10'000; }
+
+uint64_t NowMs() {
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  return Milliseconds(now);
+}
+
+uint64_t StartOfThisProcess() {
   FILETIME created, exited, kernel, user;
-  ASSERT_TRUE(GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user));
-  const uint32_t start = static_cast<uint32_t>(
-      (uint64_t{created.dwHighDateTime} << 32 | created.dwLowDateTime) / 10'000);
-  const auto leftover = [&](uint32_t writer_start) {
-    return tree.Write(
-        win::Format(L"list.txt.{:x}-{:x}-0.vorlen-new", GetCurrentProcessId(), writer_start));
+  support::Must(
+      win::Status::Of(GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)));
+  return Milliseconds(created);
+}
+
+FILETIME TimeOf(uint64_t ms) {
+  const uint64_t ticks = ms * 10'000;
+  return {static_cast<DWORD>(ticks), static_cast<DWORD>(ticks >> 32)};
+}
+
+void SetCreated(const std::wstring& path, uint64_t ms) {
+  const win::UniqueHandle file(
+      CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 7, nullptr, OPEN_EXISTING, 0, nullptr));
+  const FILETIME time = TimeOf(ms);
+  support::Must(win::Status::Of(SetFileTime(file.get(), &time, &time, &time)), path);
+}
+
+// Only a file that all it shows marks as a killed write's leftover is cleared: its name, a writer
+// that is gone and a time of making within that writer's life. A user's file of such a name stays.
+TEST(RewriteFile, ClearsOnlyAFileThatAllItShowsMarksAsALeftover) {
+  const TempTree tree;
+  constexpr uint64_t kMinute = 60'000;
+  constexpr DWORD kNoProcess = 1;  // no id of Windows is odd
+  const DWORD self = GetCurrentProcessId();
+  const uint64_t now = NowMs();
+  const uint64_t started = StartOfThisProcess();
+  struct Case {
+    const char* what;
+    DWORD id;
+    uint64_t start;
+    std::optional<uint64_t> made;  // now when not given
+    bool cleared;
   };
-  const std::wstring mine = leftover(start);
-  leftover(start + 1);
-  win::ClearAbandonedWrites(tree.path());
-  EXPECT_EQ(tree.Files(), Names{win::FileName(mine)});
-  EXPECT_TRUE(win::IsBeingWritten(tree / L"list.txt"));
+  const Case kCases[] = {
+      {"of a writer that is gone", kNoProcess, now - kMinute, {}, true},
+      {"older than its writer", kNoProcess, now - kMinute, now - 2 * kMinute, false},
+      {"dated 2020, of a start of 32 bits", kNoProcess, 2, 13'222'080'000'000, false},
+      {"of a start of 32 bits, made now", kNoProcess, 0xffff'ffff, {}, false},
+      {"of the earliest start", kNoProcess, 0, {}, false},
+      {"of the latest start", kNoProcess, UINT64_MAX, {}, false},
+      {"of a start to come", kNoProcess, now + 60 * kMinute, {}, false},
+      {"of a writer at work", self, started, {}, false},
+      {"of an earlier process that had this id", self, started - 10 * kMinute,
+       started - 5 * kMinute, true},
+      {"made after the id was given again", self, started - 10 * kMinute, started + 10'000, false},
+      {"of a start after the id was given again", self, started + 1, {}, false},
+      {"made a second before its writer, as FAT's times tell", kNoProcess, now - kMinute,
+       now - kMinute - 1'500, true},
+      {"made in the far future", kNoProcess, now - kMinute, now + 300 * 365 * 24 * 60 * kMinute,
+       false},
+      {"made in 1601", kNoProcess, now - kMinute, 1, false},
+  };
+  const std::wstring target = tree / L"list.txt";
+  std::vector<std::wstring> paths;
+  for (const Case& leftover : kCases) {
+    paths.push_back(tree.Write(win::Format(L"list.txt.{:x}-{:x}-{:x}.vorlen-new", leftover.id,
+                                           leftover.start, paths.size()),
+                               leftover.what));
+    if (leftover.made) SetCreated(paths.back(), *leftover.made);
+  }
+  // A user's file given a leftover's name through a second name or a link.
+  const std::wstring user_file = tree.Write(L"user\\precious.txt", "precious");
+  const std::wstring hard_link =
+      tree / win::Format(L"list.txt.1-{:x}-a0.vorlen-new", now - kMinute);
+  ASSERT_TRUE(CreateHardLinkW(hard_link.c_str(), user_file.c_str(), nullptr));
+  const std::wstring linked = tree.Write(L"user\\linked.txt", "linked");
+  tree.Link(win::Format(L"list.txt.1-{:x}-a1.vorlen-new", now - kMinute), linked);
+  // A leftover by all it shows, but of a target that is not asked about.
+  const std::wstring other =
+      tree.Write(win::Format(L"other.doc.1-{:x}-0.vorlen-new", now - kMinute));
+
+  EXPECT_TRUE(win::ClearAbandonedWritesOf(target));
+  EXPECT_FALSE(win::ClearAbandonedWrites(tree.path(), L".doc.txt"));
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    EXPECT_EQ(win::IsFile(paths[i]), !kCases[i].cleared) << kCases[i].what;
+  }
+  EXPECT_TRUE(win::IsFile(hard_link));
+  EXPECT_EQ(tree.Read(L"user\\precious.txt") + tree.Read(L"user\\linked.txt"), "preciouslinked");
+  EXPECT_TRUE(win::IsFile(other));
+  EXPECT_TRUE(win::IsBeingWritten(target));
+  EXPECT_EQ(win::RewriteFile(target, win::AsBytes("new")), Status());
+  EXPECT_EQ(tree.Read(L"list.txt"), "new");
+  EXPECT_EQ(tree.Read(L"user\\precious.txt"), "precious");
+
+  EXPECT_FALSE(win::ClearAbandonedWrites(tree.path(), L".doc"));
+  EXPECT_FALSE(win::IsFile(other));
+}
+
+// The name is matched as the file system matches names; a folder of such a name, a link to one, and
+// a link to a user's file in a folder beyond 260 characters stay, while a leftover there goes.
+TEST(RewriteFile, ClearsNoFolderOrLinkOfALeftoversNameAlsoInADeepFolder) {
+  const TempTree tree;
+  const std::wstring deep = support::LongFolderName();
+  const std::wstring user_file = tree.Write(L"user\\precious.txt", "precious");
+  const std::wstring user_folder = tree.Folder(L"user\\folder");
+  tree.Write(L"user\\folder\\inside.txt", "inside");
+  const uint64_t start = NowMs() - 60'000;
+  // Of a writer that is gone, which started a minute ago.
+  const auto name = [&](std::wstring_view folder, std::wstring_view target, int count) {
+    const std::wstring leftover = win::Format(L"{}.1-{:x}-{:x}.vorlen-new", target, start, count);
+    return folder.empty() ? leftover : win::JoinPath(folder, leftover);
+  };
+  const std::wstring capitals = tree.Write(name(L"", L"LIST.TXT", 0));
+  const std::wstring deep_leftover = tree.Write(name(deep, L"list.txt", 0));
+  const std::wstring kept[] = {
+      tree.Folder(name(L"", L"list.txt", 1)),
+      support::PlantLink(tree / name(L"", L"list.txt", 2), user_folder),
+      support::PlantLink(tree / name(deep, L"list.txt", 1), user_file),
+      support::PlantLink(tree / name(deep, L"list.txt", 2), user_folder),
+  };
+  EXPECT_FALSE(win::ClearAbandonedWritesOf(tree / L"list.txt"));
+  EXPECT_FALSE(win::ClearAbandonedWritesOf(tree / win::JoinPath(deep, L"list.txt")));
+  EXPECT_FALSE(win::Exists(capitals));
+  EXPECT_FALSE(win::Exists(deep_leftover));
+  for (const std::wstring& path : kept) EXPECT_TRUE(win::Exists(path)) << win::ToUtf8(path);
+  EXPECT_EQ(tree.Read(L"user\\precious.txt") + tree.Read(L"user\\folder\\inside.txt"),
+            "preciousinside");
 }
 
 // Each piece ends with a line, so that neither a line end nor a character is cut in two.
@@ -553,14 +909,197 @@ TEST(TextReader, GivesWholeLinesThatMakeUpTheWholeText) {
     ASSERT_TRUE(reader);
     std::wstring whole;
     int pieces = 0;
-    for (std::wstring piece = *reader->Next(); !piece.empty(); piece = *reader->Next(), ++pieces) {
+    while (!reader->at_end()) {
+      const std::wstring piece = reader->Next()->text;
+      if (piece.empty()) continue;
       if (whole.size() + piece.size() < win::DecodeText(bytes).size()) {
         EXPECT_TRUE(piece.ends_with(L'\n') || piece.ends_with(L'\r'));
       }
       whole += piece;
+      ++pieces;
     }
     EXPECT_GE(pieces, 4);
     EXPECT_EQ(whole, win::DecodeText(bytes));
+  }
+}
+
+struct ReadLines {
+  std::vector<std::wstring> lines;  // without ends; the empty ones left out
+  std::vector<std::wstring> cut;
+  int calls = 0;
+  ULONGLONG reading_ms = 0;  // in the reader's calls
+};
+
+ReadLines ReadAll(const std::wstring& path, size_t longest) {
+  win::Result<win::TextReader> reader = win::TextReader::Open(path, longest);
+  EXPECT_TRUE(reader);
+  ReadLines read;
+  std::wstring text;
+  while (reader && !reader->at_end()) {
+    const ULONGLONG start = GetTickCount64();
+    win::TextReader::Lines lines = *reader->Next();
+    read.reading_ms += GetTickCount64() - start;
+    ++read.calls;
+    if (!lines.cut) {
+      text += lines.text;
+      continue;
+    }
+    // The cut line stands alone, after the lines before it.
+    EXPECT_TRUE(text.empty() || text.ends_with(L'\n') || text.ends_with(L'\r'));
+    text += L"<cut>\n";
+    read.cut.push_back(std::move(lines.text));
+  }
+  for (std::wstring& line : win::Split(win::Replace(text, L"\r\n", L"\n"), L"\n")) {
+    for (std::wstring& part : win::Split(line, L"\r")) {
+      if (!part.empty()) read.lines.push_back(std::move(part));
+    }
+  }
+  return read;
+}
+
+// A line longer than the limit comes as its first piece, in whole characters, and the lines after
+// it as they are; at the end of the file too, and with any of its line ends.
+TEST(TextReader, CutsALineLongerThanTheLimitAndGoesOn) {
+  constexpr size_t kPiece = win::TextReader::kPieceBytes;
+  constexpr size_t kLimit = 2 * kPiece + 1;
+  const TempTree tree;
+  const auto long_line = [](std::wstring_view letters) {
+    std::wstring line;
+    while (line.size() < 3 * kPiece) line += letters;
+    return line;
+  };
+  const std::wstring ansi_line = long_line(L"abc");
+  const std::wstring wide_line = long_line(L"\u00E9\u0416\U0001F600z");
+  const auto text = [](const std::wstring& line) {
+    return L"first\r\n" + line + L"\r\nsecond\n" + line + L"\rthird\r\n" + line + L"\nfourth\r" +
+           line;
+  };
+  const struct {
+    const wchar_t* name;
+    win::Bytes bytes;
+    const std::wstring& line;
+    size_t unit;  // the most bytes of one character
+  } kFiles[] = {
+      {L"ansi", win::EncodeText(text(ansi_line)), ansi_line, 1},
+      {L"utf-8", win::EncodeText(text(wide_line)), wide_line, 4},
+      {L"utf-16", win::EncodeUtf16(text(wide_line)), wide_line, 4},
+  };
+  for (const auto& file : kFiles) {
+    SCOPED_TRACE(file.name);
+    const ReadLines read = ReadAll(tree.Write(file.name, win::AsChars(file.bytes)), kLimit);
+    EXPECT_EQ(read.lines, (std::vector<std::wstring>{L"first", L"<cut>", L"second", L"<cut>",
+                                                     L"third", L"<cut>", L"fourth", L"<cut>"}));
+    ASSERT_EQ(read.cut.size(), 4u);
+    for (const std::wstring& start : read.cut) {
+      EXPECT_TRUE(file.line.starts_with(start));
+      EXPECT_FALSE(IS_HIGH_SURROGATE(start.back()));
+      const size_t bytes = file.unit == 1                              ? start.size()
+                           : file.name == std::wstring_view(L"utf-16") ? start.size() * 2
+                                                                       : win::ToUtf8(start).size();
+      EXPECT_LE(bytes, kPiece);
+      EXPECT_GT(bytes + file.unit, kPiece);
+    }
+  }
+  // Without a limit, the same lines come whole.
+  const ReadLines whole =
+      ReadAll(tree.Write(L"whole", win::AsChars(kFiles[1].bytes)), win::TextReader::kNoLimit);
+  EXPECT_TRUE(whole.cut.empty());
+  EXPECT_EQ(whole.lines.at(1), wide_line);
+}
+
+// A line of the limit's length is whole and one byte more is cut, wherever the pieces end: in the
+// middle of the line, at its last byte, between the CR and LF of its end, or at the file's end.
+TEST(TextReader, CutsOnlyWhatIsBeyondTheLimit) {
+  constexpr size_t kPiece = win::TextReader::kPieceBytes;
+  const TempTree tree;
+  // The line starts 8 bytes into the file: with 3 pieces less 9 bytes, its CR ends a piece.
+  for (const size_t limit : {2 * kPiece, 2 * kPiece + 7, 3 * kPiece - 9}) {
+    for (const size_t length : {limit - 1, limit, limit + 1}) {
+      for (const std::string_view end : {"\r\n", "\n", "\r", ""}) {
+        SCOPED_TRACE(win::Format(L"limit {}, line {}, end {}", limit, length, end.size()));
+        const std::string line = std::string(length - 1, 'a') + 'z';
+        const bool cut = length > limit;
+        const ReadLines read = ReadAll(tree.Write(L"edge", "before\r\n" + line + std::string(end) +
+                                                               (end.empty() ? "" : "after")),
+                                       limit);
+        std::vector<std::wstring> expected = {L"before", cut ? L"<cut>" : win::FromAnsi(line)};
+        if (!end.empty()) expected.push_back(L"after");
+        EXPECT_EQ(read.lines, expected);
+        ASSERT_EQ(read.cut.size(), cut ? 1u : 0u);
+        if (cut) {
+          EXPECT_EQ(read.cut[0], std::wstring(kPiece, L'a'));
+        }
+      }
+    }
+  }
+  // Nothing but line ends, and a file cut in the middle of a character.
+  const ReadLines ends = ReadAll(tree.Write(L"ends", std::string(3 * kPiece, '\n')), 2 * kPiece);
+  EXPECT_TRUE(ends.lines.empty() && ends.cut.empty());
+  const win::Bytes wide = win::EncodeUtf16(L"a\r\n" + std::wstring(3 * kPiece, L'\u0416'));
+  const ReadLines half =
+      ReadAll(tree.Write(L"half", win::AsChars(win::ByteSpan(wide).first(wide.size() - 1))),
+              win::TextReader::kNoLimit);
+  ASSERT_EQ(half.lines.size(), 2u);
+  EXPECT_EQ(half.lines[1].size(), 3 * kPiece - 1);
+}
+
+// A file cut short or grown by another program while it is read: the reader ends where the file
+// ended when it got there, with the lines whole up to the last line end it saw.
+TEST(TextReader, EndsWhereTheFileEndsWhileItIsRead) {
+  constexpr size_t kPiece = win::TextReader::kPieceBytes;
+  const TempTree tree;
+  for (const bool grown : {false, true}) {
+    SCOPED_TRACE(grown);
+    const std::wstring path = tree.Write(L"changing", std::string(3 * kPiece, 'a') + "\r\nend");
+    win::Result<win::TextReader> reader = win::TextReader::Open(path, 2 * kPiece);
+    ASSERT_TRUE(reader);
+    ASSERT_TRUE(reader->Next()->text.empty());
+    const win::UniqueHandle other(CreateFileW(
+        path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_NE(other.get(), INVALID_HANDLE_VALUE);
+    LARGE_INTEGER end = {.QuadPart = static_cast<LONGLONG>(grown ? 4 * kPiece : kPiece + 5)};
+    ASSERT_TRUE(SetFilePointerEx(other.get(), end, nullptr, FILE_BEGIN));
+    ASSERT_TRUE(SetEndOfFile(other.get()));
+    std::vector<win::TextReader::Lines> given;
+    for (int calls = 0; !reader->at_end() && calls < 100; ++calls) {
+      given.push_back(*reader->Next());
+      if (!given.back().text.empty() || given.back().cut) continue;
+      given.pop_back();
+    }
+    ASSERT_TRUE(reader->at_end());
+    if (grown) {
+      // Its first line is cut, and zeros follow the last line up to the new end.
+      ASSERT_EQ(given.size(), 2u);
+      EXPECT_TRUE(given[0].cut);
+      EXPECT_EQ(given[1].text, L"end" + std::wstring(kPiece - 5, L'\0'));
+    } else {
+      ASSERT_EQ(given.size(), 1u);
+      EXPECT_EQ(given[0].text, std::wstring(kPiece + 5, L'a'));
+    }
+  }
+}
+
+// Each call reads one piece and looks at each byte about once, with a limit or without.
+TEST(TextReader, ReadsA120MegabyteLineInLinearTime) {
+  constexpr size_t kLong = 120 << 20;
+  constexpr size_t kLimit = 16 << 20;
+  const TempTree tree;
+  const std::wstring path =
+      tree.Write(L"long", "before\r\n" + std::string(kLong, 'L') + "\r\nafter\r\n");
+  for (const size_t limit : {kLimit, win::TextReader::kNoLimit}) {
+    SCOPED_TRACE(limit);
+    const ReadLines read = ReadAll(path, limit);
+    // About 0.2 s with the limit and 0.5 s without; going over the line again with each piece
+    // would take minutes.
+    EXPECT_LT(read.reading_ms, 3'000u);
+    EXPECT_GE(read.calls, static_cast<int>(kLong / win::TextReader::kPieceBytes));
+    ASSERT_EQ(read.lines.size(), 3u);
+    EXPECT_EQ(read.lines[0], L"before");
+    EXPECT_EQ(read.lines[2], L"after");
+    const std::wstring& line = limit == kLimit ? read.cut.at(0) : read.lines[1];
+    EXPECT_EQ(line.size(), limit == kLimit ? win::TextReader::kPieceBytes : kLong);
+    EXPECT_EQ(line.find_first_not_of(L'L'), std::wstring::npos);
   }
 }
 

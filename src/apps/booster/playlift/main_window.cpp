@@ -38,7 +38,8 @@ MainWindow::MainWindow()
     : Form({.caption = std::wstring(common::kSuiteName) + L" - " + TextOf(Text::PlayliftTitle),
             .size = Px(kWidth, kHeight),
             .opacity = 248}),
-      header_(*this, {.title = common::kSuiteName, .subtitle = Text::PlayliftDescription}),
+      // The band holds the product alone; the tool's own line, a link, stands under it.
+      header_(*this, {.title = common::kSuiteName}),
       turbo_panel_(*this, {.at = kPanelArea, .back = ui::kWhite}),
       turbo_description_(turbo_panel_, {.at = Px(332, 36, 388, 72),
                                         .text = Text::TurboModeDescription,

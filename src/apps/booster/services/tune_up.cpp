@@ -23,7 +23,7 @@ constexpr DWORD kFinalPauseMs = 2000;
 // Each with its whole file name for a title, in the order of a file list. Every snapshot has a name
 // of its own, so no later write to it would clear what a killed one left: the listing does.
 std::vector<SavedState> StatesIn(std::wstring_view folder, std::wstring_view extension) {
-  win::ClearAbandonedWrites(folder);
+  win::ClearAbandonedWrites(folder, extension);
   std::vector<SavedState> files;
   for (const win::FileInfo& file : win::FilesEndingIn(folder, extension)) {
     files.push_back({file.path, std::wstring(file.name())});

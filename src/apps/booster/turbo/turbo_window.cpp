@@ -9,11 +9,11 @@
 namespace booster {
 namespace {
 
-// With the frame: 12150 x 7320, 12240 x 7740, 13155 x 10875 and 13065 x 10455 twips.
-constexpr ui::Size kIntroSize = Px(804, 459);
-constexpr ui::Size kHighMemorySize = Px(810, 487);
-constexpr ui::Size kTurboListSize = Px(871, 696);
-constexpr ui::Size kTuneUpSize = Px(865, 668);
+// Of the whole window, frame included: the client gets what the system's frame leaves.
+constexpr ui::Size kIntroSize = {12150, 7320};
+constexpr ui::Size kHighMemorySize = {12240, 7740};
+constexpr ui::Size kTurboListSize = {13155, 10875};
+constexpr ui::Size kTuneUpSize = {13065, 10455};
 
 // In the row below the pages.
 int BottomRowTop(const ui::Form& form) { return form.client_size().cy - Page::kBottomRow; }
@@ -46,8 +46,10 @@ TurboWindow::TurboWindow(WorkGuard& work, const Args& args)
       bar_(*this, {.at = Px(160, BottomRowTop(*this) + 18, client_size().cx - 304, 16),
                    .color = ui::kAccent,
                    .scrolling = controls::BarLook::kSmooth,
-                   .visible = false}),
+                   .visible = false,
+                   .anchor = ui::kAlongBottom}),
       ok_(MakeOk(*this, args.host)) {
+  ResizeTo(args.host ? kTurboListSize : kTuneUpSize);
   work_.Protect(*this);
   ok_->Click = [this] { RequestClose(); };
   SetCancel(*ok_);  // OK is the only way back, so Esc takes it too.
@@ -118,7 +120,12 @@ void TurboWindow::ShowPage(Page& page) {
 }
 
 void TurboWindow::ResizeTo(ui::Size size) {
-  SetSize(size.width, size.height);
+  RECT window, client;
+  GetWindowRect(hwnd(), &window);
+  GetClientRect(hwnd(), &client);
+  const int frame_width = window.right - window.left - client.right;
+  const int frame_height = window.bottom - window.top - client.bottom;
+  SetSize(size.width - ui::ToTwips(frame_width), size.height - ui::ToTwips(frame_height));
   SetPosition(ui::Position::kCenterScreen);
 }
 

@@ -45,6 +45,7 @@ class TurboWindow : public ui::Form {
  private:
   void Open(Opening opening);
   void ShowPage(Page& page);
+  // To that size with the frame, and to the middle of the screen.
   void ResizeTo(ui::Size size);
   void BuildList();
   void RunTuneUp();

@@ -75,7 +75,8 @@ void ColumnTitles::LayOut() {
 LikeLink::LikeLink(ui::Form& form, int left, int top)
     : common::LikeLink(form, {.picture_at = Px(left, top, 16, 16),
                               .text_at = Px(left + 22, top, 120, 16),
-                              .picture = art::booster::kLike}) {}
+                              .picture = art::booster::kLike,
+                              .anchor = ui::kBottomLeft}) {}
 
 controls::Ring::Args RingAt(const ui::Box& at) {
   return {.at = at,

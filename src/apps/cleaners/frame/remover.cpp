@@ -66,7 +66,10 @@ void Remover::Remove(const Finding& finding) {
   ++handled_;
   const win::Removal removal = RemoveFile(finding);
   if (!removal.gone()) return Leave(removal.status);
-  if (!removal.removed()) return;
+  if (!removal.removed()) {
+    ++gone_;
+    return;
+  }
   bytes_removed_ += finding.size;
   if (time_stamp_.empty()) {
     const SYSTEMTIME now = win::Now();
@@ -79,7 +82,7 @@ void Remover::Remove(const Finding& finding) {
 // The scan entered no link, but a folder that it went through may have turned into one since, or
 // another file may have taken this one's place.
 win::Removal Remover::RemoveFile(const Finding& finding) {
-  const win::Listing listing = {finding.path, win::PathRoot(finding.path).size(), finding.id};
+  const win::Listing listing = win::ListingOf(finding, win::PathRoot(finding.path).size());
   if (!options_.recycle && !options_.folders) {
     return listed_.Delete(listing, options_.spare_open_file);
   }
@@ -89,7 +92,9 @@ win::Removal Remover::RemoveFile(const Finding& finding) {
     return {why.NotFound() ? win::Removal::Outcome::kAlreadyGone : win::Removal::Outcome::kFailed,
             why};
   }
-  const win::Removal removal = win::Remove(finding.path, options_);
+  win::RemoveOptions checked = options_;
+  checked.held = held->get();
+  const win::Removal removal = win::Remove(finding.path, checked);
   if (!removal.unrecyclable || !options_.warn_if_not_recyclable || !ConfirmDestroy) return removal;
   if (!ConfirmDestroy(finding, removal.status)) {
     return {win::Removal::Outcome::kDeclined, win::Status(ERROR_CANCELLED)};

@@ -36,6 +36,8 @@ class Remover {
   uint64_t not_removed() const { return not_removed_; }
   // What went or was already gone, which is all that counts as fixed.
   uint64_t removed() const { return handled_ - not_removed_; }
+  // Of those, what was no longer there when its turn came; the user is told.
+  uint64_t gone() const { return gone_; }
   uint64_t bytes_removed() const { return bytes_removed_; }
   const std::vector<Leftover>& leftovers() const { return leftovers_; }
   // The last row that was dealt with.
@@ -62,6 +64,7 @@ class Remover {
   win::ListedFiles listed_;
   uint64_t handled_ = 0;
   uint64_t not_removed_ = 0;
+  uint64_t gone_ = 0;
   uint64_t bytes_removed_ = 0;
   std::vector<Leftover> leftovers_;
 };

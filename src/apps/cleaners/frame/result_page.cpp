@@ -36,6 +36,10 @@ std::wstring LeftoverLine(const Remover::Leftover& leftover) {
       return count +
              L": since the scan, another file has taken their place or a folder on their "
              L"path has become a link.";
+    case win::kChangedSinceListed:
+      return count + L": they have changed since the scan.";
+    case win::kShortFormElsewhere:
+      return count + L": " + common::WhyNotRecyclable(leftover.why);
     default:
       return count + L": " + leftover.why.Text();
   }
@@ -119,10 +123,16 @@ void ResultPage::ClearProgress() {
 }
 
 void ResultPage::ReportLeftovers(const Remover& remover) {
-  if (remover.not_removed() == 0) return;
+  if (remover.not_removed() == 0 && remover.gone() == 0) return;
   std::vector<std::wstring> lines;
   for (const Remover::Leftover& leftover : remover.leftovers()) {
     lines.push_back(LeftoverLine(leftover));
+  }
+  // Nothing is left of them, but the user did not see them go.
+  if (remover.gone()) {
+    lines.push_back(
+        win::Format(L"[ {}] Files no longer there: they were removed or moved since the scan.",
+                    remover.gone()));
   }
   ui::ShowInformation(form(), win::Join(lines, L"\r\n"));
 }

@@ -45,8 +45,7 @@ void Counter::SetVisible(bool visible) {
 }
 
 ScanPage::ScanPage(ui::Container& parent, ui::Box at, Scan& scan, const FindingList::Look& look,
-                   const ui::Caption& found_caption, int more_buttons,
-                   const controls::skin::Look& main_look)
+                   const ui::Caption& found_caption, int more_buttons)
     : Panel(parent, {.at = at, .back = ui::kWhite, .visible = false}),
       scan_(scan),
       strip_(*this, {.at = StripArea(), .fill = ui::kAccentPale}),
@@ -54,10 +53,12 @@ ScanPage::ScanPage(ui::Container& parent, ui::Box at, Scan& scan, const FindingL
       found_(*this, CounterAt(client_size(), 1), found_caption, ui::kWarningOrange),
       list_(*this, ListArea(*this, kStripAbove + kGap), scan.findings(), look,
             FindingList::Role::kLive),
-      main_button_(*this, {.at = ButtonAt(more_buttons),
-                           .text = Text::StartScan,
-                           .font = ui::kBoldFont,
-                           .look = main_look}),
+      main_button_(*this,
+                   [&] {
+                     OlderButton::Args main = OlderLook(ButtonAt(more_buttons), Text::StartScan);
+                     main.font = ui::kBoldFont;
+                     return main;
+                   }()),
       status_(*this,
               {.at = {0, main_button_.bounds().top, main_button_.bounds().left - ui::ToTwips(kGap),
                       main_button_.bounds().height},

@@ -33,11 +33,9 @@ class ScanPage : public ui::Panel {
  public:
   static constexpr int kButtonWidth = 112;
 
-  // Its owner may put `more_buttons` to the right of the main one, and give the main one the look
-  // of a cleaner's large scan button where no other button has it.
+  // Its owner may put `more_buttons` to the right of the main one.
   ScanPage(ui::Container& parent, ui::Box at, Scan& scan, const FindingList::Look& look,
-           const ui::Caption& found_caption, int more_buttons = 0,
-           const controls::skin::Look& main_look = ScanButtonLook());
+           const ui::Caption& found_caption, int more_buttons = 0);
 
   void Update();
   // The band of the counters, below the list.
@@ -45,7 +43,7 @@ class ScanPage : public ui::Panel {
   // Places in the bottom row, counted from the right.
   ui::Box ButtonAt(int place) const;
   // Start Scan, Pause, Resume or New Scan, by the state of the scan.
-  SkinButton& main_button() { return main_button_; }
+  OlderButton& main_button() { return main_button_; }
 
  private:
   Scan& scan_;
@@ -53,7 +51,7 @@ class ScanPage : public ui::Panel {
   Counter folders_;
   Counter found_;
   FindingList list_;
-  SkinButton main_button_;
+  OlderButton main_button_;
   ui::Label status_;
 };
 

@@ -50,8 +50,7 @@ JunkWindow::JunkWindow(bool automatic)
               DrivePanel::Preset::kAllDrives, kFooterHeight),
       tasks_(*this),
       status_page_(*this, kJunkPageArea, L"junkwipe", Text::CleanerStatusDescription),
-      // The status page's Start Scan is this cleaner's large scan button.
-      scan_page_(*this, kJunkPageArea, scan_, LiveLook(), Text::JunkFiles, 1, SkinLook()),
+      scan_page_(*this, kJunkPageArea, scan_, LiveLook(), Text::JunkFiles, 1),
       // At the right of the counters' band.
       help_(scan_page_,
             {.at = {scan_page_.StripArea().right() - ui::ToTwips(44),
@@ -66,9 +65,7 @@ JunkWindow::JunkWindow(bool automatic)
             {.at = scan_page_.ButtonAt(0), .text = Text::CleanerNext, .look = SkinLook()}),
       result_page_(*this, kJunkPageArea, scan_.findings(), ResultLook()),
       all_(result_page_, {.at = result_page_.RowAt(6, 160), .text = Text::All}),
-      delete_(result_page_, {.at = result_page_.ButtonAt(104, 160),
-                             .text = Text::DeleteSelectedFiles,
-                             .look = SkinLook()}),
+      delete_(result_page_, OlderLook(result_page_.ButtonAt(104, 160), Text::DeleteSelectedFiles)),
       finish_(
           result_page_,
           {.at = result_page_.ButtonAt(0, 96), .text = Text::CleanerFinish, .look = SkinLook()}),

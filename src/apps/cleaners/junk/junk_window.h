@@ -58,7 +58,7 @@ class JunkWindow : public CleanerWindow {
   SkinButton next_;
   ResultPage result_page_;
   ui::CheckBox all_;
-  SkinButton delete_;
+  OlderButton delete_;
   SkinButton finish_;
   SettingsPage settings_page_;
   ScanChoicePage choice_page_;

@@ -35,27 +35,35 @@ ui::Label::Args Title(const ui::Container& tab, const ui::Caption& text) {
           .mnemonic = true};
 }
 
+// The junk cleaner's add and remove buttons are older push buttons; the shortcut cleaner has skin
+// buttons on all its option pages.
+ButtonKind ListButtons(const OptionLists& options) {
+  return options.cleaner() == Cleaner::kJunk ? ButtonKind::kOlder : ButtonKind::kSkin;
+}
+
 }  // namespace
 
 ListTab::ListTab(ui::Container& parent, ui::Box at, const ui::Caption& title,
-                 const ui::Caption& remove_caption, StoredList& list)
+                 const ui::Caption& remove_caption, StoredList& list, ButtonKind buttons)
     : Panel(parent, {.at = at, .back = ui::kWhite}),
       list_(list),
       title_(*this, Title(*this, title)),
       entry_(*this,
              {.at = Px(0, 30, WidthOf(*this) - kButtonWidth - kGap, 24), .font = ui::kLeadFont}),
-      add_(*this, {.at = Px(WidthOf(*this) - kButtonWidth, 28, kButtonWidth, kButtonHeight),
-                   .name = L"Add",
-                   .look = SkinLook(),
-                   .picture = art::cleaners::kAdd,
-                   .tooltip = L"Add"}),
+      add_(MakeButton(*this, buttons,
+                      {.at = Px(WidthOf(*this) - kButtonWidth, 28, kButtonWidth, kButtonHeight),
+                       .name = L"Add",
+                       .look = SkinLook(),
+                       .picture = art::cleaners::kAdd,
+                       .tooltip = L"Add"})),
       entries_(*this, {.at = Px(0, 64, WidthOf(*this) - kButtonWidth - kGap, HeightOf(*this) - 64),
                        .font = ui::kLeadFont}),
-      remove_(*this, {.at = Px(WidthOf(*this) - kButtonWidth, 64, kButtonWidth, kButtonHeight),
-                      .text = remove_caption,
-                      .look = SkinLook()}) {
-  add_.Click = [this] { Add(); };
-  remove_.Click = [this] { Remove(); };
+      remove_(MakeButton(*this, buttons,
+                         {.at = Px(WidthOf(*this) - kButtonWidth, 64, kButtonWidth, kButtonHeight),
+                          .text = remove_caption,
+                          .look = SkinLook()})) {
+  add_->Click = [this] { Add(); };
+  remove_->Click = [this] { Remove(); };
   entry_.KeyPress = [this](ui::Key& key) {
     key.handled = key.code == VK_RETURN;
     if (key.handled) Add();
@@ -102,9 +110,9 @@ SettingsPage::SettingsPage(ui::Container& parent, ui::Box at, OptionLists& optio
                                .look = SkinLook()}),
       // Only the second Remove takes its caption from the language.
       patterns_tab_(*this, TabArea(), Text::CustomTypesInstruction, L"Remove",
-                    options.user_patterns),
+                    options.user_patterns, ListButtons(options)),
       exceptions_tab_(*this, TabArea(), Text::ExceptionsInstruction, Text::Remove,
-                      options.exceptions),
+                      options.exceptions, ListButtons(options)),
       other_tab_(*this, {.at = TabArea(), .back = ui::kWhite}),
       other_title_(other_tab_, Title(other_tab_, Text::DeletingOptions)),
       deleting_(other_tab_, {.at = Px(0, kTitleHeight + 4, WidthOf(other_tab_), 132),

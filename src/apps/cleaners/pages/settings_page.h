@@ -1,6 +1,8 @@
 // The four tabs of settings. Every change takes effect at once.
 #pragma once
 
+#include <memory>
+
 #include "apps/cleaners/frame/buttons.h"
 #include "apps/cleaners/frame/option_lists.h"
 #include "ui/buttons.h"
@@ -16,7 +18,7 @@ namespace cleaners {
 class ListTab : public ui::Panel {
  public:
   ListTab(ui::Container& parent, ui::Box at, const ui::Caption& title,
-          const ui::Caption& remove_caption, StoredList& list);
+          const ui::Caption& remove_caption, StoredList& list, ButtonKind buttons);
 
   void Update() { entries_.SetItems(list_.items()); }
 
@@ -27,9 +29,9 @@ class ListTab : public ui::Panel {
   StoredList& list_;
   ui::Label title_;
   ui::Edit entry_;
-  SkinButton add_;
+  std::unique_ptr<ui::DrawnControl> add_;
   ui::ListBox entries_;
-  SkinButton remove_;
+  std::unique_ptr<ui::DrawnControl> remove_;
 };
 
 class SettingsPage : public ui::Panel {

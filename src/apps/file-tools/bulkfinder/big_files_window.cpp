@@ -9,6 +9,7 @@
 #include "ui/dialogs.h"
 #include "ui/menu.h"
 #include "win/drives.h"
+#include "win/exists.h"
 #include "win/format.h"
 
 namespace file_tools {
@@ -187,8 +188,9 @@ void BigFilesWindow::MoveSelected() {
 }
 
 void BigFilesWindow::RecycleSelected(const Finding& clicked) {
-  // The page file and its like top every list of big files.
-  if (!IsOrdinaryFile(clicked.path())) return;
+  // The page file and its like top every list of big files. One that has gone is reported below.
+  const std::wstring path = clicked.path();
+  if (win::TestPresence(path) != win::Presence::kMissing && !IsOrdinaryFile(path)) return;
   if (ui::AskYesNo(this, Text::RecycleSelectedQuestion, {}, MB_ICONERROR)) {
     RecycleFiles(*this, results_.SelectedFiles());
   }

@@ -43,7 +43,9 @@ win::Removal RemoveListed(const win::Listing& file, const win::RemoveOptions& op
   // Held until the shell is done.
   const win::Result<win::UniqueHandle> held = win::OpenListedFile(file);
   if (!held) return NotOpened(held.status());
-  return win::Remove(file.path, options);
+  win::RemoveOptions checked = options;
+  checked.held = held->get();
+  return win::Remove(file.path, checked);
 }
 
 win::Removal RecycleFile(const win::Listing& file, HWND owner) {
@@ -55,9 +57,11 @@ win::Removal RecycleFile(const win::Listing& file, HWND owner) {
   if (const auto info = win::QueryFile(file.path); info && info->is_link) {
     return {win::Removal::Outcome::kFailed, win::Status(ERROR_NOT_SUPPORTED)};
   }
-  return win::Remove(
-      file.path,
-      {.recycle = true, .warn_if_not_recyclable = true, .folders = true, .owner = owner});
+  return win::Remove(file.path, {.recycle = true,
+                                 .warn_if_not_recyclable = true,
+                                 .folders = true,
+                                 .owner = owner,
+                                 .held = held->get()});
 }
 
 win::Removal DestroyFile(const win::Listing& file) {
@@ -65,6 +69,9 @@ win::Removal DestroyFile(const win::Listing& file) {
   return RemoveListed(file, {.folders = folder, .spare_open_file = !folder});
 }
 
-bool IsSpared(const win::Removal& removal) { return removal.status.code() == win::kNotAsListed; }
+bool IsSpared(const win::Removal& removal) {
+  return removal.status.code() == win::kNotAsListed ||
+         removal.status.code() == win::kChangedSinceListed;
+}
 
 }  // namespace file_tools

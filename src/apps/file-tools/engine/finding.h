@@ -17,6 +17,8 @@ struct Finding {
   std::wstring type;
   uint64_t size = 0;
   FILETIME modified{};  // Zero for a folder.
+  FILETIME created{};
+  FILETIME changed{};  // Of the file or what is known of it.
   bool is_folder = false;
   // Where the search met it, so that an action reaches only this file.
   size_t walked = 0;  // The length of the searched location's path, with its "\".
@@ -29,7 +31,16 @@ struct Finding {
 
   // Without a final "\".
   std::wstring path() const;
-  win::Listing listing() const { return {path(), walked, id}; }
+  win::Listing listing() const {
+    return {.path = path(),
+            .walked = walked,
+            .id = id,
+            .created = created,
+            .modified = modified,
+            .size = size,
+            .changed = changed,
+            .folder = is_folder};
+  }
 };
 
 enum class Field { kName, kSize, kFolder, kModified, kDigest, kType };

@@ -1,6 +1,7 @@
 // The search texts of earlier searches, which bulkfinder and filequery share.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,13 @@ namespace file_tools {
 
 class SearchHistory {
  public:
+  // The box fills at once with that many. A file with more lines keeps half of them from its start
+  // and half from its end, where the newest are.
+  static constexpr size_t kMostEntries = 1000;
+  // Longer than an edit box takes from the keyboard: a damaged line, not a search text, as is one
+  // that holds a NUL.
+  static constexpr size_t kLongestEntry = 32767;
+
   // "sHistory.hst" in the program folder.
   static std::wstring SharedFile();
 
@@ -23,6 +31,8 @@ class SearchHistory {
  private:
   std::wstring file_;
   std::vector<std::wstring> entries_;
+  // The entries read from the file come first; the one in their middle is the oldest known.
+  size_t read_ = 0;
 };
 
 }  // namespace file_tools

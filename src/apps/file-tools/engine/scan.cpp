@@ -87,6 +87,8 @@ Finding Scan::Describe(const win::FileInfo& entry, const Pattern& pattern) {
   }
   Finding finding{.name = std::wstring(name),
                   .folder = last_folder_,
+                  .created = entry.created,
+                  .changed = entry.changed,
                   .is_folder = entry.IsFolder(),
                   .walked = walked_,
                   .id = entry.id};

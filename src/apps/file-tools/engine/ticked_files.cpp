@@ -17,15 +17,20 @@ namespace {
 bool IsGone(const std::wstring& path) { return win::TestPresence(path) == win::Presence::kMissing; }
 
 Fate FateAfter(const win::Removal& removal) {
-  if (removal.gone()) return Fate::kGone;
+  if (removal.removed()) return Fate::kGone;
+  if (removal.gone()) return Fate::kAlreadyGone;
   return IsSpared(removal) ? Fate::kSpared : Fate::kFailed;
+}
+
+Fate FateOfUnopened(const win::Status& why) {
+  return FateAfter(
+      {why.NotFound() ? win::Removal::Outcome::kAlreadyGone : win::Removal::Outcome::kFailed, why});
 }
 
 // For a file that may not be removed. One that is not the compared file has not gone either.
 Fate FateWhenLeft(const Finding& file) {
   const auto held = win::OpenListedFile(file.listing());
-  if (held || held.status().code() == win::kNotAsListed) return Fate::kSpared;
-  return held.status().NotFound() ? Fate::kGone : Fate::kFailed;
+  return held ? Fate::kSpared : FateOfUnopened(held.status());
 }
 
 bool HaveOneContent(const std::wstring& a, const std::wstring& b) {
@@ -53,15 +58,15 @@ Fate TickedFiles::MoveToFolder(size_t row, const std::wstring& folder, HWND owne
   const std::wstring target = win::JoinPath(folder, NameInFolder(row));
   // Held until the source has gone.
   const auto held = win::OpenListedFile(files_[row].listing());
-  if (!held && held.status().NotFound()) return Fate::kGone;
-  if (!held) return held.status().code() == win::kNotAsListed ? Fate::kSpared : Fate::kFailed;
+  if (!held) return FateOfUnopened(held.status());
   if (!IsAnotherFile(source, target)) return Fate::kFailed;
   const bool taken = !IsGone(target);
   if (taken && !MayReplace(target, files_[row])) return Fate::kSpared;
   if (!win::ShellCopyFile(source, target, owner)) return Fate::kFailed;
   // After its question about a name that is taken, the shell's success does not prove a copy.
   if (taken && !HaveOneContent(source, target)) return Fate::kFailed;
-  return FateAfter(win::Remove(source));
+  // Through a handle checked anew: the name may lead to another file by now.
+  return FateAfter(RemoveListed(files_[row].listing(), {}));
 }
 
 Fate TickedFiles::MoveToRecycleBin(size_t row, HWND owner) const {

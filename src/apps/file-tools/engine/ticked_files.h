@@ -13,7 +13,8 @@
 namespace file_tools {
 
 enum class Fate {
-  kGone,  // No longer at its path.
+  kGone,         // No longer at its path.
+  kAlreadyGone,  // It was not there when its turn came.
   kFailed,
   // Its content, or that of the file in its way, might have been lost, or it is not the file that
   // was compared.

@@ -2,7 +2,6 @@
 
 #include "apps/file-tools/engine/duplicates.h"
 #include "apps/file-tools/widgets/file_commands.h"
-#include "art/tools.h"
 #include "common/language.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
@@ -21,7 +20,8 @@ using ui::Px;
 constexpr int kWidth = 1040;
 constexpr int kInnerWidth = kWidth - 2 * kMargin;
 constexpr int kStatusColumnWidth = 200;
-constexpr ui::Box kResults = Px(kMargin, 88, kInnerWidth, 372);
+constexpr int kExplanationTop = ToolBand::kHeight + 12;
+constexpr ui::Box kResults = Px(kMargin, kExplanationTop + 26, kInnerWidth, 358);
 // Holds the notice and later the actions. While it holds neither, the list takes its room.
 constexpr ui::Box kStrip = Px(kMargin, 468, kInnerWidth, 40);
 
@@ -29,6 +29,7 @@ constexpr wchar_t kWhySpared[] =
     L"\n\nNo file is removed or replaced that may be the only copy: one that has changed since "
     L"the comparison, or the last one of its group. Nor is one that is no longer the file that was "
     L"compared. Left alone:";
+constexpr wchar_t kWhyMissing[] = L"\n\nThese were no longer there:";
 
 std::vector<ResultList::Column> ResultColumns() {
   return {{Field::kName, {Text::Name, ui::ToTwips(200)}},
@@ -60,9 +61,9 @@ DuplicatesWindow::DuplicatesWindow(std::vector<std::wstring> locations, Query qu
     : Form({.caption = Text::TwinseekerWindowTitle, .size = Px(kWidth, 616)}),
       locations_(std::move(locations)),
       query_(std::move(query)),
-      header_(*this, {.icon = art::tools::kTwinseeker,
-                      .title = Text::TwinseekerWindowTitle,
-                      .subtitle = Text::LookingForDuplicates}),
+      band_(*this, Text::TwinseekerWindowTitle),
+      explanation_(*this, {.at = Px(kMargin, kExplanationTop, kInnerWidth, 18),
+                           .text = Text::LookingForDuplicates}),
       footer_(*this),
       results_(*this, {.at = kResults, .columns = ResultColumns(), .duplicates = true}),
       phase_(*this, kStrip, Text::ScanningFiles),
@@ -121,7 +122,6 @@ void DuplicatesWindow::Search() {
   ShowStatus();
   if (candidates.empty()) {
     phase_.Dismiss();
-    header_.subtitle().SetText(Text::NoDuplicatesFound);
     return ui::ShowError(this, Text::NoDuplicatesFound);
   }
 
@@ -133,14 +133,10 @@ void DuplicatesWindow::Search() {
   Compare(candidates);
   if (ui::Quitting()) return;
 
-  header_.subtitle().SetText(Text::CompareFinished);
-  phase_.SetNotice(Text::CompareFinished);
   ui::ShowInformation(this, Text::CompareFinished);
   bar_.SetVisible(false);
-  if (results_.row_count() == 0) {
-    phase_.SetNotice(Text::NoDuplicatesFound);
-    return ui::ShowError(this, Text::NoDuplicatesFound);
-  }
+  // Without a pair the notice stays, as the compare left it.
+  if (results_.row_count() == 0) return ui::ShowError(this, Text::NoDuplicatesFound);
   phase_.Dismiss();
   next_.SetEnabled(true);
 }
@@ -251,6 +247,7 @@ void DuplicatesWindow::DeleteTicked() {
 bool DuplicatesWindow::DisposeOfTicked(const Disposal& disposal, std::wstring_view participle) {
   size_t left = 0;
   std::vector<std::wstring> spared;
+  std::vector<std::wstring> missing;
   {
     // The window stays alive meanwhile, but the action is on the ticks as they are now.
     actions_.SetEnabled(false);
@@ -265,14 +262,18 @@ bool DuplicatesWindow::DisposeOfTicked(const Disposal& disposal, std::wstring_vi
     const TickedFiles files(results_.table());
     for (const size_t row : files.rows()) {
       if (ui::Quitting()) return false;
-      const Fate fate = disposal(files, row);
+      Fate fate = disposal(files, row);
+      if (fate == Fate::kGone) taken_.insert(files[row].path());
+      if (fate == Fate::kAlreadyGone && taken_.contains(files[row].path())) fate = Fate::kGone;
       left += fate != Fate::kGone;
       if (fate == Fate::kSpared) spared.push_back(files[row].path());
+      if (fate == Fate::kAlreadyGone) missing.push_back(files[row].path());
       if (pump.Poll()) bar_.SetValue(static_cast<int64_t>(row + 1));
     }
   }
   if (left > 0) {
-    const std::wstring why = spared.empty() ? L"" : kWhySpared + PathLines(spared);
+    std::wstring why = spared.empty() ? L"" : kWhySpared + PathLines(spared);
+    if (!missing.empty()) why += kWhyMissing + PathLines(missing);
     ui::ShowWarning(this, FailureText(left, participle) + why);
   }
   return left == 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,11 +10,13 @@
 #include "apps/file-tools/engine/ticked_files.h"
 #include "apps/file-tools/widgets/flat_button.h"
 #include "apps/file-tools/widgets/result_list.h"
+#include "apps/file-tools/widgets/tool_band.h"
 #include "apps/file-tools/widgets/trim.h"
 #include "controls/themed_progress/progress_bar.h"
 #include "ui/form.h"
 #include "ui/look.h"
 #include "ui/timer.h"
+#include "win/text.h"
 
 namespace file_tools {
 
@@ -43,7 +46,8 @@ class DuplicatesWindow : public ui::Form {
   ScanProgress progress_;
   bool stop_requested_ = false;
 
-  ui::HeaderBand header_;
+  ToolBand band_;
+  ui::Label explanation_;
   ui::Footer footer_;
   ResultList results_;
   NoticeStrip phase_;
@@ -63,6 +67,8 @@ class DuplicatesWindow : public ui::Form {
   FlatButton cancel_;
   FlatButton next_;
   ui::Timer status_timer_;
+  // What an action here has taken away: the rows stay, and are no news when ticked again.
+  std::set<std::wstring, win::LessNoCase> taken_;
 };
 
 }  // namespace file_tools

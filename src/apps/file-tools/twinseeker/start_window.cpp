@@ -1,7 +1,6 @@
 #include "apps/file-tools/twinseeker/start_window.h"
 
 #include "apps/file-tools/widgets/size_limit_row.h"
-#include "art/tools.h"
 #include "common/language.h"
 #include "ui/background_drag.h"
 #include "win/text.h"
@@ -13,11 +12,9 @@ using common::Text;
 using ui::kMargin;
 using ui::Px;
 
-constexpr COLORREF kBandRule = ui::Rgb(0xE4E4E4);
-
 // Pixels.
 constexpr int kWidth = 680;
-constexpr int kBandHeight = 64;
+constexpr int kBandHeight = ToolBand::kHeight;
 constexpr int kPageHeight = 412;
 constexpr int kButtonTop = 360;
 constexpr int kInnerWidth = kWidth - 2 * kMargin;
@@ -101,15 +98,7 @@ StartWindow::StartWindow()
             .size = Px(kWidth, kBandHeight + kPageHeight),
             .back = ui::Rgb(0xF9F9F9),
             .opacity = 240}),
-      band_(*this, {.at = Px(0, 0, kWidth, kBandHeight), .fill = ui::kWhite, .border = kBandRule}),
-      icon_(*this, {.at = Px(kMargin, 8, 48, 48), .picture = art::tools::kTwinseeker}),
-      title_(*this,
-             {.at = Px(kMargin + 60, 0, kWidth - kMargin - 60 - CloseMark::kWidth, kBandHeight),
-              .text = Text::TwinseekerWindowTitle,
-              .font = ui::kHeadingFont,
-              .color = ui::kInk,
-              .middle = true,
-              .overflow = ui::Overflow::kShrink}),
+      band_(*this, Text::TwinseekerWindowTitle, CloseMark::kWidth),
       exit_(*this, kBandHeight, ui::kInk),
       locations_page_(*this, {.at = kPage, .back = ui::kWhite}),
       locations_title_(locations_page_, Title(16, Text::FilesLocations)),

@@ -10,6 +10,7 @@
 #include "apps/file-tools/widgets/close_mark.h"
 #include "apps/file-tools/widgets/flat_button.h"
 #include "apps/file-tools/widgets/location_list.h"
+#include "apps/file-tools/widgets/tool_band.h"
 #include "ui/buttons.h"
 #include "ui/form.h"
 #include "ui/inputs.h"
@@ -69,9 +70,7 @@ class StartWindow : public ui::Form {
 
   bool accepted_ = false;
 
-  ui::Shape band_;
-  ui::Picture icon_;
-  ui::Label title_;
+  ToolBand band_;
   CloseMark exit_;
   ui::Panel locations_page_;
   ui::Label locations_title_;

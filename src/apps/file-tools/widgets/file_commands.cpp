@@ -21,6 +21,8 @@ struct Stayed {
 };
 
 void NoteStayed(std::vector<Stayed>& stayed, win::Status why, const std::wstring& path) {
+  // Whether the file or a folder on its way went, it is not there.
+  if (why.NotFound()) why = win::Status(ERROR_FILE_NOT_FOUND);
   auto same = std::ranges::find(stayed, why, &Stayed::why);
   if (same == stayed.end()) same = stayed.insert(same, {why, {}});
   same->paths.push_back(path);
@@ -30,6 +32,10 @@ std::wstring WhyStayed(win::Status why) {
   switch (why.code()) {
     case win::kNotAsListed:
       return L"These are no longer the files that were found, so they were left alone:";
+    case win::kChangedSinceListed:
+      return L"These have changed since they were found, so they were left alone:";
+    case ERROR_FILE_NOT_FOUND:
+      return L"These are no longer there:";
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
       return L"These are in use:";
@@ -56,10 +62,11 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
   std::vector<Stayed> spared;
   for (const win::Listing& file : files) {
     if (ui::Quitting()) return;
-    // Held while the shell works. A file that has gone or cannot be opened is the shell's to
-    // report.
+    // Held while the shell works. A file that cannot be opened for another reason is the shell's
+    // to report.
     const auto held = win::OpenListedFile(file);
-    if (!held && held.status().code() == win::kNotAsListed) {
+    if (!held &&
+        (IsSpared({win::Removal::Outcome::kFailed, held.status()}) || held.status().NotFound())) {
       NoteStayed(spared, held.status(), file.path);
       ++left;
       continue;
@@ -107,7 +114,7 @@ void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files)
                     ? DestroyFile(file)
                     : win::Removal{win::Removal::Outcome::kDeclined};
     }
-    if (removal.outcome != win::Removal::Outcome::kFailed) continue;
+    if (removal.removed() || removal.outcome == win::Removal::Outcome::kDeclined) continue;
     ++failed;
     NoteStayed(stayed, removal.status, file.path);
   }

@@ -17,7 +17,8 @@ void OpenContainingFolder(const Finding& file, bool select);
 void ShowFileProperties(const Finding& file);
 
 // These go on after a failure, and warn of those that the shell has not reported itself. They
-// name the files that they spared, since those are no longer the files that were found.
+// name the files that they spared, since those are no longer the files that were found or have
+// changed since, and those that were no longer there.
 void CopyFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
                const std::wstring& folder);
 void MoveFiles(const ui::Form& owner, const std::vector<win::Listing>& files,

@@ -25,20 +25,10 @@ class FlatButton : public controls::older::rvbutton {
                           .font = {.bold = true},
                           .back = back,
                           .style = controls::older::Style::kAmberToolbar,
-                          .show_focus_rect = true,
                           .visible = options.visible,
                           .enabled = options.enabled,
                           .anchor = options.anchor}) {
     controls::DarkenCaptionOnHover(*this);
-  }
-
- private:
-  // The style's dotted mark inverts what lies under it, which on mid-grey changes next to nothing.
-  void OnPaint(HDC dc, SIZE size) override {
-    rvbutton::OnPaint(dc, size);
-    if (!focused() || !input_.focus_by_key) return;
-    const RECT ring{2, 2, size.cx - 2, size.cy - 2};
-    FrameRect(dc, &ring, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   }
 };
 

@@ -1,5 +1,7 @@
 #include "apps/file-tools/widgets/location_list.h"
 
+#include <algorithm>
+
 #include "art/file-tools.h"
 #include "common/language.h"
 #include "ui/dialogs.h"
@@ -9,9 +11,12 @@ namespace {
 
 using common::Text;
 
+constexpr wchar_t kDriveHeading[] = L"drive";
+constexpr wchar_t kVolumeHeading[] = L"Volume Name";
+
 std::vector<ui::ListView::Column> ColumnsFor(LocationList::Style style) {
   // In a narrow list the names come first; the volume name is mostly the same text again.
-  if (style == LocationList::Style::kNarrow) return {{L"drive", 1500}, {L"Volume Name"}};
+  if (style == LocationList::Style::kNarrow) return {{kDriveHeading, 1500}, {kVolumeHeading}};
   return {{Text::Drive},
           {Text::VolumeName, 1950},
           {Text::DriveType, 1650},
@@ -31,6 +36,7 @@ LocationList::LocationList(ui::Container& parent, const Args& args)
                         .columns = ColumnsFor(args.style),
                         .check_boxes = true,
                         .anchor = args.anchor}),
+      style_(args.style),
       // In the order of `Location::Kind`.
       icons_(16, {art::file_tools::kFixedDrive, art::file_tools::kRemovableDrive,
                   art::file_tools::kFolder}) {
@@ -51,11 +57,38 @@ LocationList::LocationList(ui::Container& parent, const Args& args)
   };
   SetImages(icons_.get());
   SetRowCount(locations_.size());
+  FitColumns();
+}
+
+void LocationList::FitColumns() {
+  if (style_ != Style::kNarrow || locations_.empty()) return;
+  // Room that a text needs beyond its own width, as the list and its heading draw it.
+  constexpr int kPadding = 14;
+  const auto width_of = [this](const std::wstring& text) {
+    return static_cast<int>(Send(LVM_GETSTRINGWIDTHW, 0, text.c_str())) + kPadding;
+  };
+  // The tick box and the icon stand before a name.
+  RECT row{.left = LVIR_BOUNDS};
+  RECT label{.left = LVIR_LABEL};
+  Send(LVM_GETITEMRECT, 0, &row);
+  Send(LVM_GETITEMRECT, 0, &label);
+  // Both columns never fit side by side: the names fill the view at least, so that no heading
+  // shows cut at its edge, and the volume names lie beyond it.
+  RECT view{};
+  GetClientRect(hwnd(), &view);
+  int names = std::max<int>(view.right, width_of(kDriveHeading));
+  int volumes = width_of(kVolumeHeading);
+  for (const Location& location : locations_) {
+    names = std::max<int>(names, label.left - row.left + width_of(location.text));
+    volumes = std::max(volumes, width_of(location.volume_name));
+  }
+  SetColumns({{kDriveHeading, ui::ToTwips(names)}, {kVolumeHeading, ui::ToTwips(volumes)}});
 }
 
 void LocationList::AddFolder(const std::wstring& path) {
   locations_.push_back({.text = path, .path = path, .ticked = true});
   SetRowCount(locations_.size());
+  FitColumns();
   EnsureVisible(row_count() - 1);
   TicksChanged();
 }

@@ -35,6 +35,11 @@ class LocationList : public ui::ListView {
   ui::Event<> TicksChanged;
 
  private:
+  // Widens the narrow list's columns to their widest text, heading included, the first at least
+  // to the view's width: the list scrolls sideways rather than cut a name or a heading short.
+  void FitColumns();
+
+  Style style_;
   std::vector<Location> locations_;
   ui::ImageList icons_;
 };

@@ -36,7 +36,7 @@ class AboutBox : public ui::Form {
                       .font = ui::kBoldFont,
                       .color = ui::kAccent}};
   ui::Label link_label_{*this, {.at = Px(172, 106, 260, 16), .text = Text::HomePage}};
-  Button ok_{*this, {.at = Px(336, 160, 96, 28), .text = Text::Ok, .colors = Button::kPrimary}};
+  Button ok_{*this, {.at = Px(336, 160, 96, 28), .text = Text::Ok}};
   // After OK, which takes the focus when the box opens.
   controls::LinkLabel link_{*this,
                             {.at = Px(172, 124, 260, 16),

@@ -119,12 +119,8 @@ class AlertWindow : public ui::Form {
   Button settings_{*this, {.at = footer_.ButtonAt(329, 88), .text = Text::MonitorSetting}};
   Button allow_{*this,
                 {.at = footer_.ButtonAt(140, 132),
-                 .text = change_.added() ? Text::AllowAddition : Text::AllowRemoval,
-                 .colors = Button::kPrimary}};
-  Button block_{*this,
-                {.at = footer_.ButtonAt(0, 132),
-                 .text = Text::BlockThisChange,
-                 .colors = {ui::kErrorRed, ui::kWhite}}};
+                 .text = change_.added() ? Text::AllowAddition : Text::AllowRemoval}};
+  Button block_{*this, {.at = footer_.ButtonAt(0, 132), .text = Text::BlockThisChange}};
   controls::KeyboardStop location_stop_{
       *this,
       {.at = controls::KeyboardStop::Around(location_.TextBox()), .text = Text::LocationLabel}};

@@ -27,7 +27,7 @@ class BlockPanel : public ui::Panel {
   ui::Edit name_{*this, {.at = Px(124, 56, 620, 22)}};
   ui::Label path_label_{*this, {.at = Px(24, 96, 96, 16), .text = L"Path:"}};
   ui::Edit path_{*this, {.at = Px(124, 92, 620, 22)}};
-  Button add_{*this, {.at = Px(544, 132, 96, 28), .text = L"Add", .colors = Button::kPrimary}};
+  Button add_{*this, {.at = Px(544, 132, 96, 28), .text = L"Add"}};
   Button cancel_{*this, {.at = Px(648, 132, 96, 28), .text = L"Cancel"}};
 };
 

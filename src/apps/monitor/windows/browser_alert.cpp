@@ -71,13 +71,8 @@ class BrowserAlert : public ui::Form {
   ui::CheckBox notify_{
       *this, {.at = Px(16, 284, 563, 18), .text = Text::NotifyOnHomePageChange, .checked = true}};
   ui::Footer footer_{*this};
-  Button allow_{
-      *this,
-      {.at = footer_.ButtonAt(128, 120), .text = Text::AllowChange, .colors = Button::kPrimary}};
-  Button block_{*this,
-                {.at = footer_.ButtonAt(0, 120),
-                 .text = Text::BlockChange,
-                 .colors = {ui::kErrorRed, ui::kWhite}}};
+  Button allow_{*this, {.at = footer_.ButtonAt(128, 120), .text = Text::AllowChange}};
+  Button block_{*this, {.at = footer_.ButtonAt(0, 120), .text = Text::BlockChange}};
 };
 
 }  // namespace

@@ -30,7 +30,7 @@ void SearchTheWebFor(std::wstring_view program) {
 ManagerWindow::ManagerWindow(StartupWatch& watch, View view)
     : Form(
           {.caption = win::Format(L"{} - [ {} ]", common::kSuiteName, TextOf(Text::StartupMonitor)),
-           .size = Px(800, 650),
+           .size = Px(kWidth, 650),
            .position = ui::Position::kCenterScreen}),
       watch_(watch),
       shows_entries_(view == View::kEntries) {
@@ -72,13 +72,6 @@ void ManagerWindow::Fill() {
   }
   list_.SetRowCount(rows_.size());
   if (shows_entries_ && !rows_.empty()) list_.Select(0);
-}
-
-// The name button starts at the list's outer edge, so the command button ends where the
-// command column does.
-int ManagerWindow::CommandWidth() const {
-  constexpr int kListBorder = 2;
-  return kListBorder + static_cast<int>(list_.Send(LVM_GETCOLUMNWIDTH, kCommand));
 }
 
 std::wstring ManagerWindow::CellText(int row, int column) const {
@@ -125,7 +118,7 @@ void ManagerWindow::UnblockAt(int row) {
 void ManagerWindow::ShowBlockPanel(bool show) {
   block_panel_.SetVisible(show);
   for (ui::Element* covered : std::initializer_list<ui::Element*>{
-           &list_, &name_heading_, &command_heading_, &rest_of_headings_, &details_}) {
+           &list_, &heading_row_, &name_heading_, &command_heading_, &details_}) {
     covered->SetVisible(!show);
   }
   delete_.SetEnabled(!show);

@@ -48,11 +48,7 @@ class NewEntryDialog : public ui::Form {
   ui::Edit name_{*this, {.at = Px(16, 70, 448, 22)}};
   ui::Label command_label_{*this, {.at = Px(16, 104, 448, 16), .text = Text::CommandLabel}};
   ui::Edit command_{*this, {.at = Px(16, 122, 448, 22)}};
-  Button ok_{*this,
-             {.at = Px(264, 172, 96, 28),
-              .text = Text::Ok,
-              .colors = Button::kPrimary,
-              .tooltip = Text::Ok}};
+  Button ok_{*this, {.at = Px(264, 172, 96, 28), .text = Text::Ok, .tooltip = Text::Ok}};
   Button cancel_{
       *this,
       {.at = Px(368, 172, 96, 28), .text = Text::DialogCancel, .tooltip = Text::DialogCancel}};

@@ -30,7 +30,6 @@ class Button : public controls::earlier::rvbutton {
   };
   // The style's own colours.
   static constexpr Colors kPlain{RGB(227, 227, 227), RGB(0, 0, 0)};
-  static constexpr Colors kPrimary{ui::kAccent, ui::kWhite};
 
   struct Args {
     ui::Box at;

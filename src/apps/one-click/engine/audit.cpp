@@ -13,6 +13,9 @@ namespace {
 
 constexpr double kMegabytesPerGigabyte = 1024;
 constexpr double kBytesPerMegabyte = 1024 * 1024;
+// Both the size that a cleaner finds and the one that a fix counts are rounded to hundredths of a
+// megabyte, the traces' in two parts, so the one may pass the other by that much.
+constexpr double kRoundingSlack = 0.02;
 
 // The least number of issues of each severity, rising.
 constexpr std::pair<int64_t, Severity> kBands[] = {
@@ -42,6 +45,16 @@ std::optional<Removal> ReadRemoval() {
   return Removal{exchange::ReadCount(exchange::kJunkHandled), *total};
 }
 
+double RemovedMegabytes(const exchange::FixOutcome& outcome) {
+  return win::EvenRounded(static_cast<double>(outcome.bytes_removed) / kBytesPerMegabyte, 2);
+}
+
+// Only the disk and the traces are found with a size; no fix counts more of it than was found.
+double CountedMegabytes(const Row& row) {
+  if (row.size.empty() || !row.outcome) return 0;
+  return std::min(RemovedMegabytes(*row.outcome), std::max(row.megabytes, 0.0));
+}
+
 }  // namespace
 
 int64_t Row::Left() const {
@@ -56,12 +69,17 @@ Audit::Audit(std::function<Life(Category)> life_of) : life_of_(std::move(life_of
 
 int64_t Audit::Issues() const {
   int64_t sum = 0;
-  for (const Category category : kCleaned) sum += row(category).issues.value_or(0);
+  for (const Category category : kCleaned)
+    sum = SaturatedSum(sum, row(category).issues.value_or(0));
   return sum;
 }
 
+int64_t Audit::TotalIssues() const {
+  return SaturatedSum(Issues(), row(kBooster).issues.value_or(0));
+}
+
 std::wstring Audit::TotalSizeText() const {
-  const double megabytes = row(kDisk).megabytes + row(kPrivacy).megabytes;
+  const double megabytes = std::min(row(kDisk).megabytes + row(kPrivacy).megabytes, kMostMegabytes);
   if (megabytes <= kMegabytesPerGigabyte) return win::NumberText(megabytes) + L" MB";
   return win::NumberText(win::EvenRounded(megabytes / kMegabytesPerGigabyte, 2)) + L" GB";
 }
@@ -178,7 +196,7 @@ void Audit::BeginFix(const Selection& chosen) {
       ChannelOf(category).ClearOutcome();
       ChannelOf(category).SendFix();
       row.stage = Stage::kFixing;
-      if (!std::exchange(row.ordered, true)) issues += row.issues.value_or(0);
+      if (!std::exchange(row.ordered, true)) issues = SaturatedSum(issues, row.issues.value_or(0));
     } else if (row.issues > 0) {
       row.stage = Stage::kFailed;
     }
@@ -239,12 +257,20 @@ bool Audit::HasCount(Category category) const {
 }
 
 std::optional<exchange::FixOutcome> Audit::OutcomeOf(Category category) const {
-  const int64_t found = row(category).issues.value_or(0);
+  const Row& scanned = row(category);
+  const int64_t found = scanned.issues.value_or(0);
   if (auto outcome = ChannelOf(category).ReadOutcome()) {
+    // Every cleaner accounts for no more than it found, so an outcome beyond that is damaged, and
+    // tells nothing of what the fix did. Each count lies within the signed range, so the sum cannot
+    // wrap.
+    const auto found_count = static_cast<uint64_t>(std::max<int64_t>(found, 0));
+    if (outcome->removed + outcome->left > found_count) return std::nullopt;
+    if (!scanned.size.empty() &&
+        RemovedMegabytes(*outcome) > std::max(scanned.megabytes, 0.0) + kRoundingSlack) {
+      return std::nullopt;
+    }
     // What was found and is not said to be removed is still there, whatever the cleaner counted.
-    const int64_t unaccounted =
-        found - static_cast<int64_t>(outcome->removed) - static_cast<int64_t>(outcome->left);
-    if (unaccounted > 0) outcome->left += static_cast<uint64_t>(unaccounted);
+    outcome->left = found_count - outcome->removed;
     return outcome;
   }
   // With nothing to fix, a cleaner need not take its order, nor say what came of it. A privacy
@@ -276,8 +302,8 @@ void Audit::EndFix() {
       continue;
     }
     row.stage = row.outcome->IsWhole() ? Stage::kFixed : Stage::kPartlyFixed;
-    issues += static_cast<int64_t>(row.outcome->removed);
-    megabytes += win::EvenRounded(row.outcome->bytes_removed / kBytesPerMegabyte, 2);
+    issues = SaturatedSum(issues, static_cast<int64_t>(row.outcome->removed));
+    megabytes += CountedMegabytes(row);
   }
   const bool settled = std::ranges::any_of(kCleaned, [this](Category each) {
     const Stage stage = row(each).stage;

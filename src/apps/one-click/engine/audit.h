@@ -22,7 +22,7 @@ struct Row {
   double megabytes = 0;
   bool ordered = false;  // It has been told to fix, whatever came of that.
   // What the cleaner says that its fix removed, with all else that it found as left. Nothing when
-  // it did not say, and then it fixed nothing.
+  // it did not say or said more than it found, and then it fixed nothing.
   std::optional<exchange::FixOutcome> outcome;
 
   // What is still there after a fix; 0 also when the count never came.
@@ -54,7 +54,7 @@ class Audit {
 
   // What the cleaners found; the booster's count is in the total only.
   int64_t Issues() const;
-  int64_t TotalIssues() const { return Issues() + row(kBooster).issues.value_or(0); }
+  int64_t TotalIssues() const;
   // "12.5 MB" or "1.02 GB".
   std::wstring TotalSizeText() const;
   bool Has(Stage stage) const;

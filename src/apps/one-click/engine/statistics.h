@@ -11,7 +11,8 @@ namespace quickaudit {
 inline constexpr common::Setting kOrderedIssues = {L"PC Vorlen 2014", L"quickaudit", L"Total"};
 inline constexpr common::Setting kLastOrder = {L"PC Vorlen 2014", L"quickaudit", L"Date"};
 
-// As they are stored, or "Never" and "0" before the first fix that removed something.
+// The dates as they are stored and the totals as a fix reads them, or "Never" and "0" before the
+// first fix that removed something.
 struct Statistics {
   std::wstring first_scan;
   std::wstring last_scan;
@@ -20,6 +21,11 @@ struct Statistics {
 
   static Statistics Load();
 };
+
+// The totals stop at the top of their range rather than wrap: a count at the most that it can hold,
+// a size at as many megabytes as that is bytes.
+inline constexpr double kMostMegabytes = 0x1p43;
+int64_t SaturatedSum(int64_t a, int64_t b);
 
 // When a fix is ordered.
 void RecordOrder(int64_t issues);

@@ -11,11 +11,12 @@ constexpr COLORREF kBlue = RGB(26, 124, 234);
 }  // namespace
 
 Banner::Banner(ui::Container& parent, const ui::Box& at, const Audit& audit)
-    : rvbutton(parent, {.at = at,
-                        .font = ui::TrebuchetBold(11.25f),
-                        .style = controls::current::Style::kPlastic,
-                        .picture_effect_on_over = controls::current::PictureEffect::kNone,
-                        .picture_effect_on_down = controls::current::PictureEffect::kNone}),
+    : rvbutton(parent,
+               Designed({.at = at,
+                         .font = ui::TrebuchetBold(11.25f),
+                         .style = controls::current::Style::kPlastic,
+                         .picture_effect_on_over = controls::current::PictureEffect::kNone,
+                         .picture_effect_on_down = controls::current::PictureEffect::kNone})),
       audit_(audit) {
   SetTabStop(false);
   beat_timer_.Tick = [this] {

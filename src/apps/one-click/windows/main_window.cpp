@@ -17,10 +17,12 @@ constexpr int kReportMs = 200;
 // Only a minimised window has to come back promptly.
 constexpr int kMinimizedWatchMs = 30;
 
-// Stop Scan until nothing is left to stop: every scan skipped, or the fix over.
-Text StopText(Phase phase) {
-  return phase == Phase::kAllSkipped || phase == Phase::kFixed ? Text::Exit
-                                                               : Text::OneClickStopScan;
+// Stop Scan while the scan runs, Cancel once it is over, and Exit when every scan was skipped or
+// a fix is over, whatever came of it.
+Text StopText(Phase phase, bool fixed_once) {
+  if (phase == Phase::kScanning) return Text::OneClickStopScan;
+  if (phase == Phase::kAllSkipped || fixed_once) return Text::Exit;
+  return Text::Cancel;
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ void MainWindow::Update() {
   banner_.Update();
   for (RowView& row : rows_) row.Show(audit_);
   summary_.Update();
-  stop_.SetText(StopText(audit_.phase()));
+  stop_.SetText(StopText(audit_.phase(), fixed_once_));
   if (aside()) small_window_->Update(audit_);
   if (audit_.phase() == Phase::kScanning) {
     TaskBarList.SetProgressValue(audit_.percent().value_or(0), 100);
@@ -119,6 +121,7 @@ void MainWindow::Fix(const Selection& chosen) {
   RegVorlen_ProcessingForm processing(audit_, auto_repair_.checked());
   processing.FixOver = [this] {
     audit_.EndFix();
+    fixed_once_ = true;
     SetOpacity(kOpacity);
     Update();
     if (audit_.phase() == Phase::kFixed) ShowStatistics();

@@ -45,6 +45,7 @@ class MainWindow : public ui::Form {
   ui::ITaskBarList3 TaskBarList{hwnd()};
   std::unique_ptr<scan_Process> small_window_;
   bool came_back_by_itself_ = false;
+  bool fixed_once_ = false;
   ULONGLONG next_report_ = 0;
 
   ui::HeaderBand header_{*this,

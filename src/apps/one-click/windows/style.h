@@ -17,8 +17,18 @@ using ui::Px;
 
 inline constexpr int kOpacity = 248;
 
+// What every push button of these windows has: colours that all derive from its back colour, a
+// caption in a dark outline, and a picture drawn slightly see-through.
+inline controls::current::rvbutton::Args Designed(controls::current::rvbutton::Args args) {
+  args.color_scheme = controls::current::ColorScheme::kCustom;
+  args.caption_effects = controls::current::CaptionEffects::kDarkOutline;
+  args.picture_opacity = 240;
+  return args;
+}
+
 // The push button of these windows: a rounded gradient (style 3) whose colours all derive from the
-// back colour (scheme 3), which is the system's button face unless a window gives another.
+// back colour (scheme 3), which is the system's button face unless a window gives another, under a
+// hand pointer.
 class Button : public controls::current::rvbutton {
  public:
   Button(ui::Container& parent, Args args, std::wstring name = {})
@@ -29,8 +39,8 @@ class Button : public controls::current::rvbutton {
  private:
   static Args Styled(Args args) {
     args.style = controls::current::Style::kBlueGlow;
-    args.color_scheme = controls::current::ColorScheme::kCustom;
-    return args;
+    args.cursor = IDC_HAND;
+    return Designed(std::move(args));
   }
 };
 

@@ -44,20 +44,6 @@ std::wstring TakeLine(std::wstring_view text, size_t& read) {
   return win::Trim(line);
 }
 
-// Nothing yet when the lines so far are all empty or comments.
-enum class Verdict { kOlder, kCurrent, kNoBackup, kUndecided };
-
-Verdict DetectBackupFormat(std::wstring_view text) {
-  for (size_t read = 0; read < text.size();) {
-    const std::wstring line = TakeLine(text, read);
-    if (line.empty() || IsCommentLine(line)) continue;
-    if (win::ContainsNoCase(line, kOlderFieldSeparator)) return Verdict::kOlder;
-    if (win::ContainsNoCase(line, kFieldSeparator)) return Verdict::kCurrent;
-    return Verdict::kNoBackup;
-  }
-  return Verdict::kUndecided;
-}
-
 }  // namespace
 
 std::wstring BackupFile::DateText() const {
@@ -89,34 +75,54 @@ win::Status DeleteBackup(const std::wstring& reg_file) {
   return {};
 }
 
-std::optional<BackupReader> BackupReader::Open(const std::wstring& reg_file) {
+std::optional<BackupReader> BackupReader::Open(const std::wstring& reg_file,
+                                               std::function<bool()> go_on) {
   std::wstring path = WithoutExtension(reg_file);
-  win::Result<win::TextReader> file = win::TextReader::Open(path + kAnnotatedExtension);
+  win::Result<win::TextReader> file =
+      win::TextReader::Open(path + kAnnotatedExtension, kLongestLine);
   if (!file) return std::nullopt;
-  BackupReader reader(std::move(path), std::move(*file));
-  // Only the lines up to the first one that is neither empty nor a comment are needed.
-  for (;;) {
-    switch (DetectBackupFormat(reader.text_)) {
-      case Verdict::kOlder:
-        reader.format_ = Backup::Format::kOlder;
-        return reader;
-      case Verdict::kCurrent:
-        return reader;
-      case Verdict::kNoBackup:
+  BackupReader reader(std::move(path), std::move(*file), std::move(go_on));
+  // The first line that is neither empty nor a comment decides, and is read again by `Next`.
+  do {
+    while (reader.read_ < reader.text_.size()) {
+      size_t read = reader.read_;
+      const std::wstring line = TakeLine(reader.text_, read);
+      if (!line.empty() && !IsCommentLine(line)) {
+        if (win::ContainsNoCase(line, kOlderFieldSeparator)) {
+          reader.format_ = Backup::Format::kOlder;
+          reader.declared_count_ = 0;
+          return reader;
+        }
+        if (win::ContainsNoCase(line, kFieldSeparator)) return reader;
         return std::nullopt;
-      case Verdict::kUndecided:
-        if (!reader.ReadMore()) return std::nullopt;
+      }
+      if (reader.declared_count_ == 0) reader.declared_count_ = ReadKeysCount(line);
+      reader.read_ = read;
     }
-  }
+  } while (reader.ReadMore());
+  return std::nullopt;
 }
 
 bool BackupReader::ReadMore() {
-  win::Result<std::wstring> piece = file_.Next();
-  if (!piece || piece->empty()) return false;
-  text_.erase(0, read_);
-  read_ = 0;
-  text_ += *piece;
-  return true;
+  for (;;) {
+    // Between pieces as between items, for the pieces of a long line and those of nothing but
+    // comments.
+    if (go_on_ && !go_on_()) {
+      stopped_ = true;
+      return false;
+    }
+    if (file_.at_end()) return false;
+    win::Result<win::TextReader::Lines> lines = file_.Next();
+    if (!lines) return false;
+    if (!lines->text.empty() || lines->cut) {
+      text_ = std::move(lines->text);
+      read_ = 0;
+      cut_ = lines->cut;
+      // Its end was passed over.
+      if (cut_) text_ += L'\n';
+      return true;
+    }
+  }
 }
 
 std::optional<ParsedLine> BackupReader::Next() {
@@ -127,15 +133,21 @@ std::optional<ParsedLine> BackupReader::Next() {
         declared_count_ = ReadKeysCount(line);
       }
       if (!IsItemLine(line)) continue;
-      return format_ == Backup::Format::kOlder ? ParseOlderItemLine(line)
-                                               : ParseCurrentItemLine(line);
+      ParsedLine parsed =
+          format_ == Backup::Format::kOlder ? ParseOlderItemLine(line) : ParseCurrentItemLine(line);
+      if (cut_) {
+        // Its last field is cut short, whatever the fields before it say.
+        parsed.item.damaged = true;
+        parsed.missing_fields = std::max(parsed.missing_fields, 1);
+      }
+      return parsed;
     }
   } while (ReadMore());
   return std::nullopt;
 }
 
 std::optional<Backup> LoadBackup(const std::wstring& reg_file, const std::function<bool()>& go_on) {
-  std::optional<BackupReader> reader = BackupReader::Open(reg_file);
+  std::optional<BackupReader> reader = BackupReader::Open(reg_file, go_on);
   if (!reader) return std::nullopt;
   Backup backup{reader->path(), reader->format()};
   while (std::optional<ParsedLine> parsed = reader->Next()) {
@@ -144,6 +156,7 @@ std::optional<Backup> LoadBackup(const std::wstring& reg_file, const std::functi
                                  parsed->separators);
     if (go_on && !go_on()) return std::nullopt;
   }
+  if (reader->stopped()) return std::nullopt;
   return backup;
 }
 

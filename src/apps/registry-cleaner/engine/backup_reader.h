@@ -45,32 +45,47 @@ struct Backup {
 // that a window can show the items as they come and answer between them.
 class BackupReader {
  public:
-  // Nothing when the file is missing or holds no item line.
-  static std::optional<BackupReader> Open(const std::wstring& reg_file);
+  // Far longer than the lines of a scan's backup, which stay below 1 MB: a key path of at most 512
+  // levels comes twice, and the scan takes no value of more than 4 KB (a fix leaves a whole key
+  // whose default value would make a longer line). A longer line is damaged, and only its start is
+  // read.
+  static constexpr size_t kLongestLine = 2 << 20;
+
+  // Nothing when the file is missing or holds no item line, or when `go_on` has said no. It is
+  // asked before each piece of the file is read, here and in `Next`, so that a caller can answer
+  // while one long line, or a long run of lines that are no items, is read.
+  static std::optional<BackupReader> Open(const std::wstring& reg_file,
+                                          std::function<bool()> go_on = {});
 
   const std::wstring& path() const { return path_; }  // Without extension.
   Backup::Format format() const { return format_; }
   // Of the header, once the reader has passed it. It only sizes a progress bar.
   int declared_count() const { return declared_count_; }
-  // Nothing at the end of the file.
+  // Nothing at the end of the file, or when `go_on` has said no. The item of a line that was too
+  // long is damaged, and it lacks at least one field.
   std::optional<ParsedLine> Next();
+  bool stopped() const { return stopped_; }
 
  private:
-  BackupReader(std::wstring path, win::TextReader file)
-      : path_(std::move(path)), file_(std::move(file)) {}
+  BackupReader(std::wstring path, win::TextReader file, std::function<bool()> go_on)
+      : path_(std::move(path)), file_(std::move(file)), go_on_(std::move(go_on)) {}
 
-  // Adds the file's next lines to those not yet read; false at its end.
+  // Replaces the lines read with the file's next ones; false at its end, or when told to stop.
   bool ReadMore();
 
   std::wstring path_;
   Backup::Format format_ = Backup::Format::kCurrent;
   win::TextReader file_;
+  std::function<bool()> go_on_;
   std::wstring text_;
-  size_t read_ = 0;  // An offset, since a view would not survive a move of a short text.
+  size_t read_ = 0;   // An offset, since a view would not survive a move of a short text.
+  bool cut_ = false;  // `text_` is the start of a line that was too long.
   int declared_count_ = 0;
+  bool stopped_ = false;
 };
 
-// The whole backup at once. `go_on` is asked after each item; when it says no, nothing is given.
+// The whole backup at once. `go_on` is asked after each item and before each piece of the file;
+// when it says no, nothing is given.
 std::optional<Backup> LoadBackup(const std::wstring& reg_file,
                                  const std::function<bool()>& go_on = {});
 

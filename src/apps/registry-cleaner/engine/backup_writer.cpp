@@ -128,7 +128,8 @@ std::wstring WithoutExtension(std::wstring_view path) {
 // a deletion that was cut short, unless its writer is at work. Asked twice, since a writer may
 // name the ".reg" file and be gone in between.
 void ClearHalfPairs(std::wstring_view folder) {
-  win::ClearAbandonedWrites(folder);
+  win::ClearAbandonedWrites(folder, kRegExtension);
+  win::ClearAbandonedWrites(folder, kAnnotatedExtension);
   for (const win::FileInfo& file : win::FilesEndingIn(folder, kAnnotatedExtension)) {
     const std::wstring reg_file = WithoutExtension(file.path) + kRegExtension;
     const auto missing = [&] { return win::TestPresence(reg_file) == win::Presence::kMissing; };

@@ -4,6 +4,7 @@
 
 #include "apps/registry-cleaner/engine/scan.h"
 #include "win/exists.h"
+#include "win/text.h"
 
 namespace registry_cleaner {
 namespace {
@@ -55,6 +56,12 @@ BackupItem ItemFor(const Problem& problem, const Target& target) {
                                               : common::TextOf(CategoryTitle(problem.category)));
 }
 
+// Whether its backup line can be read back. No line is shorter in UTF-8 than in the code page.
+// Only a whole key's default value, which the scan never looked at, can come near.
+bool FitsBackupLine(const BackupItem& item) {
+  return win::ToUtf8(FormatItemLine(item)).size() <= kLongestFixLine;
+}
+
 // Writing the backup takes time, in which a program may be installed or an entry rewritten.
 Outcome DeleteIfStillDead(const Problem& problem, const Target& saved, win::PresenceTester& paths) {
   const Target now = Read(problem, saved.key);
@@ -79,8 +86,15 @@ FixResult FixCheckedProblems(std::span<Problem> problems,
     Problem& problem = problems[i];
     problem.outcome = Outcome::kSkipped;
     if (!is_checked(i)) continue;
-    checked.emplace_back(&problem, Read(problem, RealPlace(problem)));
-    items.push_back(ItemFor(problem, checked.back().second));
+    Target target = Read(problem, RealPlace(problem));
+    BackupItem item = ItemFor(problem, target);
+    if (!FitsBackupLine(item)) {
+      // It could not be restored, so it stays.
+      checked.emplace_back(&problem, Target{target.key, std::nullopt, Outcome::kFailed});
+      continue;
+    }
+    items.push_back(std::move(item));
+    checked.emplace_back(&problem, std::move(target));
   }
 
   FixResult result{.skipped = problems.size() - checked.size(),

@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "apps/registry-cleaner/engine/backup_reader.h"
 #include "apps/registry-cleaner/engine/backup_writer.h"
 #include "apps/registry-cleaner/engine/problem.h"
 #include "win/status.h"
@@ -18,6 +19,10 @@ struct FixResult {
   size_t skipped = 0;
   win::Status backup = {};
 };
+
+// The longest backup line that a fix writes. A longer one would not be read back, and a rewrite of
+// the pair after a deletion puts an outcome of a few words in place of each item's risk level.
+inline constexpr size_t kLongestFixLine = BackupReader::kLongestLine - 4096;
 
 // Writes the pair at `backup_path`, deletes the checked problems and sets every outcome. When the
 // pair cannot be written, nothing is deleted. An entry that has changed since the scan, or whose

@@ -51,6 +51,10 @@ class Scan {
   }
   Tally Overall() const;
   Category category() const { return category_; }
+  // Stopped, or failed, while the last category ran.
+  bool StoppedInLastCategory() const {
+    return stopped_ && category_ == static_cast<Category>(kCategoryCount - 1);
+  }
   uint64_t scanned_items() const { return scanned_items_; }
   // The key being examined, a line break and the value's name.
   const std::wstring& current_item() const { return current_item_; }

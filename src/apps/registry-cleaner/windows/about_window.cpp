@@ -2,10 +2,10 @@
 
 #include "apps/registry-cleaner/windows/style.h"
 #include "art/registry-cleaner.h"
-#include "art/tools.h"
 #include "common/addresses.h"
 #include "common/sounds.h"
 #include "controls/facet_button/facet_button.h"
+#include "ui/picture.h"
 #include "ui/shape.h"
 #include "win/format.h"
 #include "win/launch.h"
@@ -14,10 +14,21 @@ namespace registry_cleaner {
 namespace {
 
 namespace addresses = common::addresses;
+namespace pictures = art::registry_cleaner;
 
 void Open(const std::wstring& address) {
   common::Play(common::Sound::kClick);
   win::OpenAddress(address).Ignore();
+}
+
+constexpr wchar_t kProductTitle[] = L"PC Vorlen Registry Cleaner";
+
+ui::Label::Args TitleLabel(int top, COLORREF color) {
+  return {.at = Px(20, top, 440, 36),
+          .text = kProductTitle,
+          .font = {.face = L"Trebuchet MS", .points = 18, .bold = true},
+          .color = color,
+          .middle = true};
 }
 
 std::wstring Notice(const Product& product) {
@@ -47,17 +58,16 @@ class AboutWindow : public ui::Form {
  private:
   const Product& product_;
 
-  ui::HeaderBand header_{*this,
-                         {.icon = art::tools::kHivescrub,
-                          .title = kDisplayName,
-                          .subtitle = L"PC Vorlen",
-                          .reserved = 32}};
+  ui::Picture background_{*this, {.at = Px(0, 0, 520, 320), .picture = pictures::kAbout}};
+  // The lower title is the shadow of the upper one.
+  ui::Label title_shadow_{*this, TitleLabel(26, ui::Rgb(0x064A61))};
+  ui::Label title_{*this, TitleLabel(24, ui::kWhite)};
   controls::FacetButton close_{*this,
                                {.at = Px(484, 12, 24, 24),
                                 .text = L"X",
                                 .theme = kButtonTheme,
                                 .tooltip = Text::CloseButton}};
-  ui::Picture hive_{*this, {.at = Px(284, 88, 220, 140), .picture = art::registry_cleaner::kHive}};
+  ui::Picture hive_{*this, {.at = Px(284, 96, 220, 140), .picture = pictures::kHive}};
   ui::Label version_{
       *this, {.at = Px(16, 96, 260, 16), .text = L"Version: " + std::wstring(product_.version)}};
   ui::Label build_{*this,

@@ -1,6 +1,5 @@
 #include "apps/registry-cleaner/windows/games_window.h"
 
-#include <algorithm>
 #include <deque>
 
 #include "apps/registry-cleaner/windows/style.h"
@@ -33,7 +32,7 @@ class GamesWindow : public ui::Form {
  public:
   GamesWindow()
       : Form({.caption = L"Play Game.................",
-              .size = Px(392, 136),
+              .size = Px(392, 104),
               .border = ui::Border::kDialog}) {
     ui::Menu menu;
     for (const Game& game : kGames) {
@@ -51,14 +50,8 @@ class GamesWindow : public ui::Form {
 
  private:
   ui::MenuBar bar_{*this};
-  ui::Frame frame_{*this, {.at = Px(16, 12, 360, 108), .text = Text::Game}};
+  ui::Frame frame_{*this, {.at = Px(16, 12, 360, 76), .text = Text::Game}};
   std::deque<controls::PushButton> buttons_;
-  ui::Label none_{frame_,
-                  {.at = Px(12, 76, 336, 16),
-                   .text = L"No game is installed.",
-                   .color = ui::kMutedInk,
-                   .align = ui::Align::kCenter,
-                   .visible = std::ranges::none_of(kGames, &Game::IsInstalled)}};
 };
 
 }  // namespace

@@ -31,6 +31,14 @@ constexpr std::wstring BackupItem::*kCells[] = {&BackupItem::risk_level, &Backup
                                                 &BackupItem::sub_key,    &BackupItem::value_name,
                                                 &BackupItem::value_data, &BackupItem::description};
 
+// The list shows no more of a text: no column is so wide, and a damaged line may hold megabytes,
+// which each paint and each fitting of the columns would go through.
+constexpr size_t kLongestCell = 1024;
+
+std::wstring_view CellPart(const std::wstring& text) {
+  return std::wstring_view(text).substr(0, kLongestCell);
+}
+
 bool Succeeded(win::Status status, const BackupItem& item) {
   // This shows the suite's message for a malformed key path.
   if (status.code() == ERROR_BAD_PATHNAME) common::SplitKeyPath(KeyPathText(item));
@@ -46,17 +54,30 @@ int RiskImage(const BackupItem& item) {
   return I_IMAGENONE;
 }
 
-// A link that the keyboard reaches too.
+constexpr int kClientWidth = 8295;
+constexpr int kClientHeight = 5745;
+constexpr int kBarHeight = 260;
+constexpr int kStripHeight = 375;
+constexpr int kLinkGap = 500;
+
+// A link that the keyboard reaches too, as wide as its text.
 class FooterLink : public controls::LinkLabel {
  public:
   FooterLink(ui::Form& form, int left, Text caption, const ui::Caption& tooltip = {})
-      : LinkLabel(form, {.at = Px(left, 363, 96, 16),
+      : LinkLabel(form, {.at = {left, kClientHeight - kStripHeight + 90, 1440, 240},
                          .text = caption,
                          .font = kLinkFont,
                          .color = kBlue,
+                         .auto_size = true,
                          .focus_ring = ui::kAccent,
                          .tooltip = tooltip,
                          .anchor = ui::kBottomLeft}) {}
+
+  // Puts the link a gap right of where the text of the other one ends.
+  void Follow(const FooterLink& before) {
+    const ui::Box other = before.bounds();
+    Move(other.left + other.width + kLinkGap, other.top);
+  }
 };
 
 class RestoreManagerWindow : public ui::Form {
@@ -64,7 +85,7 @@ class RestoreManagerWindow : public ui::Form {
   RestoreManagerWindow(Session& session, std::wstring reg_file)
       : Form({.caption = win::Format(L"{} - {} {}", session.product.application_name,
                                      TextOf(Text::RestoreManager), kRestoreManagerVersion),
-              .size = {8295, 5745},
+              .size = {kClientWidth, kClientHeight},
               .border = ui::Border::kSizable,
               .position = ui::Position::kCenterScreen}),
         session_(session),
@@ -75,6 +96,8 @@ class RestoreManagerWindow : public ui::Form {
     restore_.Click = AfterLoad([this] { RestoreChecked(); });
     finish_.Click = AfterLoad([this] { ShowReport(); });
     exit_.Click = [this] { Close(); };
+    uncheck_all_.Follow(check_all_);
+    restore_.Follow(uncheck_all_);
     for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_, &finish_, &exit_}) {
       link->SetVisible(false);
     }
@@ -119,17 +142,27 @@ class RestoreManagerWindow : public ui::Form {
   void ShowRestore() {
     start_.Stop();
     if (std::exchange(load_started_, true)) return;
-    std::optional<BackupReader> reader = BackupReader::Open(reg_file_);
+    loading_ = true;
+    ShowMenuBar();
+    // A long line, or a long run of comments, is read a piece at a time, and the rows before it
+    // are shown meanwhile as between items.
+    ui::Pump pump;
+    const BackupReader* listing = nullptr;
+    std::optional<BackupReader> reader = BackupReader::Open(reg_file_, [&, this] {
+      if (pump.Poll() && listing && !closed()) ShowLoadProgress(listing->declared_count());
+      return !closed() && !ui::Quitting();
+    });
     if (!reader) {
+      loading_ = false;
+      if (closed() || ui::Quitting()) return;
       ui::ShowError(this, Text::BackupFileInvalid);
       return Close();
     }
     path_ = reader->path();
     older_ = reader->format() == Backup::Format::kOlder;
     SetUpList();
-    loading_ = true;
-    ShowMenuBar();
-    Load(*reader);
+    listing = &*reader;
+    Load(*reader, pump);
     loading_ = false;
     if (closed()) return;
     total_ = rows_.size();
@@ -137,8 +170,7 @@ class RestoreManagerWindow : public ui::Form {
     for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_}) link->SetVisible(true);
   }
 
-  void Load(BackupReader& reader) {
-    ui::Pump pump;
+  void Load(BackupReader& reader, ui::Pump& pump) {
     // Fitting the columns reads every row, and the list's repaint at each change of width costs
     // more with each row it holds: so it runs less often as the list grows, and before new rows
     // are shown.
@@ -148,6 +180,9 @@ class RestoreManagerWindow : public ui::Form {
       if (parsed->missing_fields > 0) {
         FitColumns();
         ShowLoadProgress(reader.declared_count());
+        // Painted, and what waits answered, before the message box takes its time to show.
+        ui::RunPendingMessages();
+        if (closed() || ui::Quitting()) return;
       }
       for (int field = 0; field < parsed->missing_fields; ++field) {
         common::ShowMissingFieldError(parsed->separators);
@@ -165,6 +200,8 @@ class RestoreManagerWindow : public ui::Form {
       }
       if (closed() || ui::Quitting()) return;
     }
+    // The reader stops in the middle of a line when the window closes.
+    if (closed() || ui::Quitting()) return;
     FitColumns();
     ShowLoadProgress(reader.declared_count());
   }
@@ -175,7 +212,7 @@ class RestoreManagerWindow : public ui::Form {
     std::vector<std::wstring_view> longest(last - first);
     for (const Row& row : rows_) {
       for (size_t cell = first; cell < last; ++cell) {
-        const std::wstring& text = row.item.*kCells[cell];
+        const std::wstring_view text = CellPart(row.item.*kCells[cell]);
         if (text.size() > longest[cell - first].size()) longest[cell - first] = text;
       }
     }
@@ -207,7 +244,7 @@ class RestoreManagerWindow : public ui::Form {
     }
     list_.SetColumns(columns);
     list_.CellText = [this](int row, int column) {
-      return rows_[row].item.*kCells[older_ ? column + 1 : column];
+      return std::wstring(CellPart(rows_[row].item.*kCells[older_ ? column + 1 : column]));
     };
     list_.CellLook = [this](int row, int column) {
       return ui::ListView::RowLook{column == 0 ? rows_[row].color : CLR_DEFAULT};
@@ -284,7 +321,10 @@ class RestoreManagerWindow : public ui::Form {
     Apply(RestoreItem, {{Text::OutcomeRestored, kGreen},
                         {Text::OutcomeNotRestored, kRed},
                         {Text::OutcomeIgnored, kBlue}});
-    for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_}) link->SetVisible(false);
+    // Exit lies on the same spot: after the report the menu can restore again.
+    for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_, &exit_}) {
+      link->SetVisible(false);
+    }
     finish_.SetVisible(true);
     finish_.Focus();
     ui::ShowInformation(this, Text::OperationFinished);
@@ -352,7 +392,10 @@ class RestoreManagerWindow : public ui::Form {
       *this,
       {.at = Px(0, 0, 553, 358), .check_boxes = true, .border = false, .anchor = ui::kAllEdges}};
   ui::ProgressBar progress_{
-      *this, {.at = Px(0, 341, 553, 17), .visible = false, .anchor = ui::kAlongBottom}};
+      *this,
+      {.at = {0, kClientHeight - kStripHeight - kBarHeight, kClientWidth - 30, kBarHeight},
+       .visible = false,
+       .anchor = ui::kAlongBottom}};
   ReportPanel report_{*this,
                       {3120, 1560, 4575, 2895},
                       {{Mark::kItems, Text::TotalBackupItems},
@@ -362,11 +405,12 @@ class RestoreManagerWindow : public ui::Form {
                        {Mark::kOpen, Text::ItemsNotRestored}},
                       2880};
   ui::Footer footer_{*this, 25};
-  FooterLink check_all_{*this, 8, Text::CheckAll, L"Check all the errors in the list"};
-  FooterLink uncheck_all_{*this, 112, Text::UncheckAll, Text::UncheckAllTip};
-  FooterLink restore_{*this, 216, Text::Restore};
-  FooterLink finish_{*this, 344, Text::FinishLink};
-  FooterLink exit_{*this, 452, Text::Exit};
+  FooterLink check_all_{*this, 120, Text::CheckAll, L"Check all the errors in the list"};
+  FooterLink uncheck_all_{*this, 120, Text::UncheckAll, Text::UncheckAllTip};
+  FooterLink restore_{*this, 120, Text::Restore};
+  // Only one of the two shows at a time.
+  FooterLink finish_{*this, 2520, Text::FinishLink};
+  FooterLink exit_{*this, 2520, Text::Exit};
 };
 
 }  // namespace

@@ -40,6 +40,7 @@ void ScanWindow::RunScan(ScanType type, Trigger trigger) {
     ApplyAutomaticOptions(trigger);
   } else {
     ShowScanStopped();
+    if (scan_->StoppedInLastCategory()) common::Play(common::Sound::kScanDone);
   }
   session_.scan_type = ScanType::kNone;
   busy_ = false;

@@ -10,8 +10,6 @@
 namespace registry_cleaner {
 namespace {
 
-namespace pictures = art::registry_cleaner;
-
 constexpr int kOpacity = 245;
 constexpr int kSpinnerSize = 48;
 constexpr int kButtonHeight = 450;
@@ -59,6 +57,7 @@ ScanWindow::ScanWindow(Session& session)
   uncheck_all_.Move(check_all_.bounds().left + check_all_.bounds().width + 500,
                     check_all_.bounds().top);
   health_.SetVisible(!unattended_);
+  for (ui::Shape& rule : rules_) rule.SetVisible(!unattended_);
   ConnectCommands();
 }
 
@@ -123,6 +122,8 @@ void ScanWindow::Enter(Phase phase) {
   const bool ended = phase == kStopped || phase == kFinished;
   const bool report = phase == kReport;
   const bool found = !scan_->problems().empty();
+  // A scan stopped in its last category has passed the point where the bars go.
+  const bool bars = running || (phase == kStopped && !scan_->StoppedInLastCategory());
 
   const std::pair<ui::Element*, bool> visibility[] = {
       {&categories_, !report},
@@ -131,14 +132,17 @@ void ScanWindow::Enter(Phase phase) {
       {&legend_, !report && phase != kResults && phase != kFixed},
       {&search_box_, !report},
       {&current_key_, !report},
-      {&scanning_, phase == kScanning},
-      {&ended_, !running && !report && !current_key_.text().empty()},
+      {&scanning_, attended && phase == kScanning},
+      {&ended_, attended && !running && !report && !current_key_.text().empty()},
+      {&lens_, attended},
+      {&shimmer_, attended},
       {&empty_area_, phase == kCounting || phase == kStopped},
       {&counting_, phase == kCounting},
       {&lists_.progress(), phase == kScanning || phase == kFinished},
       {&lists_.results(), phase == kResults || phase == kFixed},
-      {&category_bar_, running || phase == kStopped},
-      {&overall_bar_, running || ended},
+      // A scan that ran to its end takes both bars away; a stopped one leaves them.
+      {&category_bar_, bars},
+      {&overall_bar_, bars},
       {&process_, phase == kScanning},
       {&scanned_, running || ended},
       {&report_, report},
@@ -171,7 +175,23 @@ void ScanWindow::Enter(Phase phase) {
   notice_.SetText(phase == kCounting ? Text::PleaseWait : Text::ScanStopped);
   phase == kCounting ? counting_.LoadFile(win::InProgramFolder(L"Graphics\\CounterLoading.gif"))
                      : counting_.StopAnimate();
-  phase == kScanning ? scanning_.Load(pictures::kScanning) : scanning_.StopAnimate();
+  if (unattended_) return;
+  if (phase == kCounting) {
+    lens_.LoadFile(win::InProgramFolder(L"Graphics\\scan.gif"), true);
+    if (shimmer_.GifTotalFrames() == 0) {
+      shimmer_.LoadFile(win::InProgramFolder(L"Graphics\\shimmer.gif"), true);
+    }
+  }
+  if (phase == kScanning) {
+    scanning_.LoadFile(win::InProgramFolder(L"Graphics\\loading.gif"));
+    lens_.RestartAnimate();
+    // Loading it again would blank it for as long as the frame that shows lasts.
+    shimmer_.RestartAnimate();
+  } else {
+    scanning_.StopAnimate();
+    // Its first picture has nothing checked yet, and stands for no result.
+    lens_.StopAnimate(/*at_first_frame=*/true, /*at_once=*/true);
+  }
 }
 
 void ScanWindow::ShowProgress() {

@@ -177,12 +177,18 @@ class ScanWindow : public ui::Form {
       {.at = {kPanelWidth, kPanelTop, ui::kTwipsPerPixel, kStripTop - 50 - kPanelTop},
        .fill = ui::kRuleGray,
        .anchor = ui::kAlongLeft}};
+  // The unattended build has neither the rules nor the animations.
   ui::Shape rules_[4] = {{*this, PanelRule(1980)},
                          {*this, PanelRule(3420)},
                          {*this, PanelRule(4500)},
                          {*this, PanelRule(6300)}};
   controls::GifPlayer scanning_{*this, {.at = InPanel(1010, 2100, 360, 360)}};
   ui::Picture ended_{*this, {.at = InPanel(1010, 2100, 360, 360)}};
+  controls::GifPlayer lens_{*this, {.at = InPanel(170, 4665, 2040, 1470)}};
+  // An ornament that the first scan sets going; the end of a scan leaves it playing.
+  controls::GifPlayer shimmer_{
+      *this,
+      {.at = {395, kStripTop + 97, 1590, 180}, .back = ui::kFooterGray, .anchor = ui::kBottomLeft}};
   ProblemCount status_{*this, InPanel(120, 2520, 2140, 780), session_.product};
   RiskLegend legend_{*this, InPanel(120, 3570, 2140, 810)};
   ui::Picture panel_logo_{*this,

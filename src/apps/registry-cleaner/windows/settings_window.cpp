@@ -7,8 +7,8 @@
 namespace registry_cleaner {
 namespace {
 
-ui::CheckBox::Args Line(int row, Text caption, Text tooltip) {
-  return {.at = {180, 330 + row * 375, 6015, 330}, .text = caption, .tooltip = tooltip};
+ui::CheckBox::Args Line(int row, Text caption, Text tooltip, int width = 5895) {
+  return {.at = {120, 240 + row * 360, width, 495}, .text = caption, .tooltip = tooltip};
 }
 
 controls::FacetButton::Args Command(int left, Text caption) {
@@ -58,20 +58,20 @@ class SettingsWindow : public ui::Form {
 
   ui::Frame start_up_{*this, {.at = {120, 120, 6375, 1215}, .text = Text::StartUpSettings}};
   ui::CheckBox auto_start_{start_up_, Line(0, Text::RunAtStartup, Text::RunAtStartupTip)};
-  ui::CheckBox auto_monitor_{start_up_,
-                             Line(1, Text::AutoStartMonitoring, Text::AutoStartMonitoringTip)};
+  ui::CheckBox auto_monitor_{
+      start_up_, Line(1, Text::AutoStartMonitoring, Text::AutoStartMonitoringTip, 5775)};
 
   ui::Frame main_window_{*this, {.at = {120, 1440, 6375, 2415}, .text = Text::MainWindowSettings}};
   ui::CheckBox add_tray_{main_window_,
                          Line(0, Text::AddTrayIconOnLoading, Text::AddTrayIconOnLoadingTip)};
   ui::CheckBox main_to_tray_{
       main_window_, Line(1, Text::SendToTrayOnMinimizing, Text::SendToTrayOnMinimizingTip)};
-  ui::Frame on_closing_{main_window_, {.at = {360, 1140, 5655, 1095}, .text = Text::OnClosing}};
+  ui::Frame on_closing_{main_window_, {.at = {360, 1080, 5655, 1095}, .text = Text::OnClosing}};
   ui::OptionButton send_to_tray_{
       on_closing_,
-      {.at = {180, 300, 5295, 330}, .text = Text::SendToTray, .tooltip = Text::SendToTrayTip}};
+      {.at = {120, 240, 5295, 375}, .text = Text::SendToTray, .tooltip = Text::SendToTrayTip}};
   ui::OptionButton end_application_{on_closing_,
-                                    {.at = {180, 660, 5295, 330},
+                                    {.at = {120, 600, 5295, 375},
                                      .text = Text::EndTheApplication,
                                      .tooltip = Text::EndTheApplicationTip}};
 

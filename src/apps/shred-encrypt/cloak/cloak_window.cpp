@@ -20,19 +20,32 @@ bool IsSameFile(const std::wstring& a, const std::wstring& b) {
   return first && second && *first == *second;
 }
 
-// The folders that runs are writing to, one value each. A killed decryption leaves its plain text
-// beside the target, so the next start clears it there, whichever folder it now works in.
+// The targets that runs are writing, one value each. A killed decryption leaves its plain text
+// beside the target, so the next start clears it there, wherever it now works; only what was
+// written for that target, so that no file of the user's goes for its name alone.
 constexpr wchar_t kApplication[] = L"PC Vorlen 2014";
-constexpr wchar_t kRunFolders[] = L"filecloakRuns";
+constexpr wchar_t kRuns[] = L"filecloakRuns";
+// The data that tells a target from a folder, which older runs kept and named nothing more of.
+constexpr wchar_t kTargetMark[] = L"target";
 
-void RememberRunFolder(const std::wstring& folder) {
-  common::SettingsStore::WriteValue(kApplication, kRunFolders, folder, L"").Ignore();
+void RememberRun(const std::wstring& target) {
+  common::SettingsStore::WriteValue(kApplication, kRuns, target, kTargetMark).Ignore();
 }
 
-// Another run may still write there; the last to end forgets the folder.
-void ForgetRunFolderUnlessBusy(const std::wstring& folder) {
-  if (!win::ClearAbandonedWrites(folder)) {
-    common::SettingsStore::RemoveValue(kApplication, kRunFolders, folder).Ignore();
+// Another run may still write there; the last to end forgets the target.
+void ForgetRunUnlessBusy(const std::wstring& target) {
+  if (!win::ClearAbandonedWritesOf(target)) {
+    common::SettingsStore::RemoveValue(kApplication, kRuns, target).Ignore();
+  }
+}
+
+void ForgetEndedRuns() {
+  for (const std::wstring& name : common::SettingsStore::ValueNames(kApplication, kRuns)) {
+    if (common::SettingsStore::ReadValue(kApplication, kRuns, name) == kTargetMark) {
+      ForgetRunUnlessBusy(name);
+    } else {
+      common::SettingsStore::RemoveValue(kApplication, kRuns, name).Ignore();
+    }
   }
 }
 
@@ -56,9 +69,7 @@ CloakWindow::CloakWindow(const std::wstring& source)
   SetCancel(cancel_);
 
   Closing = [this](bool& refuse) { refuse = close_wanted_ = running_; };
-  for (const std::wstring& folder : common::SettingsStore::ValueNames(kApplication, kRunFolders)) {
-    ForgetRunFolderUnlessBusy(folder);
-  }
+  ForgetEndedRuns();
   ShowPage(Page::kFields);
   if (!source.empty()) Shown = [this, source] { SetSource(source); };
 }
@@ -79,8 +90,8 @@ void CloakWindow::SetSource(const std::wstring& path) {
   source_.SetText({});
   target_.SetText({});
   source_label_.SetText(Text::OriginalFileLabel);
-  // A killed decryption leaves its plain text beside the target, which lies here by default.
-  win::ClearAbandonedWrites(win::ParentFolder(path));
+  // A killed decryption leaves its plain text beside the target, which is this one by default.
+  win::ClearAbandonedWritesOf(ProposeTarget(path));
 
   const win::Result<std::uint64_t> size = SourceSize(path);
   if (!size) {
@@ -100,7 +111,7 @@ void CloakWindow::ChooseTarget() {
   const auto path =
       ui::ChooseFileToSave(this, {.title = L"Enter path to save file", .ask_to_replace = false});
   if (!path) return;
-  win::ClearAbandonedWrites(win::ParentFolder(*path));
+  win::ClearAbandonedWritesOf(*path);
   target_.SetText(*path);
 }
 
@@ -144,21 +155,21 @@ void CloakWindow::Run(Direction direction) {
   running_ = true;
   progress_.Begin(source, SourceSize(source).value_or(0));
   ShowPage(Page::kProgress);
-  const std::wstring folder = win::ParentFolder(win::FullPath(target));
-  RememberRunFolder(folder);
+  const std::wstring full_target = win::FullPath(target);
+  RememberRun(full_target);
   bool remembered_again = false;
   ui::Pump pump;
   const win::Status status = CipherFile(source, target, cipher_.KeyFor(password_.text(), direction),
                                         [&](const Progress& progress) {
                                           // A program that started meanwhile may have seen the
-                                          // folder before the write began, and forgotten it.
+                                          // target before the write began, and forgotten it.
                                           if (!std::exchange(remembered_again, true)) {
-                                            RememberRunFolder(folder);
+                                            RememberRun(full_target);
                                           }
                                           if (pump.Poll()) progress_.Show(progress);
                                           return onto_itself || !close_wanted_;
                                         });
-  ForgetRunFolderUnlessBusy(folder);
+  ForgetRunUnlessBusy(full_target);
   running_ = false;
 
   if (status && !close_wanted_) {

@@ -5,7 +5,6 @@
 
 #include "apps/shred-encrypt/cipher/sine_cipher.h"
 #include "apps/shred-encrypt/progress_panel.h"
-#include "art/tools.h"
 #include "controls/push_button.h"
 #include "ui/form.h"
 #include "ui/inputs.h"
@@ -41,7 +40,7 @@ class CloakWindow : public ui::Form {
   bool running_ = false;
   bool close_wanted_ = false;
 
-  ui::HeaderBand header_{*this, {.icon = art::tools::kFilecloak, .title = Text::FilecloakTitle}};
+  ui::HeaderBand header_{*this, {.title = Text::FilecloakTitle}};
 
   ui::Panel fields_{*this, {.at = kPageArea, .back = ui::kWhite}};
   ui::Footer fields_footer_{fields_};

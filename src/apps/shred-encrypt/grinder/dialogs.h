@@ -5,7 +5,6 @@
 
 #include "apps/shred-encrypt/progress_panel.h"
 #include "art/shred-encrypt.h"
-#include "art/tools.h"
 #include "controls/rvbutton/older.h"
 #include "controls/themed_progress/progress_bar.h"
 #include "ui/form.h"
@@ -61,7 +60,7 @@ class FolderPicker : public ui::Form {
  private:
   using Text = common::Text;
 
-  ui::HeaderBand header_{*this, {.icon = art::tools::kFilegrinder, .title = Text::SelectFolder}};
+  ui::HeaderBand header_{*this, {.title = Text::SelectFolder}};
   ui::Footer footer_{*this};
   ui::Label prompt_{
       *this,
@@ -81,8 +80,7 @@ class WipeWindow : public ui::Form {
   void ShowProgress(const Progress& progress);
 
  private:
-  ui::HeaderBand header_{
-      *this, {.icon = art::tools::kFilegrinder, .title = common::Text::FilegrinderTitle}};
+  ui::HeaderBand header_{*this, {.title = common::Text::FilegrinderTitle}};
   ProgressPanel progress_{*this, ui::kHeaderHeight};
   ui::Footer footer_{*this};
   ui::Label passes_label_{

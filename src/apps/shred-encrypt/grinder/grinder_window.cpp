@@ -30,6 +30,9 @@ std::wstring ReasonText(win::Status why) {
     return L"This is no longer the file that was listed, or lies behind a link now, so it is not "
            L"erased.";
   }
+  if (why.code() == win::kChangedSinceListed) {
+    return L"This has changed since it was listed, so it is not erased.";
+  }
   return why.Text();
 }
 
@@ -234,8 +237,8 @@ std::vector<Failure> GrinderWindow::Go_Delete(WipeWindow& window, std::vector<Fa
       if (!give_up) {
         // Held open while it is erased.
         const auto held = win::OpenListedFile(file.listing());
-        result =
-            held ? WipeFile(path, passes_.value(), on_progress) : WipeResult{path, held.status()};
+        result = held ? WipeFile(path, passes_.value(), on_progress, held->get())
+                      : WipeResult{path, held.status()};
       }
       if (!result.rename) renames.push_back({result.path, result.rename});
       file.wiped = result.status.ok();

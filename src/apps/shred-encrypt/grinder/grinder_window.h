@@ -42,10 +42,8 @@ class GrinderWindow : public ui::Form {
   std::vector<ListedFile> files_;
   bool busy_ = false;  // Listing or erasing: the list must not change under it.
 
-  ui::HeaderBand header_{*this,
-                         {.icon = art::tools::kFilegrinder,
-                          .title = Text::FilegrinderTitle,
-                          .subtitle = Text::FilegrinderDescription}};
+  ui::HeaderBand header_{
+      *this, {.title = Text::FilegrinderTitle, .subtitle = Text::FilegrinderDescription}};
   ui::Footer footer_{*this};
   Button add_files_{*this, ButtonArgs(ui::Px(16, 88, 104, 28), Text::AddFiles)};
   Button add_folder_{*this, ButtonArgs(ui::Px(128, 88, 104, 28), Text::AddFolder)};

@@ -1,6 +1,8 @@
 // Destroying one file: overwrite it in place, rename it, delete it.
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 
@@ -18,12 +20,15 @@ struct WipeResult {
   win::Status rename;  // A failed rename does not keep the file from being deleted.
 };
 
-// A file that could not be overwritten is neither renamed nor deleted. Links are refused.
+// A file that could not be overwritten is neither renamed nor deleted. Links are refused. With
+// `held`, a file that the caller has checked and holds, only that very file is written over and
+// deleted, whatever has taken its name since (`win::kNotAsListed`).
 [[nodiscard]] WipeResult WipeFile(const std::wstring& path, int passes,
-                                  const OnProgress& on_progress = {});
+                                  const OnProgress& on_progress = {}, HANDLE held = nullptr);
 
 // Writes random bytes over the whole file, and flushes them, `passes` times.
-win::Status Overwrite(const std::wstring& path, int passes, const OnProgress& on_progress = {});
+win::Status Overwrite(const std::wstring& path, int passes, const OnProgress& on_progress = {},
+                      HANDLE held = nullptr);
 
 // Never replaces another file. Gives the file's real path, and in `status` why it stopped early.
 std::wstring RenameRandomly(const std::wstring& path, int count, win::Status& status);

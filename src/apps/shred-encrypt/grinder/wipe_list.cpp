@@ -22,9 +22,24 @@ win::Result<ListedFile> ReadFileDetails(const std::wstring& path) {
   if (info->is_link) return win::Status(kLinkRefused);
   const auto file = win::File::Open(path);
   if (!file) return file.status();
-  const win::Result<win::FileId> id = file->Id();
-  if (!id) return id.status();
-  return ListedFile{.info = *info, .chosen_folder_end = info->path.rfind(L'\\') + 1, .id = *id};
+  // What the erase will compare with comes from the file that was opened, not from the name.
+  BY_HANDLE_FILE_INFORMATION opened;
+  FILE_BASIC_INFO basic;
+  if (!GetFileInformationByHandle(file->get(), &opened) ||
+      !GetFileInformationByHandleEx(file->get(), FileBasicInfo, &basic, sizeof basic)) {
+    return win::Status::LastError();
+  }
+  ListedFile listed{.info = *info,
+                    .chosen_folder_end = info->path.rfind(L'\\') + 1,
+                    .id = {opened.dwVolumeSerialNumber,
+                           uint64_t{opened.nFileIndexHigh} << 32 | opened.nFileIndexLow}};
+  listed.info.attributes = opened.dwFileAttributes;
+  listed.info.created = opened.ftCreationTime;
+  listed.info.modified = opened.ftLastWriteTime;
+  listed.info.size = uint64_t{opened.nFileSizeHigh} << 32 | opened.nFileSizeLow;
+  listed.info.changed = {static_cast<DWORD>(basic.ChangeTime.QuadPart),
+                         static_cast<DWORD>(basic.ChangeTime.QuadPart >> 32)};
+  return listed;
 }
 
 std::vector<Failure> AddFolderFiles(const std::wstring& folder, std::vector<ListedFile>& files,

@@ -20,7 +20,11 @@ struct ListedFile {
 
   bool too_large() const { return info.size >= std::uint64_t{1} << 31; }
   std::wstring SizeText() const;  // Empty for a file that is too large.
-  win::Listing listing() const { return {info.path, chosen_folder_end, id}; }
+  win::Listing listing() const {
+    win::Listing listed = win::ListingOf(info, chosen_folder_end);
+    listed.id = id;
+    return listed;
+  }
 };
 
 // A path, and why nothing could be done with it.

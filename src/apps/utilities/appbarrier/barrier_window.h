@@ -2,7 +2,6 @@
 #pragma once
 
 #include "apps/utilities/appbarrier/barred_programs.h"
-#include "art/tools.h"
 #include "art/utilities.h"
 #include "common/language.h"
 #include "controls/push_button.h"
@@ -29,10 +28,9 @@ class BarrierWindow : public ui::Form {
   BarredPrograms programs_;
   ui::ImageList icons_{16, {art::utilities::kBarred}};
 
-  ui::HeaderBand header_{*this,
-                         {.icon = art::tools::kAppbarrier,
-                          .title = Text::ProgramRestrictions,
-                          .subtitle = Text::ProgramRestrictionsDescription}};
+  ui::HeaderBand header_{
+      *this,
+      {.title = Text::ProgramRestrictions, .subtitle = Text::ProgramRestrictionsDescription}};
   ui::Footer footer_{*this};
   // Push buttons stand for the list's column titles; they only name the columns.
   Button id_caption_{*this, {.at = ui::Px(16, 88, 88, 24), .text = L"ID"}};

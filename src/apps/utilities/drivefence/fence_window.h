@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "apps/utilities/drivefence/drive_policy.h"
-#include "art/tools.h"
 #include "common/language.h"
 #include "common/suite.h"
 #include "controls/link_label/link_label.h"
@@ -57,9 +56,7 @@ class FenceWindow : public ui::Form {
   std::optional<bool> locked_;  // What was last written from this window.
 
   ui::HeaderBand header_{*this,
-                         {.icon = art::tools::kDrivefence,
-                          .title = Text::DrivefenceTitle,
-                          .subtitle = Text::DrivefenceDescription}};
+                         {.title = Text::DrivefenceTitle, .subtitle = Text::DrivefenceDescription}};
   ui::Footer footer_{*this};
 
   ui::Panel start_page_{*this, {.at = kPage}};

@@ -5,7 +5,6 @@
 
 #include "apps/utilities/update/download.h"
 #include "apps/utilities/update/release.h"
-#include "art/tools.h"
 #include "common/language.h"
 #include "common/suite.h"
 #include "controls/rvbutton/older.h"
@@ -44,11 +43,8 @@ class downlad : public ui::Form {
   UpdateSource source_;
   bool finished_ = false;
 
-  ui::HeaderBand header_{*this,
-                         {.icon = art::tools::kUpdate,
-                          .title = Text::NewVersionAvailable,
-                          .subtitle = common::kSuiteName,
-                          .reserved = 88}};
+  ui::HeaderBand header_{
+      *this, {.title = Text::NewVersionAvailable, .subtitle = common::kSuiteName, .reserved = 88}};
   ui::Label version_{*this,
                      {.at = ui::Px(416, 14, 88, 44),
                       .font = ui::kTitleFont,

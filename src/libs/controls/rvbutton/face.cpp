@@ -95,6 +95,22 @@ void DrawPressedSilver(const Face& f) {
 
 }  // namespace
 
+void Face::RingFocusByKey() const {
+  if (!focus_by_key || !parent_active || !has_focus) return;
+  constexpr int kInset = 2;
+  const COLORREF under = canvas.Pixel(w / 2, kInset);
+  const COLORREF ring = draw::Red(draw::GreyColor(under)) < 0x90 ? kWhite : ui::kAccent;
+  for (const int inset : {kInset, kInset + 1}) {
+    // The outer line leaves its corner pixels out, so that the ring is round like the outline.
+    const int cut = inset == kInset ? 1 : 0;
+    Row(inset, inset + cut, w - inset - cut, ring);
+    Row(h - inset - 1, inset + cut, w - inset - cut, ring);
+    Column(inset, inset + 1, h - inset - 1, ring);
+    Column(w - inset - 1, inset + 1, h - inset - 1, ring);
+  }
+  focus_marked = true;
+}
+
 void DrawClassic(const Face& f, Classic kind) {
   if (f.checked) return DrawCheckedClassic(f, kind);
   const bool flat = kind == Classic::kFlat || kind == Classic::kFlatOnHover;

@@ -64,6 +64,9 @@ struct Face : ButtonLook {
   void MarkFocusByKey() const {
     if (focus_by_key && !focus_marked) MarkFocus(Inset(3));
   }
+  // After a face that must not draw the dotted rectangle: a ring two pixels wide just inside the
+  // edges, in a colour that stands out from the face under it.
+  void RingFocusByKey() const;
   void Content() const {
     if (content) content();
   }

@@ -52,7 +52,11 @@ void LegacyButton::Paint(draw::Canvas& canvas, const ButtonLook& look) {
   faces::Face face(canvas, look);
   face.caption_focus_rect = faces::CaptionFocusRect(at_rest.caption);
   row.draw(face);
-  face.MarkFocusByKey();
+  if (row.rings_focus) {
+    face.RingFocusByKey();
+  } else {
+    face.MarkFocusByKey();
+  }
 
   const faces::ContentLayout at = faces::Displaced(at_rest, row.motion, look.pressed());
   if (picture_) DrawPicture(canvas, at.picture);

@@ -19,6 +19,8 @@ struct StyleRow {
   std::optional<COLORREF> back_color{};
   COLORREF fore_color = kButtonText;
   bool show_focus_rect = false;
+  // Never dotted: a focus that came by the keyboard shows as a ring.
+  bool rings_focus = false;
   int corner = 0;            // The corner ellipse of the window's outline.
   int overhang = 1;          // How far that outline reaches past the right and bottom edges.
   bool see_through = false;  // The face leaves part of the container showing.

@@ -9,7 +9,9 @@
 #include "common/language.h"
 #include "win/exists.h"
 #include "win/file.h"
+#include "win/format.h"
 #include "win/path.h"
+#include "win/regional.h"
 
 namespace booster {
 namespace {
@@ -252,11 +254,21 @@ TEST_F(Services, SnapshotAndProfileNames) {
        {L"a#12-31-2014  11.59.59 PM.bac", L"b.bac", L"c#1#2.bac", L"d.ubac"}) {
     support::PlantFile(win::JoinPath(kSuiteFolder, name), "");
   }
-  // What a killed write of a snapshot left, by a process that is gone: no id of Windows is odd.
-  const std::wstring killed = win::JoinPath(kSuiteFolder, L"e.bac.1-2-0.vorlen-new");
+  // What a killed write of a snapshot left, by a process that started a minute ago and is gone
+  // (no id of Windows is odd); the listing clears that, but not a file of another kind's name.
+  FILETIME now;
+  GetSystemTimeAsFileTime(&now);
+  const uint64_t started = win::Ticks(now) / 10'000 - 60'000;
+  const std::wstring killed =
+      win::JoinPath(kSuiteFolder, win::Format(L"e.bac.1-{:x}-0.vorlen-new", started));
+  const std::wstring other =
+      win::JoinPath(kSuiteFolder, win::Format(L"e.txt.1-{:x}-0.vorlen-new", started));
   support::PlantFile(killed, "");
+  support::PlantFile(other, "");
   const std::vector<SavedState> snapshots = ListSnapshots(kSuiteFolder);
   EXPECT_FALSE(win::IsFile(killed));
+  EXPECT_TRUE(win::IsFile(other));
+  DeleteFileW(other.c_str());
   ASSERT_EQ(snapshots.size(), 3u);
   EXPECT_EQ(snapshots[0].date, L"12/31/2014  11:59:59 PM");
   EXPECT_EQ(snapshots[1].title, L"b");

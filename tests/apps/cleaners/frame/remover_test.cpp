@@ -12,7 +12,9 @@ namespace {
 
 // As the scan lists it.
 Finding Listed(const std::wstring& path, bool ticked = true) {
-  return {{.path = path, .id = *win::QueryFileId(path)}, {}, ticked};
+  Finding finding = {*win::QueryFile(path), {}, ticked};
+  finding.id = *win::QueryFileId(path);
+  return finding;
 }
 
 TEST(RemoverTest, LogsOnlyWhatWentAndLeavesTheRestAsItWas) {
@@ -38,6 +40,8 @@ TEST(RemoverTest, LogsOnlyWhatWentAndLeavesTheRestAsItWas) {
   EXPECT_TRUE(*win::Attributes(tree / L"open") & FILE_ATTRIBUTE_READONLY);
   EXPECT_EQ(remover.handled(), 5u);
   EXPECT_EQ(remover.not_removed(), 1u);
+  EXPECT_EQ(remover.gone(), 1u);
+  EXPECT_EQ(remover.removed(), 4u) << "what is gone is not left";
   ASSERT_EQ(findings.size(), 2u);
   EXPECT_EQ(findings[1].name(), L"kept");
 

@@ -188,7 +188,9 @@ TEST_F(JunkwipeTest, ACustomScanTakesOnlyItsFolder) {
   window.Screenshot(L"junkwipe-scan");
 }
 
-TEST_F(JunkwipeTest, TheStatusPagesStartScanHasTheToolbarSkinAndTheOtherButtonsTheGlossyOne) {
+// The scan page's own button, Delete Selected Files and those that add to and remove from the
+// lists of the settings are older push buttons; the others are skin buttons.
+TEST_F(JunkwipeTest, EachButtonIsOfTheKindThatItsPlaceHas) {
   using controls::skin::State;
   const Window window = Start();
   const Window log = window.Find(Text::LogFile);
@@ -208,12 +210,35 @@ TEST_F(JunkwipeTest, TheStatusPagesStartScanHasTheToolbarSkinAndTheOtherButtonsT
   EXPECT_FALSE(app_->HasMessage());
   EXPECT_TRUE(log.IsVisible());
 
+  const OlderButton::Args older = OlderLook({}, {});
+  const auto expect_older = [&](const Window& button, const char* which) {
+    support::WaitUntil(
+        [&] { return support::ShowsOlderFaceAtRest(button, older.style, older.back); }, which);
+    EXPECT_FALSE(ShowsSkinFace(button, SkinLook(), State::kUp, false)) << which;
+  };
   scan.Click();
   const Window main = window.Find(Text::NewScan);
   window.ListView().Focus();
-  support::WaitUntil([&] { return ShowsSkinFace(main, SkinLook(), State::kUp, false); },
-                     "the scan page's own button glossy");
+  window.ListView().Hover();
+  expect_older(main, "the scan page's own button an older push button");
   EXPECT_TRUE(ShowsSkinFace(window.Find(Text::CleanerNext), SkinLook(), State::kUp, false));
+
+  window.Find(Text::CleanerNext).Click();
+  const Window remove = window.Find(Text::DeleteSelectedFiles);
+  window.ListView().Hover();
+  expect_older(remove, "Delete Selected Files an older push button");
+  EXPECT_TRUE(ShowsSkinFace(window.Find(Text::CleanerFinish), SkinLook(), State::kUp, false));
+
+  window.Find(Text::CleanerFinish).Click();
+  window.Find(Text::CleanerOption).Click();
+  for (const Text tab : {Text::CustomTypes, Text::Exceptions}) {
+    ShowTab(window, tab);
+    window.ListBox().Hover();
+    expect_older(window.Find(L"Add"), "the picture button that adds an older push button");
+    expect_older(window.Find(Text::Remove), "Remove an older push button");
+  }
+  window.Screenshot(L"junkwipe-exceptions-buttons");
+  EXPECT_TRUE(ShowsSkinFace(window.Find(Text::CleanerOk), SkinLook(), State::kUp, false));
 }
 
 TEST_F(JunkwipeTest, TheFastScanGoesByTheTicksAndTheFullScanByAllTypes) {
@@ -271,16 +296,21 @@ TEST_F(JunkwipeTest, WhatTheUserDeclinesStays) {
   EXPECT_EQ(win::ListFolder(drive_.root())->size(), 3u);
 }
 
-// After the scan a folder turns into a link to the user's own, and a file is replaced by another.
+// After the scan a folder turns into a link to the user's own, a file is replaced by another and
+// one is gone; a host's link to a file of the user's was there all along.
 TEST_F(JunkwipeTest, RemovesOnlyTheFilesThatItsScanListed) {
   const support::TempTree documents;
   documents.Write(L"x\\thesis.tmp", "user's");
   support::PlantFile(drive_ / L"x\\thesis.tmp");
   support::PlantFile(drive_ / L"y.tmp");
   support::PlantFile(drive_ / L"z.tmp");
+  support::PlantFile(drive_ / L"gone.tmp");
+  // Wine passes this link off as the user's file, and would delete that through it.
+  support::PlantLink(drive_ / L"link.tmp", documents.Write(L"letter.tmp", "user's"));
   const Window window = Start();
   const Window list = ScanToResults(window);
-  list.WaitRowCount(3);
+  list.WaitRowCount(5);
+  support::Must(win::Remove(drive_ / L"gone.tmp").status);
   support::Must(win::MovePath(drive_ / L"x", drive_ / L"aside"));
   support::PlantLink(drive_ / L"x", documents / L"x");
   support::Must(win::MovePath(support::PlantFile(drive_ / L"new", "user's"), drive_ / L"y.tmp",
@@ -291,9 +321,11 @@ TEST_F(JunkwipeTest, RemovesOnlyTheFilesThatItsScanListed) {
   app_->AnswerMessage(IDYES);
   app_->WaitMessage().Screenshot(L"junkwipe-not-as-listed");
   EXPECT_EQ(app_->AnswerMessage(),
-            L"[ 2] Files not Removed: since the scan, another file has taken their place or a "
-            L"folder on their path has become a link.");
+            L"[ 3] Files not Removed: since the scan, another file has taken their place or a "
+            L"folder on their path has become a link.\r\n"
+            L"[ 1] Files no longer there: they were removed or moved since the scan.");
   EXPECT_EQ(documents.Read(L"x\\thesis.tmp"), "user's");
+  EXPECT_EQ(documents.Read(L"letter.tmp"), "user's");
   EXPECT_EQ(support::Content(drive_ / L"y.tmp"), "user's");
   EXPECT_TRUE(win::Exists(drive_ / L"aside\\thesis.tmp"));
   EXPECT_FALSE(win::Exists(drive_ / L"z.tmp"));

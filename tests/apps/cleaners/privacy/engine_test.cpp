@@ -9,8 +9,11 @@
 #include "apps/cleaners/privacy/engine/scan.h"
 #include "apps/cleaners/privacy/engine/url_cache.h"
 #include "apps/cleaners/privacy/profiles.h"
+#include "support/files.h"
 #include "support/registry.h"
 #include "win/exists.h"
+#include "win/file.h"
+#include "win/handle.h"
 #include "win/launch.h"
 #include "win/path.h"
 
@@ -95,6 +98,26 @@ TEST_F(Engine, AFolderTurnedIntoALinkOrAFileReplacedAfterTheScanStays) {
   EXPECT_EQ(fixall(findings, {}).files_deleted, 1u);
   EXPECT_EQ(Present({report, beside, replaced}), (Names{report, replaced}));
   EXPECT_EQ(documents.Files(), Names{L"x\\thesis.doc"});
+}
+
+// A hostile program puts a file of its own in a trace's place with the trace's number, size and
+// times; only the time of change tells it apart, also where the trace is a single named file.
+TEST_F(Engine, AFileGivenTheTracesNumberSizeAndTimesStays) {
+  const Profiles profiles(folders_);
+  const std::wstring named = profiles.Trace(L"Default\\Visited Links");
+  const std::wstring walked = profiles.Trace(L"Default\\Cache\\data_0");
+  const Findings findings = Scan({}, folders_);
+  for (const std::wstring& path : {named, walked}) {
+    const auto listed = win::QueryFile(path);
+    ASSERT_TRUE(listed) << path;
+    Sleep(20);
+    support::ReplaceKeepingIndex(path, std::string(listed->size, 'u'));
+    const win::UniqueHandle file(
+        CreateFileW(path.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(SetFileTime(file.get(), &listed->created, nullptr, &listed->modified)) << path;
+  }
+  fixall(findings, {});
+  EXPECT_EQ(Present({named, walked}), (Names{named, walked}));
 }
 
 TEST_F(Engine, WhatIsUntickedBeforeOrAfterTheScanIsUntouched) {

@@ -1,3 +1,4 @@
+#include "apps/cleaners/frame/buttons.h"
 #include "apps/cleaners/frame/fixture.h"
 #include "apps/cleaners/frame/statistics.h"
 #include "apps/cleaners/shortcuts/shortcut_rules.h"
@@ -15,7 +16,9 @@ using common::Text;
 using one_click::kShortcuts;
 using support::Names;
 using support::PlantShortcut;
+using support::WaitUntil;
 using support::Window;
+using State = controls::skin::State;
 using LinkmenderTest = CleanerTest;
 
 constexpr wchar_t kGone[] = L"C:\\Games\\Gone\\game.exe";
@@ -148,6 +151,43 @@ TEST_F(LinkmenderTest, AShortcutTooDeepEvenInShortFormIsDestroyedWhenTheUserAgre
   EXPECT_NE(app.AnswerMessage(IDYES).find(L"Its path is too long."), std::wstring::npos);
   EXPECT_EQ(app.WaitExit(), 0u);
   EXPECT_FALSE(win::Exists(deep));
+}
+
+// Deep down, a broken shortcut shares its 8.3 form with a working one of the user's, and the form
+// leads to the working one: that is not recycled in its place, and the user is told why.
+TEST_F(LinkmenderTest, RecyclesNoWorkingShortcutByASharedShortForm) {
+  const support::ExtraDrive drive;
+  const std::wstring deep =
+      drive / (L"s\\" + std::wstring(120, L'x') + L'\\' + std::wstring(120, L'y'));
+  support::Must(win::CreateFolders(deep));
+  const auto [one, other] = support::SharedShortForm(deep, L"Game", L".lnk");
+  // Replaced where they lie, so that the one that the form reaches stays the same.
+  support::PlantFile(one);
+  support::PlantFile(other);
+  const bool one_is_reached = *win::QueryFileId(win::ShortPath(one)) == *win::QueryFileId(one);
+  const std::wstring working = one_is_reached ? one : other;
+  const std::wstring broken = one_is_reached ? other : one;
+  const std::wstring game = support::PlantFile(drive / L"Games\\game.exe");
+  for (const auto& [path, target] :
+       {std::pair(working, game), std::pair(broken, std::wstring(kGone))}) {
+    const std::wstring shallow = PlantShortcut(drive / L"s\\shallow.lnk", target);
+    support::Must(
+        win::Status::Of(MoveFileExW(win::ExtendedPath(shallow).c_str(),
+                                    win::ExtendedPath(path).c_str(), MOVEFILE_REPLACE_EXISTING)));
+  }
+  ASSERT_EQ(*win::QueryFileId(win::ShortPath(broken)), *win::QueryFileId(working));
+  const uint64_t in_bin = win::QueryRecycleBin()->items;
+  support::App app(L"linkmender");
+  const Window window = ScanDriveD(app);
+  EXPECT_EQ(window.ListView().RowCount(), 1);
+  window.Find(Text::FixErrors).Click();
+  EXPECT_NE(app.AnswerMessage(IDNO).find(L"the short form that would fit leads to another file"),
+            std::wstring::npos);
+  EXPECT_EQ(app.AnswerMessage(), L"[ 1] Files not Removed: kept at your request.");
+  EXPECT_EQ(app.WaitExit(), 0u);
+  EXPECT_TRUE(win::Exists(working));
+  EXPECT_TRUE(win::Exists(broken));
+  EXPECT_EQ(win::QueryRecycleBin()->items, in_bin);
 }
 
 TEST_F(LinkmenderTest, AnOrderedFixCountsOnlyWhatWentAndSaysWhatItLeft) {
@@ -310,13 +350,24 @@ TEST_F(LinkmenderTest, TheSidePagesKeepTheJunkCleanersTicksAndSteerTheScan) {
   support::WaitUntil([&] { return SuiteList(L"deftype.ini") == ticks; }, "the tick is stored");
   window.FindClass(L"SysTabControl32").Select(Text::OtherOptions);
   window.Find(Text::PermanentlyDeleteFiles).Click();
+  // The option pages have skin buttons; the scan page has the older push button.
+  window.FindClass(L"SysTabControl32").Select(Text::CustomTypes);
+  window.ListBox().Hover();
+  WaitUntil([&] { return ShowsSkinFace(window.Find(L"Add"), SkinLook(), State::kUp, false); },
+            "a glossy picture button on an option page");
 
   window.Find(L"Scan Type").Click();
   window.Screenshot(L"linkmender-scan-choice");
   window.Find(L"Custom Scan (Select Location)").Click();
   app.AnswerFileDialog(drive / L"Chosen");
   window.Screenshot(L"linkmender-scan");
-  window.Find(Text::StartScan).Click();
+  const Window start = window.Find(Text::StartScan);
+  window.ListView().Focus();
+  window.ListView().Hover();
+  const OlderButton::Args older = OlderLook({}, {});
+  WaitUntil([&] { return support::ShowsOlderFaceAtRest(start, older.style, older.back); },
+            "the scan page's own button an older push button");
+  start.Click();
   window.Find(Text::FixErrors).Click();
   EXPECT_EQ(app.WaitExit(), 0u);
   EXPECT_FALSE(win::Exists(chosen));

@@ -2,6 +2,7 @@
 
 #include <ole2.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -59,6 +60,60 @@ TEST_F(LinkLabelTest, AutoSizeFollowsTheText) {
   link.SetText(L"A longer text");
   const SIZE size = ui::MeasureText(link.text(), link.font());
   EXPECT_EQ(link.bounds(), Px(0, 0, size.cx, size.cy));
+}
+
+// The underline is the text's own, also under the pointer and on wrapped lines: it runs from the
+// text's start to its measured width, never on to the edge of the label. (Wine's 11-pixel Tahoma
+// sets its letters closer than the advances that it measures and underlines, so there the line
+// runs on for some pixels past the last letter; that is Wine's drawing.)
+TEST_F(LinkLabelTest, TheUnderlineEndsWithTheText) {
+  struct Case {
+    const wchar_t* text;
+    bool underlined;  // Else by the pointer.
+    bool auto_size;
+    int width;
+  } const kCases[] = {
+      {L"Windows Default", true, true, 160},
+      {L"Windows Default", false, false, 300},
+      {L"Clean the registry of entries that point to files that are gone", false, false, 150},
+  };
+  for (const Case& c : kCases) {
+    LinkLabel link(form_, {.at = Px(10, 10, c.width, 60),
+                           .text = c.text,
+                           .font = {.underline = c.underlined},
+                           .color = RGB(0, 0, 0),
+                           .auto_size = c.auto_size});
+    if (!c.underlined) SendMouse(form_, WM_MOUSEMOVE, 12, 14);
+    ASSERT_TRUE(link.shown_font().underline);
+    const SIZE size = form_.client_size();
+    draw::Canvas canvas(size.cx, size.cy);
+    form_.Send(WM_PRINTCLIENT, canvas.dc(), PRF_CLIENT);
+    const ui::Font plain{};
+    const UINT format = c.auto_size ? 0 : DT_WORDBREAK;
+    const SIZE text = ui::MeasureText(c.text, plain, format, c.width);
+    // A run of ink longer than any letter is an underline.
+    int longest = 0;
+    int lines = 0;
+    for (int y = 10; y < 70; ++y) {
+      int run = 0;
+      for (int x = 0; x <= size.cx; ++x) {
+        if (x < size.cx && GetRValue(canvas.Pixel(x, y)) < 0x80) {
+          ++run;
+          continue;
+        }
+        if (run >= 16) {
+          EXPECT_EQ(x - run, 10) << y;
+          EXPECT_LE(x, 10 + text.cx) << y;
+          longest = std::max(longest, run);
+          ++lines;
+        }
+        run = 0;
+      }
+    }
+    EXPECT_EQ(longest, text.cx) << c.text;
+    EXPECT_EQ(lines, text.cy / ui::MeasureText(L"X", plain).cy) << c.text;
+    SendMouse(form_, WM_MOUSEMOVE, 390, 290);
+  }
 }
 
 using Edges = std::array<LONG, 4>;  // left, top, right, bottom

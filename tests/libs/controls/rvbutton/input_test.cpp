@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "controls/draw/region.h"
 #include "controls/push_button.h"
@@ -281,6 +282,53 @@ TEST_F(ButtonTest, ChoosingAStyleResetsTheColorsButMakingTheButtonDoesNot) {
   current.SetButtonStyle(current::Style::kSilver);
   current.Send(WM_KEYDOWN, VK_SPACE);
   EXPECT_EQ(current.fore_color(), draw::kWhite);
+}
+
+// The older button's toolbar style has no dotted rectangle, not even when asked for one; a focus
+// that came by Tab shows as a solid ring that stands out from the face under it.
+TEST_F(ButtonTest, TheToolbarStyleRingsAFocusByTheKeyboardAndNeverDotsIt) {
+  struct Case {
+    COLORREF back;
+    bool hot;
+    COLORREF ring;
+  } const kCases[] = {
+      {0x686868, false, draw::kWhite},  // The file tools' slate.
+      {ui::kAccent, false, draw::kWhite},
+      {ui::kAccentPale, false, ui::kAccent},
+      {0x686868, true, ui::kAccent},  // The amber face under the pointer.
+  };
+  form_.Send(WM_ACTIVATE, WA_ACTIVE);
+  for (const Case& c : kCases) {
+    older::rvbutton button(form_, {.at = kPlace,
+                                   .back = c.back,
+                                   .style = older::Style::kAmberToolbar,
+                                   .show_focus_rect = true});
+    if (c.hot) SendMouse(button, WM_MOUSEMOVE, 50, 13);
+    const auto row_at = [&](int y) {
+      std::vector<COLORREF> row;
+      for (int x = 4; x < 96; ++x) row.push_back(PixelOf(button, x, y));
+      return row;
+    };
+    const auto focus_after = [&](BYTE tab) {
+      SetFocus(form_.hwnd());
+      BYTE keys[256] = {};
+      keys[VK_TAB] = tab;
+      SetKeyboardState(keys);
+      SetFocus(button.hwnd());
+    };
+    focus_after(0);
+    const std::vector<COLORREF> by_mouse = row_at(3);
+    EXPECT_EQ(by_mouse, std::vector(by_mouse.size(), by_mouse.front())) << "nothing dotted";
+    EXPECT_NE(by_mouse.front(), c.ring);
+
+    focus_after(0x80);
+    for (const int y : {2, 3, 23, 24}) {
+      EXPECT_EQ(row_at(y), std::vector(by_mouse.size(), c.ring)) << std::hex << c.back << " " << y;
+    }
+    for (const int x : {2, 3, 96, 97}) EXPECT_EQ(PixelOf(button, x, 13), c.ring);
+    EXPECT_NE(PixelOf(button, 2, 2), c.ring) << "a round corner";
+    EXPECT_NE(PixelOf(button, 4, 4), c.ring) << "two pixels wide";
+  }
 }
 
 TEST_F(ButtonTest, TheDefaultFrameShowsWhileTheWindowIsActiveAndNoOtherButtonHasTheFocus) {

@@ -45,10 +45,9 @@ void DeleteFiles(const Findings& findings, const Options& options,
         // Only the file that the search listed: a folder that it went through may have turned
         // into a link since, or another file may have taken its place.
         const std::wstring path = trace.path();
-        const win::Removal removal =
-            journals && IsJournalNeeded(path)
-                ? win::Removal{win::Removal::Outcome::kDeclined}
-                : listed.Delete({path, trace.searched_from, trace.id}, true);
+        const win::Removal removal = journals && IsJournalNeeded(path)
+                                         ? win::Removal{win::Removal::Outcome::kDeclined}
+                                         : listed.Delete(trace.listing(), true);
         if (removal.removed()) {
           ++result.files_deleted;
           outcome.bytes_removed += trace.bytes;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "apps/cleaners/privacy/engine/url_cache.h"
+#include "win/listing.h"
 #include "win/path.h"
 #include "win/regional.h"
 #include "win/walk.h"
@@ -34,13 +35,22 @@ void Collect(const Place& place, const std::wstring& path, const ScanHooks& hook
     if (!folder || *folder != parent) folder = std::make_shared<std::wstring>(parent);
     const uint64_t bytes = CompressedFileSize(file);
     list.traces.push_back({folder, std::wstring(shown.substr(parent.size())), place.sub_option,
-                           static_cast<uint32_t>(std::min(start, parent.size())), bytes, file.id});
+                           static_cast<uint32_t>(std::min(start, parent.size())), bytes, file.id,
+                           file.created, file.modified, file.size, file.changed});
     list.bytes += bytes;
   };
   if (place.listing == Listing::kFile) {
     auto file = win::QueryFile(path);
     if (!file || file->IsFolder()) return;
-    if (const auto id = win::QueryFileId(path)) file->id = *id;
+    // A lookup by name shows no time of change, without which a file put in this one's place
+    // with its number, size and times would pass for it.
+    const win::Result<win::Listing> listed = win::ListFile(path, path.rfind(L'\\') + 1);
+    if (!listed || listed->folder) return;
+    file->id = listed->id;
+    file->created = listed->created;
+    file->modified = listed->modified;
+    file->size = listed->size;
+    file->changed = listed->changed;
     add(path, *file);
     return;
   }

@@ -10,6 +10,7 @@
 
 #include "apps/cleaners/privacy/engine/catalogue.h"
 #include "win/file.h"
+#include "win/listing.h"
 #include "win/remove.h"
 
 namespace privacy {
@@ -25,7 +26,22 @@ struct Trace {
   // entered no link, and the fix goes through none either.
   uint32_t searched_from = 0;
   uint64_t bytes = 0;  // On disk, when it was found.
-  win::FileId id;      // The fix takes no other file in its place.
+  // The fix takes no other file in its place, nor this one after a write.
+  win::FileId id;
+  FILETIME created = {};
+  FILETIME modified = {};
+  uint64_t size = 0;
+  FILETIME changed = {};
+
+  win::Listing listing() const {
+    return {.path = path(),
+            .walked = searched_from,
+            .id = id,
+            .created = created,
+            .modified = modified,
+            .size = size,
+            .changed = changed};
+  }
 };
 
 struct TraceList {

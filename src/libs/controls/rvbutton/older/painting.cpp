@@ -104,6 +104,7 @@ constexpr StyleRow kStyles[] = {
     {.draw = DrawAmber, .back_color = Rgb(0xADD1FF)},
     {.draw = DrawAmberToolbar,
      .back_color = kButtonFace,
+     .rings_focus = true,
      .corner = 3,
      .motion = ContentMotion::kSinks},
     {.draw = DrawFlatToolbar, .back_color = kButtonFace, .checked_is_pressed = false},

@@ -1,0 +1,53 @@
+// A search history of years of searches, or a damaged one, that bulkfinder and filequery meet at
+// their start.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "support/driver.h"
+#include "support/files.h"
+
+namespace file_tools_test {
+
+inline constexpr wchar_t kHistoryFile[] = L"C:\\Suite\\sHistory.hst";
+
+// In the program folder until the end of the scope.
+class PlantedHistory {
+ public:
+  explicit PlantedHistory(const std::string& content) { support::PlantFile(kHistoryFile, content); }
+  PlantedHistory(const PlantedHistory&) = delete;
+  PlantedHistory& operator=(const PlantedHistory&) = delete;
+  ~PlantedHistory() { DeleteFileW(kHistoryFile); }
+
+  // "search 0" to "search 99999". The newest are at both ends.
+  static std::string Lines() {
+    std::string lines;
+    for (int i = 0; i < 100'000; ++i) lines += "search " + std::to_string(i) + "\r\n";
+    return lines;
+  }
+  // The same in UTF-16, too long to be read whole.
+  static std::string Utf16Lines() {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : Lines()) bytes += {c, '\0'};
+    return bytes;
+  }
+  // One line with no end.
+  static std::string Endless() { return std::string(100 << 20, 'x'); }
+  // With nothing to load: how long the window takes to come anyway.
+  static std::string None() { return {}; }
+};
+
+// Within a second of the window, on a machine that runs the other tests beside.
+inline constexpr ULONGLONG kMostMillisecondsToAnswer = 1000;
+
+// How long a window that is there takes to take up a message.
+inline ULONGLONG MillisecondsToAnswer(const support::Window& window) {
+  const ULONGLONG start = GetTickCount64();
+  DWORD_PTR result = 0;
+  SendMessageTimeoutW(window.hwnd(), WM_NULL, 0, 0, SMTO_NORMAL, 60'000, &result);
+  return GetTickCount64() - start;
+}
+
+}  // namespace file_tools_test
