@@ -80,12 +80,14 @@ std::wstring PlaceOf(HANDLE file) {
   });
 }
 
-std::wstring FolderPlace(const std::wstring& path) {
-  const UniqueHandle folder(CreateFileW(ExtendedPath(ParentFolder(path)).c_str(),
-                                        FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+std::wstring PlaceOfFolder(const std::wstring& folder_path) {
+  const UniqueHandle folder(CreateFileW(ExtendedPath(folder_path).c_str(), FILE_READ_ATTRIBUTES,
+                                        kShareAll, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   return folder ? PlaceOf(folder.get()) : L"";
 }
+
+std::wstring FolderPlace(const std::wstring& path) { return PlaceOfFolder(ParentFolder(path)); }
 
 // Wine passes a host's link to a file off as the file that it leads to, and reads, writes and
 // deletes that file in its stead; only the place that the handle shows tells it. The file lies
@@ -266,6 +268,7 @@ Status ListedFiles::CheckWay(const Listing& listing) {
     volume_seen_ = false;
     plain_disposition_ = false;
     folder_.clear();
+    start_place_known_ = false;
   }
   const std::wstring_view folder = path.substr(0, path.rfind(L'\\'));
   // A check older than a moment, as after a question to the user, is made again: the folder may
@@ -285,8 +288,30 @@ Status ListedFiles::CheckWay(const Listing& listing) {
   if (from == listing.walked) way_checked_at_ = now;
   folder_.assign(folder);
   way_ = ReachWithoutLink(path, from);
-  folder_place_ = way_ ? FolderPlace(listing.path) : L"";
+  folder_place_ = way_ ? PlaceOnTheWay(listing, now) : L"";
   return way_ ? Status() : AsListed(way_);
+}
+
+// Below the walked folder the way has just been found free of links, so a folder there lies where
+// the walked folder lies, under the names of its path. That costs no open of each folder, and a
+// file reached through a link made since is still told by its place. Only a name that may be a
+// short form is left to the system. The walked folder's own place is taken again after a moment.
+std::wstring ListedFiles::PlaceOnTheWay(const Listing& listing, uint64_t now) {
+  const std::wstring_view path = listing.path;
+  if (!start_place_known_ || now - start_place_at_ > kWayTrustMs) {
+    start_place_ = PlaceOfFolder(std::wstring(path.substr(0, listing.walked)));
+    if (start_place_.ends_with(L'\\')) start_place_.pop_back();
+    start_place_known_ = true;
+    start_place_at_ = now;
+  }
+  const size_t end = path.rfind(L'\\');
+  const std::wstring_view below = end != path.npos && end > listing.walked
+                                      ? path.substr(listing.walked, end - listing.walked)
+                                      : std::wstring_view();
+  if (start_place_.empty() || below.find(L'~') != below.npos) return FolderPlace(listing.path);
+  std::wstring place = start_place_;
+  if (!below.empty()) place.append(L"\\").append(below);
+  return place;
 }
 
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWORD share) {

@@ -88,6 +88,7 @@ class ListedFiles {
  private:
   Status CheckWay(const Listing& listing);
   void SeenVolume(bool same);
+  std::wstring PlaceOnTheWay(const Listing& listing, uint64_t now);
   Result<UniqueHandle> Open(const Listing& listing, DWORD access, DWORD share);
   Status Dispose(HANDLE file);
   Status DisposeReadOnly(HANDLE file);
@@ -102,6 +103,10 @@ class ListedFiles {
   std::wstring folder_;
   Status way_;
   std::wstring folder_place_;  // Where the folder's handle says that it lies.
+  // Where the walked folder's handle says that it lies, and when that was read.
+  std::wstring start_place_;
+  bool start_place_known_ = false;
+  uint64_t start_place_at_ = 0;
   uint64_t way_checked_at_ = 0;
   static constexpr uint64_t kWayTrustMs = 1000;
   // The system or the volume does not know the disposition that passes over a read-only mark.

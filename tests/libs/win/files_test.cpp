@@ -431,6 +431,31 @@ TEST(ListedFile, ARunSharesOnlyFoldersSpelledAlike) {
   EXPECT_EQ(open(L"g\\6.bin"), 0u);
 }
 
+// Within the moment that a run trusts its check of the way, a folder turned into a link is still
+// told by where the file lies.
+TEST(ListedFile, AFolderTurnedIntoALinkWithinAMomentIsToldByThePlace) {
+  const TempTree tree, keep;
+  // Hard links of the host's files, made before the listing: their number and times are the
+  // listed ones.
+  const wchar_t* const kNames[] = {L"p\\a\\1.bin", L"p\\a\\2.bin", L"p\\b\\3.bin"};
+  std::map<std::wstring, win::Listing> listed;
+  for (const wchar_t* name : kNames) {
+    const std::wstring path = tree.Write(name, "listed");
+    support::Must(win::CreateFolders(win::ParentFolder(keep / name)));
+    ASSERT_TRUE(CreateHardLinkW((keep / name).c_str(), path.c_str(), nullptr));
+  }
+  for (const wchar_t* name : kNames) {
+    listed[name] = *win::ListFile(tree / name, tree.path().size() + 1);
+  }
+  win::ListedFiles run;
+  const auto open = [&](const wchar_t* name) { return run.Open(listed.at(name)).status().code(); };
+  EXPECT_EQ(open(L"p\\a\\1.bin"), 0u);
+  support::Must(win::MovePath(tree / L"p", tree / L"aside"));
+  tree.Link(L"p", keep / L"p");
+  EXPECT_EQ(open(L"p\\a\\2.bin"), win::kNotAsListed);
+  EXPECT_EQ(open(L"p\\b\\3.bin"), win::kNotAsListed);
+}
+
 // The walked folder itself may become a link to another volume, where a hard link of the host
 // gives a file the listed index: after a pause the run reads the volume again.
 TEST(ListedFile, TheVolumeIsReadAgainAfterAPauseInARun) {
