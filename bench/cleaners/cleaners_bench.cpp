@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "bench/support/bare_delete.h"
 #include "bench/support/bare_walk.h"
 #include "bench/support/bench.h"
 #include "common/one_click.h"
@@ -21,7 +22,8 @@ constexpr int kRuns = 3;
 constexpr DWORD kWellUnderWayMs = 300;
 
 // Calls `act` for all files of these folders, or only for their junk.
-void ForFiles(int first, int end, bool junk_only, void (*act)(const wchar_t*)) {
+template <class Act>
+void ForFiles(int first, int end, bool junk_only, Act&& act) {
   for (int folder = first; folder < end; ++folder) {
     const std::wstring path = win::Format(L"D:\\Group {}\\Folder {}", folder / 50, folder);
     if (!junk_only) support::Must(win::CreateFolders(path));
@@ -111,19 +113,36 @@ void MeasureShortcutPause() {
                      200, "ms");
 }
 
+// Each file is opened, checked to be the one listed and deleted through that handle. Under Wine
+// that takes five calls to its server (the open, the handle's file for the identity, where the
+// handle says that the file lies, the mark, the close) where DeleteFileW takes two. So the remover
+// is held to the bare loop of those steps, and to DeleteFileW only within what those steps cost.
 void MeasureRemoval() {
   namespace one_click = common::one_click;
+  constexpr int kRemovalRuns = 3;
   support::PlantFile(L"C:\\Suite\\exp.ini", "C:\\");
-  const support::App app(L"junkwipe-quiet");
-  support::WaitUntil([] { return one_click::kJunk.IsDone(); }, "the scan is done");
-  one_click::kJunk.SendFix();
-  support::WaitUntil([] { return !one_click::kJunk.IsFixUnread(); }, "the removal has begun");
-  const double seconds = bench::Seconds([&] { app.WaitExit(); });
+  double seconds = 1e9, safe = 1e9, plain = 1e9;
+  for (int run = 0; run < kRemovalRuns; ++run) {
+    if (run > 0) ForFiles(0, kFolders, true, Create);
+    one_click::kJunkCurrent.Remove();
+    const support::App app(L"junkwipe-quiet");
+    support::WaitUntil([] { return one_click::kJunk.IsDone(); }, "the scan is done");
+    one_click::kJunk.SendFix();
+    support::WaitUntil([] { return !one_click::kJunk.IsFixUnread(); }, "the removal has begun");
+    seconds = std::min(seconds, bench::Seconds([&] { app.WaitExit(); }));
 
-  ForFiles(0, kFolders, true, Create);
-  const double bare = bench::Seconds(
-      [] { ForFiles(0, kFolders, true, [](const wchar_t* path) { DeleteFileW(path); }); });
-  bench::ReportRatio("junkwipe-quiet: remove 10,000 files", seconds, bare, 1.5);
+    // The cleaner's scan has just walked its files, which leaves them quicker to open; the bare
+    // loops' files are walked too.
+    ForFiles(0, kFolders, true, Create);
+    bench::BareWalk(L"D:");
+    safe = std::min(safe,
+                    bench::Seconds([] { ForFiles(0, kFolders, true, bench::BareSafeDelete()); }));
+    ForFiles(0, kFolders, true, Create);
+    bench::BareWalk(L"D:");
+    plain = std::min(plain, bench::Seconds([] { ForFiles(0, kFolders, true, DeleteFileW); }));
+  }
+  bench::ReportRatio("junkwipe-quiet: remove 10,000 files", seconds, safe, 1.15);
+  bench::ReportRatio("the same, to DeleteFileW (5 server calls to 2)", seconds, plain, 2.3);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <winternl.h>
 
-#include <utility>
+#include <string_view>
 
 #include "win/find_data.h"
 #include "win/path.h"
@@ -60,6 +60,18 @@ Status SetHandleAttributes(HANDLE file, DWORD attributes) {
   return Status::Of(SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic));
 }
 
+// The place in `path`, from `from` on, past the folders that lie on the way to `folder` too.
+size_t PastSharedFolders(std::wstring_view path, std::wstring_view folder, size_t from) {
+  size_t past = from;
+  for (size_t end = path.find(L'\\', from); end != path.npos && end <= folder.size();
+       end = path.find(L'\\', end + 1)) {
+    if (end < folder.size() && folder[end] != L'\\') break;
+    if (path.substr(0, end) != folder.substr(0, end)) break;
+    past = end + 1;
+  }
+  return past;
+}
+
 // Where the handle says that the file or folder lies, in its extended form; empty where the
 // system cannot tell.
 std::wstring PlaceOf(HANDLE file) {
@@ -68,12 +80,14 @@ std::wstring PlaceOf(HANDLE file) {
   });
 }
 
-std::wstring FolderPlace(const std::wstring& path) {
-  const UniqueHandle folder(CreateFileW(ExtendedPath(ParentFolder(path)).c_str(),
-                                        FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+std::wstring PlaceOfFolder(const std::wstring& folder_path) {
+  const UniqueHandle folder(CreateFileW(ExtendedPath(folder_path).c_str(), FILE_READ_ATTRIBUTES,
+                                        kShareAll, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   return folder ? PlaceOf(folder.get()) : L"";
 }
+
+std::wstring FolderPlace(const std::wstring& path) { return PlaceOfFolder(ParentFolder(path)); }
 
 // Wine passes a host's link to a file off as the file that it leads to, and reads, writes and
 // deletes that file in its stead; only the place that the handle shows tells it. The file lies
@@ -241,38 +255,76 @@ Status ListedFiles::DisposeReadOnly(HANDLE file) {
 Status ListedFiles::Check(HANDLE file, const Listing& listing) {
   if (const Status way = CheckWay(listing); !way) return way;
   const Status same = CheckSame(file, listing, volume_seen_, folder_place_);
-  volume_seen_ = volume_seen_ || same.ok();
+  SeenVolume(same.ok());
   return same;
 }
 
 Status ListedFiles::CheckWay(const Listing& listing) {
-  const std::wstring_view start = std::wstring_view(listing.path).substr(0, listing.walked);
+  const std::wstring_view path = listing.path;
+  const std::wstring_view start = path.substr(0, listing.walked);
   if (start != start_ || listing.id.volume != volume_) {
     start_ = start;
     volume_ = listing.id.volume;
     volume_seen_ = false;
     plain_disposition_ = false;
     folder_.clear();
+    start_place_known_ = false;
   }
+  const std::wstring_view folder = path.substr(0, path.rfind(L'\\'));
   // A check older than a moment, as after a question to the user, is made again: the folder may
   // have turned into a link since, perhaps to another volume, where the same index is another file.
   const uint64_t now = GetTickCount64();
-  if (std::wstring folder = ParentFolder(listing.path);
-      folder != folder_ || now - way_checked_at_ > kWayTrustMs) {
-    folder_ = std::move(folder);
-    way_ = ReachWithoutLink(listing.path, listing.walked);
-    folder_place_ = way_ ? FolderPlace(listing.path) : L"";
-    way_checked_at_ = GetTickCount64();
-  }
+  // Nor is the walked folder itself checked, which may as well have become a link to another
+  // volume; a run reads the volume again after a moment.
+  if (now - volume_checked_at_ > kWayTrustMs) volume_seen_ = false;
+  const bool fresh = now - way_checked_at_ <= kWayTrustMs;
+  // A folder found gone may be back under its name, renamed back; its files are not counted as
+  // gone for that.
+  if (fresh && folder == folder_ && !way_.NotFound()) return way_ ? Status() : AsListed(way_);
+  // The folders that this way shares with the last one, found sound a moment ago, are not asked
+  // again; that moment still counts from their own check.
+  const size_t from =
+      fresh && way_ ? PastSharedFolders(path, folder_, listing.walked) : listing.walked;
+  if (from == listing.walked) way_checked_at_ = now;
+  folder_.assign(folder);
+  way_ = ReachWithoutLink(path, from);
+  folder_place_ = way_ ? PlaceOnTheWay(listing, now) : L"";
   return way_ ? Status() : AsListed(way_);
+}
+
+// Below the walked folder the way has just been found free of links, so a folder there lies where
+// the walked folder lies, under the names of its path. That costs no open of each folder, and a
+// file reached through a link made since is still told by its place. Only a name that may be a
+// short form is left to the system. The walked folder's own place is taken again after a moment.
+std::wstring ListedFiles::PlaceOnTheWay(const Listing& listing, uint64_t now) {
+  const std::wstring_view path = listing.path;
+  if (!start_place_known_ || now - start_place_at_ > kWayTrustMs) {
+    start_place_ = PlaceOfFolder(std::wstring(path.substr(0, listing.walked)));
+    if (start_place_.ends_with(L'\\')) start_place_.pop_back();
+    start_place_known_ = true;
+    start_place_at_ = now;
+  }
+  const size_t end = path.rfind(L'\\');
+  const std::wstring_view below = end != path.npos && end > listing.walked
+                                      ? path.substr(listing.walked, end - listing.walked)
+                                      : std::wstring_view();
+  if (start_place_.empty() || below.find(L'~') != below.npos) return FolderPlace(listing.path);
+  std::wstring place = start_place_;
+  if (!below.empty()) place.append(L"\\").append(below);
+  return place;
 }
 
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWORD share) {
   if (const Status way = CheckWay(listing); !way) return way;
   Result<UniqueHandle> file = OpenIfSame(listing, volume_seen_, folder_place_, access, share);
-  // Below the walked folder nothing leads to another volume but a link.
-  volume_seen_ = volume_seen_ || file.ok();
+  SeenVolume(file.ok());
   return file;
+}
+
+void ListedFiles::SeenVolume(bool same) {
+  // Below the walked folder nothing leads to another volume but a link.
+  if (same && !volume_seen_) volume_checked_at_ = GetTickCount64();
+  volume_seen_ = volume_seen_ || same;
 }
 
 }  // namespace win

@@ -71,10 +71,10 @@ Status CompareWithListing(const FileState& now, const Listing& listing, bool vol
 // file.
 Result<UniqueHandle> OpenListedFile(const Listing& listing);
 
-// The same check for a run of listed files, as a removal goes down its list. The way to the files
-// of one folder, which follow each other, is checked once, and the volume once for each walked
-// folder, since only a link leads from there to another; each file is still checked to be the one
-// listed, unchanged.
+// The same check for a run of listed files, as a removal goes down its list. Each folder on the way
+// is checked once while the run goes on (again once a check is more than a moment old), and the
+// volume once for each walked folder and moment, since only a link leads from there to another;
+// each file is still checked to be the one listed, unchanged.
 class ListedFiles {
  public:
   Result<UniqueHandle> Open(const Listing& listing);
@@ -87,18 +87,26 @@ class ListedFiles {
 
  private:
   Status CheckWay(const Listing& listing);
+  void SeenVolume(bool same);
+  std::wstring PlaceOnTheWay(const Listing& listing, uint64_t now);
   Result<UniqueHandle> Open(const Listing& listing, DWORD access, DWORD share);
   Status Dispose(HANDLE file);
   Status DisposeReadOnly(HANDLE file);
 
-  // The walked folder, the volume listed there and whether a file has shown it; the last folder
-  // whose way was checked, and what was found.
+  // The walked folder, the volume listed there and whether (and when) a file has shown it; the last
+  // folder whose way was checked, what was found, and when the oldest check that it rests on was
+  // made.
   std::wstring start_;
   uint32_t volume_ = 0;
   bool volume_seen_ = false;
+  uint64_t volume_checked_at_ = 0;
   std::wstring folder_;
   Status way_;
   std::wstring folder_place_;  // Where the folder's handle says that it lies.
+  // Where the walked folder's handle says that it lies, and when that was read.
+  std::wstring start_place_;
+  bool start_place_known_ = false;
+  uint64_t start_place_at_ = 0;
   uint64_t way_checked_at_ = 0;
   static constexpr uint64_t kWayTrustMs = 1000;
   // The system or the volume does not know the disposition that passes over a read-only mark.

@@ -368,6 +368,115 @@ TEST(ListedFile, IsCheckedAgainAfterAPauseInARun) {
   EXPECT_EQ(run.Open(listed.at(L"b.bin")).status().code(), win::kNotAsListed);
 }
 
+// The folders that the ways of a run share are checked once, but each folder of a way's own still
+// is, and a shared one again after a pause. Each folder here becomes a link to a place where a hard
+// link makes the file's index the listed one.
+TEST(ListedFile, EachFolderOnTheWayIsCheckedInARun) {
+  const TempTree tree, keep;
+  std::map<std::wstring, win::Listing> listed;
+  for (const wchar_t* name : {L"p\\a\\1.bin", L"p\\b\\2.bin", L"p\\c\\3.bin", L"p\\d\\4.bin"}) {
+    const std::wstring path = tree.Write(name, "listed");
+    listed[std::wstring(name).substr(4)] = *win::ListFile(path, tree.path().size() + 1);
+  }
+  const auto swap = [&](const std::wstring& folder, const std::wstring& file) {
+    support::Must(win::MovePath(tree / folder, tree / (folder + L"-aside")));
+    const std::wstring twin = keep / (folder + L"\\" + file);
+    support::Must(win::CreateFolders(win::ParentFolder(twin)));
+    ASSERT_TRUE(
+        CreateHardLinkW(twin.c_str(), (tree / (folder + L"-aside\\" + file)).c_str(), nullptr));
+    tree.Link(folder, keep / folder);
+  };
+  win::ListedFiles run;
+  const auto open = [&](const wchar_t* name) { return run.Open(listed.at(name)).status().code(); };
+  EXPECT_EQ(open(L"1.bin"), 0u);
+  swap(L"p\\b", L"2.bin");
+  EXPECT_EQ(open(L"2.bin"), win::kNotAsListed);
+  EXPECT_EQ(open(L"3.bin"), 0u);
+  Sleep(1100);
+  swap(L"p", L"d\\4.bin");
+  EXPECT_EQ(open(L"4.bin"), win::kNotAsListed);
+}
+
+// Within a moment only whole folders spelled alike are taken as checked: not one whose name only
+// begins like the last one's, nor one spelled in other letter case, which on a case-sensitive
+// folder is another. A folder found gone is not taken as gone for the next file.
+TEST(ListedFile, ARunSharesOnlyFoldersSpelledAlike) {
+  const TempTree tree, keep;
+  std::map<std::wstring, win::Listing> listed;
+  for (const wchar_t* name : {L"p\\bb\\1.bin", L"p\\b\\2.bin", L"r\\a\\3.bin", L"r\\b\\4.bin",
+                              L"g\\5.bin", L"g\\6.bin"}) {
+    const std::wstring path = tree.Write(name, "listed");
+    listed[name] = *win::ListFile(path, tree.path().size() + 1);
+  }
+  listed[L"r\\b\\4.bin"].path = tree / L"R\\b\\4.bin";
+  const auto swap = [&](const std::wstring& folder, const std::wstring& file) {
+    support::Must(win::MovePath(tree / folder, tree / (folder + L"-aside")));
+    const std::wstring twin = keep / (folder + L"\\" + file);
+    support::Must(win::CreateFolders(win::ParentFolder(twin)));
+    ASSERT_TRUE(
+        CreateHardLinkW(twin.c_str(), (tree / (folder + L"-aside\\" + file)).c_str(), nullptr));
+    tree.Link(folder, keep / folder);
+  };
+  win::ListedFiles run;
+  const auto open = [&](const wchar_t* name) { return run.Open(listed.at(name)).status().code(); };
+  EXPECT_EQ(open(L"p\\bb\\1.bin"), 0u);
+  swap(L"p\\b", L"2.bin");
+  EXPECT_EQ(open(L"p\\b\\2.bin"), win::kNotAsListed);
+  EXPECT_EQ(open(L"r\\a\\3.bin"), 0u);
+  swap(L"r", L"b\\4.bin");
+  EXPECT_EQ(open(L"r\\b\\4.bin"), win::kNotAsListed);
+  support::Must(win::MovePath(tree / L"g", tree / L"g-aside"));
+  EXPECT_TRUE(run.Open(listed.at(L"g\\5.bin")).status().NotFound());
+  support::Must(win::MovePath(tree / L"g-aside", tree / L"g"));
+  EXPECT_EQ(open(L"g\\6.bin"), 0u);
+}
+
+// Within the moment that a run trusts its check of the way, a folder turned into a link is still
+// told by where the file lies.
+TEST(ListedFile, AFolderTurnedIntoALinkWithinAMomentIsToldByThePlace) {
+  const TempTree tree, keep;
+  // Hard links of the host's files, made before the listing: their number and times are the
+  // listed ones.
+  const wchar_t* const kNames[] = {L"p\\a\\1.bin", L"p\\a\\2.bin", L"p\\b\\3.bin"};
+  std::map<std::wstring, win::Listing> listed;
+  for (const wchar_t* name : kNames) {
+    const std::wstring path = tree.Write(name, "listed");
+    support::Must(win::CreateFolders(win::ParentFolder(keep / name)));
+    ASSERT_TRUE(CreateHardLinkW((keep / name).c_str(), path.c_str(), nullptr));
+  }
+  for (const wchar_t* name : kNames) {
+    listed[name] = *win::ListFile(tree / name, tree.path().size() + 1);
+  }
+  win::ListedFiles run;
+  const auto open = [&](const wchar_t* name) { return run.Open(listed.at(name)).status().code(); };
+  EXPECT_EQ(open(L"p\\a\\1.bin"), 0u);
+  support::Must(win::MovePath(tree / L"p", tree / L"aside"));
+  tree.Link(L"p", keep / L"p");
+  EXPECT_EQ(open(L"p\\a\\2.bin"), win::kNotAsListed);
+  EXPECT_EQ(open(L"p\\b\\3.bin"), win::kNotAsListed);
+}
+
+// The walked folder itself may become a link to another volume, where a hard link of the host
+// gives a file the listed index: after a pause the run reads the volume again.
+TEST(ListedFile, TheVolumeIsReadAgainAfterAPauseInARun) {
+  const support::ExtraDrive drive;
+  const TempTree tree, other(drive / L"other");
+  const std::wstring listed = tree.Write(L"walked\\x\\b.bin", "listed");
+  const win::Listing listing = *win::ListFile(listed, (tree / L"walked").size() + 1);
+  win::ListedFiles run;
+  ASSERT_EQ(run.Open(listing).status(), Status());
+  support::Must(win::MovePath(tree / L"walked", tree / L"aside"));
+  support::Must(win::CreateFolders(other / L"x"));
+  if (!CreateHardLinkW((other / L"x\\b.bin").c_str(), (tree / L"aside\\x\\b.bin").c_str(),
+                       nullptr) ||
+      win::QueryFileId(other / L"x\\b.bin")->volume == listing.id.volume) {
+    GTEST_SKIP() << "no volume of another serial number that shares the host's files";
+  }
+  tree.Link(L"walked", other.path());
+  Sleep(1100);
+  EXPECT_EQ(run.Open(listing).status().code(), win::kNotAsListed);
+}
+
 TEST(Walk, RefusesVagueStartsAndGoesOnAfterAnUnreadableFolder) {
   for (const wchar_t* start : {L"", L"\\", L"\\windows", L"windows", L"Q:\\", L"C:\\absent"}) {
     EXPECT_FALSE(win::ListFolder(start)) << start;
