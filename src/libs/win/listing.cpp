@@ -75,9 +75,25 @@ size_t PastSharedFolders(std::wstring_view path, std::wstring_view folder, size_
 // Where the handle says that the file or folder lies, in its extended form; empty where the
 // system cannot tell.
 std::wstring PlaceOf(HANDLE file) {
-  return SizedText([&](wchar_t* buffer, DWORD size) {
+  std::wstring place = SizedText([&](wchar_t* buffer, DWORD size) {
     return GetFinalPathNameByHandleW(file, buffer, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
   });
+  if (!place.empty()) return place;
+  // Wine asks for the name into a buffer of the old path limit, and fails deeper down; the object's
+  // own name has no limit, and there names the drive.
+  using Query = NTSTATUS(NTAPI*)(HANDLE, OBJECT_INFORMATION_CLASS, void*, ULONG, ULONG*);
+  static const auto query = reinterpret_cast<Query>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryObject")));
+  std::wstring buffer(sizeof(UNICODE_STRING) / sizeof(wchar_t) + 0x8000, L'\0');
+  ULONG length = 0;
+  if (!query || query(file, static_cast<OBJECT_INFORMATION_CLASS>(1), buffer.data(),
+                      static_cast<ULONG>(buffer.size() * sizeof(wchar_t)), &length) < 0) {
+    return L"";
+  }
+  const UNICODE_STRING& name = *reinterpret_cast<const UNICODE_STRING*>(buffer.data());
+  const std::wstring_view whole(name.Buffer, name.Length / sizeof(wchar_t));
+  if (!whole.starts_with(L"\\??\\")) return L"";
+  return L"\\\\?\\" + std::wstring(whole.substr(4));
 }
 
 std::wstring PlaceOfFolder(const std::wstring& folder_path) {
