@@ -486,6 +486,7 @@ TEST(ListedFile, IsToldDeepBelowThePathLimit) {
   EXPECT_EQ(win::OpenListedFile(listed.at(L"out")).status().code(), win::kNotAsListed);
   EXPECT_EQ(run.Delete(listed.at(L"out"), true).status.code(), win::kNotAsListed);
   EXPECT_EQ(support::Content(users), "user's");
+  EXPECT_EQ(win::OpenListedFile(listed.at(kNames[0])).status(), Status());
   EXPECT_EQ(run.Open(listed.at(kNames[0])).status(), Status());
   support::Must(win::MovePath(tree / (deep + L"\\p"), tree / (deep + L"\\aside")));
   support::PlantLink(tree / (deep + L"\\p"), keep / (deep + L"\\p"));
