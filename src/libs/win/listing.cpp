@@ -105,6 +105,27 @@ std::wstring PlaceOfFolder(const std::wstring& folder_path) {
 
 std::wstring FolderPlace(const std::wstring& path) { return PlaceOfFolder(ParentFolder(path)); }
 
+// Where the walked folder lies, without the "\" at the end.
+std::wstring WalkedPlace(const Listing& listing) {
+  std::wstring place = PlaceOfFolder(listing.path.substr(0, listing.walked));
+  if (place.ends_with(L'\\')) place.pop_back();
+  return place;
+}
+
+// Where the listed file's folder lies, told from where the walked folder lies: opening the folder
+// by its path would follow a link made there since its way was checked.
+std::wstring PlaceBelow(const Listing& listing, const std::wstring& walked_place) {
+  const std::wstring_view path = listing.path;
+  const size_t end = path.rfind(L'\\');
+  const std::wstring_view below = end != path.npos && end > listing.walked
+                                      ? path.substr(listing.walked, end - listing.walked)
+                                      : std::wstring_view();
+  if (walked_place.empty() || below.find(L'~') != below.npos) return FolderPlace(listing.path);
+  std::wstring place = walked_place;
+  if (!below.empty()) place.append(L"\\").append(below);
+  return place;
+}
+
 // Wine passes a host's link to a file off as the file that it leads to, and reads, writes and
 // deletes that file in its stead; only the place that the handle shows tells it. The file lies
 // under its listed name in the folder that its listed folder is, or it is not the listed one.
@@ -206,7 +227,7 @@ Result<UniqueHandle> OpenListedFile(const Listing& listing) {
   if (const Status way = ReachWithoutLink(listing.path, listing.walked); !way) {
     return AsListed(way);
   }
-  return OpenIfSame(listing, false, FolderPlace(listing.path));
+  return OpenIfSame(listing, false, PlaceBelow(listing, WalkedPlace(listing)));
 }
 
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing) {
@@ -313,21 +334,12 @@ Status ListedFiles::CheckWay(const Listing& listing) {
 // file reached through a link made since is still told by its place. Only a name that may be a
 // short form is left to the system. The walked folder's own place is taken again after a moment.
 std::wstring ListedFiles::PlaceOnTheWay(const Listing& listing, uint64_t now) {
-  const std::wstring_view path = listing.path;
   if (!start_place_known_ || now - start_place_at_ > kWayTrustMs) {
-    start_place_ = PlaceOfFolder(std::wstring(path.substr(0, listing.walked)));
-    if (start_place_.ends_with(L'\\')) start_place_.pop_back();
+    start_place_ = WalkedPlace(listing);
     start_place_known_ = true;
     start_place_at_ = now;
   }
-  const size_t end = path.rfind(L'\\');
-  const std::wstring_view below = end != path.npos && end > listing.walked
-                                      ? path.substr(listing.walked, end - listing.walked)
-                                      : std::wstring_view();
-  if (start_place_.empty() || below.find(L'~') != below.npos) return FolderPlace(listing.path);
-  std::wstring place = start_place_;
-  if (!below.empty()) place.append(L"\\").append(below);
-  return place;
+  return PlaceBelow(listing, start_place_);
 }
 
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWORD share) {
