@@ -120,10 +120,16 @@ std::wstring PlaceBelow(const Listing& listing, const std::wstring& walked_place
   const std::wstring_view below = end != path.npos && end > listing.walked
                                       ? path.substr(listing.walked, end - listing.walked)
                                       : std::wstring_view();
-  if (walked_place.empty() || below.find(L'~') != below.npos) return FolderPlace(listing.path);
+  if (walked_place.empty() || listing.walked == 0) return FolderPlace(listing.path);
   std::wstring place = walked_place;
-  if (!below.empty()) place.append(L"\\").append(below);
-  return place;
+  if (below.empty()) return place;
+  if (below.find(L'~') == below.npos) return place.append(L"\\").append(below);
+  // A name that may be a short form is made long by the names in each folder, which, unlike an
+  // open of the folder, follows no link on the way.
+  const std::wstring walked = LongPath(listing.path.substr(0, listing.walked - 1)) + L'\\';
+  const std::wstring folder = LongPath(std::wstring(path.substr(0, end)));
+  if (!folder.starts_with(walked)) return FolderPlace(listing.path);
+  return place.append(L"\\").append(folder, walked.size());
 }
 
 // Wine passes a host's link to a file off as the file that it leads to, and reads, writes and

@@ -494,6 +494,28 @@ TEST(ListedFile, IsToldDeepBelowThePathLimit) {
   EXPECT_TRUE(win::IsFile(keep / (deep + kNames[1])));
 }
 
+// A folder with "~" in its name, which may be a short form, is no way around the place: one shared
+// by the ways of a run and turned into a link within a moment is still told.
+TEST(ListedFile, AFolderOfAShortLookingNameTurnedIntoALinkIsToldByThePlace) {
+  const TempTree tree, keep;
+  const std::wstring kNames[] = {L"p\\a~b\\x\\1.bin", L"p\\a~b\\y\\2.bin"};
+  std::map<std::wstring, win::Listing> listed;
+  for (const std::wstring& name : kNames) {
+    const std::wstring path = tree.Write(name, "listed");
+    support::Must(win::CreateFolders(win::ParentFolder(keep / name)));
+    ASSERT_TRUE(CreateHardLinkW((keep / name).c_str(), path.c_str(), nullptr));
+  }
+  for (const std::wstring& name : kNames) {
+    listed[name] = *win::ListFile(tree / name, tree.path().size() + 1);
+  }
+  win::ListedFiles run;
+  EXPECT_EQ(run.Open(listed.at(kNames[0])).status(), Status());
+  support::Must(win::MovePath(tree / L"p\\a~b", tree / L"p\\aside"));
+  support::PlantLink(tree / L"p\\a~b", keep / L"p\\a~b");
+  EXPECT_EQ(run.Delete(listed.at(kNames[1]), true).status.code(), win::kNotAsListed);
+  EXPECT_TRUE(win::IsFile(keep / kNames[1]));
+}
+
 // The walked folder itself may become a link to another volume, where a hard link of the host
 // gives a file the listed index: after a pause the run reads the volume again.
 TEST(ListedFile, TheVolumeIsReadAgainAfterAPauseInARun) {
