@@ -75,9 +75,25 @@ size_t PastSharedFolders(std::wstring_view path, std::wstring_view folder, size_
 // Where the handle says that the file or folder lies, in its extended form; empty where the
 // system cannot tell.
 std::wstring PlaceOf(HANDLE file) {
-  return SizedText([&](wchar_t* buffer, DWORD size) {
+  std::wstring place = SizedText([&](wchar_t* buffer, DWORD size) {
     return GetFinalPathNameByHandleW(file, buffer, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
   });
+  if (!place.empty()) return place;
+  // Wine asks for the name into a buffer of the old path limit, and fails deeper down; the object's
+  // own name has no limit, and there names the drive.
+  using Query = NTSTATUS(NTAPI*)(HANDLE, OBJECT_INFORMATION_CLASS, void*, ULONG, ULONG*);
+  static const auto query = reinterpret_cast<Query>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryObject")));
+  std::wstring buffer(sizeof(UNICODE_STRING) / sizeof(wchar_t) + 0x8000, L'\0');
+  ULONG length = 0;
+  if (!query || query(file, static_cast<OBJECT_INFORMATION_CLASS>(1), buffer.data(),
+                      static_cast<ULONG>(buffer.size() * sizeof(wchar_t)), &length) < 0) {
+    return L"";
+  }
+  const UNICODE_STRING& name = *reinterpret_cast<const UNICODE_STRING*>(buffer.data());
+  const std::wstring_view whole(name.Buffer, name.Length / sizeof(wchar_t));
+  if (!whole.starts_with(L"\\??\\")) return L"";
+  return L"\\\\?\\" + std::wstring(whole.substr(4));
 }
 
 std::wstring PlaceOfFolder(const std::wstring& folder_path) {
@@ -88,6 +104,33 @@ std::wstring PlaceOfFolder(const std::wstring& folder_path) {
 }
 
 std::wstring FolderPlace(const std::wstring& path) { return PlaceOfFolder(ParentFolder(path)); }
+
+// Where the walked folder lies, without the "\" at the end.
+std::wstring WalkedPlace(const Listing& listing) {
+  std::wstring place = PlaceOfFolder(listing.path.substr(0, listing.walked));
+  if (place.ends_with(L'\\')) place.pop_back();
+  return place;
+}
+
+// Where the listed file's folder lies, told from where the walked folder lies: opening the folder
+// by its path would follow a link made there since its way was checked.
+std::wstring PlaceBelow(const Listing& listing, const std::wstring& walked_place) {
+  const std::wstring_view path = listing.path;
+  const size_t end = path.rfind(L'\\');
+  const std::wstring_view below = end != path.npos && end > listing.walked
+                                      ? path.substr(listing.walked, end - listing.walked)
+                                      : std::wstring_view();
+  if (walked_place.empty() || listing.walked == 0) return FolderPlace(listing.path);
+  std::wstring place = walked_place;
+  if (below.empty()) return place;
+  if (below.find(L'~') == below.npos) return place.append(L"\\").append(below);
+  // A name that may be a short form is made long by the names in each folder, which, unlike an
+  // open of the folder, follows no link on the way.
+  const std::wstring walked = LongPath(listing.path.substr(0, listing.walked - 1)) + L'\\';
+  const std::wstring folder = LongPath(std::wstring(path.substr(0, end)));
+  if (!folder.starts_with(walked)) return FolderPlace(listing.path);
+  return place.append(L"\\").append(folder, walked.size());
+}
 
 // Wine passes a host's link to a file off as the file that it leads to, and reads, writes and
 // deletes that file in its stead; only the place that the handle shows tells it. The file lies
@@ -190,7 +233,7 @@ Result<UniqueHandle> OpenListedFile(const Listing& listing) {
   if (const Status way = ReachWithoutLink(listing.path, listing.walked); !way) {
     return AsListed(way);
   }
-  return OpenIfSame(listing, false, FolderPlace(listing.path));
+  return OpenIfSame(listing, false, PlaceBelow(listing, WalkedPlace(listing)));
 }
 
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing) {
@@ -297,21 +340,12 @@ Status ListedFiles::CheckWay(const Listing& listing) {
 // file reached through a link made since is still told by its place. Only a name that may be a
 // short form is left to the system. The walked folder's own place is taken again after a moment.
 std::wstring ListedFiles::PlaceOnTheWay(const Listing& listing, uint64_t now) {
-  const std::wstring_view path = listing.path;
   if (!start_place_known_ || now - start_place_at_ > kWayTrustMs) {
-    start_place_ = PlaceOfFolder(std::wstring(path.substr(0, listing.walked)));
-    if (start_place_.ends_with(L'\\')) start_place_.pop_back();
+    start_place_ = WalkedPlace(listing);
     start_place_known_ = true;
     start_place_at_ = now;
   }
-  const size_t end = path.rfind(L'\\');
-  const std::wstring_view below = end != path.npos && end > listing.walked
-                                      ? path.substr(listing.walked, end - listing.walked)
-                                      : std::wstring_view();
-  if (start_place_.empty() || below.find(L'~') != below.npos) return FolderPlace(listing.path);
-  std::wstring place = start_place_;
-  if (!below.empty()) place.append(L"\\").append(below);
-  return place;
+  return PlaceBelow(listing, start_place_);
 }
 
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWORD share) {

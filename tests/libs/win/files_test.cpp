@@ -456,6 +456,66 @@ TEST(ListedFile, AFolderTurnedIntoALinkWithinAMomentIsToldByThePlace) {
   EXPECT_EQ(open(L"p\\b\\3.bin"), win::kNotAsListed);
 }
 
+// Deep below the system's path limit, where the system may not say where a handle lies, a
+// host's link to a file elsewhere and a folder turned into a link within a moment are still told.
+TEST(ListedFile, IsToldDeepBelowThePathLimit) {
+  const TempTree tree, aside, keep;
+  const std::wstring deep = support::LongFolderName();
+  const std::wstring users = aside.Write(L"thesis.doc", "user's");
+  support::Must(win::CreateFolders(tree / (deep + L"\\x")));
+  support::PlantLink(tree / (deep + L"\\x\\out.tmp"), users);
+  const wchar_t* const kNames[] = {L"\\p\\1.bin", L"\\p\\2.bin"};
+  std::map<std::wstring, win::Listing> listed;
+  for (const wchar_t* name : kNames) {
+    const std::wstring path = tree.Write(deep + name, "listed");
+    support::Must(win::CreateFolders(win::ParentFolder(keep / (deep + name))));
+    ASSERT_TRUE(CreateHardLinkW((keep / (deep + name)).c_str(), path.c_str(), nullptr));
+  }
+  const size_t walked = tree.path().size() + 1;
+  for (const wchar_t* name : kNames) listed[name] = *win::ListFile(tree / (deep + name), walked);
+  ASSERT_TRUE(win::Walk(tree.path(), {.on_entry =
+                                          [&](const win::FileInfo& entry) {
+                                            if (entry.name() == L"out.tmp") {
+                                              listed[L"out"] = win::ListingOf(entry, walked);
+                                            }
+                                            return Step::kContinue;
+                                          },
+                                      .file_ids = true}));
+  ASSERT_TRUE(listed.contains(L"out"));
+  win::ListedFiles run;
+  EXPECT_EQ(win::OpenListedFile(listed.at(L"out")).status().code(), win::kNotAsListed);
+  EXPECT_EQ(run.Delete(listed.at(L"out"), true).status.code(), win::kNotAsListed);
+  EXPECT_EQ(support::Content(users), "user's");
+  EXPECT_EQ(win::OpenListedFile(listed.at(kNames[0])).status(), Status());
+  EXPECT_EQ(run.Open(listed.at(kNames[0])).status(), Status());
+  support::Must(win::MovePath(tree / (deep + L"\\p"), tree / (deep + L"\\aside")));
+  support::PlantLink(tree / (deep + L"\\p"), keep / (deep + L"\\p"));
+  EXPECT_EQ(run.Delete(listed.at(kNames[1]), true).status.code(), win::kNotAsListed);
+  EXPECT_TRUE(win::IsFile(keep / (deep + kNames[1])));
+}
+
+// A folder with "~" in its name, which may be a short form, is no way around the place: one shared
+// by the ways of a run and turned into a link within a moment is still told.
+TEST(ListedFile, AFolderOfAShortLookingNameTurnedIntoALinkIsToldByThePlace) {
+  const TempTree tree, keep;
+  const std::wstring kNames[] = {L"p\\a~b\\x\\1.bin", L"p\\a~b\\y\\2.bin"};
+  std::map<std::wstring, win::Listing> listed;
+  for (const std::wstring& name : kNames) {
+    const std::wstring path = tree.Write(name, "listed");
+    support::Must(win::CreateFolders(win::ParentFolder(keep / name)));
+    ASSERT_TRUE(CreateHardLinkW((keep / name).c_str(), path.c_str(), nullptr));
+  }
+  for (const std::wstring& name : kNames) {
+    listed[name] = *win::ListFile(tree / name, tree.path().size() + 1);
+  }
+  win::ListedFiles run;
+  EXPECT_EQ(run.Open(listed.at(kNames[0])).status(), Status());
+  support::Must(win::MovePath(tree / L"p\\a~b", tree / L"p\\aside"));
+  support::PlantLink(tree / L"p\\a~b", keep / L"p\\a~b");
+  EXPECT_EQ(run.Delete(listed.at(kNames[1]), true).status.code(), win::kNotAsListed);
+  EXPECT_TRUE(win::IsFile(keep / kNames[1]));
+}
+
 // The walked folder itself may become a link to another volume, where a hard link of the host
 // gives a file the listed index: after a pause the run reads the volume again.
 TEST(ListedFile, TheVolumeIsReadAgainAfterAPauseInARun) {
