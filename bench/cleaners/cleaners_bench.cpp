@@ -115,8 +115,9 @@ void MeasureShortcutPause() {
 
 // Each file is opened, checked to be the one listed and deleted through that handle. Under Wine
 // that takes five calls to its server (the open, the handle's file for the identity, where the
-// handle says that the file lies, the mark, the close) where DeleteFileW takes two. So the remover
-// is held to the bare loop of those steps, and to DeleteFileW only within what those steps cost.
+// handle says that the file lies, the mark, the close) where DeleteFileW takes two, and the bare
+// loop of those steps alone takes 2.1 to 2.2 times DeleteFileW here. So the remover is held to
+// that bare loop, and to DeleteFileW only within those steps' cost and the same 1.15 beyond it.
 void MeasureRemoval() {
   namespace one_click = common::one_click;
   constexpr int kRemovalRuns = 3;
@@ -142,7 +143,7 @@ void MeasureRemoval() {
     plain = std::min(plain, bench::Seconds([] { ForFiles(0, kFolders, true, DeleteFileW); }));
   }
   bench::ReportRatio("junkwipe-quiet: remove 10,000 files", seconds, safe, 1.15);
-  bench::ReportRatio("the same, to DeleteFileW (5 server calls to 2)", seconds, plain, 2.3);
+  bench::ReportRatio("the same, to DeleteFileW (5 server calls to 2)", seconds, plain, 2.6);
 }
 
 }  // namespace
