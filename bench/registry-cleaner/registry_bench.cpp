@@ -109,6 +109,15 @@ void MeasureStop() {
   bench::ReportLimit("hivescrub: Stop during a scan", seconds * 1000, 200, "ms");
 }
 
+// Opens the newest backup in the Restore Manager, as a user does from the main window.
+support::Window OpenRestoreManager(const support::App& app) {
+  app.WaitWindowWith(Text::Restore).Find(Text::Restore).Click();
+  const support::Window list = app.WaitWindow(Text::RestoreRegistryBackups);
+  list.OpenMenu(Text::File);
+  app.PickMenu(Text::EditWithRestoreManager);
+  return app.WaitWindow(Text::RestoreManager);
+}
+
 // The longest that a question waits while the Restore Manager loads a large backup: each waits for
 // the program's next turn of its message loop.
 void MeasureAnswers(std::span<const BackupItem> items) {
@@ -116,11 +125,7 @@ void MeasureAnswers(std::span<const BackupItem> items) {
   support::Must(win::CreateFolders(folder));
   DoBackUP(win::JoinPath(folder, L"Backup (2026-12-16 15,04,05)"), items, {}).Ignore();
   const support::App app(L"hivescrub");
-  app.WaitWindowWith(Text::Restore).Find(Text::Restore).Click();
-  const support::Window list = app.WaitWindow(Text::RestoreRegistryBackups);
-  list.OpenMenu(Text::File);
-  app.PickMenu(Text::EditWithRestoreManager);
-  const support::Window manager = app.WaitWindow(Text::RestoreManager);
+  const support::Window manager = OpenRestoreManager(app);
   const HWND bar = FindWindowExW(manager.hwnd(), nullptr, PROGRESS_CLASSW, nullptr);
   const int count = static_cast<int>(items.size());
   ULONGLONG slowest = 0;
@@ -148,11 +153,7 @@ double SlowestAnswerLoadingLine(size_t data_bytes) {
                                               item("Software\\Long", std::string(data_bytes, 'L')) +
                                               item("Software\\Ordinary", "C:\\Gone\\a.exe"))));
   const support::App app(L"hivescrub");
-  app.WaitWindowWith(Text::Restore).Find(Text::Restore).Click();
-  const support::Window list = app.WaitWindow(Text::RestoreRegistryBackups);
-  list.OpenMenu(Text::File);
-  app.PickMenu(Text::EditWithRestoreManager);
-  const support::Window manager = app.WaitWindow(Text::RestoreManager);
+  const support::Window manager = OpenRestoreManager(app);
   const HWND bar = FindWindowExW(manager.hwnd(), nullptr, PROGRESS_CLASSW, nullptr);
   ULONGLONG slowest = 0;
   // Long enough for a window that reads the line over and over.

@@ -368,6 +368,18 @@ TEST(ListedFile, IsCheckedAgainAfterAPauseInARun) {
   EXPECT_EQ(run.Open(listed.at(L"b.bin")).status().code(), win::kNotAsListed);
 }
 
+// Puts FOLDER of TREE aside and a host's link in its place, to a copy in KEEP that holds FILE as a
+// hard link of the listed one: same number, size and times, another place.
+void SwapFolderForLink(const TempTree& tree, const TempTree& keep, const std::wstring& folder,
+                       const std::wstring& file) {
+  support::Must(win::MovePath(tree / folder, tree / (folder + L"-aside")));
+  const std::wstring twin = keep / (folder + L"\\" + file);
+  support::Must(win::CreateFolders(win::ParentFolder(twin)));
+  ASSERT_TRUE(
+      CreateHardLinkW(twin.c_str(), (tree / (folder + L"-aside\\" + file)).c_str(), nullptr));
+  tree.Link(folder, keep / folder);
+}
+
 // The folders that the ways of a run share are checked once, but each folder of a way's own still
 // is, and a shared one again after a pause. Each folder here becomes a link to a place where a hard
 // link makes the file's index the listed one.
@@ -379,12 +391,7 @@ TEST(ListedFile, EachFolderOnTheWayIsCheckedInARun) {
     listed[std::wstring(name).substr(4)] = *win::ListFile(path, tree.path().size() + 1);
   }
   const auto swap = [&](const std::wstring& folder, const std::wstring& file) {
-    support::Must(win::MovePath(tree / folder, tree / (folder + L"-aside")));
-    const std::wstring twin = keep / (folder + L"\\" + file);
-    support::Must(win::CreateFolders(win::ParentFolder(twin)));
-    ASSERT_TRUE(
-        CreateHardLinkW(twin.c_str(), (tree / (folder + L"-aside\\" + file)).c_str(), nullptr));
-    tree.Link(folder, keep / folder);
+    SwapFolderForLink(tree, keep, folder, file);
   };
   win::ListedFiles run;
   const auto open = [&](const wchar_t* name) { return run.Open(listed.at(name)).status().code(); };
@@ -410,12 +417,7 @@ TEST(ListedFile, ARunSharesOnlyFoldersSpelledAlike) {
   }
   listed[L"r\\b\\4.bin"].path = tree / L"R\\b\\4.bin";
   const auto swap = [&](const std::wstring& folder, const std::wstring& file) {
-    support::Must(win::MovePath(tree / folder, tree / (folder + L"-aside")));
-    const std::wstring twin = keep / (folder + L"\\" + file);
-    support::Must(win::CreateFolders(win::ParentFolder(twin)));
-    ASSERT_TRUE(
-        CreateHardLinkW(twin.c_str(), (tree / (folder + L"-aside\\" + file)).c_str(), nullptr));
-    tree.Link(folder, keep / folder);
+    SwapFolderForLink(tree, keep, folder, file);
   };
   win::ListedFiles run;
   const auto open = [&](const wchar_t* name) { return run.Open(listed.at(name)).status().code(); };
