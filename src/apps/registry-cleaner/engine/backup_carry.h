@@ -21,7 +21,7 @@ enum class TextForm { kAnsi, kUtf8, kUtf16 };
 struct FileSpan {
   uint64_t start = 0;
   uint64_t length = 0;
-  bool ends_line = true;  // The last one of a file may lack its line end.
+  bool ends_line = true;  // What ends a file may lack its line end.
 };
 
 struct Carried {

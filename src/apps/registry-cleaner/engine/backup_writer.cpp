@@ -131,8 +131,8 @@ win::Bytes Encoded(std::wstring_view text, TextForm form) {
   return {chars.begin(), chars.end()};
 }
 
-// Writes text as it comes, in the form of the file, and what is carried over from the old file
-// between it.
+// Writes text as it comes, in the form of the file, and between it bytes carried over from an old
+// file.
 class PairFileWriter {
  public:
   PairFileWriter(win::File& file, TextForm form) : file_(file), form_(form) {}
@@ -149,8 +149,7 @@ class PairFileWriter {
   }
   win::Status Carry(win::File& from, const FileSpan& span) {
     if (const win::Status flushed = Flush(); !flushed) return flushed;
-    if (const win::Status copied = CopySpan(from, span, file_); !copied) return copied;
-    return span.ends_line ? win::Status() : Add(kLineEnd);
+    return CopySpan(from, span, file_);
   }
   win::Status Flush() {
     const win::Status written = file_.Write(Encoded(text_, form_));
@@ -187,7 +186,9 @@ win::Status WriteRegFile(win::File& file, const std::wstring& old_path,
   }
   for (size_t i = 0; status && i < items.size(); ++i) {
     if (carrying && carried->sections[i]) {
-      status = writer.Carry(*old, *carried->sections[i]);
+      const FileSpan& section = *carried->sections[i];
+      status = writer.Carry(*old, section);
+      if (status && !section.ends_line) status = writer.Add(kLineEnd);
     } else if (const auto section = RegSection(items[i], form == TextForm::kAnsi)) {
       status = writer.Add(*section);
     }
