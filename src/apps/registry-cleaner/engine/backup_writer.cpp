@@ -137,11 +137,12 @@ class PairFileWriter {
  public:
   PairFileWriter(win::File& file, TextForm form) : file_(file), form_(form) {}
 
+  // The byte-order mark.
   win::Status Start() {
-    if (form_ == TextForm::kUtf8)
-      return file_.Write(win::AsBytes(std::string_view("\xEF\xBB\xBF")));
-    if (form_ == TextForm::kUtf16) return file_.Write(win::AsBytes(std::string_view("\xFF\xFE")));
-    return {};
+    const std::string_view mark = form_ == TextForm::kUtf8    ? "\xEF\xBB\xBF"
+                                  : form_ == TextForm::kUtf16 ? "\xFF\xFE"
+                                                              : "";
+    return file_.Write(win::AsBytes(mark));
   }
   win::Status Add(std::wstring_view text) {
     text_ += text;
