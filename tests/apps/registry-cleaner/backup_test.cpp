@@ -7,6 +7,7 @@
 #include "planting.h"
 #include "random_values.h"
 #include "support/driver.h"
+#include "support/files.h"
 #include "win/exists.h"
 #include "win/launch.h"
 #include "win/text.h"
@@ -386,6 +387,100 @@ TEST_F(BackupTest, ALineBeyondTheLimitIsDamagedAndTheNextIsRead) {
   // Told to stop in the middle of the line, it gives nothing.
   int asked = 0;
   EXPECT_FALSE(LoadBackup(path_ + kRegExtension, [&] { return ++asked < 5; }));
+}
+
+// A rewrite takes a damaged item over from both old files as it stands there, in the form of each
+// file, or writes nothing at all: when its section could belong to another item, when a section
+// belongs to none, when the annotated file no longer holds the items that were read, and when the
+// new text would not fit the old form.
+TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
+  const auto item = [](std::string_view key, std::string_view name, std::string_view rest) {
+    return win::ToUtf8(
+        win::Replace(win::FromUtf8("HKEY_CURRENT_USER|Software\\" + std::string(key) + "|" +
+                                   std::string(name) + "|" + std::string(rest)),
+                     L"|", kFieldSeparator));
+  };
+  const auto section = [](std::string_view key, std::string_view value) {
+    return "[HKEY_CURRENT_USER\\Software\\" + std::string(key) + "]\r\n" + std::string(value) +
+           "\r\n";
+  };
+  const auto utf16 = [](std::string_view text) {
+    const win::Bytes bytes = win::EncodeUtf16(win::FromUtf8(text));
+    return std::string(bytes.begin(), bytes.end());
+  };
+  const std::string cut = item("Cut", "a", std::string(BackupReader::kLongestLine, 'L') + "|x");
+  const std::string garbled = item("G", "g", "x|Low|Fonts|raw:1:zz;");
+  const std::string cut_section = section("Cut", "\"a\"=\"" + std::string(100, 'L') + "\"");
+  const std::string ordinary = item("O", "o", "b|Low|Fonts");
+  const std::string ordinary_section = section("O", "\"o\"=\"b\"");
+  const struct {
+    const char* name;
+    std::string annotated, reg;
+    bool carried;
+  } kCases[] = {
+      {"cut and garbled", cut + "\r\n" + garbled + "\r\n" + ordinary + "\r\n",
+       "REGEDIT4\r\n" + cut_section + section("G", "\"g\"=hex(1):78,00") + ordinary_section, true},
+      {"one the .reg file lacks", garbled + "\r\n" + ordinary + "\n",
+       "REGEDIT4\r\n" + ordinary_section, true},
+      {"the last section unended", ordinary + "\r\n" + cut,
+       "REGEDIT4\r\n" + ordinary_section + cut_section.substr(0, cut_section.size() - 2), true},
+      {"UTF-16 and UTF-8", "\xEF\xBB\xBF" + item("\xC3\xA9\xD0\x96", "a", "x") + "\r\n" + ordinary,
+       utf16("Windows Registry Editor Version 5.00\r\n" +
+             section("\xC3\xA9\xD0\x96", "\"a\"=\"1\"") + ordinary_section),
+       true},
+      {"a section two items could own", garbled + "\r\n" + item("G", "g", "y|Low|Fonts"),
+       "REGEDIT4\r\n" + section("G", "\"g\"=\"y\""), false},
+      {"a section no item owns", garbled, "REGEDIT4\r\n" + section("Other", "\"g\"=\"y\""), false},
+      {"a new key beyond the old form",
+       "\xEF\xBB\xBF" + garbled + "\r\n" + item("\xD0\x96", "a", "b|Low|Fonts"),
+       "REGEDIT4\r\n" + section("G", "\"g\"=\"x\""), false},
+  };
+  for (const auto& [name, annotated, reg, carried] : kCases) {
+    MakeFile(path_ + kAnnotatedExtension, annotated);
+    MakeFile(path_ + kRegExtension, reg);
+    const std::optional<Backup> backup = LoadBackup(path_ + kRegExtension);
+    ASSERT_TRUE(backup) << name;
+    const win::Status status = RewriteBackup(path_, backup->items, {});
+    const std::string new_annotated = support::Content(path_ + kAnnotatedExtension);
+    const std::string new_reg = support::Content(path_ + kRegExtension);
+    if (!carried) {
+      EXPECT_EQ(status, kCannotCarry) << name;
+      EXPECT_TRUE(new_annotated == annotated && new_reg == reg) << name;
+      continue;
+    }
+    EXPECT_TRUE(status) << name;
+    // The rows' text is written anew, so the regenerated ".reg" file is the old one.
+    const bool ended = reg.ends_with('\n') || reg.ends_with(std::string("\n\0", 2));
+    EXPECT_TRUE(new_reg == reg + (ended ? "" : "\r\n")) << name;
+    // Each line as it stood, ended by CR LF.
+    std::string items;
+    for (const char c : annotated.substr(annotated.starts_with("\xEF") ? 3 : 0)) {
+      if (c == '\n' && !items.ends_with('\r')) items += '\r';
+      items += c;
+    }
+    if (!items.ends_with("\n")) items += "\r\n";
+    EXPECT_TRUE(new_annotated.ends_with(items)) << name;
+    EXPECT_EQ(new_annotated.starts_with("\xEF\xBB\xBF"), annotated.starts_with("\xEF")) << name;
+    EXPECT_EQ(LoadBackup(path_ + kRegExtension)->items.size(), backup->items.size()) << name;
+  }
+
+  // The annotated file has changed since it was read, or the ".reg" file cannot follow the new
+  // annotated one: the old pair stays as it was.
+  const std::string annotated = cut + "\r\n" + ordinary + "\r\n";
+  const std::string reg = "REGEDIT4\r\n" + cut_section + ordinary_section;
+  MakeFile(path_ + kAnnotatedExtension, annotated);
+  MakeFile(path_ + kRegExtension, reg);
+  const std::vector<BackupItem> items = LoadBackup(path_ + kRegExtension)->items;
+  {
+    const support::HeldOpen held(path_ + kRegExtension, FILE_SHARE_READ);
+    EXPECT_FALSE(RewriteBackup(path_, items, {}));
+  }
+  EXPECT_TRUE(support::Content(path_ + kAnnotatedExtension) == annotated);
+  EXPECT_TRUE(support::Content(path_ + kRegExtension) == reg);
+  EXPECT_EQ(win::ListFolder(kFolder)->size(), 2u);
+  MakeFile(path_ + kAnnotatedExtension, ordinary + "\r\n" + annotated);
+  EXPECT_EQ(RewriteBackup(path_, items, {}), kCannotCarry);
+  EXPECT_TRUE(support::Content(path_ + kRegExtension) == reg);
 }
 
 TEST_F(BackupTest, ListsAndDeletesPairs) {

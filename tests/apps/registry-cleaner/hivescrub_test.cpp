@@ -43,6 +43,16 @@ class HivescrubTest : public ProgramTest {
     return app.WaitWindow(Text::RestoreRegistryBackups);
   }
 
+  static std::vector<std::string_view> Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> parts;
+    for (size_t at; (at = text.find(separator)) != text.npos;
+         text.remove_prefix(at + separator.size())) {
+      parts.push_back(text.substr(0, at));
+    }
+    parts.push_back(text);
+    return parts;
+  }
+
   static Window OpenRestoreManager(const App& app) {
     PickFromBar(app, OpenBackups(app), Text::File, Text::EditWithRestoreManager);
     return app.WaitWindow(Text::RestoreManager);
@@ -610,6 +620,78 @@ TEST_F(HivescrubTest, ClosingTheWindowInAHugeLineEndsTheLoad) {
   manager.ListView().WaitRowCount(2);
   EXPECT_EQ(manager.ListView().Cells(1)[3], L"b");
   EXPECT_FALSE(app.HasMessage());
+}
+
+// A pair written by an older build holds a value far beyond the longest line that the load reads
+// whole, and an item whose exact form is garbled; its ".reg" file holds every key whole. "Delete &&
+// Update" takes both items over into the new files as they stood, byte for byte, however long the
+// line, and without holding it whole. A ".reg" file whose sections the items do not explain is
+// left alone, as is the annotated file, and the user is told.
+TEST_F(HivescrubTest, DeleteAndUpdateKeepsWhatTheLoadCouldNotRead) {
+  const Planted ordinary{User(L"Ordinary"), L"a", L"b"};
+  const std::string separator = win::ToAnsi(kFieldSeparator);
+  const auto line = [&](std::string_view key, std::string_view data, std::string_view risk,
+                        std::string_view rest = "") {
+    return "HKEY_CURRENT_USER" + separator + "Software\\" + std::string(key) + separator + "a" +
+           separator + std::string(data) + separator + std::string(risk) + separator + "Fonts" +
+           std::string(rest);
+  };
+  const auto section = [](std::string_view key, std::string_view value) {
+    return "[HKEY_CURRENT_USER\\Software\\" + std::string(key) +
+           "]\r\n\"a\"=" + std::string(value) + "\r\n";
+  };
+  const std::string garbled = line("Garbled", "x", "Low", separator + "raw:1:zz;");
+  const std::string garbled_section = section("Garbled", "hex(1):78,00,00,00");
+  const std::string ordinary_section = section("Ordinary", "\"b\"");
+  const std::wstring pair = win::JoinPath(kBackups, L"Backup (2013-05-01 10,20,30)");
+  const App app(L"hivescrub");
+  const auto delete_and_update = [&](const std::string& annotated, const std::string& reg) {
+    Plant(ordinary);
+    MakeFile(pair + L".qzreg", annotated);
+    MakeFile(pair + L".reg", reg);
+    const Window manager = OpenRestoreManager(app);
+    // The long line's start holds four fields.
+    for (int field = 0; field < 2; ++field) EXPECT_TRUE(app.AnswerMessage().ends_with(L"is: 3"));
+    manager.ListView().WaitRowCount(3);
+    manager.Find(Text::CheckAll).Click();
+    for (const UINT key : {VK_F6, VK_F7, VK_F8}) manager.Press(key);
+    PickFromBar(app, manager, Text::Options, L"&Delete && Update");
+    const std::wstring answer = app.AnswerMessage();
+    EXPECT_FALSE(ordinary.IsThere());
+    manager.Close();
+    manager.WaitGone();
+    return answer;
+  };
+  for (const size_t length : {size_t{3} << 20, size_t{120} << 20}) {
+    const std::string data(length, 'L');
+    const std::string reg =
+        "REGEDIT4\r\n" + section("Long", '"' + data + '"') + garbled_section + ordinary_section;
+    EXPECT_EQ(
+        delete_and_update(";header\r\n//KeysCount = 3\r\n" + line("Long", data, "High") + "\r\n" +
+                              garbled + "\r\n" + line("Ordinary", "b", "Low") + "\r\n",
+                          reg),
+        TextOf(Text::OperationFinished));
+    const std::string annotated = support::Content(pair + L".qzreg");
+    const std::vector<std::string_view> lines = Split(annotated, "\r\n");
+    ASSERT_EQ(lines.size(), 34u) << length;
+    EXPECT_EQ(lines[28], "//KeysCount = 3");
+    EXPECT_TRUE(lines[30] == line("Long", data, "High")) << lines[30].size();
+    EXPECT_EQ(lines[31], garbled);
+    EXPECT_EQ(lines[32], line("Ordinary", "b", "Deleted"));
+    EXPECT_TRUE(annotated.ends_with("\r\n"));
+    EXPECT_TRUE(support::Content(pair + L".reg") == reg) << support::Content(pair + L".reg").size();
+  }
+  EXPECT_LT(app.process().Memory()->peak_working_set, uint64_t{100} << 20);
+
+  // A second section for the long key, which could be any item's.
+  const std::string data(3 << 20, 'L');
+  const std::string annotated = ";header\r\n" + line("Long", data, "High") + "\r\n" + garbled +
+                                "\r\n" + line("Ordinary", "b", "Low") + "\r\n";
+  const std::string reg = "REGEDIT4\r\n" + section("Long", '"' + data + '"') +
+                          section("Long", "\"L\"") + garbled_section + ordinary_section;
+  EXPECT_TRUE(delete_and_update(annotated, reg).starts_with(L"The backup holds items that could"));
+  EXPECT_TRUE(support::Content(pair + L".qzreg") == annotated);
+  EXPECT_TRUE(support::Content(pair + L".reg") == reg);
 }
 
 TEST_F(HivescrubTest, RestoreManagerJumpsToAKeyAndHasHiddenDeleteCommands) {

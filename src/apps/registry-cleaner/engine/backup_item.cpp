@@ -116,6 +116,8 @@ Entry BackupItem::ToEntry() const {
   return {sub_key, win::RegValue::String(name == kDefaultValueName ? L"" : value_name, value_data)};
 }
 
+bool IsItemLine(std::wstring_view line) { return win::StartsWithNoCase(line, L"HKEY"); }
+
 std::wstring FormatItemLine(const BackupItem& item) {
   std::vector<std::wstring> fields;
   for (const std::wstring* text : {&item.root, &item.sub_key, &item.value_name, &item.value_data,

@@ -45,6 +45,9 @@ struct BackupItem {
 
 std::wstring FormatItemLine(const BackupItem& item);
 
+// Of a line trimmed of its blanks.
+bool IsItemLine(std::wstring_view line);
+
 struct ParsedLine {
   BackupItem item;
   int separators = 0;

@@ -26,8 +26,6 @@ bool IsCommentLine(std::wstring_view line) {
          win::StartsWithNoCase(line, L"rem");
 }
 
-bool IsItemLine(std::wstring_view line) { return win::StartsWithNoCase(line, L"HKEY"); }
-
 int ReadKeysCount(std::wstring_view line) {
   if (!line.starts_with(L"//") || !win::ContainsNoCase(line, L"KeysCount")) return 0;
   const std::vector<std::wstring> fields = win::Split(line, L"=");

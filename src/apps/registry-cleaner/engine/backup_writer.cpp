@@ -5,10 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "apps/registry-cleaner/engine/backup_carry.h"
 #include "apps/registry-cleaner/engine/date_text.h"
 #include "apps/registry-cleaner/engine/windows_facts.h"
 #include "common/addresses.h"
-#include "common/list_file.h"
 #include "win/exists.h"
 #include "win/file.h"
 #include "win/format.h"
@@ -102,21 +102,149 @@ std::wstring ValueLine(const win::RegValue& value, bool ansi) {
   return line;
 }
 
-win::Bytes RegFileContent(std::span<const BackupItem> items) {
-  const bool ansi =
-      std::ranges::all_of(items, [](const auto& item) { return FitsAnsiFile(item.ToEntry()); });
-  std::wstring text = ansi ? win::kAnsiRegFileHeader : win::kRegFileHeader;
-  text += kLineEnd;
-  for (const BackupItem& item : items) {
-    const Entry entry = item.ToEntry();
-    if (item.damaged || !win::FitsRegFile(entry.sub_key) ||
-        (entry.value && !win::FitsRegFile(entry.value->name))) {
-      continue;
-    }
-    text += L"[" + item.root + L"\\" + entry.sub_key + L"]" + kLineEnd;
-    if (entry.value) text += ValueLine(*entry.value, ansi) + kLineEnd;
+// Its section line and value line, unless the format cannot hold it.
+std::optional<std::wstring> RegSection(const BackupItem& item, bool ansi) {
+  const Entry entry = item.ToEntry();
+  if (item.damaged || !win::FitsRegFile(entry.sub_key) ||
+      (entry.value && !win::FitsRegFile(entry.value->name))) {
+    return std::nullopt;
   }
-  return ansi ? win::EncodeText(text) : win::EncodeUtf16(text);
+  std::wstring text = L"[" + item.root + L"\\" + entry.sub_key + L"]" + kLineEnd;
+  if (entry.value) text += ValueLine(*entry.value, ansi) + kLineEnd;
+  return text;
+}
+
+bool FitsAnsiRegFile(std::span<const BackupItem> items, const Carried* carried) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (carried && carried->sections[i]) continue;
+    if (!FitsAnsiFile(items[i].ToEntry())) return false;
+  }
+  return true;
+}
+
+win::Bytes Encoded(std::wstring_view text, TextForm form) {
+  if (form == TextForm::kUtf16) {
+    const win::ByteSpan bytes = win::AsBytes(text);
+    return {bytes.begin(), bytes.end()};
+  }
+  const std::string chars = form == TextForm::kUtf8 ? win::ToUtf8(text) : win::ToAnsi(text);
+  return {chars.begin(), chars.end()};
+}
+
+// Writes text as it comes, in the form of the file, and between it bytes carried over from an old
+// file.
+class PairFileWriter {
+ public:
+  PairFileWriter(win::File& file, TextForm form) : file_(file), form_(form) {}
+
+  // The byte-order mark.
+  win::Status Start() {
+    const std::string_view mark = form_ == TextForm::kUtf8    ? "\xEF\xBB\xBF"
+                                  : form_ == TextForm::kUtf16 ? "\xFF\xFE"
+                                                              : "";
+    return file_.Write(win::AsBytes(mark));
+  }
+  win::Status Add(std::wstring_view text) {
+    text_ += text;
+    return text_.size() < kBatch ? win::Status() : Flush();
+  }
+  win::Status Carry(win::File& from, const FileSpan& span) {
+    if (const win::Status flushed = Flush(); !flushed) return flushed;
+    return CopySpan(from, span, file_);
+  }
+  win::Status Flush() {
+    const win::Status written = file_.Write(Encoded(text_, form_));
+    text_.clear();
+    return written;
+  }
+
+ private:
+  static constexpr size_t kBatch = 1 << 20;
+
+  win::File& file_;
+  TextForm form_;
+  std::wstring text_;
+};
+
+win::Status WriteRegFile(win::File& file, const std::wstring& old_path,
+                         std::span<const BackupItem> items, const Carried* carried) {
+  const bool carrying = carried && carried->HasSections();
+  const TextForm form = carrying                          ? carried->reg_form
+                        : FitsAnsiRegFile(items, nullptr) ? TextForm::kAnsi
+                                                          : TextForm::kUtf16;
+  std::optional<win::File> old;
+  if (carrying) {
+    win::Result<win::File> opened = win::File::Open(old_path);
+    if (!opened) return opened.status();
+    old = std::move(*opened);
+  }
+  PairFileWriter writer(file, form);
+  win::Status status = writer.Start();
+  if (status) {
+    status = writer.Add(
+        std::wstring(form == TextForm::kAnsi ? win::kAnsiRegFileHeader : win::kRegFileHeader) +
+        kLineEnd);
+  }
+  for (size_t i = 0; status && i < items.size(); ++i) {
+    if (carrying && carried->sections[i]) {
+      const FileSpan& section = *carried->sections[i];
+      status = writer.Carry(*old, section);
+      if (status && !section.ends_line) status = writer.Add(kLineEnd);
+    } else if (const auto section = RegSection(items[i], form == TextForm::kAnsi)) {
+      status = writer.Add(*section);
+    }
+  }
+  return status ? writer.Flush() : status;
+}
+
+win::Status WriteAnnotatedFile(win::File& file, const std::wstring& old_path,
+                               const std::vector<std::wstring>& header,
+                               std::span<const BackupItem> items, const Carried* carried) {
+  if (!carried) {
+    std::wstring text;
+    for (const std::wstring& line : header) text.append(line).append(kLineEnd);
+    for (const BackupItem& item : items) text.append(FormatItemLine(item)).append(kLineEnd);
+    return file.Write(win::EncodeText(text));
+  }
+  win::Result<win::File> old = win::File::Open(old_path);
+  if (!old) return old.status();
+  PairFileWriter writer(file, carried->annotated_form);
+  win::Status status = writer.Start();
+  for (size_t i = 0; status && i < header.size(); ++i) status = writer.Add(header[i] + kLineEnd);
+  for (size_t i = 0; status && i < items.size(); ++i) {
+    if (carried->lines[i]) {
+      status = writer.Carry(*old, *carried->lines[i]);
+      if (status) status = writer.Add(kLineEnd);
+    } else {
+      status = writer.Add(FormatItemLine(items[i]) + kLineEnd);
+    }
+  }
+  return status ? writer.Flush() : status;
+}
+
+// The carried bytes keep their form: the new text must fit it.
+bool FitsForms(const std::vector<std::wstring>& header, std::span<const BackupItem> items,
+               const Carried& carried) {
+  if (carried.annotated_form == TextForm::kUtf16) return false;
+  if (carried.annotated_form == TextForm::kAnsi) {
+    if (!std::ranges::all_of(header, [](const auto& line) { return win::FitsAnsi(line); })) {
+      return false;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (!carried.lines[i] && !win::FitsAnsi(FormatItemLine(items[i]))) return false;
+    }
+  }
+  if (!carried.HasSections()) return true;
+  if (carried.reg_form == TextForm::kUtf8) return false;
+  return carried.reg_form == TextForm::kUtf16 || FitsAnsiRegFile(items, &carried);
+}
+
+win::Status CopyWholeFile(const std::wstring& path, win::File& to) {
+  win::Result<win::File> from = win::File::Open(path);
+  if (!from) return from.status();
+  const win::Result<uint64_t> size = from->Size();
+  if (!size) return size.status();
+  return CopySpan(*from, {.length = *size}, to);
 }
 
 std::wstring WithoutExtension(std::wstring_view path) {
@@ -137,6 +265,52 @@ void ClearHalfPairs(std::wstring_view folder) {
   }
 }
 
+win::Status WritePair(const std::wstring& path, std::span<const BackupItem> items,
+                      const BackupOrigin& origin, const Carried* carried) {
+  if (path.empty()) return win::Status(ERROR_BAD_PATHNAME);
+  ClearHalfPairs(win::ParentFolder(path));
+  const std::vector<std::wstring> header = HeaderLines(origin, items.size());
+  const std::wstring reg_file = path + kRegExtension;
+  const std::wstring annotated = path + kAnnotatedExtension;
+  if (carried && !FitsForms(header, items, *carried)) return kCannotCarry;
+
+  // Backups are listed by their ".reg" file, so that one is named last. The annotated file is
+  // saved while the ".reg" file is being written beside its place, which shows everyone that the
+  // pair is on its way. Both are written from the old ones while these are still in place.
+  bool annotated_saved = false;
+  const auto write_pair = [&] {
+    return win::RewriteFile(reg_file, [&](win::File& file) {
+      if (const win::Status written = WriteRegFile(file, reg_file, items, carried); !written) {
+        return written;
+      }
+      const win::Status saved = win::RewriteFile(annotated, [&](win::File& new_file) {
+        return WriteAnnotatedFile(new_file, annotated, header, items, carried);
+      });
+      annotated_saved = saved.ok();
+      return saved;
+    });
+  };
+  if (!win::IsFile(annotated)) {
+    const win::Status status = write_pair();
+    if (!status && annotated_saved) win::Remove(annotated).Ignore();
+    return status;
+  }
+  // A pair that is rewritten gets its old annotated file back when the other one cannot follow.
+  // The old file is copied, a piece at a time, into a file written beside its place, which takes
+  // that place only then; otherwise it goes, as after a killed run.
+  std::optional<win::Status> status;
+  const win::Status kept = win::RewriteFile(annotated, [&](win::File& old_copy) {
+    if (const win::Status copied = CopyWholeFile(annotated, old_copy); !copied) {
+      status = copied;
+      return copied;
+    }
+    status = write_pair();
+    const bool put_back = !*status && annotated_saved;
+    return put_back ? win::Status() : win::Status(ERROR_CANCELLED);
+  });
+  return status.value_or(kept);
+}
+
 }  // namespace
 
 std::wstring NewBackupPath(std::wstring_view folder) {
@@ -150,36 +324,15 @@ std::wstring NewBackupPath(std::wstring_view folder) {
 
 win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items,
                      const BackupOrigin& origin) {
-  if (path.empty()) return win::Status(ERROR_BAD_PATHNAME);
-  ClearHalfPairs(win::ParentFolder(path));
-  std::vector<std::wstring> lines = HeaderLines(origin, items.size());
-  for (const BackupItem& item : items) lines.push_back(FormatItemLine(item));
+  return WritePair(path, items, origin, nullptr);
+}
 
-  // Backups are listed by their ".reg" file, so that one is named last. The annotated file is
-  // saved while the ".reg" file is being written beside its place, which shows everyone that the
-  // pair is on its way. A pair that is rewritten gets its old annotated file back when the other
-  // one cannot follow.
-  const std::wstring annotated = path + kAnnotatedExtension;
-  std::optional<win::Bytes> before;
-  if (win::IsFile(annotated)) {
-    win::Result<win::Bytes> read = win::ReadFileBytes(annotated);
-    if (!read) return read.status();
-    before = std::move(*read);
-  }
-  bool annotated_saved = false;
-  const win::Status status = win::RewriteFile(path + kRegExtension, [&](win::File& file) {
-    if (const win::Status written = file.Write(RegFileContent(items)); !written) return written;
-    const win::Status saved = common::SaveListFile(annotated, lines);
-    annotated_saved = saved.ok();
-    return saved;
-  });
-  if (status || !annotated_saved) return status;
-  if (before) {
-    win::RewriteFile(annotated, *before).Ignore();
-  } else {
-    win::Remove(annotated).Ignore();
-  }
-  return status;
+win::Status RewriteBackup(const std::wstring& path, std::span<const BackupItem> items,
+                          const BackupOrigin& origin) {
+  if (std::ranges::none_of(items, &BackupItem::damaged)) return DoBackUP(path, items, origin);
+  const win::Result<Carried> carried = FindCarried(path, items);
+  if (!carried) return carried.status();
+  return WritePair(path, items, origin, &*carried);
 }
 
 std::vector<BackupFile> TidyAndListBackups(std::wstring_view folder) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/registry-cleaner/engine/backup_carry.h"
 #include "apps/registry-cleaner/engine/backup_item.h"
 #include "apps/registry-cleaner/engine/backup_reader.h"
 #include "apps/registry-cleaner/engine/product.h"
@@ -34,6 +35,12 @@ std::wstring NewBackupPath(std::wstring_view folder);
 // `TidyAndListBackups`.
 win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items,
                      const BackupOrigin& origin);
+// Writes the pair at `path` anew from `items`, which were read from it in their order, as
+// `DoBackUP` does. An item that the reader could not read whole is taken over from both old files
+// as it stands there, byte for byte; where that cannot be done for certain, nothing is written and
+// `kCannotCarry` is given. The old files are read a piece at a time, never held.
+win::Status RewriteBackup(const std::wstring& path, std::span<const BackupItem> items,
+                          const BackupOrigin& origin);
 
 // The ".reg" files of `folder`, by name, once what killed runs left half written is cleared. A
 // ".reg" file without its annotated file is listed too: the suite never leaves one, so it is the

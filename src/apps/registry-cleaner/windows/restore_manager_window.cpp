@@ -31,6 +31,11 @@ constexpr std::wstring BackupItem::*kCells[] = {&BackupItem::risk_level, &Backup
                                                 &BackupItem::sub_key,    &BackupItem::value_name,
                                                 &BackupItem::value_data, &BackupItem::description};
 
+// Like the commands, the words are not the language's.
+constexpr wchar_t kNotRewritten[] =
+    L"The backup holds items that could not be read whole, and they could not be taken over "
+    L"into the new files exactly. The backup files were left as they were.";
+
 // The list shows no more of a text: no column is so wide, and a damaged line may hold megabytes,
 // which each paint and each fitting of the columns would go through.
 constexpr size_t kLongestCell = 1024;
@@ -336,6 +341,8 @@ class RestoreManagerWindow : public ui::Form {
     const win::Status status = rewrite ? RewriteBackupPair() : win::Status();
     if (status) {
       ui::ShowInformation(this, Text::OperationFinished);
+    } else if (status == kCannotCarry) {
+      ui::ShowError(this, kNotRewritten);
     } else if (path_.empty()) {
       ui::ShowError(this, Text::BackupPathEmpty, L"Registry Backup");
     } else {
@@ -346,7 +353,7 @@ class RestoreManagerWindow : public ui::Form {
   win::Status RewriteBackupPair() const {
     std::vector<BackupItem> items;
     for (const Row& row : rows_) items.push_back(row.item);
-    return DoBackUP(path_, items, session_.Origin());
+    return RewriteBackup(path_, items, session_.Origin());
   }
 
   void ShowReport() {

@@ -1,0 +1,271 @@
+#include "apps/registry-cleaner/engine/backup_carry.h"
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include "apps/registry-cleaner/engine/backup_writer.h"
+#include "win/reg_file.h"
+#include "win/text.h"
+
+namespace registry_cleaner {
+namespace {
+
+constexpr size_t kPieceBytes = 1 << 20;
+// Enough of a line to tell what it is: an item's key, or a section's key and its value's name.
+constexpr size_t kHeadBytes = 64 << 10;
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16Mark = "\xFF\xFE";
+constexpr size_t kNone = std::wstring_view::npos;
+
+struct Line {
+  FileSpan span;
+  std::string head;  // Its first bytes.
+
+  bool HeadIsWhole() const { return span.length <= head.size(); }
+};
+
+std::wstring Decode(std::string_view bytes, TextForm form) {
+  if (form == TextForm::kAnsi) return win::FromAnsi(bytes);
+  if (form == TextForm::kUtf8) return win::FromUtf8(bytes);
+  std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
+  if (!text.empty()) std::memcpy(text.data(), bytes.data(), text.size() * sizeof(wchar_t));
+  return text;
+}
+
+// Lines end at CR LF, a lone CR or a lone LF, as the reader has them. Gives the file's size.
+win::Result<uint64_t> ScanLines(const std::wstring& path, TextForm& form,
+                                const std::function<void(const Line&)>& each) {
+  win::Result<win::File> file = win::File::Open(path);
+  if (!file) return file.status();
+  win::Bytes piece(kPieceBytes);
+  Line line;
+  uint64_t offset = 0;
+  size_t unit = 1;
+  bool after_cr = false;
+  for (bool first = true;; first = false) {
+    const win::Result<size_t> count = file->Read(piece);
+    if (!count) return count.status();
+    const std::string_view bytes = win::AsChars(win::ByteSpan(piece).first(*count));
+    size_t at = 0;
+    if (first) {
+      form = bytes.starts_with(kUtf8Mark)    ? TextForm::kUtf8
+             : bytes.starts_with(kUtf16Mark) ? TextForm::kUtf16
+                                             : TextForm::kAnsi;
+      at = form == TextForm::kUtf8 ? kUtf8Mark.size() : form == TextForm::kUtf16 ? 2 : 0;
+      unit = form == TextForm::kUtf16 ? 2 : 1;
+      line.span.start = at;
+    }
+    for (; at + unit <= bytes.size(); at += unit) {
+      const char c = bytes[at];
+      const bool ends = (c == '\r' || c == '\n') && (unit == 1 || bytes[at + 1] == 0);
+      if (std::exchange(after_cr, false) && ends && c == '\n') {
+        line.span.start = offset + at + unit;
+        continue;
+      }
+      if (ends) {
+        line.span.length = offset + at - line.span.start;
+        each(line);
+        line.head.clear();
+        line.span.start = offset + at + unit;
+        after_cr = c == '\r';
+      } else if (line.head.size() < kHeadBytes) {
+        line.head.append(bytes.substr(at, unit));
+      }
+    }
+    offset += bytes.size();
+    if (bytes.size() < piece.size()) break;
+  }
+  if (offset > line.span.start) {
+    line.span.length = offset - line.span.start;
+    line.span.ends_line = false;
+    each(line);
+  }
+  return offset;
+}
+
+// Each damaged item's line, told by its place among the item lines and checked by its key.
+win::Status FindLines(const std::wstring& path, std::span<const BackupItem> items,
+                      Carried& carried) {
+  size_t item = 0;
+  bool differs = false;
+  const win::Result<uint64_t> scanned =
+      ScanLines(path, carried.annotated_form, [&](const Line& line) {
+        const std::wstring text = win::TrimLeft(Decode(line.head, carried.annotated_form));
+        if (!IsItemLine(text)) return;
+        if (item < items.size() && items[item].damaged) {
+          const ParsedLine parsed = ParseCurrentItemLine(text);
+          const bool key_read = line.HeadIsWhole() || parsed.separators >= 2;
+          differs |= !key_read || parsed.item.root != items[item].root ||
+                     parsed.item.sub_key != items[item].sub_key;
+          carried.lines[item] = line.span;
+        }
+        ++item;
+      });
+  if (!scanned) return scanned.status();
+  return differs || item != items.size() ? kCannotCarry : win::Status();
+}
+
+// What a section of the ".reg" file says of the item it was written for: its key and the name of
+// its value, if any.
+struct Section {
+  FileSpan span;
+  bool readable = false;
+  std::wstring key;
+  bool has_value = false;
+  std::wstring name;
+};
+
+std::optional<std::wstring> QuotedName(std::wstring_view text) {
+  std::wstring name;
+  for (size_t at = 1; at < text.size(); ++at) {
+    if (text[at] == L'\\' && at + 1 < text.size()) {
+      name += text[++at];
+    } else if (text[at] == L'"') {
+      if (!text.substr(at + 1).starts_with(L'=')) break;
+      return name;
+    } else {
+      name += text[at];
+    }
+  }
+  return std::nullopt;
+}
+
+void ReadValueName(std::wstring_view text, Section& section) {
+  if (text.empty()) return;
+  section.has_value = true;
+  if (text.starts_with(L"@=")) return;
+  const std::optional<std::wstring> name = text.starts_with(L'"') ? QuotedName(text) : std::nullopt;
+  section.readable = section.readable && name;
+  section.name = name.value_or(L"");
+}
+
+win::Result<std::vector<Section>> ReadSections(const std::wstring& path, TextForm& form) {
+  std::vector<Section> sections;
+  bool value_read = false;
+  bool last_ended = true;
+  const win::Result<uint64_t> size = ScanLines(path, form, [&](const Line& line) {
+    last_ended = line.span.ends_line;
+    const std::wstring text = Decode(line.head, form);
+    if (text.starts_with(L'[')) {
+      if (!sections.empty()) {
+        FileSpan& before = sections.back().span;
+        before.length = line.span.start - before.start;
+      }
+      Section& section = sections.emplace_back(Section{.span = {.start = line.span.start}});
+      const size_t close = text.rfind(L']');
+      section.readable =
+          line.HeadIsWhole() && close != kNone && text.find_first_not_of(L' ', close + 1) == kNone;
+      if (section.readable) section.key = text.substr(1, close - 1);
+      value_read = false;
+    } else if (!sections.empty() && !std::exchange(value_read, true)) {
+      ReadValueName(text, sections.back());
+    }
+  });
+  if (!size) return size.status();
+  if (!sections.empty()) {
+    FileSpan& last = sections.back().span;
+    last.length = *size - last.start;
+    last.ends_line = last_ended;
+  }
+  return sections;
+}
+
+// The section that the writer gives an item, if it gives one.
+struct Identity {
+  bool written = false;
+  std::wstring key;
+  bool has_value = false;
+  std::wstring name;
+
+  bool Owns(const Section& section) const {
+    return written && section.readable && section.key == key && section.has_value == has_value &&
+           section.name == name;
+  }
+};
+
+Identity IdentityOf(const BackupItem& item) {
+  const Entry entry = item.ToEntry();
+  const bool fits =
+      win::FitsRegFile(entry.sub_key) && (!entry.value || win::FitsRegFile(entry.value->name));
+  return {.written = item.damaged || fits,
+          .key = item.root + L"\\" + entry.sub_key,
+          .has_value = entry.value.has_value(),
+          .name = entry.value ? entry.value->name : L""};
+}
+
+// The sections are written in the order of the items, each of which has one at most. Every
+// section must belong to an item, and a damaged item's section to that item however they are
+// matched: between the earliest and the latest matching, a section's item lies.
+win::Status FindSections(const std::wstring& path, std::span<const BackupItem> items,
+                         Carried& carried) {
+  win::Result<std::vector<Section>> read = ReadSections(path, carried.reg_form);
+  if (!read) return read.status();
+  const std::vector<Section>& sections = *read;
+  std::vector<Identity> identities;
+  for (const BackupItem& item : items) identities.push_back(IdentityOf(item));
+  const size_t count = sections.size();
+  std::vector<size_t> earliest(count), latest(count);
+  size_t section = 0;
+  for (size_t item = 0; item < items.size() && section < count; ++item) {
+    if (identities[item].Owns(sections[section])) earliest[section++] = item;
+  }
+  if (section < count) return kCannotCarry;
+  for (size_t item = items.size(); item-- > 0 && section > 0;) {
+    if (identities[item].Owns(sections[section - 1])) latest[--section] = item;
+  }
+  for (size_t item = 0; item < items.size(); ++item) {
+    if (!items[item].damaged) continue;
+    // Both are ascending: the sections that may belong to the item lie together.
+    const size_t first = std::ranges::lower_bound(latest, item) - latest.begin();
+    const size_t end = std::ranges::upper_bound(earliest, item) - earliest.begin();
+    std::optional<size_t> owned;
+    for (size_t at = first; at < end; ++at) {
+      if (!identities[item].Owns(sections[at])) continue;
+      if (owned || earliest[at] != latest[at]) return kCannotCarry;
+      owned = at;
+    }
+    if (owned) carried.sections[item] = sections[*owned].span;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool Carried::HasSections() const {
+  return std::ranges::any_of(sections, [](const auto& section) { return section.has_value(); });
+}
+
+win::Result<Carried> FindCarried(const std::wstring& path, std::span<const BackupItem> items) {
+  Carried carried;
+  carried.lines.resize(items.size());
+  carried.sections.resize(items.size());
+  if (const win::Status found = FindLines(path + kAnnotatedExtension, items, carried); !found) {
+    return found;
+  }
+  if (const win::Status found = FindSections(path + kRegExtension, items, carried); !found) {
+    return found;
+  }
+  return carried;
+}
+
+win::Status CopySpan(win::File& from, const FileSpan& span, win::File& to) {
+  if (const win::Status sought = from.Seek(span.start); !sought) return sought;
+  win::Bytes piece(static_cast<size_t>(std::min<uint64_t>(span.length, kPieceBytes)));
+  for (uint64_t left = span.length; left > 0;) {
+    const auto want = static_cast<size_t>(std::min<uint64_t>(left, piece.size()));
+    const win::Result<size_t> count = from.Read(std::span(piece).first(want));
+    if (!count) return count.status();
+    // The file has changed since it was looked at.
+    if (*count < want) return kCannotCarry;
+    if (const win::Status written = to.Write(win::ByteSpan(piece).first(want)); !written) {
+      return written;
+    }
+    left -= want;
+  }
+  return {};
+}
+
+}  // namespace registry_cleaner

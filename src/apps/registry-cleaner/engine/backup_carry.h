@@ -1,0 +1,51 @@
+// Where the items that the reader could not read whole stand in the old files of a pair, so that a
+// rewrite takes them over byte for byte rather than from what was read of them. See
+// docs/formats.md.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "apps/registry-cleaner/engine/backup_item.h"
+#include "win/file.h"
+#include "win/status.h"
+
+namespace registry_cleaner {
+
+enum class TextForm { kAnsi, kUtf8, kUtf16 };
+
+// Bytes of a file, never held whole.
+struct FileSpan {
+  uint64_t start = 0;
+  uint64_t length = 0;
+  bool ends_line = true;  // What ends a file may lack its line end.
+};
+
+struct Carried {
+  TextForm annotated_form = TextForm::kAnsi;
+  TextForm reg_form = TextForm::kAnsi;
+  // For each item: its line of the annotated file, without its end, and its section of the ".reg"
+  // file, with its line ends. Only damaged items have them, and not each of them a section: one
+  // that the old ".reg" file did not hold.
+  std::vector<std::optional<FileSpan>> lines;
+  std::vector<std::optional<FileSpan>> sections;
+
+  bool HasSections() const;
+};
+
+// A rewrite that cannot carry an item over exactly is refused with this.
+inline constexpr win::Status kCannotCarry(0x2000'0001);
+
+// `items` are those read from the pair at `path` (without extension), in their order. Gives
+// `kCannotCarry` when a damaged item's place in either file cannot be told for certain: the
+// annotated file no longer holds as many items, the item's line begins otherwise, or the ".reg"
+// file holds a section that no item explains, or one that two items could own.
+win::Result<Carried> FindCarried(const std::wstring& path, std::span<const BackupItem> items);
+
+// Copies `span` of `from` into `to`, a piece at a time.
+win::Status CopySpan(win::File& from, const FileSpan& span, win::File& to);
+
+}  // namespace registry_cleaner
