@@ -292,5 +292,45 @@ TEST(SearchHistory, PassesOverDamageAndReadsNoMoreThanTheEndsOfAFile) {
   EXPECT_EQ(utf16.back(), L"\u0416 199999");
 }
 
+// A damaged line longer than an end's bound, with no end or with one, is passed over piece by piece
+// to the entries beyond it; damage past its own bound leaves that end empty.
+TEST(SearchHistory, PassesOverALongDamagedLineAtEitherEndOrWithinTheHead) {
+  constexpr size_t kHalf = SearchHistory::kMostEntries / 2;
+  const std::string damage(1'500'000, 'X');
+  const std::string lines = NumberedLines(100'000);
+  const size_t within = lines.find("\r\n200\r\n") + 2;
+  const Names head = Numbered(0, kHalf), tail = Numbered(100'000 - kHalf, 100'000);
+  const auto both = [](Names first, const Names& last) {
+    first.insert(first.end(), last.begin(), last.end());
+    return first;
+  };
+  const struct {
+    std::string content;
+    Names entries;
+  } kCases[] = {
+      // The first entry is part of the damaged line.
+      {damage + lines, both(Numbered(1, kHalf + 1), tail)},
+      {damage + "\r\n" + lines, both(head, tail)},
+      {lines.substr(0, within) + damage + "\r\n" + lines.substr(within), both(head, tail)},
+      {lines.substr(0, within) + damage + lines.substr(within),
+       both(both(Numbered(0, 200), Numbered(201, kHalf + 1)), tail)},
+      {lines + damage, both(head, tail)},
+      {lines + damage + "\r\n", both(head, tail)},
+      {lines + damage + "\r\n" + damage + "\r\n" + damage, both(head, tail)},
+      // Of a short file, all that is not damage.
+      {damage + "\r\n*.*\r\n" + damage + "\r\n.txt\r\n" + damage, {L"*.*", L".txt"}},
+      {std::string(20 << 20, 'X') + NumberedLines(1000), Numbered(500, 1000)},
+      {NumberedLines(1000) + std::string(20 << 20, 'X'), Numbered(0, 500)},
+  };
+  const support::TempTree tree;
+  for (const auto& [content, entries] : kCases) {
+    EXPECT_EQ(SearchHistory(tree.Write(L"h.hst", content)).entries(), entries) << content.size();
+  }
+  EXPECT_EQ(
+      SearchHistory(tree.Write(L"h.hst", Utf16(win::FromAnsi(damage + "\r\n" + lines + damage))))
+          .entries(),
+      both(head, tail));
+}
+
 }  // namespace
 }  // namespace file_tools
