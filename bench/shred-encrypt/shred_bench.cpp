@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 #include "apps/shred-encrypt/cloak/file_cipher.h"
 #include "apps/shred-encrypt/grinder/wipe.h"
 #include "bench/support/bench.h"
@@ -13,6 +17,8 @@ using Mode = win::File::Mode;
 
 constexpr int kChunks = 512;
 constexpr int kRuns = 3;
+constexpr int kRounds = 9;
+constexpr int kFlushedRounds = 3;
 
 void WriteRandom(const std::wstring& path, Mode mode) {
   win::File file = *win::File::Open(path, mode);
@@ -43,14 +49,6 @@ void RunBenchmarks() {
   const std::wstring source = tree / L"source";
   const std::wstring target = tree / L"target";
   WriteRandom(source, Mode::kCreate);
-  const auto time_into_new_target = [&](const auto& work) {
-    double best = 1e9;
-    for (int run = 0; run < kRuns; ++run) {
-      win::Remove(target).Ignore();
-      best = std::min(best, bench::Seconds(work));
-    }
-    return best;
-  };
 
   const shred::SineCipher cipher;
   const double before = WorkingSetMegabytes();
@@ -59,15 +57,32 @@ void RunBenchmarks() {
     if (progress.done == progress.total) most = std::max(most, WorkingSetMegabytes());
     return true;
   };
-  const double encrypt = time_into_new_target([&] {
-    Must(CipherFile(source, target, cipher.KeyFor(L"secret", shred::Direction::kEncrypt),
-                    note_memory));
-  });
+  // Each run takes a fifth of a second, less than what the machine's other work may add to one:
+  // the encryption and the copies take turns, round after round, and each keeps its best, so that
+  // a busy moment falls on any of them alike.
+  const std::function<void()> kinds[] = {
+      [&] {
+        Must(CipherFile(source, target, cipher.KeyFor(L"secret", shred::Direction::kEncrypt),
+                        note_memory));
+      },
+      [&] { Copy(source, target, false); },
+      [&] { Copy(source, target, true); },
+  };
+  double best[std::size(kinds)];
+  std::ranges::fill(best, 1e9);
+  for (int round = 0; round < kRounds; ++round) {
+    for (size_t turn = 0; turn < std::size(kinds); ++turn) {
+      const size_t kind = (round + turn) % std::size(kinds);
+      // A flushed copy waits for the disk, and takes long enough in fewer rounds.
+      if (kind == 2 && round >= kFlushedRounds) continue;
+      win::Remove(target).Ignore();
+      best[kind] = std::min(best[kind], bench::Seconds(kinds[kind]));
+    }
+  }
+  win::Remove(target).Ignore();
   // A result that replaces a file is flushed first, a new one is not, so both kinds are shown.
-  bench::ReportRatio("encrypt 512 MiB, against a flushed copy", encrypt,
-                     time_into_new_target([&] { Copy(source, target, true); }), 1.5);
-  bench::ReportRatio("encrypt 512 MiB, against a copy left in the cache", encrypt,
-                     time_into_new_target([&] { Copy(source, target, false); }), 1.5);
+  bench::ReportRatio("encrypt 512 MiB, against a flushed copy", best[0], best[2], 1.5);
+  bench::ReportRatio("encrypt 512 MiB, against a copy left in the cache", best[0], best[1], 1.5);
   Must(shred::Overwrite(source, 1, note_memory));
   bench::ReportLimit("memory growth while encrypting or wiping", most - before, 4, "MB");
   bench::ReportRatio("one wiping pass over 512 MiB",

@@ -15,6 +15,7 @@
 #include "win/file.h"
 #include "win/path.h"
 #include "win/remove.h"
+#include "win/text.h"
 
 namespace {
 
@@ -282,9 +283,18 @@ TEST(Bulkfinder, TheMouseMovesTheWindow) {
 
 TEST(Bulkfinder, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
   using file_tools_test::PlantedHistory;
+  const auto search = [](int number) { return "search " + std::to_string(number); };
+  // The first of the newest entries, or none.
+  const struct {
+    std::string content;
+    int first;
+  } kCases[] = {
+      {PlantedHistory::None(), -1},       {PlantedHistory::Lines(), 0},
+      {PlantedHistory::Utf16Lines(), 0},  {PlantedHistory::Endless(), -1},
+      {PlantedHistory::DamagedHead(), 1}, {PlantedHistory::DamagedTail(), 0},
+  };
   ULONGLONG bare_start_ms = 0;
-  for (const std::string& content : {PlantedHistory::None(), PlantedHistory::Lines(),
-                                     PlantedHistory::Utf16Lines(), PlantedHistory::Endless()}) {
+  for (const auto& [content, first] : kCases) {
     const PlantedHistory history(content);
     const ULONGLONG start = GetTickCount64();
     const support::App app(L"bulkfinder");
@@ -301,16 +311,17 @@ TEST(Bulkfinder, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
         << content.size();
     const Names kept = main.Combo().Column();
     const std::string saved = support::Content(kHistory);
-    if (content.starts_with("search") || content.starts_with("\xFF\xFE")) {
+    if (first >= 0) {
       // Half from each end, less the middle one to make room.
-      ASSERT_EQ(kept.size(), 1000u);
-      EXPECT_EQ(kept.front(), L"search 0");
-      EXPECT_EQ(kept[499], L"search 499");
+      ASSERT_EQ(kept.size(), 1000u) << content.size();
+      EXPECT_EQ(kept.front(), win::FromAnsi(search(first)));
+      EXPECT_EQ(kept[499], win::FromAnsi(search(first + 499)));
       EXPECT_EQ(kept[500], L"search 99501");
       EXPECT_EQ(kept.back(), L"*.*");
       EXPECT_TRUE(saved.starts_with("*.*\r\nsearch 99999\r\nsearch 99998\r\n"));
-      EXPECT_NE(saved.find("\r\nsearch 99501\r\nsearch 499\r\n"), std::string::npos);
-      EXPECT_TRUE(saved.ends_with("\r\nsearch 1\r\nsearch 0\r\n"));
+      EXPECT_NE(saved.find("\r\nsearch 99501\r\n" + search(first + 499) + "\r\n"),
+                std::string::npos);
+      EXPECT_TRUE(saved.ends_with("\r\n" + search(first + 1) + "\r\n" + search(first) + "\r\n"));
       EXPECT_EQ(std::ranges::count(saved, '\n'), 1000);
     } else {
       EXPECT_EQ(kept, Names{L"*.*"});

@@ -212,12 +212,20 @@ TEST_F(Filequery, DeletesAndMovesOnlyTheFilesThatItListed) {
 
 TEST(FilequeryHistory, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
   using file_tools_test::PlantedHistory;
+  const auto search = [](int number) { return "search " + std::to_string(number); };
   const support::TempTree tree;
   tree.Write(L"a.txt");
+  // The first of the newest entries, or none.
+  const struct {
+    std::string content;
+    int first;
+  } kCases[] = {
+      {PlantedHistory::None(), -1},       {PlantedHistory::Lines(), 0},
+      {PlantedHistory::Endless(), -1},    {PlantedHistory::DamagedHead(), 1},
+      {PlantedHistory::DamagedTail(), 0},
+  };
   ULONGLONG bare_start_ms = 0;
-  for (const std::string& content :
-       {PlantedHistory::None(), PlantedHistory::Lines(), PlantedHistory::Endless()}) {
-    const bool lines = content.starts_with("search");
+  for (const auto& [content, first] : kCases) {
     const PlantedHistory history(content);
     const ULONGLONG start = GetTickCount64();
     const support::App app(L"filequery", {tree.path()});
@@ -229,15 +237,17 @@ TEST(FilequeryHistory, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
               file_tools_test::kMostMillisecondsToAnswer)
         << content.size();
     const Window box = main.Combo();
-    if (lines) {
-      ASSERT_EQ(box.RowCount(), 1000);
-      EXPECT_EQ(box.Cells(0), Names{L"search 0"});
-      EXPECT_EQ(box.Cells(499), Names{L"search 499"});
+    if (first >= 0) {
+      ASSERT_EQ(box.RowCount(), 1000) << content.size();
+      EXPECT_EQ(box.Cells(0), Names{win::FromAnsi(search(first))});
+      EXPECT_EQ(box.Cells(499), Names{win::FromAnsi(search(first + 499))});
       EXPECT_EQ(box.Cells(500), Names{L"search 99500"});
       EXPECT_EQ(box.Cells(999), Names{L"search 99999"});
-      SendMessageW(box.hwnd(), CB_SHOWDROPDOWN, TRUE, 0);
-      main.Screenshot(L"filequery-long-history");
-      SendMessageW(box.hwnd(), CB_SHOWDROPDOWN, FALSE, 0);
+      if (first == 0) {
+        SendMessageW(box.hwnd(), CB_SHOWDROPDOWN, TRUE, 0);
+        main.Screenshot(L"filequery-long-history");
+        SendMessageW(box.hwnd(), CB_SHOWDROPDOWN, FALSE, 0);
+      }
     } else {
       EXPECT_EQ(box.RowCount(), 0);
     }
@@ -248,10 +258,11 @@ TEST(FilequeryHistory, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
               file_tools_test::kMostMillisecondsToAnswer)
         << content.size();
     const std::string saved = support::Content(file_tools_test::kHistoryFile);
-    if (lines) {
+    if (first >= 0) {
       EXPECT_TRUE(saved.starts_with(".txt\r\nsearch 99999\r\n"));
-      EXPECT_NE(saved.find("\r\nsearch 99501\r\nsearch 499\r\n"), std::string::npos);
-      EXPECT_TRUE(saved.ends_with("\r\nsearch 0\r\n"));
+      EXPECT_NE(saved.find("\r\nsearch 99501\r\n" + search(first + 499) + "\r\n"),
+                std::string::npos);
+      EXPECT_TRUE(saved.ends_with("\r\n" + search(first) + "\r\n"));
       EXPECT_EQ(std::ranges::count(saved, '\n'), 1000);
     } else {
       EXPECT_EQ(saved, ".txt\r\n");

@@ -35,6 +35,10 @@ class PlantedHistory {
   }
   // One line with no end.
   static std::string Endless() { return std::string(100 << 20, 'x'); }
+  // A damaged line longer than what is read at an end before the lines, which takes "search 0" into
+  // it, or after them.
+  static std::string DamagedHead() { return std::string(1'500'000, 'X') + Lines(); }
+  static std::string DamagedTail() { return Lines() + std::string(1'500'000, 'X'); }
   // With nothing to load: how long the window takes to come anyway.
   static std::string None() { return {}; }
 };

@@ -9,6 +9,7 @@
 #include "apps/file-tools/engine/history.h"
 #include "apps/file-tools/engine/locations.h"
 #include "apps/file-tools/engine/result_table.h"
+#include "common/list_file.h"
 #include "support/files.h"
 #include "win/text.h"
 
@@ -290,6 +291,87 @@ TEST(SearchHistory, PassesOverDamageAndReadsNoMoreThanTheEndsOfAFile) {
   EXPECT_EQ(utf16[499], L"\u0416 499");
   EXPECT_EQ(utf16[500], L"\u0416 199500");
   EXPECT_EQ(utf16.back(), L"\u0416 199999");
+}
+
+// A damaged line longer than an end's bound, with no end or with one, is passed over piece by piece
+// to the entries beyond it; damage past its own bound leaves that end empty.
+TEST(SearchHistory, PassesOverALongDamagedLineAtEitherEndOrWithinTheHead) {
+  constexpr size_t kHalf = SearchHistory::kMostEntries / 2;
+  const std::string damage(1'500'000, 'X');
+  const std::string lines = NumberedLines(100'000);
+  const size_t within = lines.find("\r\n200\r\n") + 2;
+  const Names head = Numbered(0, kHalf), tail = Numbered(100'000 - kHalf, 100'000);
+  const auto both = [](Names first, const Names& last) {
+    first.insert(first.end(), last.begin(), last.end());
+    return first;
+  };
+  const struct {
+    std::string content;
+    Names entries;
+  } kCases[] = {
+      // The first entry is part of the damaged line.
+      {damage + lines, both(Numbered(1, kHalf + 1), tail)},
+      {damage + "\r\n" + lines, both(head, tail)},
+      {lines.substr(0, within) + damage + "\r\n" + lines.substr(within), both(head, tail)},
+      {lines.substr(0, within) + damage + lines.substr(within),
+       both(both(Numbered(0, 200), Numbered(201, kHalf + 1)), tail)},
+      {lines + damage, both(head, tail)},
+      {lines + damage + "\r\n", both(head, tail)},
+      {lines + damage + "\r\n" + damage + "\r\n" + damage, both(head, tail)},
+      // Of a short file, all that is not damage.
+      {damage + "\r\n*.*\r\n" + damage + "\r\n.txt\r\n" + damage, {L"*.*", L".txt"}},
+      {std::string(20 << 20, 'X') + NumberedLines(1000), Numbered(500, 1000)},
+      {NumberedLines(1000) + std::string(20 << 20, 'X'), Numbered(0, 500)},
+  };
+  const support::TempTree tree;
+  for (const auto& [content, entries] : kCases) {
+    EXPECT_EQ(SearchHistory(tree.Write(L"h.hst", content)).entries(), entries) << content.size();
+  }
+  EXPECT_EQ(
+      SearchHistory(tree.Write(L"h.hst", Utf16(win::FromAnsi(damage + "\r\n" + lines + damage))))
+          .entries(),
+      both(head, tail));
+}
+
+// Read from both ends a piece at a time, a file smaller than an end's bound gives what the whole
+// file read at once gives: the lines split as in every list file, where the two ends meet too.
+TEST(SearchHistory, ReadsAFileFromBothEndsAsItWouldReadWhole) {
+  std::string many;
+  for (int i = 0; i < 500; ++i) many += "x\r\n";
+  // A CR LF split between the first two pieces of the head, and of the tail.
+  std::vector<std::string> contents = {
+      std::string(65535, 'f') + "\r\nd\r\n",
+      many + "b\r\nc\r\n" + std::string(65530, 'f') + "\r\n",
+  };
+  std::mt19937 random(7);
+  const std::wstring kPieces[] = {
+      std::wstring(100, L'a'),   L"\r", L"\n", L"\r\n", L"\u00E9", L"\0", L"search",
+      std::wstring(40'000, L'w')};
+  for (int file = 0; file < 60; ++file) {
+    std::wstring text;
+    for (size_t left = random() % 6000; left > 0; --left) {
+      // Mostly short lines, so that many files have more than the box holds.
+      const size_t piece = random() % 100;
+      text += piece < 40 ? kPieces[0] : piece < 80 ? kPieces[3] : kPieces[piece % 7];
+      if (random() % 2000 == 0) text += kPieces[7];
+    }
+    contents.push_back(file % 3 == 0   ? "\xEF\xBB\xBF" + win::ToUtf8(text)
+                       : file % 3 == 1 ? Utf16(text)
+                                       : win::ToAnsi(text));
+  }
+  const support::TempTree tree;
+  for (const std::string& content : contents) {
+    Names whole = common::SplitLines(win::DecodeText(win::AsBytes(content)));
+    std::erase_if(whole, [](const std::wstring& line) {
+      return line.size() > SearchHistory::kLongestEntry || line.find(L'\0') != std::wstring::npos;
+    });
+    if (whole.size() > SearchHistory::kMostEntries) {
+      whole.erase(whole.begin() + SearchHistory::kMostEntries / 2,
+                  whole.end() - SearchHistory::kMostEntries / 2);
+    }
+    ASSERT_LT(content.size(), 1u << 20);
+    EXPECT_EQ(SearchHistory(tree.Write(L"h.hst", content)).entries(), whole) << content.size();
+  }
 }
 
 }  // namespace

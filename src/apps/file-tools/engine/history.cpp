@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "common/list_file.h"
@@ -12,10 +13,17 @@
 namespace file_tools {
 namespace {
 
-// Of each end of the file. More would hold only damage or entries past the bound, and a file of any
-// size, even one endless line, costs no more than this.
-constexpr size_t kMostBytesAtAnEnd = 1 << 20;
 constexpr size_t kHalf = SearchHistory::kMostEntries / 2;
+constexpr size_t kNone = SIZE_MAX;
+constexpr size_t kPieceBytes = 64 << 10;
+// Of the lines read at each end of the file. More would hold only entries past the bound.
+constexpr uint64_t kMostBytesAtAnEnd = 1 << 20;
+// Of damage passed over at each end: a long damaged line is passed over to the entries beyond it,
+// and a file of any size, even one endless line, costs no more than this.
+constexpr uint64_t kMostDamageAtAnEnd = 8 << 20;
+// No encoding takes more than three bytes for a character, so a longer line is damage, and it is
+// passed over without being held.
+constexpr size_t kLongestLineBytes = 4 * (SearchHistory::kLongestEntry + 1);
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16Mark = "\xFF\xFE";
@@ -25,66 +33,211 @@ bool IsEntry(std::wstring_view line) {
   return line.size() <= SearchHistory::kLongestEntry && line.find(L'\0') == std::wstring_view::npos;
 }
 
-std::vector<std::wstring> Entries(std::wstring_view text) {
-  std::vector<std::wstring> lines = common::SplitLines(text);
-  std::erase_if(lines, [](const std::wstring& line) { return !IsEntry(line); });
-  return lines;
-}
+enum class Encoding { kAnsi, kUtf8, kUtf16 };
 
-// The tail of the file in the head's encoding, from its first whole line on.
-std::wstring TailText(const win::Bytes& head, win::Bytes tail) {
-  const std::string_view start(reinterpret_cast<const char*>(head.data()), head.size());
-  const std::string_view chars(reinterpret_cast<const char*>(tail.data()), tail.size());
-  std::wstring text;
-  if (start.starts_with(kUtf16Mark)) {
-    text.resize(tail.size() / sizeof(wchar_t));
-    std::copy_n(tail.data(), text.size() * sizeof(wchar_t),
-                reinterpret_cast<uint8_t*>(text.data()));
-  } else {
-    text = start.starts_with(kUtf8Mark) ? win::FromUtf8(chars) : win::FromAnsi(chars);
+// The file read a piece at a time from either end. A line ends at a CR, which takes a LF right
+// after it along, as in every list file; a lone LF is part of a line.
+class HistoryFile {
+ public:
+  explicit HistoryFile(win::File file) : file_(std::move(file)) {
+    uint8_t mark[3] = {};
+    const size_t count = Read(0, mark).value_or(0);
+    const std::string_view start(reinterpret_cast<const char*>(mark), count);
+    encoding_ = start.starts_with(kUtf8Mark)    ? Encoding::kUtf8
+                : start.starts_with(kUtf16Mark) ? Encoding::kUtf16
+                                                : Encoding::kAnsi;
+    unit_ = encoding_ == Encoding::kUtf16 ? 2 : 1;
+    start_ = encoding_ == Encoding::kUtf8    ? kUtf8Mark.size()
+             : encoding_ == Encoding::kUtf16 ? kUtf16Mark.size()
+                                             : 0;
+    // A half of a UTF-16 character at the end is no text.
+    const uint64_t size = std::max<uint64_t>(file_.Size().value_or(0), start_);
+    end_ = start_ + (size - start_) / unit_ * unit_;
   }
-  const size_t end = text.find(L'\r');
-  if (end == std::wstring::npos) return {};
-  text.erase(0, end + (text.compare(end, 2, L"\r\n") == 0 ? 2 : 1));
-  return text;
-}
+
+  // The entries of the lines from the start, as far as the bounds go; the tail is read from where
+  // they end.
+  std::vector<std::wstring> ReadHead() {
+    std::vector<std::wstring> entries;
+    Line line;
+    head_end_ = start_;
+    uint64_t at = start_, line_start = start_, kept = 0, damage = 0;
+    win::Bytes piece(kPieceBytes);
+    while (at < end_) {
+      const win::Result<size_t> count =
+          Read(at, std::span(piece).first(std::min<uint64_t>(kPieceBytes, end_ - at)));
+      if (!count || *count == 0) return entries;
+      const size_t size = *count - *count % unit_;
+      for (size_t from = 0;;) {
+        const size_t cr = FirstCr(piece, from, size);
+        line.Append(std::span(piece).subspan(from, cr - from));
+        if (cr == size) break;
+        const uint64_t line_end = at + cr + unit_;
+        if (line.too_long) {
+          damage += line_end - line_start;
+        } else {
+          kept += line_end - line_start;
+          // The line that would pass the bound is left for the tail.
+          if (kept > kMostBytesAtAnEnd) return entries;
+          AddEntry(entries, line, line_start > start_);
+        }
+        line = {};
+        line_start = head_end_ = line_end;
+        if (entries.size() == kHalf) return entries;
+        from = cr + unit_;
+      }
+      at += size;
+      if (size == 0) return entries;
+      if (line.too_long && damage + (at - line_start) > kMostDamageAtAnEnd) {
+        // Within the damage: the tail passes over the rest of this line.
+        head_end_ = at;
+        head_at_line_ = false;
+        return entries;
+      }
+    }
+    // The last line need not end. One that would pass the bound is left for the tail.
+    if (line.too_long || kept + (end_ - line_start) <= kMostBytesAtAnEnd) {
+      if (!line.too_long) AddEntry(entries, line, line_start > start_, /*last=*/true);
+      head_end_ = end_;
+    }
+    return entries;
+  }
+
+  // The entries of the lines from the end back to where the head ends, as far as the bounds go, in
+  // the file's order.
+  std::vector<std::wstring> ReadTail() {
+    std::vector<std::wstring> entries;
+    Line line;
+    uint64_t at = end_, line_end = end_, kept = 0, damage = 0;
+    bool last = true;
+    win::Bytes piece(kPieceBytes);
+    while (entries.size() < kHalf) {
+      if (at == head_end_) {
+        // The line that the head stopped before, unless it stopped within one.
+        if (head_at_line_ && !line.too_long && kept + (line_end - at) <= kMostBytesAtAnEnd) {
+          AddEntry(entries, line, at > start_, last);
+        }
+        break;
+      }
+      const uint64_t from = std::max(head_end_, at - std::min<uint64_t>(at, kPieceBytes));
+      const size_t size = static_cast<size_t>(at - from);
+      if (Read(from, std::span(piece).first(size)).value_or(0) != size) break;
+      size_t to = size;
+      for (size_t cr = LastCr(piece, to); cr != kNone; cr = LastCr(piece, to)) {
+        line.Prepend(std::span(piece).subspan(cr + unit_, to - cr - unit_));
+        const uint64_t line_start = from + cr + unit_;
+        const uint64_t bytes = line_end + (last ? 0 : unit_) - line_start;
+        if (line.too_long) {
+          damage += bytes;
+        } else {
+          kept += bytes;
+          if (kept > kMostBytesAtAnEnd) break;
+          AddEntry(entries, line, /*after_cr=*/true, last);
+        }
+        line = {};
+        last = false;
+        line_end = from + cr;
+        to = cr;
+        if (entries.size() == kHalf) break;
+      }
+      if (kept > kMostBytesAtAnEnd) break;
+      line.Prepend(std::span(piece).first(to));
+      at = from;
+      if (line.too_long && damage + (line_end - at) > kMostDamageAtAnEnd) break;
+    }
+    std::ranges::reverse(entries);
+    return entries;
+  }
+
+ private:
+  // The bytes of a line so far, unless it is longer than any entry.
+  struct Line {
+    win::Bytes bytes;
+    bool too_long = false;
+
+    void Append(win::ByteSpan more) { Add(more, bytes.end()); }
+    void Prepend(win::ByteSpan more) { Add(more, bytes.begin()); }
+    void Add(win::ByteSpan more, win::Bytes::iterator where) {
+      if (too_long) return;
+      if (bytes.size() + more.size() > kLongestLineBytes) {
+        too_long = true;
+        win::Bytes().swap(bytes);
+        return;
+      }
+      bytes.insert(where, more.begin(), more.end());
+    }
+  };
+
+  win::Result<size_t> Read(uint64_t at, std::span<uint8_t> buffer) {
+    if (const win::Status sought = file_.Seek(at); !sought) return sought;
+    return file_.Read(buffer);
+  }
+
+  bool IsCrAt(win::ByteSpan bytes, size_t at) const {
+    return bytes[at] == '\r' && (unit_ == 1 || bytes[at + 1] == 0);
+  }
+  // The offset of the first CR in [from, to), or `to`. Pieces start at a whole character.
+  size_t FirstCr(win::ByteSpan bytes, size_t from, size_t to) const {
+    while (from < to) {
+      const void* found = std::memchr(bytes.data() + from, '\r', to - from);
+      if (!found) return to;
+      const size_t at = static_cast<size_t>(static_cast<const uint8_t*>(found) - bytes.data());
+      if (at % unit_ == 0 && IsCrAt(bytes, at)) return at;
+      from = at + 1;
+    }
+    return to;
+  }
+  // The offset of the last CR before `to`, or `kNone`.
+  size_t LastCr(win::ByteSpan bytes, size_t to) const {
+    for (size_t at = to; at >= unit_; at -= unit_) {
+      if (IsCrAt(bytes, at - unit_)) return at - unit_;
+    }
+    return kNone;
+  }
+
+  std::wstring Decode(win::ByteSpan bytes) const {
+    const std::string_view chars = win::AsChars(bytes);
+    if (encoding_ == Encoding::kUtf8) return win::FromUtf8(chars);
+    if (encoding_ == Encoding::kAnsi) return win::FromAnsi(chars);
+    std::wstring text(bytes.size() / sizeof(wchar_t), L'\0');
+    std::memcpy(text.data(), bytes.data(), text.size() * sizeof(wchar_t));
+    return text;
+  }
+
+  // A LF right after a CR belongs to that CR; the end of the file after the last line end is no
+  // line.
+  void AddEntry(std::vector<std::wstring>& entries, const Line& line, bool after_cr,
+                bool last = false) const {
+    win::ByteSpan bytes = line.bytes;
+    if (after_cr && bytes.size() >= unit_ && bytes[0] == '\n' && (unit_ == 1 || bytes[1] == 0)) {
+      bytes = bytes.subspan(unit_);
+    }
+    if (last && bytes.empty()) return;
+    std::wstring text = Decode(bytes);
+    if (IsEntry(text)) entries.push_back(std::move(text));
+  }
+
+  win::File file_;
+  Encoding encoding_ = Encoding::kAnsi;
+  size_t unit_ = 1;
+  uint64_t start_ = 0;
+  uint64_t end_ = 0;
+  // Where the head's lines end: the tail is read down to there.
+  uint64_t head_end_ = 0;
+  bool head_at_line_ = true;
+};
 
 // Each save writes the list backwards, with the searches of its run first, so the newest entries
 // are at both ends of the file and the oldest in its middle. A file longer than the bound keeps as
-// many of its first lines as of its last.
+// many of its first entries as of its last, and damage at either end is passed over.
 std::vector<std::wstring> ReadEntries(const std::wstring& file) {
   win::Result<win::File> opened = win::File::Open(file);
   if (!opened) return {};
-  win::Bytes head(2 * kMostBytesAtAnEnd + 1);
-  const win::Result<size_t> count = opened->Read(head);
-  if (!count) return {};
-  std::vector<std::wstring> first, last;
-  if (*count <= 2 * kMostBytesAtAnEnd) {
-    head.resize(*count);
-    first = Entries(win::DecodeText(head));
-    if (first.size() <= SearchHistory::kMostEntries) return first;
-    last.assign(first.end() - kHalf, first.end());
-  } else {
-    head.resize(kMostBytesAtAnEnd);
-    std::wstring text = win::DecodeText(head);
-    // The line that the cut goes through is not whole.
-    text.erase(text.find_last_of(L'\r') + 1);
-    first = Entries(text);
-    // A file that says it is shorter than what was read has no tail to speak of.
-    const uint64_t size = opened->Size().value_or(0);
-    win::Bytes tail;
-    if (size > 2 * kMostBytesAtAnEnd) {
-      tail.resize(kMostBytesAtAnEnd + 1);
-      // UTF-16 comes in pairs of bytes from the start.
-      const win::Status sought = opened->Seek((size - kMostBytesAtAnEnd) & ~uint64_t{1});
-      tail.resize(sought ? opened->Read(tail).value_or(0) : 0);
-    }
-    last = Entries(TailText(head, std::move(tail)));
-    if (last.size() > kHalf) last.erase(last.begin(), last.end() - kHalf);
-  }
-  first.resize(std::min(first.size(), kHalf));
-  first.insert(first.end(), last.begin(), last.end());
-  return first;
+  HistoryFile history(std::move(*opened));
+  std::vector<std::wstring> entries = history.ReadHead();
+  std::vector<std::wstring> last = history.ReadTail();
+  entries.insert(entries.end(), last.begin(), last.end());
+  return entries;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace file_tools {
 class SearchHistory {
  public:
   // The box fills at once with that many. A file with more lines keeps half of them from its start
-  // and half from its end, where the newest are.
+  // and half from its end, where the newest are, whatever damage lies before them.
   static constexpr size_t kMostEntries = 1000;
   // Longer than an edit box takes from the keyboard: a damaged line, not a search text, as is one
   // that holds a NUL.
