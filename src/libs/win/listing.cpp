@@ -276,8 +276,7 @@ Result<HeldForWriting> HeldForWriting::Open(std::wstring_view path, size_t walke
   BY_HANDLE_FILE_INFORMATION now;
   if (!GetFileInformationByHandle(file.get(), &now) ||
       now.dwVolumeSerialNumber != listed.dwVolumeSerialNumber ||
-      now.nFileIndexHigh != listed.nFileIndexHigh || now.nFileIndexLow != listed.nFileIndexLow ||
-      now.nNumberOfLinks != 1) {
+      now.nFileIndexHigh != listed.nFileIndexHigh || now.nFileIndexLow != listed.nFileIndexLow) {
     return Status(kNotAsListed);
   }
   return HeldForWriting(File(std::move(file)), std::wstring(path),

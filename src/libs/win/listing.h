@@ -78,11 +78,10 @@ Result<UniqueHandle> OpenListedFile(const Listing& listing);
 // each file is still checked to be the one listed, unchanged.
 // A listed file opened for an act that writes over it and then deletes it, as a shredder does.
 // Opened by its path, shared with no one, only while that leads to `held` (from `OpenListedFile`)
-// itself, and only while the file has no other name, whose content would be written over too
-// (`kNotAsListed`). Wine renames and deletes through a handle by the path that it was opened by,
-// which may lead elsewhere by then, as through a link made meanwhile: each rename and the delete
-// come only once the way below `walked` (the root where it is 0) is found free of links and the
-// path still leads to this file.
+// itself (`kNotAsListed`). Wine renames and deletes through a handle by the path that it was opened
+// by, which may lead elsewhere by then, as through a link made meanwhile: each rename and the
+// delete come only once the way below `walked` (the root where it is 0) is found free of links and
+// the path still leads to this file.
 class HeldForWriting {
  public:
   static Result<HeldForWriting> Open(std::wstring_view path, size_t walked, HANDLE held);

@@ -23,9 +23,8 @@ struct WipeResult {
 
 // A file that could not be overwritten is neither renamed nor deleted. Links are refused. With
 // `held`, a file that the caller has checked and holds, only that very file is written over,
-// renamed and deleted, whatever has taken its name since, and never one with another name too
-// (`win::kNotAsListed`); it is renamed and deleted only while the way to it below `walked` holds
-// no link (`win::HeldForWriting`).
+// renamed and deleted, whatever has taken its name since (`win::kNotAsListed`), and it is renamed
+// and deleted only while the way to it below `walked` holds no link (`win::HeldForWriting`).
 [[nodiscard]] WipeResult WipeFile(const std::wstring& path, int passes,
                                   const OnProgress& on_progress = {}, HANDLE held = nullptr,
                                   size_t walked = 0);
