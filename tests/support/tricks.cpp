@@ -208,6 +208,12 @@ void HostLinkWithATrailingDotToTheShortenedName(Scene& scene) {
   scene.List(L"x\\a.bin.");
 }
 
+void FolderLinkWithATrailingDotToTheShortenedName(Scene& scene) {
+  scene.UsersFile(scene.tree / L"x\\proj.qqz\\thesis.doc", kUsers);
+  scene.tree.Link(L"x\\proj.qqz.", scene.tree / L"x\\proj.qqz");
+  scene.List(L"x\\proj.qqz.");
+}
+
 void ChangedSinceListed(Scene& scene) {
   scene.tree.Write(L"x\\a.bin", kListed);
   scene.List(L"x\\a.bin");

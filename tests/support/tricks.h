@@ -53,6 +53,7 @@ void TrailingDotBesideTheShortenedName(Scene& scene);
 void TrailingSpaceBesideTheShortenedName(Scene& scene);
 void FolderWithATrailingDotBesideTheShortenedName(Scene& scene);
 void HostLinkWithATrailingDotToTheShortenedName(Scene& scene);
+void FolderLinkWithATrailingDotToTheShortenedName(Scene& scene);
 void ChangedSinceListed(Scene& scene);
 void GoneSinceListed(Scene& scene);
 

@@ -183,6 +183,8 @@ const Trick kTricks[] = {
      Verdict::kActed, kNotForTheShell},
     {"a host's link of a trailing dot to the file beside",
      support::HostLinkWithATrailingDotToTheShortenedName, kFiles, Verdict::kSpared},
+    {"a host's link of a trailing dot to the folder beside",
+     support::FolderLinkWithATrailingDotToTheShortenedName, kFolders, Verdict::kSpared},
     {"a file changed since the listing", support::ChangedSinceListed, kFiles, Verdict::kSpared},
     {"a file gone since the listing", support::GoneSinceListed, kFiles, Verdict::kGone},
 };
