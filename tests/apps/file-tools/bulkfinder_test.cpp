@@ -212,6 +212,7 @@ TEST(Bulkfinder, ANameEndingInADotOrABlankGoesForGoodWhenTheUserAgrees) {
     for (const int answer : {IDNO, IDYES}) {
       Command(app, list, name, Text::Delete);
       app.AnswerMessage(IDYES);
+      if (answer == IDYES) app.WaitMessage().Screenshot(L"bulkfinder-trailing-dot");
       EXPECT_EQ(app.AnswerMessage(answer),
                 L"This file cannot be moved to the Recycle Bin. It has a name that the Recycle "
                 L"Bin cannot take.\r\n\r\n" +
