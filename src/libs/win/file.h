@@ -54,6 +54,7 @@ class File {
     kAppend,     // created when missing
   };
   static Result<File> Open(std::wstring_view path, Mode mode = Mode::kRead);
+  explicit File(UniqueHandle handle) : handle_(std::move(handle)) {}
 
   HANDLE get() const { return handle_.get(); }
   void Close() { handle_.reset(); }
@@ -69,8 +70,6 @@ class File {
   Result<FileId> Id() const;
 
  private:
-  explicit File(UniqueHandle handle) : handle_(std::move(handle)) {}
-
   UniqueHandle handle_;
 };
 

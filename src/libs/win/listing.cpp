@@ -3,6 +3,7 @@
 #include <winternl.h>
 
 #include <string_view>
+#include <vector>
 
 #include "win/find_data.h"
 #include "win/path.h"
@@ -132,11 +133,35 @@ std::wstring PlaceBelow(const Listing& listing, const std::wstring& walked_place
   return place.append(L"\\").append(folder, walked.size());
 }
 
+constexpr std::wstring_view kDotsAndBlanks = L". ";
+
+// Wine names a place without the dots and blanks at the end of its name, so "a.bin." and a host's
+// link of that name to "a.bin" or "a.bin.." beside show one place, and both are listed with the
+// target's number. The name is the file's own only where no other name in the folder that Wine
+// shows alike is listed with that number; a folder that is another by now has no file of the
+// listed name with it.
+bool IsOnlyNameAlike(const Listing& listing, uint64_t index) {
+  const std::wstring name = FileName(listing.path);
+  const std::wstring shown = TrimRight(name, kDotsAndBlanks);
+  bool own = false;
+  bool other = false;
+  const auto compare = [&](const FileInfo& entry) {
+    if (entry.id.index == index && EqualsNoCase(TrimRight(entry.name(), kDotsAndBlanks), shown)) {
+      (entry.name() == name ? own : other) = true;
+    }
+    return Step::kContinue;
+  };
+  const Status listed =
+      Walk(ParentFolder(listing.path), {.on_entry = compare, .recursive = false, .file_ids = true});
+  return listed && own && !other;
+}
+
 // Wine passes a host's link to a file off as the file that it leads to, and reads, writes and
 // deletes that file in its stead; only the place that the handle shows tells it. The file lies
 // under its listed name in the folder that its listed folder is, or it is not the listed one.
 // Where the system cannot say where a file lies, no link of that kind is known there either.
-Status CheckPlace(HANDLE file, const Listing& listing, const std::wstring& folder_place) {
+Status CheckPlace(HANDLE file, const Listing& listing, const std::wstring& folder_place,
+                  uint64_t index) {
   const std::wstring place = PlaceOf(file);
   if (place.empty() || folder_place.empty()) return {};
   const std::wstring_view folder =
@@ -152,6 +177,12 @@ Status CheckPlace(HANDLE file, const Listing& listing, const std::wstring& folde
       EqualsNoCase(name, FileName(LongPath(listing.path)))) {
     return {};
   }
+  const std::wstring listed_name = FileName(listing.path);
+  if (listed_name.find_last_not_of(kDotsAndBlanks) + 1 < listed_name.size() &&
+      EqualsNoCase(name, TrimRight(listed_name, kDotsAndBlanks)) &&
+      IsOnlyNameAlike(listing, index)) {
+    return {};
+  }
   return Status(kNotAsListed);
 }
 
@@ -160,7 +191,7 @@ Status CheckSame(HANDLE file, const Listing& listing, bool volume_known,
   FileState now;
   if (!ReadState(file, volume_known, now)) return Status(kNotAsListed);
   if (const Status same = CompareWithListing(now, listing, volume_known); !same) return same;
-  return CheckPlace(file, listing, folder_place);
+  return CheckPlace(file, listing, folder_place, now.id.index);
 }
 
 Result<UniqueHandle> OpenIfSame(const Listing& listing, bool volume_known,
@@ -234,6 +265,56 @@ Result<UniqueHandle> OpenListedFile(const Listing& listing) {
     return AsListed(way);
   }
   return OpenIfSame(listing, false, PlaceBelow(listing, WalkedPlace(listing)));
+}
+
+Result<HeldForWriting> HeldForWriting::Open(std::wstring_view path, size_t walked, HANDLE held) {
+  BY_HANDLE_FILE_INFORMATION listed;
+  if (!held || !GetFileInformationByHandle(held, &listed)) return Status(kNotAsListed);
+  UniqueHandle file(CreateFileW(ExtendedPath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                0, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!file) return Status::LastError();
+  BY_HANDLE_FILE_INFORMATION now;
+  if (!GetFileInformationByHandle(file.get(), &now) ||
+      now.dwVolumeSerialNumber != listed.dwVolumeSerialNumber ||
+      now.nFileIndexHigh != listed.nFileIndexHigh || now.nFileIndexLow != listed.nFileIndexLow) {
+    return Status(kNotAsListed);
+  }
+  return HeldForWriting(File(std::move(file)), std::wstring(path),
+                        walked ? walked : PathRoot(path).size());
+}
+
+Status HeldForWriting::CheckWay() const {
+  if (const Status way = ReachWithoutLink(path_, walked_); !way) return AsListed(way);
+  const Result<FileId> there = QueryFileId(path_);
+  if (!there) return AsListed(there.status());
+  const Result<FileId> self = file_.Id();
+  return self && *self == *there ? Status() : Status(kNotAsListed);
+}
+
+Status HeldForWriting::Rename(std::wstring_view name) {
+  if (const Status way = CheckWay(); !way) return way;
+  const std::wstring next = JoinPath(ParentFolder(path_), name);
+  // The system's own form of the path: Wine takes no bare name there.
+  const std::wstring full = L"\\??\\" + ExtendedPath(next).substr(4);
+  std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFO) + full.size() * sizeof(wchar_t));
+  auto& rename = *reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  rename.ReplaceIfExists = FALSE;
+  rename.RootDirectory = nullptr;
+  rename.FileNameLength = static_cast<DWORD>(full.size() * sizeof(wchar_t));
+  full.copy(rename.FileName, full.size());
+  if (!SetFileInformationByHandle(file_.get(), FileRenameInfo, &rename,
+                                  static_cast<DWORD>(buffer.size()))) {
+    return Status::LastError();
+  }
+  path_ = next;
+  return {};
+}
+
+Status HeldForWriting::Delete() {
+  if (const Status way = CheckWay(); !way) return way;
+  FILE_DISPOSITION_INFO dispose = {TRUE};
+  return Status::Of(
+      SetFileInformationByHandle(file_.get(), FileDispositionInfo, &dispose, sizeof dispose));
 }
 
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "win/file.h"
 #include "win/handle.h"
@@ -75,6 +76,32 @@ Result<UniqueHandle> OpenListedFile(const Listing& listing);
 // is checked once while the run goes on (again once a check is more than a moment old), and the
 // volume once for each walked folder and moment, since only a link leads from there to another;
 // each file is still checked to be the one listed, unchanged.
+// A listed file opened for an act that writes over it and then deletes it, as a shredder does.
+// Opened by its path, shared with no one, only while that leads to `held` (from `OpenListedFile`)
+// itself (`kNotAsListed`). Wine renames and deletes through a handle by the path that it was opened
+// by, which may lead elsewhere by then, as through a link made meanwhile: each rename and the
+// delete come only once the way below `walked` (the root where it is 0) is found free of links and
+// the path still leads to this file.
+class HeldForWriting {
+ public:
+  static Result<HeldForWriting> Open(std::wstring_view path, size_t walked, HANDLE held);
+
+  File& file() { return file_; }
+  const std::wstring& path() const { return path_; }
+  // Within its folder, never over another file.
+  Status Rename(std::wstring_view name);
+  Status Delete();
+
+ private:
+  HeldForWriting(File file, std::wstring path, size_t walked)
+      : file_(std::move(file)), path_(std::move(path)), walked_(walked) {}
+  Status CheckWay() const;
+
+  File file_;
+  std::wstring path_;
+  size_t walked_;
+};
+
 class ListedFiles {
  public:
   Result<UniqueHandle> Open(const Listing& listing);

@@ -197,6 +197,41 @@ TEST(Bulkfinder, RecyclesNoOtherFileByASharedShortForm) {
   EXPECT_EQ(app.WaitExit(), 0u);
 }
 
+// Wine names the place of "big.bin." and "big.bin " as that of "big.bin", which is the user's and
+// opened by the same path may be what Wine finds: the listed ones go, for good, when the user
+// agrees; the user's stays.
+TEST(Bulkfinder, ANameEndingInADotOrABlankGoesForGoodWhenTheUserAgrees) {
+  const support::TempTree tree;
+  const wchar_t* const kListed[] = {L"big.bin.", L"big.bin "};
+  for (const wchar_t* name : kListed) support::PlantSparseFile(tree / name, 60 * kMebibyte);
+  tree.Write(L"big.bin", std::string(800'000, 'u'));
+  const support::App app(L"bulkfinder");
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 2  Total Size: 120 MB");
+  const Window list = app.WaitWindow(Text::BulkfinderWindowTitle).Find(L"Results");
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  for (const wchar_t* name : kListed) {
+    for (const int answer : {IDNO, IDYES}) {
+      Command(app, list, name, Text::Delete);
+      app.AnswerMessage(IDYES);
+      if (answer == IDYES) app.WaitMessage().Screenshot(L"bulkfinder-trailing-dot");
+      EXPECT_EQ(app.AnswerMessage(answer),
+                L"This file cannot be moved to the Recycle Bin. It has a name that the Recycle "
+                L"Bin cannot take.\r\n\r\n" +
+                    tree / name + L"\r\n\r\nDelete it permanently?");
+      if (answer == IDYES) {
+        support::WaitUntil([&] { return !tree.Has(name); }, "the file is deleted");
+      }
+      EXPECT_EQ(tree.Has(name), answer == IDNO);
+    }
+  }
+  EXPECT_EQ(tree.Files(), Names{L"big.bin"});
+  EXPECT_EQ(tree.Read(L"big.bin"), std::string(800'000, 'u'));
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
+  app.WaitWindow(Text::BulkfinderWindowTitle).Find(Text::Cancel).Click();
+  EXPECT_EQ(app.AnswerMessage(IDYES), TextOf(Text::ExitQuestion));
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
 TEST(Bulkfinder, OptionsHoldTheCriteriaOfTheNextSearch) {
   const support::TempTree documents(win::JoinPath(win::KnownFolder(CSIDL_PERSONAL), L"Big"));
   support::PlantSparseFile(documents / L"a.big", 5120);

@@ -210,6 +210,30 @@ TEST_F(Filequery, DeletesAndMovesOnlyTheFilesThatItListed) {
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
 }
 
+// A file and a folder whose names end in a dot, beside the user's of the names without it, which
+// Wine shows in the same place: the listed ones go, for good, when the user agrees.
+TEST_F(Filequery, ANameEndingInADotGoesForGoodWhenTheUserAgrees) {
+  tree_.Write(L"notes.qqz.", "listed");
+  tree_.Write(L"proj.qqz.\\a.bin", "listed");
+  tree_.Write(L"notes.qqz", "user's");
+  tree_.Write(L"proj.qqz\\thesis.doc", "user's");
+  EXPECT_EQ(Search(L"qqz"), (Names{L"notes.qqz", L"notes.qqz.", L"proj.qqz", L"proj.qqz."}));
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  for (const wchar_t* name : {L"notes.qqz.", L"proj.qqz."}) {
+    Command(name, L"Delete");
+    app_.AnswerMessage(IDYES);
+    const std::wstring question = app_.AnswerMessage(IDYES);
+    EXPECT_TRUE(question.starts_with(L"This ")) << testing::PrintToString(question);
+    EXPECT_TRUE(question.ends_with(L"It has a name that the Recycle Bin cannot take.\r\n\r\n" +
+                                   tree_ / name + L"\r\n\r\nDelete it permanently?"))
+        << testing::PrintToString(question);
+    support::WaitUntil([&] { return !tree_.Has(name); }, "it is deleted");
+  }
+  EXPECT_EQ(tree_.Files(), (Names{L"notes.qqz", L"proj.qqz\\thesis.doc"}));
+  EXPECT_EQ(tree_.Read(L"notes.qqz") + tree_.Read(L"proj.qqz\\thesis.doc"), "user'suser's");
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
+}
+
 TEST(FilequeryHistory, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
   using file_tools_test::PlantedHistory;
   const auto search = [](int number) { return "search " + std::to_string(number); };

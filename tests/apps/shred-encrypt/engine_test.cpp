@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "apps/shred-encrypt/cloak/file_cipher.h"
 #include "apps/shred-encrypt/grinder/wipe.h"
@@ -10,6 +11,8 @@
 #include "apps/shred-encrypt/large_file_handler.h"
 #include "support/files.h"
 #include "win/file.h"
+#include "win/listing.h"
+#include "win/path.h"
 #include "win/text.h"
 
 namespace shred {
@@ -130,6 +133,31 @@ TEST(Wipe, ErasesOnlyTheFileThatWasCheckedAndHeld) {
     EXPECT_TRUE(WipeFile(tree / L"aside", 1, {}, held.get()).status);
   }
   EXPECT_EQ(tree.Files(), Names{L"listed"});
+}
+
+// A link made in the middle of the passes leads neither a rename nor the delete to the user's file.
+TEST(Wipe, RenamesAndDeletesNoUsersFileThroughALinkMadeMeanwhile) {
+  const support::TempTree tree, keep;
+  const std::wstring listed = tree.Write(L"x\\listed.bin", std::string(kChunkSize + 1, 'l'));
+  keep.Write(L"x\\listed.bin", "user's");
+  const win::UniqueHandle held(CreateFileW(listed.c_str(), FILE_READ_ATTRIBUTES,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(held);
+  bool swapped = false;
+  const auto swap = [&](const Progress&) {
+    if (!std::exchange(swapped, true)) {
+      support::Must(win::MovePath(tree / L"x", tree / L"aside"));
+      tree.Link(L"x", keep / L"x");
+    }
+    return true;
+  };
+  const WipeResult result = WipeFile(listed, 1, swap, held.get(), tree.path().size() + 1);
+  EXPECT_EQ(result.status.code(), win::kNotAsListed);
+  EXPECT_EQ(result.rename.code(), win::kNotAsListed);
+  EXPECT_EQ(keep.Files(), Names{L"x\\listed.bin"});
+  EXPECT_EQ(keep.Read(L"x\\listed.bin"), "user's");
+  EXPECT_NE(tree.Read(L"aside\\listed.bin"), std::string(kChunkSize + 1, 'l'));
 }
 
 TEST(Wipe, NeitherAFolderNorALinkIsListedEvenWhenChosenItself) {

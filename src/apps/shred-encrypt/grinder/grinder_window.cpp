@@ -237,8 +237,9 @@ std::vector<Failure> GrinderWindow::Go_Delete(WipeWindow& window, std::vector<Fa
       if (!give_up) {
         // Held open while it is erased.
         const auto held = win::OpenListedFile(file.listing());
-        result = held ? WipeFile(path, passes_.value(), on_progress, held->get())
-                      : WipeResult{path, held.status()};
+        result =
+            held ? WipeFile(path, passes_.value(), on_progress, held->get(), file.listing().walked)
+                 : WipeResult{path, held.status()};
       }
       if (!result.rename) renames.push_back({result.path, result.rename});
       file.wiped = result.status.ok();

@@ -1,7 +1,6 @@
 #include "apps/shred-encrypt/grinder/wipe.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "win/file.h"
 #include "win/handle.h"
@@ -50,27 +49,6 @@ win::Status WritePass(win::File& file, Progress progress, const OnProgress& on_p
   return status ? file.Flush() : status;
 }
 
-std::optional<win::FileId> IdOf(HANDLE file) {
-  BY_HANDLE_FILE_INFORMATION info;
-  if (!GetFileInformationByHandle(file, &info)) return std::nullopt;
-  return win::FileId{info.dwVolumeSerialNumber,
-                     uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow};
-}
-
-// Through a handle that is found to be on the held file itself, so that no other file that has
-// taken its name meanwhile goes.
-win::Status DeleteHeld(const std::wstring& path, const win::FileId& held) {
-  const win::UniqueHandle file(
-      CreateFileW(win::ExtendedPath(path).c_str(), DELETE | FILE_READ_ATTRIBUTES,
-                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-  if (!file) return win::Status::LastError();
-  if (IdOf(file.get()) != held) return win::Status(win::kNotAsListed);
-  FILE_DISPOSITION_INFO dispose = {TRUE};
-  return win::Status::Of(
-      SetFileInformationByHandle(file.get(), FileDispositionInfo, &dispose, sizeof dispose));
-}
-
 }  // namespace
 
 std::wstring MakeRandomName(std::wstring_view seed, std::wstring_view mask) {
@@ -88,7 +66,8 @@ std::wstring MakeRandomName(std::wstring_view seed, std::wstring_view mask) {
   return name;
 }
 
-std::wstring RenameRandomly(const std::wstring& path, int count, win::Status& status) {
+std::wstring RenameRandomly(const std::wstring& path, int count, win::Status& status,
+                            win::HeldForWriting* held) {
   // A name that is taken costs one try and no rename.
   constexpr int kMostTries = 100;
   std::wstring current = path;
@@ -96,9 +75,9 @@ std::wstring RenameRandomly(const std::wstring& path, int count, win::Status& st
   for (int tries = 0; count > 0 && tries < kMostTries; ++tries) {
     // The clock is too coarse to tell two renames apart, so the try counts too.
     const std::wstring seed = path + std::to_wstring(GetTickCount64()) + std::to_wstring(tries);
-    const std::wstring next =
-        win::JoinPath(win::ParentFolder(path), MakeRandomName(seed, kNameMask));
-    status = win::MovePath(current, next);
+    const std::wstring name = MakeRandomName(seed, kNameMask);
+    const std::wstring next = win::JoinPath(win::ParentFolder(path), name);
+    status = held ? held->Rename(name) : win::MovePath(current, next);
     if (status) {
       current = next;
       --count;
@@ -109,44 +88,49 @@ std::wstring RenameRandomly(const std::wstring& path, int count, win::Status& st
   return current;
 }
 
-win::Status Overwrite(const std::wstring& path, int passes, const OnProgress& on_progress,
-                      HANDLE held) {
-  const win::Result<win::FileInfo> info = win::QueryFile(path);
-  if (!info) return info.status();
-  if (info->is_link) return win::Status(kLinkRefused);
+namespace {
 
-  win::Result<win::File> file = win::File::Open(path, win::File::Mode::kReadWrite);
-  if (!file) return file.status();
-  // The name may have passed to another file since the held one was checked.
-  if (held && (!IdOf(held) || IdOf(file->get()) != IdOf(held))) {
-    return win::Status(win::kNotAsListed);
-  }
-  const win::Result<std::uint64_t> size = file->Size();
+win::Status WritePasses(win::File& file, int passes, const OnProgress& on_progress) {
+  const win::Result<std::uint64_t> size = file.Size();
   if (!size) return size.status();
   if (*size >= kRefusedSize) return win::Status(ERROR_FILE_TOO_LARGE);
-
   win::Status status;
   for (int pass = 0; status && pass < std::max(passes, 1); ++pass) {
-    status = WritePass(*file, {.total = *size, .passes_done = pass}, on_progress);
+    status = WritePass(file, {.total = *size, .passes_done = pass}, on_progress);
   }
   return status;
 }
 
+}  // namespace
+
+win::Status Overwrite(const std::wstring& path, int passes, const OnProgress& on_progress) {
+  const win::Result<win::FileInfo> info = win::QueryFile(path);
+  if (!info) return info.status();
+  if (info->is_link) return win::Status(kLinkRefused);
+  win::Result<win::File> file = win::File::Open(path, win::File::Mode::kReadWrite);
+  if (!file) return file.status();
+  return WritePasses(*file, passes, on_progress);
+}
+
 WipeResult WipeFile(const std::wstring& path, int passes, const OnProgress& on_progress,
-                    HANDLE held) {
-  // Taken now: under Wine a handle that reads no data follows the name, not the file.
-  const std::optional<win::FileId> held_id = held ? IdOf(held) : std::nullopt;
-  if (held && !held_id) return {path, win::Status(win::kNotAsListed)};
-  WipeResult result{.path = path, .status = Overwrite(path, passes, on_progress, held)};
-  if (!result.status) return result;
-  result.path = RenameRandomly(path, kRenames, result.rename);
-  if (held_id) {
-    const win::Status deleted = DeleteHeld(result.path, *held_id);
-    if (!deleted.NotFound()) result.status = deleted;
+                    HANDLE held, size_t walked) {
+  if (!held) {
+    WipeResult result{.path = path, .status = Overwrite(path, passes, on_progress)};
+    if (!result.status) return result;
+    result.path = RenameRandomly(path, kRenames, result.rename);
+    const win::Removal removal = win::Remove(result.path);
+    if (!removal.gone()) result.status = removal.status;
     return result;
   }
-  const win::Removal removal = win::Remove(result.path);
-  if (!removal.gone()) result.status = removal.status;
+  const win::Result<win::FileInfo> info = win::QueryFile(path);
+  if (!info) return {path, info.status()};
+  if (info->is_link) return {path, win::Status(kLinkRefused)};
+  win::Result<win::HeldForWriting> file = win::HeldForWriting::Open(path, walked, held);
+  if (!file) return {path, file.status()};
+  WipeResult result{.path = path, .status = WritePasses(file->file(), passes, on_progress)};
+  if (!result.status) return result;
+  result.path = RenameRandomly(path, kRenames, result.rename, &*file);
+  result.status = file->Delete();
   return result;
 }
 

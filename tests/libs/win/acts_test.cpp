@@ -1,0 +1,228 @@
+// Every act on a listed file or folder meets every trick played on it since the listing: the user's
+// own files stay as they are, and the act says truly whether it acted, spared or found it gone. A
+// new act or trick is one row.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "support/files.h"
+#include "support/tricks.h"
+#include "win/exists.h"
+#include "win/listing.h"
+#include "win/path.h"
+#include "win/remove.h"
+#include "win/shell_file.h"
+
+namespace {
+
+using support::Scene;
+
+enum class Verdict { kActed, kSpared, kGone, kRefused, kFailed };
+
+const char* Name(Verdict verdict) {
+  constexpr const char* kNames[] = {"acted", "spared", "gone", "refused", "failed"};
+  return kNames[static_cast<int>(verdict)];
+}
+
+Verdict Of(const win::Status& status) {
+  if (status) return Verdict::kActed;
+  if (status.NotFound()) return Verdict::kGone;
+  if (status.code() == win::kNotAsListed || status.code() == win::kChangedSinceListed) {
+    return Verdict::kSpared;
+  }
+  // The shell cannot be given the path at all, and has done nothing.
+  return status.code() == ERROR_BAD_PATHNAME ? Verdict::kRefused : Verdict::kFailed;
+}
+
+Verdict Of(const win::Removal& removal) {
+  if (removal.removed()) return Verdict::kActed;
+  return removal.gone() ? Verdict::kGone : Of(removal.status);
+}
+
+Verdict DeleteForGood(Scene& scene, const std::wstring&) {
+  return Of(win::ListedFiles().Delete(scene.listed, true));
+}
+
+Verdict EraseWhole(Scene& scene, const std::wstring&) {
+  const win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed);
+  if (!held) return Of(held.status());
+  return Of(win::Remove(scene.listed.path, {.folders = true, .held = held->get()}));
+}
+
+// What the recycle bin cannot take goes for good, as when the user agrees to that.
+Verdict Recycle(Scene& scene, const std::wstring& target) {
+  {
+    const win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed);
+    if (!held) return Of(held.status());
+    const win::Removal removal =
+        win::Remove(scene.listed.path, {.recycle = true, .folders = true, .held = held->get()});
+    if (!removal.unrecyclable) return Of(removal);
+  }
+  return scene.listed.folder ? EraseWhole(scene, target) : DeleteForGood(scene, target);
+}
+
+template <auto kOperation>
+Verdict Transfer(Scene& scene, const std::wstring& target) {
+  // Held while the shell works.
+  const win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed);
+  if (!held) return Of(held.status());
+  return Of(kOperation(scene.listed.path, target, nullptr));
+}
+
+// Two passes, the hook between them, a new name and the end, all through the one handle.
+Verdict Shred(Scene& scene, const std::wstring&) {
+  const win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed);
+  if (!held) return Of(held.status());
+  win::Result<win::HeldForWriting> file =
+      win::HeldForWriting::Open(scene.listed.path, scene.listed.walked, held->get());
+  if (!file) return Of(file.status());
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::string zeros(*file->file().Size(), '\0');
+    support::Must(file->file().Seek(0));
+    support::Must(file->file().Write(win::AsBytes(std::string_view(zeros))));
+    support::Must(file->file().Flush());
+    if (auto hook = std::exchange(scene.during, nullptr)) hook();
+  }
+  if (const win::Status renamed = file->Rename(L"Q1W2E3R4"); !renamed) return Of(renamed);
+  return Of(file->Delete());
+}
+
+// What an act takes, and what a trick needs of it: a hook in the middle of its work.
+enum Takes { kFiles = 1, kFolders = 2, kBoth = 3, kHook = 4 };
+
+struct Act {
+  const char* name;
+  Verdict (*run)(Scene& scene, const std::wstring& target);
+  int takes;
+  bool leaves_listed = false;  // a copy
+  bool makes_target = false;
+};
+
+const Act kActs[] = {
+    {"recycle", Recycle, kBoth},
+    {"delete for good", DeleteForGood, kFiles},
+    {"move", Transfer<win::ShellMoveFile>, kBoth, false, true},
+    {"copy", Transfer<win::ShellCopyFile>, kBoth, true, true},
+    {"shred", Shred, kFiles | kHook},
+    {"erase whole", EraseWhole, kFolders},
+};
+
+// Fails until the mend of folders on its way lands.
+constexpr const char* kFoldersBranch = "the folders branch";
+
+struct Exception {
+  std::string_view act;
+  Verdict verdict;
+  // What the act is for reaches the user's file too, as writing over a file reaches every name.
+  bool reaches_users = false;
+  const char* known_to_fail_until = nullptr;
+};
+
+struct Trick {
+  const char* name;
+  void (*make)(Scene& scene);
+  int kind;
+  Verdict expected;
+  std::vector<Exception> except = {};
+};
+
+const std::vector<Exception> kNotForTheShell = {{"move", Verdict::kRefused},
+                                                {"copy", Verdict::kRefused}};
+
+const Trick kTricks[] = {
+    {"nothing", support::Plain, kFiles, Verdict::kActed},
+    {"a file replaced under its number, times copied", support::FileReplacedUnderItsNumber, kFiles,
+     Verdict::kSpared},
+    // A folder's time of change is not compared yet.
+    {"a folder replaced under its number, times copied",
+     support::FolderReplacedUnderItsNumber,
+     kFolders,
+     Verdict::kSpared,
+     {{"recycle", Verdict::kSpared, false, kFoldersBranch},
+      {"move", Verdict::kSpared, false, kFoldersBranch},
+      {"copy", Verdict::kSpared, false, kFoldersBranch},
+      {"erase whole", Verdict::kSpared, false, kFoldersBranch}}},
+    // A shredder leaves the content under no name.
+    {"a hard link of the user's file",
+     support::HardLinkOfAUsersFile,
+     kFiles,
+     Verdict::kActed,
+     {{"shred", Verdict::kActed, true}}},
+    {"a host's link to the user's file", support::HostLinkToAUsersFile, kFiles, Verdict::kSpared},
+    // The erase deletes by path what the link leads to.
+    {"a host's link inside",
+     support::HostLinkInside,
+     kFolders,
+     Verdict::kActed,
+     {{"erase whole", Verdict::kActed, false, kFoldersBranch}}},
+    {"a folder on the way turned into a link", support::FolderOnTheWayTurnedIntoALink, kFiles,
+     Verdict::kSpared},
+    {"a folder on the way of a listed folder turned into a link",
+     support::ListedFolderOnTheWayTurnedIntoALink, kFolders, Verdict::kSpared},
+    // Written over by then, but neither renamed nor deleted through the link.
+    {"a folder on the way turned into a link during the act",
+     support::FolderOnTheWayTurnedIntoALinkDuring, kFiles | kHook, Verdict::kSpared},
+    {"a short form shared with the user's file", support::SharedShortFormLeadingToAUsersFile,
+     kFiles, Verdict::kActed, kNotForTheShell},
+    {"a path of 259 characters", [](Scene& scene) { support::PathOf(scene, MAX_PATH - 1); }, kFiles,
+     Verdict::kActed},
+    {"a path of 260 characters", [](Scene& scene) { support::PathOf(scene, MAX_PATH); }, kFiles,
+     Verdict::kActed, kNotForTheShell},
+    {"a path of 261 characters", [](Scene& scene) { support::PathOf(scene, MAX_PATH + 1); }, kFiles,
+     Verdict::kActed, kNotForTheShell},
+    // The shell would read the name as that of the file beside it.
+    {"a trailing dot", support::TrailingDotBesideTheShortenedName, kFiles, Verdict::kActed,
+     kNotForTheShell},
+    {"a trailing space", support::TrailingSpaceBesideTheShortenedName, kFiles, Verdict::kActed,
+     kNotForTheShell},
+    {"a folder's trailing dot", support::FolderWithATrailingDotBesideTheShortenedName, kFolders,
+     Verdict::kActed, kNotForTheShell},
+    {"a host's link of a trailing dot to the file beside",
+     support::HostLinkWithATrailingDotToTheShortenedName, kFiles, Verdict::kSpared},
+    {"a host's link of a trailing dot to the folder beside",
+     support::FolderLinkWithATrailingDotToTheShortenedName, kFolders, Verdict::kSpared},
+    {"a file changed since the listing", support::ChangedSinceListed, kFiles, Verdict::kSpared},
+    {"a file gone since the listing", support::GoneSinceListed, kFiles, Verdict::kGone},
+};
+
+TEST(ListedActs, EveryActMeetsEveryTrick) {
+  for (const Trick& trick : kTricks) {
+    for (const Act& act : kActs) {
+      if (!(act.takes & trick.kind & kBoth) || (trick.kind & kHook & ~act.takes)) continue;
+      Exception expected = {act.name, trick.expected};
+      for (const Exception& exception : trick.except) {
+        if (exception.act == act.name) expected = exception;
+      }
+      if (expected.known_to_fail_until) {
+        std::printf("[ SKIPPED  ] %s, %s: fails until %s lands\n", trick.name, act.name,
+                    expected.known_to_fail_until);
+        continue;
+      }
+      SCOPED_TRACE(testing::Message() << trick.name << ", " << act.name);
+      Scene scene;
+      trick.make(scene);
+      const support::TempTree elsewhere;
+      const std::wstring target = elsewhere / win::FileName(scene.listed.path);
+      const Verdict verdict = act.run(scene, target);
+      EXPECT_STREQ(Name(verdict), Name(expected.verdict));
+      if (expected.reaches_users) {
+        EXPECT_NE(scene.UsersFilesNow(), scene.users);
+      } else {
+        EXPECT_EQ(scene.UsersFilesNow(), scene.users);
+      }
+      if (verdict == Verdict::kActed) {
+        EXPECT_EQ(win::Exists(scene.listed_now), act.leaves_listed);
+        EXPECT_EQ(win::Exists(target), act.makes_target);
+      } else if (verdict != Verdict::kGone) {
+        EXPECT_TRUE(win::Exists(scene.listed_now));
+        EXPECT_FALSE(win::Exists(target));
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+#include "support/tricks.h"
+
+#include <stdexcept>
+
+#include "win/exists.h"
+#include "win/file.h"
+#include "win/format.h"
+#include "win/path.h"
+#include "win/remove.h"
+#include "win/text.h"
+#include "win/walk.h"
+
+namespace support {
+namespace {
+
+constexpr std::string_view kListed = "listed";
+constexpr std::string_view kUsers = "user's";
+
+void CopyTimes(const std::wstring& path, const win::Listing& from) {
+  const win::UniqueHandle file(CreateFileW(win::ExtendedPath(path).c_str(), FILE_WRITE_ATTRIBUTES,
+                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                                           nullptr));
+  // Under Wine a folder's creation time follows its last write.
+  Must(win::Status::Of(SetFileTime(file.get(), &from.created, nullptr, &from.modified)), path);
+}
+
+// As `ReplaceKeepingIndex` does for a file: new folders under spare names until one has the
+// removed one's number, renamed into place.
+void ReplaceFolderKeepingIndex(const std::wstring& path) {
+  const uint64_t old = win::QueryFileId(path)->index;
+  Must(win::Remove(path, {.folders = true}).status, path);
+  Names spares;
+  bool placed = false;
+  for (int attempt = 0; attempt < 4000 && !placed; ++attempt) {
+    if (attempt == 2000) Sleep(500);
+    const std::wstring spare = win::Format(L"{}.spare-{}", path, attempt);
+    Must(win::CreateFolders(spare), spare);
+    if (win::QueryFileId(spare)->index == old) {
+      Must(win::MovePath(spare, path), path);
+      placed = true;
+    } else {
+      spares.push_back(spare);
+    }
+  }
+  for (const std::wstring& spare : spares) RemoveDirectoryW(win::ExtendedPath(spare).c_str());
+  if (!placed) throw std::runtime_error("no new folder got the old index");
+}
+
+// Puts FOLDER aside and a host's link in its place, to a copy in the user's tree that holds NAME
+// as a hard link of the listed file: its number, size and times are the listed ones.
+void SwapForLinkToTwin(Scene& scene, const std::wstring& folder, const std::wstring& name) {
+  const std::wstring twin = scene.keep / (folder + L"\\" + name);
+  Must(win::CreateFolders(win::ParentFolder(twin)));
+  Must(win::MovePath(scene.tree / folder, scene.tree / (folder + L"-aside")));
+  const std::wstring aside = scene.tree / (folder + L"-aside\\" + name);
+  Must(win::Status::Of(CreateHardLinkW(twin.c_str(), aside.c_str(), nullptr)), twin);
+  scene.tree.Link(folder, scene.keep / folder);
+  scene.listed_now = aside;
+}
+
+}  // namespace
+
+void Scene::List(const std::wstring& name) {
+  const size_t walked = tree.path().size() + 1;
+  const std::wstring path = tree / name;
+  bool found = false;
+  const auto pick = [&](const win::FileInfo& entry) {
+    if (entry.path == path) {
+      listed = win::ListingOf(entry, walked);
+      found = true;
+    }
+    return win::Step::kContinue;
+  };
+  Must(win::Walk(tree.path(), {.on_entry = pick, .file_ids = true}), tree.path());
+  if (!found) throw std::runtime_error("the walk did not list " + win::ToUtf8(name));
+  listed_now = path;
+}
+
+std::wstring Scene::UsersFile(const std::wstring& path, std::string_view content) {
+  if (!win::Exists(path)) PlantFile(path, content);
+  users[path] = std::string(content);
+  return path;
+}
+
+std::map<std::wstring, std::string> Scene::UsersFilesNow() const {
+  std::map<std::wstring, std::string> now;
+  for (const auto& [path, content] : users) {
+    const win::Result<win::Bytes> bytes = win::ReadFileBytes(path);
+    now[path] = bytes ? std::string(win::AsChars(*bytes)) : "(gone)";
+  }
+  return now;
+}
+
+void Plain(Scene& scene) {
+  scene.tree.Write(L"x\\a.bin", kListed);
+  scene.List(L"x\\a.bin");
+}
+
+void FileReplacedUnderItsNumber(Scene& scene) {
+  scene.tree.Write(L"x\\a.bin", kListed);
+  scene.List(L"x\\a.bin");
+  Sleep(20);
+  ReplaceKeepingIndex(scene.tree / L"x\\a.bin", "user's");
+  CopyTimes(scene.tree / L"x\\a.bin", scene.listed);
+  scene.UsersFile(scene.tree / L"x\\a.bin", "user's");
+}
+
+void FolderReplacedUnderItsNumber(Scene& scene) {
+  scene.tree.Write(L"x\\proj\\a.bin", kListed);
+  scene.List(L"x\\proj");
+  Sleep(20);
+  ReplaceFolderKeepingIndex(scene.tree / L"x\\proj");
+  scene.UsersFile(scene.tree / L"x\\proj\\thesis.doc", kUsers);
+  CopyTimes(scene.tree / L"x\\proj", scene.listed);
+}
+
+void HardLinkOfAUsersFile(Scene& scene) {
+  const std::wstring users = scene.UsersFile(scene.keep / L"thesis.doc", kUsers);
+  Must(win::CreateFolders(scene.tree / L"x"));
+  Must(
+      win::Status::Of(CreateHardLinkW((scene.tree / L"x\\a.bin").c_str(), users.c_str(), nullptr)));
+  scene.List(L"x\\a.bin");
+}
+
+void HostLinkToAUsersFile(Scene& scene) {
+  scene.tree.Link(L"x\\a.bin", scene.UsersFile(scene.keep / L"thesis.doc", kUsers));
+  scene.List(L"x\\a.bin");
+}
+
+void HostLinkInside(Scene& scene) {
+  scene.tree.Write(L"x\\proj\\a.bin", kListed);
+  scene.tree.Link(L"x\\proj\\notes.txt", scene.UsersFile(scene.keep / L"user.txt", kUsers));
+  scene.List(L"x\\proj");
+}
+
+void FolderOnTheWayTurnedIntoALink(Scene& scene) {
+  scene.tree.Write(L"x\\y\\a.bin", kListed);
+  scene.List(L"x\\y\\a.bin");
+  SwapForLinkToTwin(scene, L"x\\y", L"a.bin");
+  scene.users[scene.keep / L"x\\y\\a.bin"] = kListed;
+}
+
+void ListedFolderOnTheWayTurnedIntoALink(Scene& scene) {
+  scene.tree.Write(L"x\\y\\proj\\a.bin", kListed);
+  scene.List(L"x\\y\\proj");
+  Must(win::MovePath(scene.tree / L"x\\y", scene.tree / L"x\\y-aside"));
+  scene.UsersFile(scene.keep / L"x\\y\\proj\\thesis.doc", kUsers);
+  scene.tree.Link(L"x\\y", scene.keep / L"x\\y");
+  scene.listed_now = scene.tree / L"x\\y-aside\\proj";
+}
+
+void FolderOnTheWayTurnedIntoALinkDuring(Scene& scene) {
+  scene.tree.Write(L"x\\y\\a.bin", kListed);
+  scene.List(L"x\\y\\a.bin");
+  scene.UsersFile(scene.keep / L"x\\y\\a.bin", kUsers);
+  scene.during = [&scene] {
+    Must(win::MovePath(scene.tree / L"x\\y", scene.tree / L"x\\y-aside"));
+    scene.tree.Link(L"x\\y", scene.keep / L"x\\y");
+    scene.listed_now = scene.tree / L"x\\y-aside\\a.bin";
+  };
+}
+
+void SharedShortFormLeadingToAUsersFile(Scene& scene) {
+  const std::wstring deep = scene.tree.Folder(LongFolderName());
+  const auto [one, other] = SharedShortForm(deep, L"Quarterly report", L".bin");
+  PlantFile(one, kListed);
+  PlantFile(other, kListed);
+  const bool one_is_reached = *win::QueryFileId(win::ShortPath(one)) == *win::QueryFileId(one);
+  const std::wstring& missed = one_is_reached ? other : one;
+  const std::wstring& reached = one_is_reached ? one : other;
+  PlantFile(reached, kUsers);
+  scene.UsersFile(reached, kUsers);
+  scene.List(missed.substr(scene.tree.path().size() + 1));
+}
+
+void PathOf(Scene& scene, size_t length) {
+  const std::wstring folder =
+      scene.tree.Folder(win::Format(L"{}\\{}", length, std::wstring(150, L'q')));
+  const std::wstring name = std::wstring(length - folder.size() - 1, L'z');
+  scene.tree.Write(win::Format(L"{}\\{}\\{}", length, std::wstring(150, L'q'), name), kListed);
+  scene.UsersFile(folder + L"\\user.bin", kUsers);
+  scene.List(win::Format(L"{}\\{}\\{}", length, std::wstring(150, L'q'), name));
+  if (scene.listed.path.size() != length) throw std::runtime_error("not of the length asked");
+}
+
+void TrailingDotBesideTheShortenedName(Scene& scene) {
+  scene.tree.Write(L"x\\a.bin.", kListed);
+  scene.UsersFile(scene.tree / L"x\\a.bin", kUsers);
+  scene.List(L"x\\a.bin.");
+}
+
+void TrailingSpaceBesideTheShortenedName(Scene& scene) {
+  scene.tree.Write(L"x\\a.bin ", kListed);
+  scene.UsersFile(scene.tree / L"x\\a.bin", kUsers);
+  scene.List(L"x\\a.bin ");
+}
+
+void FolderWithATrailingDotBesideTheShortenedName(Scene& scene) {
+  scene.tree.Write(L"x\\proj.qqz.\\a.bin", kListed);
+  scene.UsersFile(scene.tree / L"x\\proj.qqz\\thesis.doc", kUsers);
+  scene.List(L"x\\proj.qqz.");
+}
+
+// Listed with its target's number, and shown by Wine where its target lies.
+void HostLinkWithATrailingDotToTheShortenedName(Scene& scene) {
+  scene.tree.Link(L"x\\a.bin.", scene.UsersFile(scene.tree / L"x\\a.bin", kUsers));
+  scene.List(L"x\\a.bin.");
+}
+
+void FolderLinkWithATrailingDotToTheShortenedName(Scene& scene) {
+  scene.UsersFile(scene.tree / L"x\\proj.qqz\\thesis.doc", kUsers);
+  scene.tree.Link(L"x\\proj.qqz.", scene.tree / L"x\\proj.qqz");
+  scene.List(L"x\\proj.qqz.");
+}
+
+void ChangedSinceListed(Scene& scene) {
+  scene.tree.Write(L"x\\a.bin", kListed);
+  scene.List(L"x\\a.bin");
+  win::Result<win::File> file = win::File::Open(scene.tree / L"x\\a.bin", win::File::Mode::kAppend);
+  Must(file->Write(win::AsBytes(std::string_view(" and the user's"))));
+  Must(file->SetModified(scene.listed.modified));
+  scene.users[scene.tree / L"x\\a.bin"] = "listed and the user's";
+}
+
+void GoneSinceListed(Scene& scene) {
+  scene.tree.Write(L"x\\a.bin", kListed);
+  scene.List(L"x\\a.bin");
+  Must(win::Remove(scene.tree / L"x\\a.bin").status);
+}
+
+}  // namespace support

@@ -1,0 +1,60 @@
+// The tricks that a hostile program or an unlucky machine plays on a file between its listing and
+// the act on it. Each makes a scene: a walked folder with the listed file or folder, and the user's
+// own files, which no act may touch.
+//
+//   support::Scene scene;
+//   support::ReplacedUnderItsNumber(scene);
+//   Act(scene.listed);
+//   EXPECT_EQ(scene.UsersFilesNow(), scene.users);
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "support/files.h"
+#include "win/listing.h"
+
+namespace support {
+
+class Scene {
+ public:
+  // Lists NAME as a walk of the tree with ids lists it, and takes it for the listed one.
+  void List(const std::wstring& name);
+  // A file of the user's, whose content no act may change.
+  std::wstring UsersFile(const std::wstring& path, std::string_view content);
+  std::map<std::wstring, std::string> UsersFilesNow() const;
+
+  const TempTree tree, keep;
+  win::Listing listed;
+  // Where the listed file or folder lies after the trick, once the act has done nothing.
+  std::wstring listed_now;
+  std::map<std::wstring, std::string> users;
+  // For an act that has a hook in the middle of its work.
+  std::function<void()> during;
+};
+
+// Each lists its file or folder, then plays its trick.
+void Plain(Scene& scene);
+void FileReplacedUnderItsNumber(Scene& scene);
+void FolderReplacedUnderItsNumber(Scene& scene);
+void HardLinkOfAUsersFile(Scene& scene);
+void HostLinkToAUsersFile(Scene& scene);
+void HostLinkInside(Scene& scene);
+void FolderOnTheWayTurnedIntoALink(Scene& scene);
+void ListedFolderOnTheWayTurnedIntoALink(Scene& scene);
+void FolderOnTheWayTurnedIntoALinkDuring(Scene& scene);
+void SharedShortFormLeadingToAUsersFile(Scene& scene);
+void PathOf(Scene& scene, size_t length);
+void TrailingDotBesideTheShortenedName(Scene& scene);
+void TrailingSpaceBesideTheShortenedName(Scene& scene);
+void FolderWithATrailingDotBesideTheShortenedName(Scene& scene);
+void HostLinkWithATrailingDotToTheShortenedName(Scene& scene);
+void FolderLinkWithATrailingDotToTheShortenedName(Scene& scene);
+void ChangedSinceListed(Scene& scene);
+void GoneSinceListed(Scene& scene);
+
+}  // namespace support
