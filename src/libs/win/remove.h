@@ -6,7 +6,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "win/status.h"
 
@@ -31,6 +33,10 @@ struct RemoveOptions {
 // path: short names are made from a hash, and two long names of a folder may share one. No file
 // call gives this code.
 inline constexpr DWORD kShortFormElsewhere = ERROR_DUP_NAME;
+// A folder that was to go whole holds links that were left, since removing them would have reached
+// what they lead to (`Removal::links`), and so the folder stayed too. No file call gives this code.
+inline constexpr DWORD kLinksLeftInside =
+    681;  // ERROR_STOPPED_ON_SYMLINK, missing from the headers
 
 // What really happened to a path.
 struct [[nodiscard]] Removal {
@@ -40,6 +46,8 @@ struct [[nodiscard]] Removal {
   // The recycle bin could not be given the path, and nothing was asked or done: deleting it for
   // good may still work.
   bool unrecyclable = false;
+  // The links in a folder that were left alone, by path.
+  std::vector<std::wstring> links = {};
 
   bool removed() const { return outcome == Outcome::kRemoved; }
   bool gone() const { return removed() || outcome == Outcome::kAlreadyGone; }
@@ -47,7 +55,8 @@ struct [[nodiscard]] Removal {
 };
 
 // Takes a full path without wildcards or a trailing "\", never a root. Read-only, hidden and system
-// files go too; a file that stays keeps its attributes. A path too long for the shell goes to the
+// files go too; a file that stays keeps its attributes. A folder goes for good as `EraseFolder`
+// (listing.h) has it. A path too long for the shell goes to the
 // recycle bin by its 8.3 form, once every folder of that form and the file itself have been found
 // to be those of the long path; otherwise it is left alone (`Removal::unrecyclable`).
 Removal Remove(std::wstring_view path, const RemoveOptions& options = {});

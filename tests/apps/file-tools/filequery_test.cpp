@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "apps/file-tools/button_face.h"
 #include "apps/file-tools/long_history.h"
@@ -288,6 +289,106 @@ TEST_F(Filequery, CopiesNoFileThatIsGoneReplacedOrChangedAndSaysWhich) {
                 tree_ / L"c.dat");
   EXPECT_EQ(target.Files(), Names{});
   EXPECT_EQ(tree_.Read(L"b.dat"), "user's");
+}
+
+// The folder that a search of C:\Fix for "qqz" lists, at a short path or at 301 characters.
+class FilequeryFolder : public testing::TestWithParam<bool> {
+ protected:
+  FilequeryFolder() {
+    const std::wstring way =
+        GetParam() ? win::Join(Names(22, L"ABCDEFGH.IJK"), L"\\") + L"\\" : L"";
+    folder_ = fix_ / (way + L"proj.qqz");
+    support::PlantFile(folder_ + L"\\a.bin", "listed");
+  }
+
+  void Search() {
+    main_.Combo().Type(L"qqz");
+    main_.Find(L"Serach").Click();
+    EXPECT_EQ(app_->AnswerMessage(), L"Search Completed");
+    EXPECT_EQ(list_.Column(), Names{L"proj.qqz"});
+  }
+
+  bool deep() const { return GetParam(); }
+
+  const support::TempTree fix_{L"C:\\Fix"}, keep_{L"C:\\Keep"};
+  std::wstring folder_;
+  const std::unique_ptr<support::App> app_ =
+      std::make_unique<support::App>(L"filequery", Names{fix_.path()});
+  const Window main_ = app_->WaitWindow(L"PC Vorlen 2014 - filequery");
+  const Window list_ = main_.Find(L"Results");
+};
+
+INSTANTIATE_TEST_SUITE_P(ShortAndDeep, FilequeryFolder, testing::Bool());
+
+// A host's link in the folder to a file of the user's outside it: the folder goes whole to the
+// recycle bin where it can, and otherwise, at the user's word, all in it goes but the link, which
+// is named.
+TEST_P(FilequeryFolder, DeletingItNeverFollowsALinkInIt) {
+  const std::wstring users = keep_.Write(L"user.txt", "user's");
+  const std::wstring link = support::PlantLink(folder_ + L"\\notes.txt", users);
+  ASSERT_EQ(folder_.size(), deep() ? 301u : 15u);
+  Search();
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  list_.RightClickRow(0);
+  app_->PickMenu(L"Delete");
+  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  if (deep()) {
+    EXPECT_EQ(app_->AnswerMessage(IDYES),
+              L"This folder cannot be moved to the Recycle Bin. Its path is too long.\r\n\r\n" +
+                  folder_ + L"\r\n\r\nDelete it and everything in it permanently?");
+    app_->WaitMessage().Screenshot(L"filequery-link-in-folder");
+    EXPECT_EQ(app_->AnswerMessage(),
+              L"1 file could not be moved to the Recycle Bin.\n\nThese links were left alone, "
+              L"since deleting them would have deleted what they lead to, and so were the folders "
+              L"that hold them:\n" +
+                  link);
+    EXPECT_FALSE(win::Exists(folder_ + L"\\a.bin"));
+    EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
+  } else {
+    support::WaitUntil([&] { return !win::Exists(folder_); }, "the folder is recycled");
+    EXPECT_EQ(win::QueryRecycleBin()->items, recycled + 1);
+  }
+  EXPECT_EQ(support::Content(users), "user's");
+}
+
+// After the search the listed folder is replaced by a new one of the user's that has its number
+// and its times, copied by SetFileTime; or a file is added to the listed folder.
+TEST_P(FilequeryFolder, SparesAFolderReplacedOrChangedSinceTheSearch) {
+  const std::wstring changed = win::ParentFolder(folder_) + L"\\other.qqz";
+  support::PlantFile(changed + L"\\x.txt", "listed");
+  main_.Combo().Type(L"qqz");
+  main_.Find(L"Serach").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"Search Completed");
+  EXPECT_EQ(list_.RowCount(), 2);
+  const FILETIME created = win::QueryFile(folder_)->created;
+  const FILETIME modified = win::QueryFile(folder_)->modified;
+  support::ReplaceFolderKeepingIndex(folder_);
+  const std::wstring thesis = support::PlantFile(folder_ + L"\\thesis.doc", "user's");
+  {
+    const win::UniqueHandle replaced(
+        CreateFileW(win::ExtendedPath(folder_).c_str(), FILE_WRITE_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    ASSERT_TRUE(SetFileTime(replaced.get(), &created, nullptr, &modified));
+  }
+  support::PlantFile(changed + L"\\added.txt", "user's");
+
+  list_.SelectRow(0);
+  list_.SelectRow(1, {.shift = true});
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  list_.RightClickRow(0);
+  app_->PickMenu(L"Delete");
+  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  const std::wstring told = app_->AnswerMessage();
+  EXPECT_TRUE(
+      told.starts_with(L"2 files could not be moved to the Recycle Bin.\n\nThese have "
+                       L"changed since they were found, so they were left alone:\n"))
+      << testing::PrintToString(told);
+  EXPECT_NE(told.find(L"\n" + changed), told.npos);
+  EXPECT_NE(told.find(L"\n" + folder_), told.npos);
+  EXPECT_EQ(support::Content(thesis), "user's");
+  EXPECT_EQ(support::Content(changed + L"\\added.txt"), "user's");
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
 }
 
 }  // namespace
