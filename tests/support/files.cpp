@@ -208,8 +208,9 @@ void ReplaceFolderKeepingIndex(std::wstring_view path) {
   Must(win::Remove(path, {.folders = true}).status, path);
   Names spares;
   bool placed = false;
-  for (int attempt = 0; attempt < 4000 && !placed; ++attempt) {
-    if (attempt == 2000) Sleep(500);
+  // A freed folder's number comes back later than a file's.
+  for (int attempt = 0; attempt < 8000 && !placed; ++attempt) {
+    if (attempt % 2000 == 1999) Sleep(1000);
     const std::wstring spare = win::Format(L"{}.spare-{}", path, attempt);
     Must(win::CreateFolders(spare), spare);
     if (win::QueryFileId(spare)->index == old->index) {

@@ -434,7 +434,12 @@ Status CompareWithListing(const FileState& now, const Listing& listing, bool vol
     return a.dwLowDateTime == b.dwLowDateTime && a.dwHighDateTime == b.dwHighDateTime;
   };
   if (now.id.index != listing.id.index || (!volume_known && now.id.volume != listing.id.volume) ||
-      folder != listing.folder || !same_time(now.created, listing.created)) {
+      folder != listing.folder) {
+    return Status(kNotAsListed);
+  }
+  // Wine moves a folder's creation time with its last write, and so with its content.
+  if (!same_time(now.created, listing.created) &&
+      (!folder || same_time(now.modified, listing.modified))) {
     return Status(kNotAsListed);
   }
   // A new file given the old one's number, name, size and time of writing still shows a later

@@ -14,6 +14,7 @@
 #include "ui/font.h"
 #include "win/exists.h"
 #include "win/file.h"
+#include "win/path.h"
 #include "win/registry.h"
 #include "win/remove.h"
 #include "win/text.h"
@@ -310,7 +311,8 @@ class FilequeryFolder : public testing::TestWithParam<bool> {
 
   bool deep() const { return GetParam(); }
 
-  const support::TempTree fix_{L"C:\\Fix"}, keep_{L"C:\\Keep"};
+  // Wine lists no link that leads nowhere, so the folder with the link goes first.
+  const support::TempTree keep_{L"C:\\Keep"}, fix_{L"C:\\Fix"};
   std::wstring folder_;
   const std::unique_ptr<support::App> app_ =
       std::make_unique<support::App>(L"filequery", Names{fix_.path()});

@@ -104,7 +104,8 @@ TEST_F(HostileTree, RemovingTouchesNothingBehindALink) {
 // read-only file and a deep one; while it goes, one subfolder is swapped for a link to the user's
 // before it is entered, and another after. Nothing outside is touched, and each link is named.
 TEST(EraseFolder, FollowsNoLinkInItNorOneMadeWhileItGoes) {
-  const TempTree tree, keep;
+  // Wine lists no link that leads nowhere, so the tree goes first.
+  const TempTree keep, tree;
   const std::wstring users = keep.Write(L"user.txt", "user's");
   for (const wchar_t* name : {L"swapped\\a.bin", L"inner\\b.bin", L"out\\c.bin"}) {
     keep.Write(name, "user's");
@@ -144,6 +145,23 @@ TEST(EraseFolder, FollowsNoLinkInItNorOneMadeWhileItGoes) {
   EXPECT_EQ(support::Content(users), "user's");
   EXPECT_EQ(keep.Files(), (Names{L"inner\\b.bin", L"out\\c.bin", L"swapped\\a.bin", L"user.txt"}));
   EXPECT_EQ(tree.Files(), (Names{L"inner-aside\\b.bin", L"swapped-aside\\a.bin", L"x\\notes.txt"}));
+}
+
+// Read-only, hidden and system files and folders, at every depth, go with it.
+TEST(EraseFolder, TakesAFolderWholeAtAnyDepth) {
+  const TempTree tree;
+  for (const std::wstring& way : {std::wstring(L"short"), support::LongFolderName()}) {
+    const std::wstring folder = tree / (way + L"\\proj");
+    for (const wchar_t* name : {L"a.bin", L"sub\\b.bin", L"sub\\deeper\\c.bin"}) {
+      support::PlantFile(folder + L"\\" + name);
+    }
+    ASSERT_TRUE(win::SetAttributes(folder + L"\\a.bin", FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(win::SetAttributes(folder + L"\\sub", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+    const win::Removal removal = win::Remove(folder, {.folders = true});
+    EXPECT_EQ(removal.status, Status()) << folder.size();
+    EXPECT_TRUE(removal.removed()) << folder.size();
+    EXPECT_FALSE(win::Exists(folder)) << folder.size();
+  }
 }
 
 TEST(Walk, ObeysOrderSkipAndStop) {
