@@ -393,4 +393,29 @@ TEST_P(FilequeryFolder, SparesAFolderReplacedOrChangedSinceTheSearch) {
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
 }
 
+// The folder and a file in it are both listed and deleted at once, the file first in the list:
+// the folder goes whole, and its file with it, without a word.
+TEST_P(FilequeryFolder, ItsListedFilesGoWithItInOneCommand) {
+  support::PlantFile(folder_ + L"\\x.qqz", "listed");
+  main_.Combo().Type(L"qqz");
+  main_.Find(L"Serach").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"Search Completed");
+  list_.ClickHeading(0);
+  list_.ClickHeading(0);
+  ASSERT_EQ(list_.Column(), (Names{L"x.qqz", L"proj.qqz"}));
+  list_.SelectRow(0);
+  list_.SelectRow(1, {.shift = true});
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  list_.RightClickRow(0);
+  app_->PickMenu(L"Delete");
+  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  if (deep()) {
+    EXPECT_TRUE(app_->AnswerMessage(IDYES).starts_with(L"This folder cannot"));
+  }
+  main_.Find(L"Serach").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"Search Completed") << "nothing was reported";
+  EXPECT_FALSE(win::Exists(folder_));
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled + !deep());
+}
+
 }  // namespace

@@ -156,7 +156,8 @@ TEST(EraseFolder, TakesAFolderWholeAtAnyDepth) {
       support::PlantFile(folder + L"\\" + name);
     }
     ASSERT_TRUE(win::SetAttributes(folder + L"\\a.bin", FILE_ATTRIBUTE_READONLY));
-    ASSERT_TRUE(win::SetAttributes(folder + L"\\sub", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+    ASSERT_TRUE(
+        win::SetAttributes(folder + L"\\sub", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
     const win::Removal removal = win::Remove(folder, {.folders = true});
     EXPECT_EQ(removal.status, Status()) << folder.size();
     EXPECT_TRUE(removal.removed()) << folder.size();
