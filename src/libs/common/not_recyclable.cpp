@@ -11,6 +11,7 @@ std::wstring WhyNotRecyclable(win::Status why) {
     return L"Its path is too long, and the short form that would fit leads to another file.";
   }
   if (why.code() == ERROR_INVALID_NAME) return L"It has a name that the Recycle Bin cannot take.";
+  if (why.code() == win::kNoRecycleBin) return L"Its drive has no Recycle Bin.";
   return why.Text();
 }
 

@@ -543,6 +543,13 @@ Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWO
 }
 
 Removal EraseFolder(HANDLE folder, const std::wstring& path, const BeforeEntry& before_entry) {
+  // A link that the caller holds, opened itself, goes alone; Wine would remove its target instead.
+  if (DWORD attributes = 0; IsLinkHandle(folder, attributes)) {
+    if (seam::UnderWine()) return {Removal::Outcome::kFailed, Status(ERROR_NOT_SUPPORTED)};
+    bool plain = false;
+    const Status deleted = Dispose(folder, plain);
+    return deleted ? Removal{Removal::Outcome::kRemoved} : Failed(deleted);
+  }
   // The caller keeps its own handle.
   UniqueHandle own;
   if (!DuplicateHandle(GetCurrentProcess(), folder, GetCurrentProcess(), own.put(), 0, FALSE,

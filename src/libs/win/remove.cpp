@@ -140,9 +140,12 @@ Result<std::wstring> ShellPath(const std::wstring& path, HANDLE held) {
   return short_form;
 }
 
-Removal Recycle(const std::wstring& path, const RemoveOptions& options) {
+Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool folder) {
   // The shell would read "a.txt." as the other file "a.txt".
   if (FullPath(path) != path) return {kFailed, Status(ERROR_INVALID_NAME), true};
+  // Where there is no recycle bin the shell deletes a folder for good by itself, and under Wine
+  // deletes what a host's link in it leads to.
+  if (folder && !QueryRecycleBin(PathRoot(path))) return {kFailed, Status(kNoRecycleBin), true};
   // The shell's own error codes are not the system's, so ask about the usual cause first.
   if (IsInUse(path)) return {kFailed, Status(ERROR_SHARING_VIOLATION)};
   const Result<std::wstring> shell_path = ShellPath(path, options.held);
@@ -186,7 +189,7 @@ Removal Remove(std::wstring_view given, const RemoveOptions& options) {
   if (options.recycle) {
     // The shell can take what a folder link leads to along with the link.
     if (info->IsFolder() && info->is_link) return {kFailed, Status(ERROR_NOT_SUPPORTED)};
-    return Recycle(path, options);
+    return Recycle(path, options, info->IsFolder());
   }
   if (!info->IsFolder()) return Erase(path, delete_file);
   return info->is_link ? EraseFolderLink(path) : EraseTree(path, options.held);

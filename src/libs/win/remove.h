@@ -17,7 +17,8 @@ namespace win {
 struct RemoveOptions {
   bool recycle = false;
   // Asks before destroying what the recycle bin refuses. Without it the shell destroys that
-  // unasked. A path that the shell cannot take at all is left alone (`Removal::unrecyclable`).
+  // unasked. A path that the shell cannot take at all is left alone (`Removal::unrecyclable`), and
+  // so is a folder on a drive without a recycle bin, which the shell would destroy by itself.
   bool warn_if_not_recyclable = false;
   // Allows a folder, with all that is in it. Otherwise only files go.
   bool folders = false;
@@ -33,6 +34,8 @@ struct RemoveOptions {
 // path: short names are made from a hash, and two long names of a folder may share one. No file
 // call gives this code.
 inline constexpr DWORD kShortFormElsewhere = ERROR_DUP_NAME;
+// The drive has no recycle bin that a folder could be given to. No file call gives this code.
+inline constexpr DWORD kNoRecycleBin = ERROR_NOT_FOUND;
 // A folder that was to go whole holds links that were left, since removing them would have reached
 // what they lead to (`Removal::links`), and so the folder stayed too. No file call gives this code.
 inline constexpr DWORD kLinksLeftInside =

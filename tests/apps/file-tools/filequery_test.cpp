@@ -418,4 +418,33 @@ TEST_P(FilequeryFolder, ItsListedFilesGoWithItInOneCommand) {
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled + !deep());
 }
 
+// Where there is no recycle bin, the shell would delete a folder for good by itself, through a
+// host's link in it; filequery asks, and erases the folder as it does a deep one.
+TEST(FilequeryNoRecycleBin, AsksForAFolderAndNeverFollowsALinkInIt) {
+  const support::TempTree keep(L"C:\\Keep"), fix(L"C:\\Fix");
+  const std::wstring users = keep.Write(L"user.txt", "user's");
+  const std::wstring folder = fix / L"proj.qqz";
+  support::PlantFile(folder + L"\\a.bin", "listed");
+  const std::wstring link = support::PlantLink(folder + L"\\notes.txt", users);
+  const support::NoRecycleBin no_bin;
+  const support::App app(L"filequery", {fix.path()});
+  const Window main = app.WaitWindow(L"PC Vorlen 2014 - filequery");
+  const Window list = main.Find(L"Results");
+  main.Combo().Type(L"qqz");
+  main.Find(L"Serach").Click();
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed");
+  for (const int answer : {IDNO, IDYES}) {
+    list.RightClickRow(0);
+    app.PickMenu(L"Delete");
+    EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+    EXPECT_EQ(app.AnswerMessage(answer),
+              L"This folder cannot be moved to the Recycle Bin. Its drive has no Recycle "
+              L"Bin.\r\n\r\n" +
+                  folder + L"\r\n\r\nDelete it and everything in it permanently?");
+    EXPECT_EQ(win::Exists(folder + L"\\a.bin"), answer == IDNO);
+  }
+  EXPECT_TRUE(app.AnswerMessage().ends_with(L"hold them:\n" + link));
+  EXPECT_EQ(support::Content(users), "user's");
+}
+
 }  // namespace
