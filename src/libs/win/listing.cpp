@@ -415,8 +415,12 @@ Result<Listing> ListFile(const std::wstring& path, size_t walked) {
       ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
       FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!file) return Status::LastError();
+  return ListFile(file.get(), path, walked);
+}
+
+Result<Listing> ListFile(HANDLE file, const std::wstring& path, size_t walked) {
   FileState state;
-  if (!ReadState(file.get(), false, state)) return Status(ERROR_NOT_SUPPORTED);
+  if (!ReadState(file, false, state)) return Status(ERROR_NOT_SUPPORTED);
   return Listing{.path = path,
                  .walked = walked,
                  .id = state.id,

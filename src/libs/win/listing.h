@@ -52,6 +52,8 @@ Listing ListingOf(const FileInfo& entry, size_t walked);
 // Lists a single file as a walk would, all read through one handle on the file itself, so that
 // nothing is left unseen (a lookup by name shows no time of change).
 Result<Listing> ListFile(const std::wstring& path, size_t walked);
+// The same through a handle that the caller holds on the file at `path`.
+Result<Listing> ListFile(HANDLE file, const std::wstring& path, size_t walked);
 
 // Something else is there now, the way to it goes through a link, or it cannot be told which.
 inline constexpr DWORD kNotAsListed = ERROR_FILE_INVALID;

@@ -418,6 +418,28 @@ TEST_P(FilequeryFolder, ItsListedFilesGoWithItInOneCommand) {
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled + !deep());
 }
 
+// A listed file in the listed folder is deleted first, by a command of its own; the folder, which
+// only that changed, is still the folder that was found and goes too.
+TEST_P(FilequeryFolder, AFolderChangedOnlyByItsOwnEarlierDeleteStillGoes) {
+  support::PlantFile(folder_ + L"\\x.qqz", "listed");
+  main_.Combo().Type(L"qqz");
+  main_.Find(L"Serach").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"Search Completed");
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  for (const wchar_t* name : {L"x.qqz", L"proj.qqz"}) {
+    list_.RightClickRow(list_.FindRow(name));
+    app_->PickMenu(L"Delete");
+    EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+    if (deep()) {
+      EXPECT_TRUE(app_->AnswerMessage(IDYES).starts_with(L"This ")) << name;
+    }
+  }
+  main_.Find(L"Serach").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"Search Completed") << "nothing was reported";
+  EXPECT_FALSE(win::Exists(folder_));
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled + (deep() ? 0 : 2));
+}
+
 // Where there is no recycle bin, the shell would delete a folder for good by itself, through a
 // host's link in it; filequery asks, and erases the folder as it does a deep one.
 TEST(FilequeryNoRecycleBin, AsksForAFolderAndNeverFollowsALinkInIt) {

@@ -1,6 +1,7 @@
 #include "apps/file-tools/widgets/file_commands.h"
 
 #include <algorithm>
+#include <map>
 
 #include "apps/file-tools/engine/file_actions.h"
 #include "common/not_recyclable.h"
@@ -70,6 +71,55 @@ void WarnOfLeftFiles(const ui::Form& owner, size_t left, const std::vector<Staye
   ui::ShowWarning(&owner, text);
 }
 
+// The listed folders of a list, whose listings follow the tool's own acts in them.
+class ListedFolders {
+ public:
+  explicit ListedFolders(ResultList* list) : list_(list) {
+    if (!list_) return;
+    const ResultTable& table = list_->table();
+    for (size_t row = 0; row < table.size(); ++row) {
+      if (table[row].is_folder) ids_.emplace(table[row].path(), table.IdOf(row));
+    }
+  }
+
+  // Before an act on `path`: its folder, if listed, is held while it is as listed.
+  void Before(const std::wstring& path) {
+    held_.reset();
+    const auto found = ids_.find(win::ParentFolder(path));
+    if (found == ids_.end()) return;
+    const Finding* folder = list_->table().ById(found->second);
+    if (!folder) return;
+    win::Result<win::UniqueHandle> held = win::OpenListedFile(folder->listing());
+    if (!held) return;
+    held_ = std::move(*held);
+    id_ = found->second;
+    path_ = folder->path();
+  }
+
+  // After the act, where it was done: read through the handle held since the check.
+  void After(bool done) {
+    if (!held_ || !done) return held_.reset();
+    Finding* folder = list_->table().ById(id_);
+    if (folder && folder->path() == path_) {
+      if (const auto now = win::ListFile(held_.get(), path_, folder->walked)) {
+        folder->id = now->id;
+        folder->created = now->created;
+        folder->folder_modified = now->modified;
+        folder->folder_size = now->size;
+        folder->changed = now->changed;
+      }
+    }
+    held_.reset();
+  }
+
+ private:
+  ResultList* list_;
+  std::map<std::wstring, ResultTable::Id, win::LessNoCase> ids_;
+  win::UniqueHandle held_;
+  ResultTable::Id id_ = 0;
+  std::wstring path_;
+};
+
 // Listed folders first, each before those in it: what lies in a folder that goes whole goes with
 // it, and an act on a listed file in a listed folder does not change the folder before its turn.
 std::vector<win::Listing> FoldersFirst(std::vector<win::Listing> files) {
@@ -88,7 +138,8 @@ bool IsInAny(const std::wstring& path, const std::vector<std::wstring>& folders)
 
 void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view participle,
               const ui::Form& owner, const std::vector<win::Listing>& listed,
-              const std::wstring& folder, bool move) {
+              const std::wstring& folder, ResultList* list, bool move) {
+  ListedFolders folders(move ? list : nullptr);
   size_t left = 0;
   std::vector<Stayed> spared;
   std::vector<std::wstring> moved_folders;
@@ -110,7 +161,9 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
       ++left;
       continue;
     }
+    folders.Before(file.path);
     const win::Status done = operation(file.path, target, owner.hwnd());
+    folders.After(done && !win::Exists(file.path));
     left += done.code() == ERROR_BAD_PATHNAME;
     if (move && done && file.folder && !win::Exists(file.path)) moved_folders.push_back(file.path);
   }
@@ -131,15 +184,16 @@ void ShowFileProperties(const Finding& file) {
 
 void CopyFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
                const std::wstring& folder) {
-  Transfer(win::ShellCopyFile, L"copied", owner, files, folder, false);
+  Transfer(win::ShellCopyFile, L"copied", owner, files, folder, nullptr, false);
 }
 
 void MoveFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
-               const std::wstring& folder) {
-  Transfer(win::ShellMoveFile, L"moved", owner, files, folder, true);
+               const std::wstring& folder, ResultList* list) {
+  Transfer(win::ShellMoveFile, L"moved", owner, files, folder, list, true);
 }
 
-void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files) {
+void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files, ResultList* list) {
+  ListedFolders folders(list);
   size_t failed = 0;
   std::vector<Stayed> stayed;
   std::vector<std::wstring> removed_folders;
@@ -148,12 +202,14 @@ void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files)
     pump.Poll();
     if (ui::Quitting()) return;
     if (IsInAny(file.path, removed_folders)) continue;
+    folders.Before(file.path);
     win::Removal removal = RecycleFile(file, owner.hwnd());
     if (removal.unrecyclable) {
       removal = common::AskToDestroy(owner, file.path, removal.status, file.folder)
                     ? DestroyFile(file)
                     : win::Removal{win::Removal::Outcome::kDeclined};
     }
+    folders.After(removal.removed());
     if (removal.removed() && file.folder) removed_folders.push_back(file.path);
     if (removal.removed() || removal.outcome == win::Removal::Outcome::kDeclined) continue;
     ++failed;
