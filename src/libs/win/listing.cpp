@@ -96,9 +96,9 @@ Status DisposeReadOnly(HANDLE file, bool& plain) {
   return deleted;
 }
 
-// Deletes what `open` opens, checked, through its handle. A read-only mark that the system would
-// not pass over comes off first. Windows takes it off only through a handle that may change
-// attributes, which Wine refuses to a read-only file; Wine takes it off through the first.
+// Deletes the file, checked, through its handle. A read-only mark that the system would not pass
+// over comes off first. Windows takes it off only through a handle that may change attributes,
+// which Wine refuses to a read-only file; Wine takes it off through the first.
 Status DisposeOpened(Result<UniqueHandle> file,
                      const std::function<Result<UniqueHandle>(DWORD extra_access)>& reopen,
                      bool& plain) {
