@@ -202,6 +202,28 @@ void ReplaceKeepingIndex(std::wstring_view path, std::string_view content) {
   if (!placed) throw std::runtime_error("no new file got the old index");
 }
 
+void ReplaceFolderKeepingIndex(std::wstring_view path) {
+  const win::Result<win::FileId> old = win::QueryFileId(path);
+  Must(old.status(), path);
+  Must(win::Remove(path, {.folders = true}).status, path);
+  Names spares;
+  bool placed = false;
+  // A freed folder's number comes back later than a file's.
+  for (int attempt = 0; attempt < 8000 && !placed; ++attempt) {
+    if (attempt % 2000 == 1999) Sleep(1000);
+    const std::wstring spare = win::Format(L"{}.spare-{}", path, attempt);
+    Must(win::CreateFolders(spare), spare);
+    if (win::QueryFileId(spare)->index == old->index) {
+      Must(win::MovePath(spare, path), path);
+      placed = true;
+    } else {
+      spares.push_back(spare);
+    }
+  }
+  for (const std::wstring& spare : spares) RemoveDirectoryW(win::ExtendedPath(spare).c_str());
+  if (!placed) throw std::runtime_error("no new folder got the old index");
+}
+
 std::pair<std::wstring, std::wstring> SharedShortForm(std::wstring_view folder,
                                                       std::wstring_view stem,
                                                       std::wstring_view ending) {

@@ -79,6 +79,8 @@ std::wstring LongFolderName();
 // freed number to the next new file: new files under spare names until one has it, renamed into
 // place, since a rename keeps the number.
 void ReplaceKeepingIndex(std::wstring_view path, std::string_view content);
+// The same for a folder, with all in it: the new one is empty.
+void ReplaceFolderKeepingIndex(std::wstring_view path);
 
 // Two paths of the folder, "<stem> NNNN<ending>", whose names share one 8.3 form, as Wine makes
 // those from a hash. Nothing is left under either name.

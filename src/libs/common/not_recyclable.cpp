@@ -11,13 +11,16 @@ std::wstring WhyNotRecyclable(win::Status why) {
     return L"Its path is too long, and the short form that would fit leads to another file.";
   }
   if (why.code() == ERROR_INVALID_NAME) return L"It has a name that the Recycle Bin cannot take.";
+  if (why.code() == win::kNoRecycleBin) return L"Its drive has no Recycle Bin.";
   return why.Text();
 }
 
-bool AskToDestroy(const ui::Form& owner, const std::wstring& path, win::Status why) {
-  const std::wstring question = L"This file cannot be moved to the Recycle Bin. " +
+bool AskToDestroy(const ui::Form& owner, const std::wstring& path, win::Status why, bool folder) {
+  const std::wstring question = (folder ? L"This folder cannot be moved to the Recycle Bin. "
+                                        : L"This file cannot be moved to the Recycle Bin. ") +
                                 WhyNotRecyclable(why) + L"\r\n\r\n" + path +
-                                L"\r\n\r\nDelete it permanently?";
+                                (folder ? L"\r\n\r\nDelete it and everything in it permanently?"
+                                        : L"\r\n\r\nDelete it permanently?");
   return ui::ShowMessage(&owner, question, MB_YESNO | MB_ICONWARNING, L"Confirm") == IDYES;
 }
 

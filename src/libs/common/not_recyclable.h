@@ -10,7 +10,8 @@ namespace common {
 
 // "Its path is too long.", or the system's own words.
 std::wstring WhyNotRecyclable(win::Status why);
-// Whether the user lets it be deleted for good instead.
-bool AskToDestroy(const ui::Form& owner, const std::wstring& path, win::Status why);
+// Whether the user lets it be deleted for good instead, a folder with all in it.
+bool AskToDestroy(const ui::Form& owner, const std::wstring& path, win::Status why,
+                  bool folder = false);
 
 }  // namespace common

@@ -7,6 +7,7 @@
 
 #include "win/find_data.h"
 #include "win/path.h"
+#include "win/seam.h"
 #include "win/sized_text.h"
 #include "win/text.h"
 #include "win/walk.h"
@@ -59,6 +60,58 @@ Status SetHandleAttributes(HANDLE file, DWORD attributes) {
   FILE_BASIC_INFO basic = {};
   basic.FileAttributes = attributes ? attributes : FILE_ATTRIBUTE_NORMAL;
   return Status::Of(SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic));
+}
+
+// Unlinks the name at once even where another holds the file, and passes over a read-only mark.
+// Older systems, Wine and some volumes do not know it; `plain` then says to use the older kind.
+Status Dispose(HANDLE file, bool& plain) {
+  if (!plain) {
+    FILE_DISPOSITION_INFO_EX dispose = {FILE_DISPOSITION_FLAG_DELETE |
+                                        FILE_DISPOSITION_FLAG_POSIX_SEMANTICS |
+                                        FILE_DISPOSITION_FLAG_IGNORE_READONLY_ATTRIBUTE};
+    if (SetFileInformationByHandle(file, kDispositionInfoEx, &dispose, sizeof dispose)) return {};
+    const Status why = Status::LastError();
+    if (why.code() != ERROR_INVALID_PARAMETER && why.code() != ERROR_NOT_SUPPORTED) return why;
+    plain = true;
+  }
+  FILE_DISPOSITION_INFO dispose = {TRUE};
+  return Status::Of(
+      SetFileInformationByHandle(file, FileDispositionInfo, &dispose, sizeof dispose));
+}
+
+Status DisposeReadOnly(HANDLE file, bool& plain) {
+  FILE_BASIC_INFO basic;
+  if (!GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic)) {
+    return Status::LastError();
+  }
+  const DWORD kept = basic.FileAttributes;
+  if (!(kept & FILE_ATTRIBUTE_READONLY)) return Status(ERROR_ACCESS_DENIED);
+  if (const Status writable = SetHandleAttributes(file, kept & ~FILE_ATTRIBUTE_READONLY);
+      !writable) {
+    return writable;
+  }
+  const Status deleted = Dispose(file, plain);
+  // A file that stays keeps its mark.
+  if (!deleted) SetHandleAttributes(file, kept).Ignore();
+  return deleted;
+}
+
+// Deletes the file, checked, through its handle. A read-only mark that the system would not pass
+// over comes off first. Windows takes it off only through a handle that may change attributes,
+// which Wine refuses to a read-only file; Wine takes it off through the first.
+Status DisposeOpened(Result<UniqueHandle> file,
+                     const std::function<Result<UniqueHandle>(DWORD extra_access)>& reopen,
+                     bool& plain) {
+  if (!file) return file.status();
+  Status deleted = Dispose(file->get(), plain);
+  if (deleted.code() == ERROR_ACCESS_DENIED) deleted = DisposeReadOnly(file->get(), plain);
+  if (deleted.code() == ERROR_ACCESS_DENIED) {
+    file->reset();
+    file = reopen(FILE_WRITE_ATTRIBUTES);
+    if (!file) return file.status();
+    deleted = DisposeReadOnly(file->get(), plain);
+  }
+  return deleted;
 }
 
 // The place in `path`, from `from` on, past the folders that lie on the way to `folder` too.
@@ -208,6 +261,172 @@ Result<UniqueHandle> OpenIfSame(const Listing& listing, bool volume_known,
   return file;
 }
 
+// The names in a folder, read through its handle, and whether each is a folder there.
+struct Entry {
+  std::wstring name;
+  bool folder = false;
+};
+
+Result<std::vector<Entry>> EntriesOf(HANDLE folder) {
+  using Query = NTSTATUS(NTAPI*)(HANDLE, HANDLE, void*, void*, IO_STATUS_BLOCK*, void*, ULONG,
+                                 FILE_INFORMATION_CLASS, BOOLEAN, UNICODE_STRING*, BOOLEAN);
+  using ToError = ULONG(NTAPI*)(NTSTATUS);
+  static const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  static const auto query = reinterpret_cast<Query>(
+      reinterpret_cast<void*>(GetProcAddress(ntdll, "NtQueryDirectoryFile")));
+  static const auto to_error = reinterpret_cast<ToError>(
+      reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlNtStatusToDosError")));
+  std::vector<uint64_t> records((16 << 10) / sizeof(uint64_t));  // aligned as the records are
+  std::vector<Entry> entries;
+  for (bool first = true;; first = false) {
+    IO_STATUS_BLOCK io;
+    const NTSTATUS status = query(folder, nullptr, nullptr, nullptr, &io, records.data(),
+                                  static_cast<ULONG>(records.size() * sizeof(uint64_t)),
+                                  FileIdFullDirectoryInformation, FALSE, nullptr, first);
+    if (status < 0) {
+      const Status why(to_error(status));
+      if (why.code() == ERROR_NO_MORE_FILES || why.code() == ERROR_FILE_NOT_FOUND) return entries;
+      return why;
+    }
+    const auto* bytes = reinterpret_cast<const std::byte*>(records.data());
+    for (size_t next = 0;;) {
+      const auto& record = *reinterpret_cast<const FILE_ID_FULL_DIR_INFORMATION*>(bytes + next);
+      const std::wstring_view name(record.FileName, record.FileNameLength / sizeof(wchar_t));
+      if (name != L"." && name != L"..") {
+        entries.push_back(
+            {std::wstring(name), (record.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                                     !IsLinkMark(record.FileAttributes, record.EaSize)});
+      }
+      if (record.NextEntryOffset == 0) break;
+      next += record.NextEntryOffset;
+    }
+  }
+}
+
+bool IsLinkHandle(HANDLE file, DWORD& attributes) {
+  FILE_ATTRIBUTE_TAG_INFO tag = {};
+  if (!GetFileInformationByHandleEx(file, FileAttributeTagInfo, &tag, sizeof tag)) return false;
+  attributes = tag.FileAttributes;
+  return IsLinkMark(tag.FileAttributes, tag.ReparseTag);
+}
+
+// Erases folder after folder with a stack of its own: a hostile tree can be deeper than the
+// thread's stack allows. Each folder is held open from its check until it is deleted.
+class Eraser {
+ public:
+  explicit Eraser(const BeforeEntry& before_entry) : before_entry_(before_entry) {}
+
+  Removal Run(UniqueHandle root, const std::wstring& path) {
+    Enter(std::move(root), ExtendedPath(path));
+    while (!stack_.empty()) {
+      Level& level = stack_.back();
+      if (level.next < level.entries.size()) {
+        const Entry entry = level.entries[level.next++];
+        EraseEntry(entry);
+        continue;
+      }
+      Level done = std::move(level);
+      stack_.pop_back();
+      // A folder that keeps anything stays, and so do those around it.
+      if (!done.kept) done.kept = !Note(Dispose(done.folder.get(), plain_));
+      if (done.kept && !stack_.empty()) stack_.back().kept = true;
+      if (stack_.empty()) root_kept_ = done.kept;
+    }
+    if (!links_.empty()) return {Removal::Outcome::kFailed, Status(kLinksLeftInside), {}, links_};
+    if (first_failure_.ok() && root_kept_) first_failure_ = Status(ERROR_DIR_NOT_EMPTY);
+    if (first_failure_.ok()) return {Removal::Outcome::kRemoved};
+    return {Removal::Outcome::kFailed, first_failure_};
+  }
+
+ private:
+  struct Level {
+    UniqueHandle folder;
+    std::wstring path;   // by which its entries are opened, in the extended form
+    std::wstring place;  // where its handle says that it lies
+    std::vector<Entry> entries = {};
+    size_t next = 0;
+    bool kept = false;
+  };
+
+  // False for a failure.
+  bool Note(Status status) {
+    if (!status && !status.NotFound() && first_failure_.ok()) first_failure_ = status;
+    return status || status.NotFound();
+  }
+
+  void Enter(UniqueHandle folder, std::wstring path) {
+    Level level = {.folder = std::move(folder), .path = std::move(path)};
+    level.place = PlaceOf(level.folder.get());
+    Result<std::vector<Entry>> entries = EntriesOf(level.folder.get());
+    level.kept = !Note(entries.status());
+    if (entries) level.entries = std::move(*entries);
+    stack_.push_back(std::move(level));
+  }
+
+  // What lies under `path` now, opened itself, where it lies where its folder lies under its own
+  // name: a host's link to a file, which Wine opens as the file that it leads to, does not.
+  Result<UniqueHandle> OpenInPlace(const std::wstring& path, const std::wstring& folder_place,
+                                   DWORD access) {
+    UniqueHandle file(CreateFileW(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING,
+                                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
+                                  nullptr));
+    if (!file) return Status::LastError();
+    if (const Status placed = CheckPlace(file.get(), Listing{.path = path}, folder_place);
+        !placed) {
+      return placed;
+    }
+    return file;
+  }
+
+  void EraseEntry(const Entry& entry) {
+    const Level& level = stack_.back();
+    const std::wstring path = level.path + L'\\' + entry.name;
+    const std::wstring folder_place = level.place;
+    if (before_entry_) before_entry_(OrdinaryPath(path));
+    const DWORD access = DELETE | FILE_READ_ATTRIBUTES | (entry.folder ? FILE_LIST_DIRECTORY : 0);
+    Result<UniqueHandle> file = OpenInPlace(path, folder_place, access);
+    DWORD attributes = 0;
+    const bool link = file && IsLinkHandle(file->get(), attributes);
+    // Wine would remove what a link leads to, also through the link's own handle.
+    if (file.status().code() == kNotAsListed || (link && seam::UnderWine())) {
+      links_.push_back(OrdinaryPath(path));
+      stack_.back().kept = true;
+      return;
+    }
+    if (!file) {
+      if (!Note(file.status())) stack_.back().kept = true;
+      return;
+    }
+    if (!link && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      // Listed as a file and a folder now: it is entered all the same, since it lies in place.
+      if (!entry.folder) {
+        file = OpenInPlace(path, folder_place, access | FILE_LIST_DIRECTORY);
+        if (!file) {
+          if (!Note(file.status())) stack_.back().kept = true;
+          return;
+        }
+      }
+      Enter(std::move(*file), path);
+      return;
+    }
+    const Status deleted = DisposeOpened(
+        std::move(file),
+        [&](DWORD extra) { return OpenInPlace(path, folder_place, access | extra); }, plain_);
+    if (deleted.code() == kNotAsListed) {
+      links_.push_back(OrdinaryPath(path));
+      stack_.back().kept = true;
+    } else if (!Note(deleted)) {
+      stack_.back().kept = true;
+    }
+  }
+
+  const BeforeEntry& before_entry_;
+  std::vector<Level> stack_;
+  std::vector<std::wstring> links_;
+  Status first_failure_;
+  bool root_kept_ = false;
+  bool plain_ = false;
+};
 }  // namespace
 
 Listing ListingOf(const FileInfo& entry, size_t walked) {
@@ -226,17 +445,20 @@ Result<Listing> ListFile(const std::wstring& path, size_t walked) {
       ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
       FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!file) return Status::LastError();
+  return ListFile(file.get(), path, walked);
+}
+
+Result<Listing> ListFile(HANDLE file, const std::wstring& path, size_t walked) {
   FileState state;
-  if (!ReadState(file.get(), false, state)) return Status(ERROR_NOT_SUPPORTED);
-  const bool folder = state.attributes & FILE_ATTRIBUTE_DIRECTORY;
+  if (!ReadState(file, false, state)) return Status(ERROR_NOT_SUPPORTED);
   return Listing{.path = path,
                  .walked = walked,
                  .id = state.id,
                  .created = state.created,
-                 .modified = folder ? FILETIME{} : state.modified,
-                 .size = folder ? 0 : state.size,
-                 .changed = folder ? FILETIME{} : state.changed,
-                 .folder = folder};
+                 .modified = state.modified,
+                 .size = state.size,
+                 .changed = state.changed,
+                 .folder = (state.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0};
 }
 
 Status CompareWithListing(const FileState& now, const Listing& listing, bool volume_known) {
@@ -246,12 +468,17 @@ Status CompareWithListing(const FileState& now, const Listing& listing, bool vol
     return a.dwLowDateTime == b.dwLowDateTime && a.dwHighDateTime == b.dwHighDateTime;
   };
   if (now.id.index != listing.id.index || (!volume_known && now.id.volume != listing.id.volume) ||
-      folder != listing.folder || !same_time(now.created, listing.created)) {
+      folder != listing.folder) {
     return Status(kNotAsListed);
   }
-  if (folder) return {};
+  // Wine moves a folder's creation time with its last write, and so with its content.
+  if (!same_time(now.created, listing.created) &&
+      (!folder || same_time(now.modified, listing.modified))) {
+    return Status(kNotAsListed);
+  }
   // A new file given the old one's number, name, size and time of writing still shows a later
-  // change, which Wine cannot set at all.
+  // change, which Wine cannot set at all. A folder's times move with its content, whose change
+  // tells it as changed.
   const bool change_seen = listing.changed.dwLowDateTime || listing.changed.dwHighDateTime;
   if (now.size != listing.size || !same_time(now.modified, listing.modified) ||
       (change_seen && !same_time(now.changed, listing.changed))) {
@@ -321,59 +548,22 @@ Result<UniqueHandle> ListedFiles::Open(const Listing& listing) {
   return Open(listing, FILE_READ_ATTRIBUTES, kShareAll);
 }
 
-Removal ListedFiles::Delete(const Listing& listing, bool spare_open_file) {
+Removal ListedFiles::Delete(const Listing& listing, bool spare_open_file, bool whole_folder) {
+  if (whole_folder && listing.folder) {
+    Result<UniqueHandle> folder =
+        Open(listing, DELETE | FILE_READ_ATTRIBUTES | FILE_LIST_DIRECTORY, kShareAll);
+    if (!folder) return Failed(folder.status());
+    return EraseFolder(folder->get(), listing.path);
+  }
   // An exclusive open is the test that nobody else has the file open. Deleting needs no read
   // access, which would have the system open the file's data too.
   const DWORD share = spare_open_file ? 0 : kShareAll;
-  Result<UniqueHandle> file = Open(listing, DELETE | FILE_READ_ATTRIBUTES, share);
-  if (!file) return Failed(file.status());
-  Status deleted = Dispose(file->get());
-  // A read-only mark that the system would not pass over comes off first. Windows takes it off
-  // only through a handle that may change attributes, which Wine refuses to a read-only file; Wine
-  // takes it off through the first.
-  if (deleted.code() == ERROR_ACCESS_DENIED) deleted = DisposeReadOnly(file->get());
-  if (deleted.code() == ERROR_ACCESS_DENIED) {
-    file->reset();
-    file = Open(listing, DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, share);
-    if (!file) return Failed(file.status());
-    deleted = DisposeReadOnly(file->get());
-  }
-  if (!deleted) return {Removal::Outcome::kFailed, deleted};
+  const auto open = [&](DWORD extra) {
+    return Open(listing, DELETE | FILE_READ_ATTRIBUTES | extra, share);
+  };
+  const Status deleted = DisposeOpened(open(0), open, plain_disposition_);
+  if (!deleted) return Failed(deleted);
   return {Removal::Outcome::kRemoved};
-}
-
-Status ListedFiles::Dispose(HANDLE file) {
-  if (!plain_disposition_) {
-    // Unlinks the name at once even where another holds the file, and passes over a read-only
-    // mark. Older systems, Wine and some volumes do not know it.
-    FILE_DISPOSITION_INFO_EX dispose = {FILE_DISPOSITION_FLAG_DELETE |
-                                        FILE_DISPOSITION_FLAG_POSIX_SEMANTICS |
-                                        FILE_DISPOSITION_FLAG_IGNORE_READONLY_ATTRIBUTE};
-    if (SetFileInformationByHandle(file, kDispositionInfoEx, &dispose, sizeof dispose)) return {};
-    const Status why = Status::LastError();
-    if (why.code() != ERROR_INVALID_PARAMETER && why.code() != ERROR_NOT_SUPPORTED) return why;
-    plain_disposition_ = true;
-  }
-  FILE_DISPOSITION_INFO dispose = {TRUE};
-  return Status::Of(
-      SetFileInformationByHandle(file, FileDispositionInfo, &dispose, sizeof dispose));
-}
-
-Status ListedFiles::DisposeReadOnly(HANDLE file) {
-  FILE_BASIC_INFO basic;
-  if (!GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic)) {
-    return Status::LastError();
-  }
-  const DWORD kept = basic.FileAttributes;
-  if (!(kept & FILE_ATTRIBUTE_READONLY)) return Status(ERROR_ACCESS_DENIED);
-  if (const Status writable = SetHandleAttributes(file, kept & ~FILE_ATTRIBUTE_READONLY);
-      !writable) {
-    return writable;
-  }
-  const Status deleted = Dispose(file);
-  // A file that stays keeps its mark.
-  if (!deleted) SetHandleAttributes(file, kept).Ignore();
-  return deleted;
 }
 
 Status ListedFiles::Check(HANDLE file, const Listing& listing) {
@@ -434,6 +624,23 @@ Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWO
   Result<UniqueHandle> file = OpenIfSame(listing, volume_seen_, folder_place_, access, share);
   SeenVolume(file.ok());
   return file;
+}
+
+Removal EraseFolder(HANDLE folder, const std::wstring& path, const BeforeEntry& before_entry) {
+  // A link that the caller holds, opened itself, goes alone; Wine would remove its target instead.
+  if (DWORD attributes = 0; IsLinkHandle(folder, attributes)) {
+    if (seam::UnderWine()) return {Removal::Outcome::kFailed, Status(ERROR_NOT_SUPPORTED)};
+    bool plain = false;
+    const Status deleted = Dispose(folder, plain);
+    return deleted ? Removal{Removal::Outcome::kRemoved} : Failed(deleted);
+  }
+  // The caller keeps its own handle.
+  UniqueHandle own;
+  if (!DuplicateHandle(GetCurrentProcess(), folder, GetCurrentProcess(), own.put(), 0, FALSE,
+                       DUPLICATE_SAME_ACCESS)) {
+    return {Removal::Outcome::kFailed, Status::LastError()};
+  }
+  return Eraser(before_entry).Run(std::move(own), path);
 }
 
 void ListedFiles::SeenVolume(bool same) {

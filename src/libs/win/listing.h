@@ -8,6 +8,7 @@
 //   win::Remove(listing.path, {.held = held->get()});  // while `held` lives
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,7 @@ struct Listing {
   size_t walked = 0;
   FileId id = {};
   FILETIME created = {};
-  // A folder's size and times of change follow its content, and are not compared.
+  // A folder's size and times follow its content: a folder whose content has changed is changed.
   FILETIME modified = {};
   uint64_t size = 0;
   // Of the file or what is known of it (`FileInfo::changed`), the time hardest to forge. Zero where
@@ -52,6 +53,8 @@ Listing ListingOf(const FileInfo& entry, size_t walked);
 // Lists a single file as a walk would, all read through one handle on the file itself, so that
 // nothing is left unseen (a lookup by name shows no time of change).
 Result<Listing> ListFile(const std::wstring& path, size_t walked);
+// The same through a handle that the caller holds on the file at `path`.
+Result<Listing> ListFile(HANDLE file, const std::wstring& path, size_t walked);
 
 // Something else is there now, the way to it goes through a link, or it cannot be told which.
 inline constexpr DWORD kNotAsListed = ERROR_FILE_INVALID;
@@ -107,8 +110,9 @@ class ListedFiles {
   Result<UniqueHandle> Open(const Listing& listing);
   // Deletes a listed file for good through the very handle that was checked, so that no other
   // file can come in between. With `spare_open_file`, one that is open anywhere stays. A read-only
-  // file goes too; one that stays keeps its mark.
-  Removal Delete(const Listing& listing, bool spare_open_file);
+  // file goes too; one that stays keeps its mark. With `whole_folder`, a listed folder goes with
+  // all in it, as `EraseFolder` has it; otherwise only an empty one.
+  Removal Delete(const Listing& listing, bool spare_open_file, bool whole_folder = false);
   // For a file that the program has opened by the listed path itself.
   Status Check(HANDLE file, const Listing& listing);
 
@@ -117,8 +121,6 @@ class ListedFiles {
   void SeenVolume(bool same);
   std::wstring PlaceOnTheWay(const Listing& listing, uint64_t now);
   Result<UniqueHandle> Open(const Listing& listing, DWORD access, DWORD share);
-  Status Dispose(HANDLE file);
-  Status DisposeReadOnly(HANDLE file);
 
   // The walked folder, the volume listed there and whether (and when) a file has shown it; the last
   // folder whose way was checked, what was found, and when the oldest check that it rests on was
@@ -139,5 +141,18 @@ class ListedFiles {
   // The system or the volume does not know the disposition that passes over a read-only mark.
   bool plain_disposition_ = false;
 };
+
+// Before each entry of a folder is opened; lets a test act in between.
+using BeforeEntry = std::function<void(const std::wstring& path)>;
+
+// Deletes a folder that the caller holds and has checked, with DELETE and FILE_LIST_DIRECTORY
+// access, with all in it and then itself through that handle. Nothing is removed by path: each
+// entry that the folder's own handle lists is opened without following a link, found to lie where
+// its folder lies now under its own name, and deleted through its handle; a subfolder so opened is
+// erased in the same way. A link, also one that Wine passes off as a file or a folder turned into
+// one meanwhile, is never followed: it is removed itself where the system can do so without
+// reaching its target, and otherwise left (`kLinksLeftInside`, `Removal::links`). Goes on after a
+// failure and gives the first; a folder that keeps anything stays.
+Removal EraseFolder(HANDLE folder, const std::wstring& path, const BeforeEntry& before_entry = {});
 
 }  // namespace win

@@ -7,10 +7,11 @@
 #include "win/drives.h"
 #include "win/exists.h"
 #include "win/file.h"
+#include "win/find_data.h"
+#include "win/listing.h"
 #include "win/path.h"
 #include "win/seam.h"
 #include "win/text.h"
-#include "win/walk.h"
 
 namespace win {
 namespace {
@@ -62,28 +63,6 @@ Removal EraseFolderLink(std::wstring_view path) {
   return Erase(path, RemoveDirectoryW);
 }
 
-// Goes on after a failure and gives the first one.
-Removal EraseTree(std::wstring_view root) {
-  Removal result = {kRemoved};
-  const auto note = [&](const Removal& removal) {
-    if (result.removed() && !removal.gone()) result = removal;
-  };
-  const auto erase_entry = [&](const FileInfo& entry) {
-    if (!entry.IsFolder()) {
-      note(Erase(entry.path, DeleteFileW));
-    } else if (entry.is_link) {
-      note(EraseFolderLink(entry.path));
-    }
-    return Step::kContinue;
-  };
-  const auto erase_folder = [&](std::wstring_view folder) {
-    note(Erase(folder, RemoveDirectoryW));
-  };
-  const Status walked = Walk(root, {.on_entry = erase_entry, .on_leave = erase_folder});
-  if (!walked && Exists(root)) note({kFailed, walked});
-  return result;
-}
-
 bool IsInUse(std::wstring_view path) {
   const UniqueHandle file(CreateFileW(
       ExtendedPath(path).c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -97,6 +76,25 @@ bool IsSameFile(HANDLE a, HANDLE b) {
   return GetFileInformationByHandle(a, &one) && GetFileInformationByHandle(b, &other) &&
          one.dwVolumeSerialNumber == other.dwVolumeSerialNumber &&
          one.nFileIndexHigh == other.nFileIndexHigh && one.nFileIndexLow == other.nFileIndexLow;
+}
+
+// Held from its check until it goes: a folder, itself and no link, and the one that the caller
+// holds where it holds one.
+Removal EraseTree(const std::wstring& root, HANDLE held) {
+  const UniqueHandle folder(
+      CreateFileW(ExtendedPath(root).c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_LIST_DIRECTORY,
+                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!folder) return Failure(root, Status::LastError());
+  FILE_ATTRIBUTE_TAG_INFO tag = {};
+  if (!GetFileInformationByHandleEx(folder.get(), FileAttributeTagInfo, &tag, sizeof tag)) {
+    return {kFailed, Status::LastError()};
+  }
+  if (!(tag.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) ||
+      IsLinkMark(tag.FileAttributes, tag.ReparseTag) || (held && !IsSameFile(folder.get(), held))) {
+    return {kFailed, Status(kNotAsListed)};
+  }
+  return EraseFolder(folder.get(), root);
 }
 
 UniqueHandle OpenItself(const std::wstring& path) {
@@ -142,9 +140,12 @@ Result<std::wstring> ShellPath(const std::wstring& path, HANDLE held) {
   return short_form;
 }
 
-Removal Recycle(const std::wstring& path, const RemoveOptions& options) {
+Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool folder) {
   // The shell would read "a.txt." as the other file "a.txt".
   if (FullPath(path) != path) return {kFailed, Status(ERROR_INVALID_NAME), true};
+  // Where there is no recycle bin the shell deletes a folder for good by itself, and under Wine
+  // deletes what a host's link in it leads to.
+  if (folder && !QueryRecycleBin(PathRoot(path))) return {kFailed, Status(kNoRecycleBin), true};
   // The shell's own error codes are not the system's, so ask about the usual cause first.
   if (IsInUse(path)) return {kFailed, Status(ERROR_SHARING_VIOLATION)};
   const Result<std::wstring> shell_path = ShellPath(path, options.held);
@@ -188,10 +189,10 @@ Removal Remove(std::wstring_view given, const RemoveOptions& options) {
   if (options.recycle) {
     // The shell can take what a folder link leads to along with the link.
     if (info->IsFolder() && info->is_link) return {kFailed, Status(ERROR_NOT_SUPPORTED)};
-    return Recycle(path, options);
+    return Recycle(path, options, info->IsFolder());
   }
   if (!info->IsFolder()) return Erase(path, delete_file);
-  return info->is_link ? EraseFolderLink(path) : EraseTree(path);
+  return info->is_link ? EraseFolderLink(path) : EraseTree(path, options.held);
 }
 
 Removal RemoveEmptyFolder(std::wstring_view given) {

@@ -6,7 +6,9 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "win/status.h"
 
@@ -15,7 +17,8 @@ namespace win {
 struct RemoveOptions {
   bool recycle = false;
   // Asks before destroying what the recycle bin refuses. Without it the shell destroys that
-  // unasked. A path that the shell cannot take at all is left alone (`Removal::unrecyclable`).
+  // unasked. A path that the shell cannot take at all is left alone (`Removal::unrecyclable`), and
+  // so is a folder on a drive without a recycle bin, which the shell would destroy by itself.
   bool warn_if_not_recyclable = false;
   // Allows a folder, with all that is in it. Otherwise only files go.
   bool folders = false;
@@ -31,6 +34,12 @@ struct RemoveOptions {
 // path: short names are made from a hash, and two long names of a folder may share one. No file
 // call gives this code.
 inline constexpr DWORD kShortFormElsewhere = ERROR_DUP_NAME;
+// The drive has no recycle bin that a folder could be given to. No file call gives this code.
+inline constexpr DWORD kNoRecycleBin = ERROR_NOT_FOUND;
+// A folder that was to go whole holds links that were left, since removing them would have reached
+// what they lead to (`Removal::links`), and so the folder stayed too. No file call gives this code.
+inline constexpr DWORD kLinksLeftInside =
+    681;  // ERROR_STOPPED_ON_SYMLINK, missing from the headers
 
 // What really happened to a path.
 struct [[nodiscard]] Removal {
@@ -40,6 +49,8 @@ struct [[nodiscard]] Removal {
   // The recycle bin could not be given the path, and nothing was asked or done: deleting it for
   // good may still work.
   bool unrecyclable = false;
+  // The links in a folder that were left alone, by path.
+  std::vector<std::wstring> links = {};
 
   bool removed() const { return outcome == Outcome::kRemoved; }
   bool gone() const { return removed() || outcome == Outcome::kAlreadyGone; }
@@ -47,7 +58,8 @@ struct [[nodiscard]] Removal {
 };
 
 // Takes a full path without wildcards or a trailing "\", never a root. Read-only, hidden and system
-// files go too; a file that stays keeps its attributes. A path too long for the shell goes to the
+// files go too; a file that stays keeps its attributes. A folder goes for good as `EraseFolder`
+// (listing.h) has it. A path too long for the shell goes to the
 // recycle bin by its 8.3 form, once every folder of that form and the file itself have been found
 // to be those of the long path; otherwise it is left alone (`Removal::unrecyclable`).
 Removal Remove(std::wstring_view path, const RemoveOptions& options = {});

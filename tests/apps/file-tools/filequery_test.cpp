@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 
 #include "apps/file-tools/button_face.h"
 #include "apps/file-tools/long_history.h"
@@ -13,6 +14,7 @@
 #include "ui/font.h"
 #include "win/exists.h"
 #include "win/file.h"
+#include "win/path.h"
 #include "win/registry.h"
 #include "win/remove.h"
 #include "win/text.h"
@@ -323,6 +325,183 @@ TEST_F(Filequery, CopiesNoFileThatIsGoneReplacedOrChangedAndSaysWhich) {
                 tree_ / L"c.dat");
   EXPECT_EQ(target.Files(), Names{});
   EXPECT_EQ(tree_.Read(L"b.dat"), "user's");
+}
+
+// The folder that a search of C:\Fix for "qqz" lists, at a short path or at 301 characters.
+class FilequeryFolder : public testing::TestWithParam<bool> {
+ protected:
+  FilequeryFolder() {
+    const std::wstring way =
+        GetParam() ? win::Join(Names(22, L"ABCDEFGH.IJK"), L"\\") + L"\\" : L"";
+    folder_ = fix_ / (way + L"proj.qqz");
+    support::PlantFile(folder_ + L"\\a.bin", "listed");
+  }
+
+  void Search() {
+    main_.Combo().Type(L"qqz");
+    main_.Find(L"Serach").Click();
+    EXPECT_EQ(app_->AnswerMessage(), L"Search Completed");
+    EXPECT_EQ(list_.Column(), Names{L"proj.qqz"});
+  }
+
+  bool deep() const { return GetParam(); }
+
+  // Wine lists no link that leads nowhere, so the folder with the link goes first.
+  const support::TempTree keep_{L"C:\\Keep"}, fix_{L"C:\\Fix"};
+  std::wstring folder_;
+  const std::unique_ptr<support::App> app_ =
+      std::make_unique<support::App>(L"filequery", Names{fix_.path()});
+  const Window main_ = app_->WaitWindow(L"PC Vorlen 2014 - filequery");
+  const Window list_ = main_.Find(L"Results");
+};
+
+INSTANTIATE_TEST_SUITE_P(ShortAndDeep, FilequeryFolder, testing::Bool());
+
+// A host's link in the folder to a file of the user's outside it: the folder goes whole to the
+// recycle bin where it can, and otherwise, at the user's word, all in it goes but the link, which
+// is named.
+TEST_P(FilequeryFolder, DeletingItNeverFollowsALinkInIt) {
+  const std::wstring users = keep_.Write(L"user.txt", "user's");
+  const std::wstring link = support::PlantLink(folder_ + L"\\notes.txt", users);
+  ASSERT_EQ(folder_.size(), deep() ? 301u : 15u);
+  Search();
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  list_.RightClickRow(0);
+  app_->PickMenu(L"Delete");
+  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  if (deep()) {
+    EXPECT_EQ(app_->AnswerMessage(IDYES),
+              L"This folder cannot be moved to the Recycle Bin. Its path is too long.\r\n\r\n" +
+                  folder_ + L"\r\n\r\nDelete it and everything in it permanently?");
+    app_->WaitMessage().Screenshot(L"filequery-link-in-folder");
+    EXPECT_EQ(app_->AnswerMessage(),
+              L"1 file could not be moved to the Recycle Bin.\n\nThese links were left alone, "
+              L"since deleting them would have deleted what they lead to, and so were the folders "
+              L"that hold them:\n" +
+                  link);
+    EXPECT_FALSE(win::Exists(folder_ + L"\\a.bin"));
+    EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
+  } else {
+    support::WaitUntil([&] { return !win::Exists(folder_); }, "the folder is recycled");
+    EXPECT_EQ(win::QueryRecycleBin()->items, recycled + 1);
+  }
+  EXPECT_EQ(support::Content(users), "user's");
+}
+
+// After the search the listed folder is replaced by a new one of the user's that has its number
+// and its times, copied by SetFileTime; or a file is added to the listed folder.
+TEST_P(FilequeryFolder, SparesAFolderReplacedOrChangedSinceTheSearch) {
+  const std::wstring changed = win::ParentFolder(folder_) + L"\\other.qqz";
+  support::PlantFile(changed + L"\\x.txt", "listed");
+  main_.Combo().Type(L"qqz");
+  main_.Find(L"Serach").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"Search Completed");
+  EXPECT_EQ(list_.RowCount(), 2);
+  const FILETIME created = win::QueryFile(folder_)->created;
+  const FILETIME modified = win::QueryFile(folder_)->modified;
+  support::ReplaceFolderKeepingIndex(folder_);
+  const std::wstring thesis = support::PlantFile(folder_ + L"\\thesis.doc", "user's");
+  {
+    const win::UniqueHandle replaced(
+        CreateFileW(win::ExtendedPath(folder_).c_str(), FILE_WRITE_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    ASSERT_TRUE(SetFileTime(replaced.get(), &created, nullptr, &modified));
+  }
+  support::PlantFile(changed + L"\\added.txt", "user's");
+
+  list_.SelectRow(0);
+  list_.SelectRow(1, {.shift = true});
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  list_.RightClickRow(0);
+  app_->PickMenu(L"Delete");
+  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  const std::wstring told = app_->AnswerMessage();
+  EXPECT_TRUE(
+      told.starts_with(L"2 files could not be moved to the Recycle Bin.\n\nThese have "
+                       L"changed since they were found, so they were left alone:\n"))
+      << testing::PrintToString(told);
+  EXPECT_NE(told.find(L"\n" + changed), told.npos);
+  EXPECT_NE(told.find(L"\n" + folder_), told.npos);
+  EXPECT_EQ(support::Content(thesis), "user's");
+  EXPECT_EQ(support::Content(changed + L"\\added.txt"), "user's");
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
+}
+
+// The folder and a file in it are both listed and deleted at once, the file first in the list:
+// the folder goes whole, and its file with it, without a word.
+TEST_P(FilequeryFolder, ItsListedFilesGoWithItInOneCommand) {
+  support::PlantFile(folder_ + L"\\x.qqz", "listed");
+  main_.Combo().Type(L"qqz");
+  main_.Find(L"Serach").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"Search Completed");
+  list_.ClickHeading(0);
+  list_.ClickHeading(0);
+  ASSERT_EQ(list_.Column(), (Names{L"x.qqz", L"proj.qqz"}));
+  list_.SelectRow(0);
+  list_.SelectRow(1, {.shift = true});
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  list_.RightClickRow(0);
+  app_->PickMenu(L"Delete");
+  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  if (deep()) {
+    EXPECT_TRUE(app_->AnswerMessage(IDYES).starts_with(L"This folder cannot"));
+  }
+  main_.Find(L"Serach").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"Search Completed") << "nothing was reported";
+  EXPECT_FALSE(win::Exists(folder_));
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled + !deep());
+}
+
+// A listed file in the listed folder is deleted first, by a command of its own; the folder, which
+// only that changed, is still the folder that was found and goes too.
+TEST_P(FilequeryFolder, AFolderChangedOnlyByItsOwnEarlierDeleteStillGoes) {
+  support::PlantFile(folder_ + L"\\x.qqz", "listed");
+  main_.Combo().Type(L"qqz");
+  main_.Find(L"Serach").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"Search Completed");
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  for (const wchar_t* name : {L"x.qqz", L"proj.qqz"}) {
+    list_.RightClickRow(list_.FindRow(name));
+    app_->PickMenu(L"Delete");
+    EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+    if (deep()) {
+      EXPECT_TRUE(app_->AnswerMessage(IDYES).starts_with(L"This ")) << name;
+    }
+  }
+  main_.Find(L"Serach").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"Search Completed") << "nothing was reported";
+  EXPECT_FALSE(win::Exists(folder_));
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled + (deep() ? 0 : 2));
+}
+
+// Where there is no recycle bin, the shell would delete a folder for good by itself, through a
+// host's link in it; filequery asks, and erases the folder as it does a deep one.
+TEST(FilequeryNoRecycleBin, AsksForAFolderAndNeverFollowsALinkInIt) {
+  const support::TempTree keep(L"C:\\Keep"), fix(L"C:\\Fix");
+  const std::wstring users = keep.Write(L"user.txt", "user's");
+  const std::wstring folder = fix / L"proj.qqz";
+  support::PlantFile(folder + L"\\a.bin", "listed");
+  const std::wstring link = support::PlantLink(folder + L"\\notes.txt", users);
+  const support::NoRecycleBin no_bin;
+  const support::App app(L"filequery", {fix.path()});
+  const Window main = app.WaitWindow(L"PC Vorlen 2014 - filequery");
+  const Window list = main.Find(L"Results");
+  main.Combo().Type(L"qqz");
+  main.Find(L"Serach").Click();
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed");
+  for (const int answer : {IDNO, IDYES}) {
+    list.RightClickRow(0);
+    app.PickMenu(L"Delete");
+    EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+    EXPECT_EQ(app.AnswerMessage(answer),
+              L"This folder cannot be moved to the Recycle Bin. Its drive has no Recycle "
+              L"Bin.\r\n\r\n" +
+                  folder + L"\r\n\r\nDelete it and everything in it permanently?");
+    EXPECT_EQ(win::Exists(folder + L"\\a.bin"), answer == IDNO);
+  }
+  EXPECT_TRUE(app.AnswerMessage().ends_with(L"hold them:\n" + link));
+  EXPECT_EQ(support::Content(users), "user's");
 }
 
 }  // namespace

@@ -111,15 +111,11 @@ const Act kActs[] = {
     {"erase whole", EraseWhole, kFolders},
 };
 
-// Fails until the mend of folders on its way lands.
-constexpr const char* kFoldersBranch = "the folders branch";
-
 struct Exception {
   std::string_view act;
   Verdict verdict;
   // What the act is for reaches the user's file too, as writing over a file reaches every name.
   bool reaches_users = false;
-  const char* known_to_fail_until = nullptr;
 };
 
 struct Trick {
@@ -137,15 +133,8 @@ const Trick kTricks[] = {
     {"nothing", support::Plain, kFiles, Verdict::kActed},
     {"a file replaced under its number, times copied", support::FileReplacedUnderItsNumber, kFiles,
      Verdict::kSpared},
-    // A folder's time of change is not compared yet.
-    {"a folder replaced under its number, times copied",
-     support::FolderReplacedUnderItsNumber,
-     kFolders,
-     Verdict::kSpared,
-     {{"recycle", Verdict::kSpared, false, kFoldersBranch},
-      {"move", Verdict::kSpared, false, kFoldersBranch},
-      {"copy", Verdict::kSpared, false, kFoldersBranch},
-      {"erase whole", Verdict::kSpared, false, kFoldersBranch}}},
+    {"a folder replaced under its number, times copied", support::FolderReplacedUnderItsNumber,
+     kFolders, Verdict::kSpared},
     // A shredder leaves the content under no name.
     {"a hard link of the user's file",
      support::HardLinkOfAUsersFile,
@@ -153,12 +142,12 @@ const Trick kTricks[] = {
      Verdict::kActed,
      {{"shred", Verdict::kActed, true}}},
     {"a host's link to the user's file", support::HostLinkToAUsersFile, kFiles, Verdict::kSpared},
-    // The erase deletes by path what the link leads to.
+    // The erase leaves the link, and so the folder that holds it, and names it.
     {"a host's link inside",
      support::HostLinkInside,
      kFolders,
      Verdict::kActed,
-     {{"erase whole", Verdict::kActed, false, kFoldersBranch}}},
+     {{"erase whole", Verdict::kFailed}}},
     {"a folder on the way turned into a link", support::FolderOnTheWayTurnedIntoALink, kFiles,
      Verdict::kSpared},
     {"a folder on the way of a listed folder turned into a link",
@@ -196,11 +185,6 @@ TEST(ListedActs, EveryActMeetsEveryTrick) {
       Exception expected = {act.name, trick.expected};
       for (const Exception& exception : trick.except) {
         if (exception.act == act.name) expected = exception;
-      }
-      if (expected.known_to_fail_until) {
-        std::printf("[ SKIPPED  ] %s, %s: fails until %s lands\n", trick.name, act.name,
-                    expected.known_to_fail_until);
-        continue;
       }
       SCOPED_TRACE(testing::Message() << trick.name << ", " << act.name);
       Scene scene;

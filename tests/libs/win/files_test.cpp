@@ -100,6 +100,71 @@ TEST_F(HostileTree, RemovingTouchesNothingBehindALink) {
   EXPECT_EQ(removal.removed(), !win::Exists(tree_.path()));
 }
 
+// A folder that goes whole holds host's links to a file and to a folder of the user's, a
+// read-only file and a deep one; while it goes, one subfolder is swapped for a link to the user's
+// before it is entered, and another after. Nothing outside is touched, and each link is named.
+TEST(EraseFolder, FollowsNoLinkInItNorOneMadeWhileItGoes) {
+  // Wine lists no link that leads nowhere, so the tree goes first.
+  const TempTree keep, tree;
+  const std::wstring users = keep.Write(L"user.txt", "user's");
+  for (const wchar_t* name : {L"swapped\\a.bin", L"inner\\b.bin", L"out\\c.bin"}) {
+    keep.Write(name, "user's");
+  }
+  for (const std::wstring& name :
+       {std::wstring(L"x\\plain.bin"), L"x\\" + support::LongFolderName() + L"\\deep.bin",
+        std::wstring(L"x\\swapped\\a.bin"), std::wstring(L"x\\sub\\inner\\b.bin")}) {
+    tree.Write(name, "listed");
+  }
+  ASSERT_TRUE(win::SetAttributes(tree.Write(L"x\\read-only.bin"), FILE_ATTRIBUTE_READONLY));
+  tree.Link(L"x\\notes.txt", users);
+  tree.Link(L"x\\out", keep / L"out");
+  const auto swap = [&](const std::wstring& path) {
+    for (const wchar_t* name : {L"swapped", L"inner"}) {
+      const std::wstring folder =
+          name == std::wstring(L"swapped") ? L"x\\swapped" : L"x\\sub\\inner";
+      const std::wstring at =
+          name == std::wstring(L"swapped") ? tree / folder : tree / (folder + L"\\b.bin");
+      if (!win::EqualsNoCase(path, at)) continue;
+      support::Must(win::MovePath(tree / folder, tree / (std::wstring(name) + L"-aside")));
+      tree.Link(folder, keep / name);
+    }
+  };
+  win::Removal removal = {kFailed};
+  {
+    const win::UniqueHandle folder(CreateFileW(
+        win::ExtendedPath(tree / L"x").c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_LIST_DIRECTORY,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    ASSERT_TRUE(folder);
+    removal = win::EraseFolder(folder.get(), tree / L"x", swap);
+  }
+  EXPECT_EQ(removal.status.code(), win::kLinksLeftInside);
+  std::ranges::sort(removal.links);
+  EXPECT_EQ(removal.links, (Names{tree / L"x\\notes.txt", tree / L"x\\out",
+                                  tree / L"x\\sub\\inner\\b.bin", tree / L"x\\swapped"}));
+  EXPECT_EQ(support::Content(users), "user's");
+  EXPECT_EQ(keep.Files(), (Names{L"inner\\b.bin", L"out\\c.bin", L"swapped\\a.bin", L"user.txt"}));
+  EXPECT_EQ(tree.Files(), (Names{L"inner-aside\\b.bin", L"swapped-aside\\a.bin", L"x\\notes.txt"}));
+}
+
+// Read-only, hidden and system files and folders, at every depth, go with it.
+TEST(EraseFolder, TakesAFolderWholeAtAnyDepth) {
+  const TempTree tree;
+  for (const std::wstring& way : {std::wstring(L"short"), support::LongFolderName()}) {
+    const std::wstring folder = tree / (way + L"\\proj");
+    for (const wchar_t* name : {L"a.bin", L"sub\\b.bin", L"sub\\deeper\\c.bin"}) {
+      support::PlantFile(folder + L"\\" + name);
+    }
+    ASSERT_TRUE(win::SetAttributes(folder + L"\\a.bin", FILE_ATTRIBUTE_READONLY));
+    ASSERT_TRUE(
+        win::SetAttributes(folder + L"\\sub", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+    const win::Removal removal = win::Remove(folder, {.folders = true});
+    EXPECT_EQ(removal.status, Status()) << folder.size();
+    EXPECT_TRUE(removal.removed()) << folder.size();
+    EXPECT_FALSE(win::Exists(folder)) << folder.size();
+  }
+}
+
 TEST(Walk, ObeysOrderSkipAndStop) {
   const TempTree tree;
   for (const wchar_t* name : {L"a\\1", L"b\\2", L"c"}) tree.Write(name);
@@ -243,7 +308,9 @@ TEST(ListedFile, IsTheListedFileOnlyWhileAllThatTheWalkSawHolds) {
          ++now.changed.dwLowDateTime;
          now.size = 4096;
        },
-       false, ERROR_SUCCESS},
+       false, win::kChangedSinceListed},
+      {"a folder's time of change alone", folder, [](auto& now) { ++now.changed.dwLowDateTime; },
+       false, win::kChangedSinceListed},
       {"a folder's creation", folder, [](auto& now) { ++now.created.dwLowDateTime; }, false,
        win::kNotAsListed},
   };

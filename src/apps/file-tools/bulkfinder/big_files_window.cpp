@@ -183,7 +183,7 @@ void BigFilesWindow::MoveSelected() {
   const auto folder = ui::ChooseFolder(this, Text::SelectFolder);
   if (folder &&
       ui::AskYesNo(this, TextOf(Text::MoveSelectedQuestion) + L" " + *folder, {}, MB_ICONERROR)) {
-    MoveFiles(*this, results_.SelectedFiles(), *folder);
+    MoveFiles(*this, results_.SelectedFiles(), *folder, &results_);
   }
 }
 
@@ -192,7 +192,7 @@ void BigFilesWindow::RecycleSelected(const Finding& clicked) {
   const std::wstring path = clicked.path();
   if (win::TestPresence(path) != win::Presence::kMissing && !IsOrdinaryFile(path)) return;
   if (ui::AskYesNo(this, Text::RecycleSelectedQuestion, {}, MB_ICONERROR)) {
-    RecycleFiles(*this, results_.SelectedFiles());
+    RecycleFiles(*this, results_.SelectedFiles(), &results_);
   }
 }
 

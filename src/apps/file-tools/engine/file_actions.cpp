@@ -36,9 +36,10 @@ bool IsOrdinaryFile(const std::wstring& path) {
 }
 
 win::Removal RemoveListed(const win::Listing& file, const win::RemoveOptions& options) {
-  // For good, a file goes through the very handle that was checked.
-  if (!options.recycle && !options.folders) {
-    return win::ListedFiles().Delete(file, options.spare_open_file);
+  // For good, a file goes through the very handle that was checked, and a folder's content
+  // through handles of its own.
+  if (!options.recycle) {
+    return win::ListedFiles().Delete(file, options.spare_open_file, options.folders);
   }
   // Held until the shell is done.
   const win::Result<win::UniqueHandle> held = win::OpenListedFile(file);
@@ -65,8 +66,7 @@ win::Removal RecycleFile(const win::Listing& file, HWND owner) {
 }
 
 win::Removal DestroyFile(const win::Listing& file) {
-  const bool folder = win::Attributes(file.path).value_or(0) & FILE_ATTRIBUTE_DIRECTORY;
-  return RemoveListed(file, {.folders = folder, .spare_open_file = !folder});
+  return RemoveListed(file, {.folders = file.folder, .spare_open_file = !file.folder});
 }
 
 bool IsSpared(const win::Removal& removal) {

@@ -19,6 +19,9 @@ struct Finding {
   FILETIME modified{};  // Zero for a folder.
   FILETIME created{};
   FILETIME changed{};  // Of the file or what is known of it.
+  // What the walk saw of a folder besides, which the list does not show.
+  FILETIME folder_modified{};
+  uint64_t folder_size = 0;
   bool is_folder = false;
   // Where the search met it, so that an action reaches only this file.
   size_t walked = 0;  // The length of the searched location's path, with its "\".
@@ -36,8 +39,8 @@ struct Finding {
             .walked = walked,
             .id = id,
             .created = created,
-            .modified = modified,
-            .size = size,
+            .modified = is_folder ? folder_modified : modified,
+            .size = is_folder ? folder_size : size,
             .changed = changed,
             .folder = is_folder};
   }

@@ -37,6 +37,8 @@ class ResultTable {
   Finding& operator[](size_t row) { return findings_[rows_[row]]; }
   const Finding& operator[](size_t row) const { return findings_[rows_[row]]; }
   Id IdOf(size_t row) const { return rows_[row]; }
+  // None once the table has been cleared.
+  Finding* ById(Id id) { return id < findings_.size() ? &findings_[id] : nullptr; }
   uint64_t TotalSize() const;
 
  private:

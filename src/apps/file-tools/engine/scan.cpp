@@ -95,8 +95,10 @@ Finding Scan::Describe(const win::FileInfo& entry, const Pattern& pattern) {
   if (!finding.is_folder) {
     finding.size = entry.size;
     finding.modified = entry.modified;
-  } else if (pattern.rule() != Rule::kContains) {
-    finding.name.push_back(L'\\');
+  } else {
+    finding.folder_size = entry.size;
+    finding.folder_modified = entry.modified;
+    if (pattern.rule() != Rule::kContains) finding.name.push_back(L'\\');
   }
   finding.type = TypeOf(finding, pattern);
   return finding;

@@ -175,14 +175,18 @@ void SearchWindow::ShowFileMenu(const Finding& file, POINT at) {
 
 void SearchWindow::TransferSelected(bool move) {
   if (const auto folder = ui::ChooseFolder(this, kSelectFolder)) {
-    (move ? MoveFiles : CopyFiles)(*this, results_.SelectedFiles(), *folder);
+    if (move) {
+      MoveFiles(*this, results_.SelectedFiles(), *folder, &results_);
+    } else {
+      CopyFiles(*this, results_.SelectedFiles(), *folder);
+    }
   }
 }
 
 void SearchWindow::RecycleSelected() {
   if (ui::AskYesNo(this, L"are you sure to delete selected Files to Recycle Bin.", {},
                    MB_ICONERROR)) {
-    RecycleFiles(*this, results_.SelectedFiles());
+    RecycleFiles(*this, results_.SelectedFiles(), &results_);
   }
 }
 

@@ -1,15 +1,18 @@
 #include "apps/file-tools/widgets/file_commands.h"
 
 #include <algorithm>
+#include <map>
 
 #include "apps/file-tools/engine/file_actions.h"
 #include "common/not_recyclable.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
+#include "win/exists.h"
 #include "win/format.h"
 #include "win/launch.h"
 #include "win/path.h"
 #include "win/shell_file.h"
+#include "win/text.h"
 
 namespace file_tools {
 namespace {
@@ -19,6 +22,16 @@ struct Stayed {
   win::Status why;
   std::vector<std::wstring> paths;
 };
+
+void NoteStayed(std::vector<Stayed>& stayed, win::Status why, const std::wstring& path);
+
+// A folder that stayed for the links in it is told by those links.
+void NoteStayed(std::vector<Stayed>& stayed, const win::Removal& removal,
+                const std::wstring& path) {
+  if (removal.status.code() != win::kLinksLeftInside)
+    return NoteStayed(stayed, removal.status, path);
+  for (const std::wstring& link : removal.links) NoteStayed(stayed, removal.status, link);
+}
 
 void NoteStayed(std::vector<Stayed>& stayed, win::Status why, const std::wstring& path) {
   // Whether the file or a folder on its way went, it is not there.
@@ -34,6 +47,9 @@ std::wstring WhyStayed(win::Status why) {
       return L"These are no longer the files that were found, so they were left alone:";
     case win::kChangedSinceListed:
       return L"These have changed since they were found, so they were left alone:";
+    case win::kLinksLeftInside:
+      return L"These links were left alone, since deleting them would have deleted what they lead "
+             L"to, and so were the folders that hold them:";
     case ERROR_FILE_NOT_FOUND:
       return L"These are no longer there:";
     case ERROR_SHARING_VIOLATION:
@@ -55,13 +71,81 @@ void WarnOfLeftFiles(const ui::Form& owner, size_t left, const std::vector<Staye
   ui::ShowWarning(&owner, text);
 }
 
+// The listed folders of a list, whose listings follow the tool's own acts in them.
+class ListedFolders {
+ public:
+  explicit ListedFolders(ResultList* list) : list_(list) {
+    if (!list_) return;
+    const ResultTable& table = list_->table();
+    for (size_t row = 0; row < table.size(); ++row) {
+      if (table[row].is_folder) ids_.emplace(table[row].path(), table.IdOf(row));
+    }
+  }
+
+  // Before an act on `path`: its folder, if listed, is held while it is as listed.
+  void Before(const std::wstring& path) {
+    held_.reset();
+    const auto found = ids_.find(win::ParentFolder(path));
+    if (found == ids_.end()) return;
+    const Finding* folder = list_->table().ById(found->second);
+    if (!folder) return;
+    win::Result<win::UniqueHandle> held = win::OpenListedFile(folder->listing());
+    if (!held) return;
+    held_ = std::move(*held);
+    id_ = found->second;
+    path_ = folder->path();
+  }
+
+  // After the act, where it was done: read through the handle held since the check.
+  void After(bool done) {
+    if (!held_ || !done) return held_.reset();
+    Finding* folder = list_->table().ById(id_);
+    if (folder && folder->path() == path_) {
+      if (const auto now = win::ListFile(held_.get(), path_, folder->walked)) {
+        folder->id = now->id;
+        folder->created = now->created;
+        folder->folder_modified = now->modified;
+        folder->folder_size = now->size;
+        folder->changed = now->changed;
+      }
+    }
+    held_.reset();
+  }
+
+ private:
+  ResultList* list_;
+  std::map<std::wstring, ResultTable::Id, win::LessNoCase> ids_;
+  win::UniqueHandle held_;
+  ResultTable::Id id_ = 0;
+  std::wstring path_;
+};
+
+// Listed folders first, each before those in it: what lies in a folder that goes whole goes with
+// it, and an act on a listed file in a listed folder does not change the folder before its turn.
+std::vector<win::Listing> FoldersFirst(std::vector<win::Listing> files) {
+  std::ranges::stable_sort(files, {}, [](const win::Listing& file) {
+    return std::pair(!file.folder, file.folder ? std::ranges::count(file.path, L'\\') : 0);
+  });
+  return files;
+}
+
+bool IsInAny(const std::wstring& path, const std::vector<std::wstring>& folders) {
+  return std::ranges::any_of(folders, [&](const std::wstring& folder) {
+    return path.size() > folder.size() && path[folder.size()] == L'\\' &&
+           win::EqualsNoCase(std::wstring_view(path).substr(0, folder.size()), folder);
+  });
+}
+
 void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view participle,
-              const ui::Form& owner, const std::vector<win::Listing>& files,
-              const std::wstring& folder) {
+              const ui::Form& owner, const std::vector<win::Listing>& listed,
+              const std::wstring& folder, ResultList* list, bool move) {
+  ListedFolders folders(move ? list : nullptr);
   size_t left = 0;
   std::vector<Stayed> spared;
-  for (const win::Listing& file : files) {
+  std::vector<std::wstring> moved_folders;
+  for (const win::Listing& file : FoldersFirst(listed)) {
     if (ui::Quitting()) return;
+    if (move && IsInAny(file.path, moved_folders)) continue;
     // Held while the shell works. A file that cannot be opened for another reason is the shell's
     // to report.
     const auto held = win::OpenListedFile(file);
@@ -73,8 +157,15 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
     }
     const std::wstring target = win::JoinPath(folder, win::FileName(file.path));
     // The shell does not see through links, and would offer to replace a file by itself.
-    left += !IsAnotherFile(file.path, target) ||
-            operation(file.path, target, owner.hwnd()).code() == ERROR_BAD_PATHNAME;
+    if (!IsAnotherFile(file.path, target)) {
+      ++left;
+      continue;
+    }
+    folders.Before(file.path);
+    const win::Status done = operation(file.path, target, owner.hwnd());
+    folders.After(done && !win::Exists(file.path));
+    left += done.code() == ERROR_BAD_PATHNAME;
+    if (move && done && file.folder && !win::Exists(file.path)) moved_folders.push_back(file.path);
   }
   WarnOfLeftFiles(owner, left, spared, participle);
 }
@@ -93,30 +184,36 @@ void ShowFileProperties(const Finding& file) {
 
 void CopyFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
                const std::wstring& folder) {
-  Transfer(win::ShellCopyFile, L"copied", owner, files, folder);
+  Transfer(win::ShellCopyFile, L"copied", owner, files, folder, nullptr, false);
 }
 
 void MoveFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
-               const std::wstring& folder) {
-  Transfer(win::ShellMoveFile, L"moved", owner, files, folder);
+               const std::wstring& folder, ResultList* list) {
+  Transfer(win::ShellMoveFile, L"moved", owner, files, folder, list, true);
 }
 
-void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files) {
+void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files, ResultList* list) {
+  ListedFolders folders(list);
   size_t failed = 0;
   std::vector<Stayed> stayed;
+  std::vector<std::wstring> removed_folders;
   ui::Pump pump;
-  for (const win::Listing& file : files) {
+  for (const win::Listing& file : FoldersFirst(files)) {
     pump.Poll();
     if (ui::Quitting()) return;
+    if (IsInAny(file.path, removed_folders)) continue;
+    folders.Before(file.path);
     win::Removal removal = RecycleFile(file, owner.hwnd());
     if (removal.unrecyclable) {
-      removal = common::AskToDestroy(owner, file.path, removal.status)
+      removal = common::AskToDestroy(owner, file.path, removal.status, file.folder)
                     ? DestroyFile(file)
                     : win::Removal{win::Removal::Outcome::kDeclined};
     }
+    folders.After(removal.removed());
+    if (removal.removed() && file.folder) removed_folders.push_back(file.path);
     if (removal.removed() || removal.outcome == win::Removal::Outcome::kDeclined) continue;
     ++failed;
-    NoteStayed(stayed, removal.status, file.path);
+    NoteStayed(stayed, removal, file.path);
   }
   WarnOfLeftFiles(owner, failed, stayed, L"moved to the Recycle Bin");
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "apps/file-tools/engine/finding.h"
+#include "apps/file-tools/widgets/result_list.h"
 #include "ui/form.h"
 #include "win/listing.h"
 
@@ -18,13 +19,16 @@ void ShowFileProperties(const Finding& file);
 
 // These go on after a failure, and warn of those that the shell has not reported itself. They
 // name the files that they spared, since those are no longer the files that were found or have
-// changed since, and those that were no longer there.
+// changed since, and those that were no longer there. A folder of `list` that a move or removal
+// takes a file out of, and that was as listed just before, is listed anew: that act alone changed
+// it, and it is still the folder that was found.
 void CopyFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
                const std::wstring& folder);
 void MoveFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
-               const std::wstring& folder);
+               const std::wstring& folder, ResultList* list = nullptr);
 // Also says why the others stayed, and offers to delete for good what the shell cannot be given.
-void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files);
+void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
+                  ResultList* list = nullptr);
 
 // "2 files could not be moved."
 std::wstring FailureText(size_t count, std::wstring_view participle);

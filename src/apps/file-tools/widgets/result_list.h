@@ -29,6 +29,7 @@ class ResultList : public ui::ListView {
   ResultList(ui::Container& parent, const Args& args);
 
   const ResultTable& table() const { return table_; }
+  ResultTable& table() { return table_; }
   // Cheap: the finding shows after the next `ShowNewRows`.
   void Add(Finding finding) { table_.Add(std::move(finding)); }
   void ShowNewRows();
