@@ -371,7 +371,11 @@ class Eraser {
                                   FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
                                   nullptr));
     if (!file) return Status::LastError();
-    if (const Status placed = CheckPlace(file.get(), Listing{.path = path}, folder_place);
+    // A name that Wine shows without its trailing dots is told by the number that it carries.
+    FileState state;
+    if (!ReadState(file.get(), true, state)) return Status(kNotAsListed);
+    if (const Status placed =
+            CheckPlace(file.get(), Listing{.path = path}, folder_place, state.id.index);
         !placed) {
       return placed;
     }
