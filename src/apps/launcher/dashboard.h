@@ -17,6 +17,8 @@ class Dashboard {
 
   // A tool panel covers the rest.
   void SetVisible(bool visible);
+  // Until the page is shown again.
+  void HideQuickInformation() { strip_.SetVisible(false); }
 
   // The pointer is over the page, but over nothing that lights up.
   ui::Event<> HoverEnded;

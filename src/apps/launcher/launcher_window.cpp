@@ -22,6 +22,7 @@ constexpr int kTabTop = 1200;
 constexpr int kOutlineMargin = 45;
 // In the footer, clear of the update icon and of the Windows version.
 constexpr ui::Box kHelpInFooter{9120, 8460, 1800, 735};
+constexpr ui::Box kFurtherKeyInFooter{7185, 8640, 1815, 375};
 
 controls::FacetButton::Args KeyboardButton(int left, int top, Text text, const wchar_t* icon) {
   return {.at = {left, top, 1800, 735},
@@ -79,14 +80,17 @@ Launcher::Launcher(LogonTask& logon_task)
       start_up_panel_(*this,
                       KeyboardButton(18420, 3915, Text::Settings, L"package_games_sports.png")),
       help_(*this, KeyboardButton(16200, 10440, Text::Help, L"xfce-man.png")),
-      update_(*this, KeyboardButton(18570, 5115, Text::Update, L"up.png")) {
+      update_(*this, KeyboardButton(18570, 5115, Text::Update, L"up.png")),
+      hide_key_(*this, PlainButton({17760, 480, 1815, 375}, L"Hide Panels")),
+      power_timer_key_(*this, PlainButton({17760, 960, 1815, 375}, Text::PowertimerTitle)) {
   AddTabs();
+  WireFurtherKeys();
   ChooseTab(0);
   WireUpdateIcon();
   // On the dark bands, where the tabs' blue would hardly show.
   MarkFocusAround(start_up_panel_, setting_.bounds(), kOutlineMargin, ui::kWhite);
   MarkFocusAround(update_, update_icon_.bounds(), kOutlineMargin, ui::kWhite);
-  ShowHelpWhileFocused();
+  ShowInFooterWhileFocused(help_, kHelpInFooter);
 
   header_.MouseMove = [this] { ResetHover(); };
   footer_.MouseMove = header_.MouseMove;
@@ -125,6 +129,23 @@ void Launcher::AddTabs() {
   }
 }
 
+void Launcher::WireFurtherKeys() {
+  hide_key_.Click = [this] { HideStripAndPanels(); };
+  ShowInFooterWhileFocused(hide_key_, kFurtherKeyInFooter);
+  // The shell finds the program that the name stands for; nothing happens when there is none.
+  power_timer_key_.Click = [] { win::ShellOpen(win::InProgramFolder(L"powertimer")).Ignore(); };
+  ShowInFooterWhileFocused(power_timer_key_, kFurtherKeyInFooter);
+}
+
+// The strip, the performance panel and the utilities panel; the other two panels stay as they are.
+void Launcher::HideStripAndPanels() {
+  dashboard_.HideQuickInformation();
+  for (auto& [tab, panel] : panels_) {
+    const Text caption = Tabs()[tab].caption;
+    if (caption == Text::TabPerformance || caption == Text::TabUtilities) panel.SetVisible(false);
+  }
+}
+
 // A button beyond the edge shows its focus on what the pointer would use in its place. `margin`
 // keeps the outline clear of a child window, which would cover it.
 void Launcher::MarkFocusAround(ui::Control& key, const ui::Box& place, int margin, COLORREF color) {
@@ -139,16 +160,16 @@ void Launcher::MarkFocusAround(ui::Control& key, const ui::Box& place, int margi
   key.LostFocus = [this] { tab_focus_.SetVisible(false); };
 }
 
-// Nothing on the window stands for Help, so it comes into the footer while it has the focus.
-void Launcher::ShowHelpWhileFocused() {
-  MarkFocusAround(help_, kHelpInFooter, kOutlineMargin, ui::kWhite);
-  help_.GotFocus = [this, outline = help_.GotFocus] {
-    help_.SetBounds(kHelpInFooter);
+// For a key that nothing on the window stands for: it comes into the footer while it has the focus.
+void Launcher::ShowInFooterWhileFocused(ui::Control& key, const ui::Box& place) {
+  MarkFocusAround(key, place, kOutlineMargin, ui::kWhite);
+  key.GotFocus = [&key, place, outline = key.GotFocus] {
+    key.SetBounds(place);
     outline();
   };
-  help_.LostFocus = [this, home = help_.bounds(), outline = help_.LostFocus] {
+  key.LostFocus = [&key, home = key.bounds(), outline = key.LostFocus] {
     outline();
-    help_.SetBounds(home);
+    key.SetBounds(home);
   };
 }
 

@@ -20,6 +20,8 @@ class Launcher : public ui::Form {
 
  private:
   void AddTabs();
+  void WireFurtherKeys();
+  void HideStripAndPanels();
   void ChooseTab(size_t index);
   void ShowPage(size_t index);
   void WireUpdateIcon();
@@ -27,7 +29,7 @@ class Launcher : public ui::Form {
   void ResetHover();
   void MarkFocusAround(ui::Control& key, const ui::Box& place, int margin = 0,
                        COLORREF color = ui::kAccent);
-  void ShowHelpWhileFocused();
+  void ShowInFooterWhileFocused(ui::Control& key, const ui::Box& place);
 
   LogonTask& logon_task_;
   Glows glows_{*this};
@@ -48,6 +50,8 @@ class Launcher : public ui::Form {
   controls::FacetButton start_up_panel_;
   controls::FacetButton help_;
   controls::FacetButton update_;
+  PushButton hide_key_;
+  PushButton power_timer_key_;
   std::deque<PushButton> tab_keys_;
   ui::Shape tab_focus_{
       *this, {.border = ui::kAccent, .radius = 6, .name = L"focus outline", .visible = false}};

@@ -26,7 +26,7 @@ inline ui::Form::Args Page(ui::Caption caption, ui::Size size, COLORREF back = u
           .back = back};
 }
 
-inline PushButton::Args PlainButton(ui::Box at, Text text) {
+inline PushButton::Args PlainButton(ui::Box at, ui::Caption text) {
   return {.at = at,
           .text = text,
           .font = Trebuchet(8.25f),

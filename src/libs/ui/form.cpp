@@ -99,6 +99,10 @@ Form::Form(const Args& args)
   Send(WM_SETICON, ICON_BIG, large_icon);
   Send(WM_SETICON, ICON_SMALL, small_icon);
   SetBounds({0, 0, args.size.width, args.size.height});
+  if (args.frame_included) {
+    SetOuterSize(args.size);
+    if (!args.min_size.width) min_size_ = {bounds().width, bounds().height};
+  }
   // A window that has never been shown gets no WM_SIZE, and the anchors need their starting size.
   Send(WM_SIZE, SIZE_RESTORED);
   if (args.opacity != 255) SetOpacity(args.opacity);
@@ -230,6 +234,15 @@ void Form::SetPosition(Position position) {
   if (position == Position::kBottomRight) corner = {work.right, work.bottom};
   Move(ToTwips(std::max(work.left, std::min(corner.x, work.right - frame.cx))),
        ToTwips(std::max(work.top, std::min(corner.y, work.bottom - frame.cy))));
+}
+
+void Form::SetOuterSize(Size size) {
+  RECT outer{}, client{};
+  GetWindowRect(hwnd(), &outer);
+  GetClientRect(hwnd(), &client);
+  const int frame_width = outer.right - outer.left - client.right;
+  const int frame_height = outer.bottom - outer.top - client.bottom;
+  SetSize(size.width - ToTwips(frame_width), size.height - ToTwips(frame_height));
 }
 
 void Form::OnBoundsChanged(const Box& /*old*/) {

@@ -32,7 +32,9 @@ class Form : public Container {
  public:
   struct Args {
     Caption caption;
-    Size size;  // Of the client area.
+    Size size;  // Of the client area, or of the whole window with `frame_included`.
+    // The client gets what the system's frame leaves, however wide that is.
+    bool frame_included = false;
     Border border = Border::kFixed;
     Position position = Position::kCenterOwner;
     COLORREF back = kWhite;
@@ -68,6 +70,8 @@ class Form : public Container {
   void SetTopmost(bool topmost);
   void SetOpacity(int alpha);  // 0 to 255.
   void SetPosition(Position position);
+  // To a size with the frame as the system draws it, whatever its width: the client gets the rest.
+  void SetOuterSize(Size size);
   // Lets the pointer move the window by any point; call it while the left button is held.
   void BeginDrag();
 

@@ -32,6 +32,10 @@ bool IsOvertaken(HWND window, POINT at) {
 
 }  // namespace
 
+Pointer::Pointer(Control& window) : window_(window) {
+  leave_watch_.Tick = [this] { WatchLeaving(); };
+}
+
 int HeldModifiers() {
   const auto held = [](int key, Modifier bit) { return GetKeyState(key) < 0 ? bit : 0; };
   return held(VK_SHIFT, kShiftKey) | held(VK_CONTROL, kControlKey) | held(VK_MENU, kAltKey);
@@ -85,6 +89,7 @@ bool Pointer::Hover(Element* target) {
     left->OnMouseLeave();
     if (window.expired()) return false;
   }
+  leave_watch_.SetRunning(hovered_ != nullptr);
   window_.OnHoverChanged(hovered_);
   if (hovered_) {
     hovered_->hovered_ = true;
@@ -131,6 +136,13 @@ void Pointer::Released(int button, POINT at, WPARAM keys) {
   const Mouse mouse = MouseFor(*target, button, at);
   target->OnMouseUp(mouse);
   if (clicked && !alive.expired() && window_.captures_mouse()) target->OnClick(mouse);
+}
+
+// Another window that comes over this one ends the hover too.
+void Pointer::WatchLeaving() {
+  POINT at{};
+  // The leave request stays: a control may wait for its notice too.
+  if (GetCursorPos(&at) && WindowFromPoint(at) != window_.hwnd()) Hover(nullptr);
 }
 
 void Pointer::CaptureLost() {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "ui/event.h"
+#include "ui/timer.h"
 
 namespace ui {
 
@@ -15,7 +16,7 @@ int HeldModifiers();
 
 class Pointer {
  public:
-  explicit Pointer(Control& window) : window_(window) {}
+  explicit Pointer(Control& window);
 
   // A handler may destroy the window, and this object with it.
   void Route(UINT message, WPARAM wparam, LPARAM lparam);
@@ -31,11 +32,15 @@ class Pointer {
   void Pressed(int button, POINT at, bool twice);
   void Released(int button, POINT at, WPARAM keys);
   void CaptureLost();
+  // Ends the hover once the pointer is off the window, sooner than the leave notice may come.
+  void WatchLeaving();
 
   Control& window_;
   Element* hovered_ = nullptr;
   Element* pressed_ = nullptr;
   bool tracking_ = false;
+  // Runs only while something is hovered.
+  Timer leave_watch_{{.interval_ms = 50}};
 };
 
 }  // namespace ui

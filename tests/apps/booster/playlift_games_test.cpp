@@ -36,6 +36,7 @@ TEST_F(Games, AreAddedRemovedAndOptimizedByHand) {
   const SampleServices services{{L"Time", L"Windows Time"}};
   const App app(L"playlift");
   const Window main = app.WaitWindow(Text::PlayliftTitle);
+  ExpectWindowSize(main, 12105, 8670);
   main.Screenshot(L"playlift-loading");
   // The facts stand in a fixed order; the six display lines that the file lacks stay empty
   // between the memory and the computer.

@@ -5,7 +5,7 @@
 #include "apps/booster/helpers/fixtures.h"
 #include "common/shared_settings.h"
 #include "support/driver.h"
-#include "win/handle.h"
+#include "win/file.h"
 
 namespace booster {
 namespace {
@@ -46,16 +46,6 @@ class Turbo : public testing::Test {
     return turbo;
   }
 
-  // In twips, frame included, whatever the frame's size: the client takes what the frame leaves.
-  static void ExpectWindowSize(const Window& window, int width, int height) {
-    RECT client;
-    GetClientRect(window.hwnd(), &client);
-    const RECT outer = window.Bounds();
-    EXPECT_EQ(outer.right - outer.left, width / 15);
-    EXPECT_EQ(outer.bottom - outer.top, height / 15);
-    EXPECT_LT(client.bottom, height / 15 - 10) << "the client lies inside the frame";
-  }
-
   static void NormalMode(const App& app) {
     app.WaitWindow(Text::PlayliftTitle).Find(Text::NormalMode).Click();
     app.WaitExit();
@@ -88,25 +78,25 @@ TEST_F(Turbo, NormalModePutsEveryServiceBack) {
   EXPECT_EQ(kTurboMode.Read(), L"Off");
 }
 
-// The window keeps its size under a taller title bar too; the client takes what the frame leaves.
+// Both windows keep their size under a taller title bar too; the client takes what the frame
+// leaves, and the bottom row goes along with it.
 TEST_F(Turbo, KeepsItsSizeWhateverTheFrame) {
-  NONCLIENTMETRICSW usual{.cbSize = sizeof usual};
-  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof usual, &usual, 0);
-  const auto apply = [](NONCLIENTMETRICSW metrics) {
-    SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof metrics, &metrics,
-                          SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
-  };
-  NONCLIENTMETRICSW taller = usual;
-  taller.iCaptionHeight += 9;
-  apply(taller);
-  const win::ScopeExit restore([&] { apply(usual); });
-
+  const TallerCaption taller;
   const App app(L"playlift");
-  const Window turbo = OpenServices(app);
+  const Window main = app.WaitWindow(Text::PlayliftTitle);
+  ExpectWindowSize(main, 12105, 8670);
   RECT client;
+  GetClientRect(main.hwnd(), &client);
+  EXPECT_EQ(client.bottom, TallerCaption::ClientHeight(8670));
+  RECT ok = main.Find(Text::Ok).Bounds();
+  MapWindowPoints(nullptr, main.hwnd(), reinterpret_cast<POINT*>(&ok), 2);
+  EXPECT_GT(ok.bottom, client.bottom - 24);
+  EXPECT_LT(ok.bottom, client.bottom);
+  main.Screenshot(L"playlift-main-taller-caption");
+
+  const Window turbo = OpenServices(app);
   GetClientRect(turbo.hwnd(), &client);
-  const int frame = GetSystemMetrics(SM_CYCAPTION) + 2 * GetSystemMetrics(SM_CYFIXEDFRAME);
-  EXPECT_EQ(client.bottom, 10875 / 15 - frame);
+  EXPECT_EQ(client.bottom, TallerCaption::ClientHeight(10875));
 }
 
 // They are the older push button in its flat style: the face in the button colour, raised at rest

@@ -39,6 +39,7 @@ class Tamer : public testing::Test {
 TEST_F(Tamer, ASnapshotUndoesAManualTuneUpAndTheProfileRepeatsIt) {
   const App app(L"servicetamer");
   const Window main = MainOf(app);
+  ExpectWindowSize(main, 13020, 9465);
   main.Screenshot(L"servicetamer-main");
   main.Find(Text::ManualTuneUp).Click();
   main.Edit().Type(L"Work");
@@ -83,6 +84,29 @@ TEST_F(Tamer, ASnapshotUndoesAManualTuneUpAndTheProfileRepeatsIt) {
   Restore(profiles);
   tuned[L"DisabledDown"] = {SERVICE_AUTO_START, SERVICE_RUNNING};
   EXPECT_EQ(services_.Now(), tuned);
+}
+
+// Both windows keep their size under a taller title bar too; the client takes what the frame
+// leaves, and the bottom row goes along with it.
+TEST_F(Tamer, KeepsItsSizeWhateverTheFrame) {
+  const TallerCaption taller;
+  const App app(L"servicetamer");
+  const Window main = MainOf(app);
+  ExpectWindowSize(main, 13020, 9465);
+  RECT client;
+  GetClientRect(main.hwnd(), &client);
+  EXPECT_EQ(client.bottom, TallerCaption::ClientHeight(9465));
+  RECT ok = main.Find(Text::Ok).Bounds();
+  MapWindowPoints(nullptr, main.hwnd(), reinterpret_cast<POINT*>(&ok), 2);
+  EXPECT_GT(ok.bottom, client.bottom - 24);
+  EXPECT_LT(ok.bottom, client.bottom);
+  main.Screenshot(L"servicetamer-main-taller-caption");
+
+  main.Find(Text::GamingTurboMode).Click();
+  const Window tune_up = app.WaitWindowWith(L"Permanently");
+  ExpectWindowSize(tune_up, 13065, 10455);
+  GetClientRect(tune_up.hwnd(), &client);
+  EXPECT_EQ(client.bottom, TallerCaption::ClientHeight(10455));
 }
 
 TEST_F(Tamer, TheSnapshotOutlastsAKill) {

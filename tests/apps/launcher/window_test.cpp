@@ -1,4 +1,7 @@
+#include <vector>
+
 #include "fixture.h"
+#include "win/handle.h"
 #include "win/path.h"
 
 namespace launcher {
@@ -38,6 +41,31 @@ const std::pair<Text, std::vector<Row>> kTabs[] = {
       {Text::FilegrinderTitle, L"filegrinder.exe"},
       {Text::PowertimerTitle, L"powertimer.exe"}}},
 };
+
+// The upper half of a control's pixels on the screen, which a tooltip under the pointer leaves
+// alone.
+std::vector<COLORREF> UpperLookOf(const Window& control) {
+  const RECT box = control.Bounds();
+  const int width = box.right - box.left, height = (box.bottom - box.top) / 2 - 2;
+  BITMAPINFO info{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                                .biWidth = width,
+                                .biHeight = -height,
+                                .biPlanes = 1,
+                                .biBitCount = 32}};
+  void* bits = nullptr;
+  const HDC screen = GetDC(nullptr);
+  const HDC copy = CreateCompatibleDC(screen);
+  const HBITMAP pixels = CreateDIBSection(copy, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ old = SelectObject(copy, pixels);
+  BitBlt(copy, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
+  const auto* first = static_cast<const COLORREF*>(bits);
+  std::vector<COLORREF> look(first, first + width * height);
+  SelectObject(copy, old);
+  DeleteObject(pixels);
+  DeleteDC(copy);
+  ReleaseDC(nullptr, screen);
+  return look;
+}
 
 TEST_F(LauncherTest, EveryRowStartsItsProgramWithItsArgument) {
   const Window window = Open();
@@ -145,6 +173,90 @@ TEST_F(LauncherTest, TheKeyboardReachesTheButtonsBeyondTheEdge) {
   window.Press(VK_RETURN);
   EXPECT_TRUE(seams_.Launched(folder_ / L"Help.chm /NoSplash"));
   EXPECT_FALSE(app_->HasMessage());
+}
+
+// Two more keys beyond the edge: one hides the Quick Information strip and the performance and
+// utilities panels, one has the shell open the shutdown timer, which changes nothing when missing.
+TEST_F(LauncherTest, TheTwoFurtherKeysHidePanelsAndOpenTheShutdownTimer) {
+  const Window window = Open();
+  const Window hide = window.Find(L"Hide Panels");
+  const struct {
+    Text tab;
+    Text row;  // on the tab's panel; none for the dashboard
+    bool stays;
+  } kCases[] = {{Text::TabPerformance, Text::NetliftTitle, false},
+                {Text::TabUtilities, Text::FilecloakTitle, false},
+                {Text::TabSystemCleaner, Text::JunkwipeTitle, true},
+                {Text::TabTweaks, Text::LookknobsTitle, true}};
+  for (const UINT key : {VK_RETURN, VK_SPACE}) {
+    for (const auto& [tab, row, stays] : kCases) {
+      SCOPED_TRACE(win::ToUtf8(TextOf(tab)));
+      window.Find(tab, 1).Click();
+      ASSERT_TRUE(window.Has(row));
+      hide.Press(key);
+      EXPECT_EQ(window.Has(row), stays);
+    }
+    window.Find(Text::TabDashboard, 1).Click();
+    ASSERT_TRUE(window.Has(L"summary"));
+    hide.Press(key);
+    EXPECT_FALSE(window.Has(L"summary"));
+    EXPECT_FALSE(window.Has(Text::SystemInformation)) << "the strip's button goes with it";
+    EXPECT_TRUE(window.Has(L"TotalIS")) << "the rest of the dashboard stays";
+    window.Find(Text::TabDashboard, 1).Click();
+    EXPECT_TRUE(window.Has(L"summary"));
+  }
+
+  // Tab reaches both, after the other keys beyond the edge; each comes into the footer meanwhile.
+  const Window timer = window.Find(Text::PowertimerTitle);
+  window.Find(Text::Update).Focus();
+  window.Press(VK_TAB);
+  EXPECT_EQ(window.Focused().hwnd(), hide.hwnd());
+  window.Screenshot(L"launcher-keyboard-hide-panels");
+  window.Press(VK_TAB);
+  EXPECT_EQ(window.Focused().hwnd(), timer.hwnd());
+  timer.Press(VK_RETURN);
+  ASSERT_FALSE(seams_.Launches().empty());
+  EXPECT_EQ(seams_.Launches().back(), folder_ / L"powertimer") << "no extension, no argument";
+  EXPECT_FALSE(app_->HasMessage()) << "a missing program shows nothing";
+  EXPECT_TRUE(window.Has(Text::TabDashboard));
+
+  Provide(L"powertimer.exe");
+  timer.Press(VK_SPACE);
+  EXPECT_EQ(ArgumentsOf(L"powertimer.exe"), "");
+}
+
+// The system's notice of the pointer's leaving may come late; the button's own watch does not wait
+// for it, whether the pointer goes to the desktop or to another program's window.
+TEST_F(LauncherTest, AButtonsHoverLookGoesSoonAfterThePointerLeavesTheWindow) {
+  const Window window = Open();
+  // Until then the window's thread is busy now and then asking for the computer's summary.
+  support::WaitUntil([&] { return !window.Has(Text::PleaseWaitDots); }, "the ring is full");
+  const Window setting = window.Find(Text::Settings);
+  const RECT frame = window.Bounds();
+  const HWND other = CreateWindowExW(WS_EX_TOPMOST | WS_EX_NOACTIVATE, L"STATIC",
+                                     L"another program", WS_POPUP | WS_BORDER, frame.left - 160,
+                                     frame.top, 150, 150, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(other);
+  const win::ScopeExit close([&] { DestroyWindow(other); });
+  ShowWindow(other, SW_SHOWNOACTIVATE);
+  const POINT desktop{frame.right + 60, frame.top + 60};
+  const POINT on_other{frame.left - 85, frame.top + 75};
+  // The first hover also brings the window to the front, which changes the button's look.
+  setting.Hover();
+  SetCursorPos(desktop.x, desktop.y);
+  (void)support::Eventually([] { return false; }, 1000);  // Long enough for any leave notice.
+  const std::vector<COLORREF> at_rest = UpperLookOf(setting);
+
+  for (const auto& [where, to] :
+       {std::pair{"the desktop", desktop}, {"another program", on_other}}) {
+    SCOPED_TRACE(where);
+    setting.Hover();
+    support::WaitUntil([&] { return UpperLookOf(setting) != at_rest; }, "the hover look shows");
+    const ULONGLONG left = GetTickCount64();
+    SetCursorPos(to.x, to.y);
+    support::WaitUntil([&] { return UpperLookOf(setting) == at_rest; }, "the hover look goes");
+    EXPECT_LE(GetTickCount64() - left, 100u) << "milliseconds";
+  }
 }
 
 TEST_F(LauncherTest, TheKeyboardStartsTheRowsAndTheOneClickScan) {

@@ -14,13 +14,17 @@ namespace {
 using ui::kMargin;
 using Opening = TurboWindow::Opening;
 
-// 12105 x 8670 twips with the frame.
-constexpr int kWidth = 801;
-constexpr int kHeight = 549;
+// With the frame; the layout takes the client that the frame leaves.
+constexpr ui::Size kSize = {12105, 8670};
 constexpr int kPanelTop = 100;
 constexpr int kBottomRow = 52;
-constexpr int kButtonsTop = kHeight - kBottomRow + 12;
-constexpr ui::Box kPanelArea = Px(0, kPanelTop, kWidth, kHeight - kBottomRow - kPanelTop);
+
+int WidthOf(const ui::Form& form) { return form.client_size().cx; }
+int ButtonsTop(const ui::Form& form) { return form.client_size().cy - kBottomRow + 12; }
+ui::Box PanelArea(const ui::Form& form) {
+  const SIZE client = form.client_size();
+  return Px(0, kPanelTop, client.cx, client.cy - kBottomRow - kPanelTop);
+}
 
 constexpr COLORREF kOffGreen = 0xC000;
 constexpr COLORREF kOnRed = 0xFF;
@@ -36,11 +40,12 @@ int StoredIssueCount() {
 
 MainWindow::MainWindow()
     : Form({.caption = std::wstring(common::kSuiteName) + L" - " + TextOf(Text::PlayliftTitle),
-            .size = Px(kWidth, kHeight),
+            .size = kSize,
+            .frame_included = true,
             .opacity = 248}),
       // The band holds the product alone; the tool's own line, a link, stands under it.
       header_(*this, {.title = common::kSuiteName}),
-      turbo_panel_(*this, {.at = kPanelArea, .back = ui::kWhite}),
+      turbo_panel_(*this, {.at = PanelArea(*this), .back = ui::kWhite}),
       turbo_description_(turbo_panel_, {.at = Px(332, 36, 388, 72),
                                         .text = Text::TurboModeDescription,
                                         .font = ui::kLeadFont,
@@ -50,13 +55,13 @@ MainWindow::MainWindow()
                             .font = ui::kHeadingFont,
                             .primary = true}),
       turbo_counters_(turbo_panel_, Px(80, 140, 640, CountersPanel::kHeight), true),
-      loading_(turbo_panel_, {.at = Px(0, 124, kWidth, 260), .back = ui::kWhite}),
-      loading_ring_(loading_, RingAt(Px((kWidth - 168) / 2, 16, 168, 168))),
-      loading_caption_(loading_, {.at = Px(0, 200, kWidth, 20),
+      loading_(turbo_panel_, {.at = Px(0, 124, WidthOf(*this), 260), .back = ui::kWhite}),
+      loading_ring_(loading_, RingAt(Px((WidthOf(*this) - 168) / 2, 16, 168, 168))),
+      loading_caption_(loading_, {.at = Px(0, 200, WidthOf(*this), 20),
                                   .text = Text::TestingPerformance,
                                   .font = ui::kLeadFont,
                                   .align = ui::Align::kCenter}),
-      games_panel_(*this, {.at = kPanelArea, .back = ui::kWhite, .visible = false}),
+      games_panel_(*this, {.at = PanelArea(*this), .back = ui::kWhite, .visible = false}),
       games_(games_panel_, Px(kMargin, 8, 406, 224)),
       games_counters_(games_panel_, Px(kMargin, 240, 406, CountersPanel::kHeight), false),
       hardware_(games_panel_, Px(432, 8, 353, 324)),
@@ -70,14 +75,14 @@ MainWindow::MainWindow()
                           .color = ui::kAccentDark,
                           .focus_ring = ui::kAccent,
                           .tooltip = Text::HighMemoryPrograms}),
-      like_(*this, kMargin, kButtonsTop + 6),
-      normal_mode_(*this, {.at = Px(kWidth - kMargin - 96 - ui::kGap - 140, kButtonsTop, 140,
-                                    ui::kButtonHeight),
+      like_(*this, kMargin, ButtonsTop(*this) + 6),
+      normal_mode_(*this, {.at = Px(WidthOf(*this) - kMargin - 96 - ui::kGap - 140,
+                                    ButtonsTop(*this), 140, ui::kButtonHeight),
                            .text = Text::NormalMode,
                            .primary = true,
                            .visible = false}),
-      ok_(*this,
-          {.at = Px(kWidth - kMargin - 96, kButtonsTop, 96, ui::kButtonHeight), .text = Text::Ok}) {
+      ok_(*this, {.at = Px(WidthOf(*this) - kMargin - 96, ButtonsTop(*this), 96, ui::kButtonHeight),
+                  .text = Text::Ok}) {
   work_.Protect(*this);
   title_line_.Click = [this] {
     if (process_list_) process_list_->Show();

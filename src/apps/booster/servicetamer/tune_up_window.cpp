@@ -12,24 +12,30 @@ namespace {
 using ui::kMargin;
 using Opening = TurboWindow::Opening;
 
-// 13020 x 9465 twips with the frame.
-constexpr int kWidth = 862;
-constexpr int kHeight = 602;
-constexpr int kInnerWidth = kWidth - 2 * kMargin;
+// With the frame; the layout takes the client that the frame leaves.
+constexpr ui::Size kSize = {13020, 9465};
 constexpr int kOptionsTop = 156;
 constexpr int kBottomRow = 52;
-constexpr int kButtonsTop = kHeight - kBottomRow + 12;
-constexpr ui::Box kOptionsArea = Px(0, kOptionsTop, kWidth, kHeight - kBottomRow - kOptionsTop);
-// The name box stands 120 twips from the window's left edge.
-constexpr ui::Box kNameBoxArea = {120, kOptionsArea.top, kOptionsArea.width - 240,
-                                  kOptionsArea.height};
 constexpr int kRowHeight = 56;
 
 constexpr int RowTop(int index) { return 48 + index * (kRowHeight + 28); }
 
+int WidthOf(const ui::Container& container) { return container.client_size().cx; }
+int InnerWidthOf(const ui::Form& form) { return WidthOf(form) - 2 * kMargin; }
+int ButtonsTop(const ui::Form& form) { return form.client_size().cy - kBottomRow + 12; }
+ui::Box OptionsArea(const ui::Form& form) {
+  const SIZE client = form.client_size();
+  return Px(0, kOptionsTop, client.cx, client.cy - kBottomRow - kOptionsTop);
+}
+// The name box stands 120 twips from the window's left edge.
+ui::Box NameBoxArea(const ui::Form& form) {
+  const ui::Box options = OptionsArea(form);
+  return {120, options.top, options.width - 240, options.height};
+}
+
 // `left` is that of the container in the window.
-ui::Label::Args Heading(int left = 0) {
-  return {.at = Px(kMargin - left, 6, kInnerWidth, 24),
+ui::Label::Args Heading(const ui::Form& form, int left = 0) {
+  return {.at = Px(kMargin - left, 6, InnerWidthOf(form), 24),
           .text = Text::ServiceProfile,
           .font = ui::kHeadingFont};
 }
@@ -37,7 +43,7 @@ ui::Label::Args Heading(int left = 0) {
 }  // namespace
 
 OptionRow::OptionRow(ui::Container& parent, int index, Text button, Text description)
-    : description_(parent, {.at = Px(276, RowTop(index), kWidth - 276 - 40, kRowHeight),
+    : description_(parent, {.at = Px(276, RowTop(index), WidthOf(parent) - 276 - 40, kRowHeight),
                             .text = description,
                             .font = ui::kLeadFont,
                             .middle = true}),
@@ -48,7 +54,7 @@ OptionRow::OptionRow(ui::Container& parent, int index, Text button, Text descrip
 
 ProfileNameBox::ProfileNameBox(ui::Form& parent, const ui::Box& at)
     : Panel(parent, {.at = at, .text = Text::ServiceProfile, .back = ui::kWhite, .visible = false}),
-      heading_(*this, Heading(ui::ToPixels(at.left))),
+      heading_(*this, Heading(parent, ui::ToPixels(at.left))),
       prompt_(*this,
               {.at = Px(32, 62, 420, 18), .text = Text::ServiceProfile, .font = ui::kLeadFont}),
       name_(*this, {.at = Px(32, 88, 420, 26), .font = ui::kLeadFont}),
@@ -78,26 +84,27 @@ void ProfileNameBox::Confirm() {
 }
 
 TuneUpWindow::TuneUpWindow()
-    : Form({.caption = kServicesCaption, .size = Px(kWidth, kHeight), .opacity = 240}),
+    : Form({.caption = kServicesCaption, .size = kSize, .frame_included = true, .opacity = 240}),
       header_(*this, {.title = common::kSuiteName, .subtitle = L"servicetamer", .reserved = 160}),
-      title_(*this, {.at = Px(kMargin, 88, kInnerWidth, 30),
+      title_(*this, {.at = Px(kMargin, 88, InnerWidthOf(*this), 30),
                      .text = Text::ServicesTuneUpTitle,
                      .font = ui::kTitleFont,
                      .color = ui::kAccent}),
-      description_(*this, {.at = Px(kMargin, 120, kInnerWidth, 34),
+      description_(*this, {.at = Px(kMargin, 120, InnerWidthOf(*this), 34),
                            .text = Text::ServicesTuneUpDescription,
                            .font = ui::kLeadFont,
                            .color = ui::kMutedInk}),
-      options_(*this, {.at = kOptionsArea, .back = ui::kWhite}),
-      heading_(options_, Heading()),
+      options_(*this, {.at = OptionsArea(*this), .back = ui::kWhite}),
+      heading_(options_, Heading(*this)),
       turbo_(options_, 0, Text::GamingTurboMode, Text::TurboModeDescription),
       manual_(options_, 1, Text::ManualTuneUp, Text::ManualTuneUpDescription),
       profiles_(options_, 2, Text::UserProfiles, Text::UserProfilesDescription),
-      name_box_(*this, kNameBoxArea),
-      rescue_(*this, {.at = Px(kWidth - kMargin - 148, 20, 148, 32), .text = Text::RescueCenter}),
-      like_(*this, kMargin, kButtonsTop + 6),
-      ok_(*this,
-          {.at = Px(kWidth - kMargin - 96, kButtonsTop, 96, ui::kButtonHeight), .text = Text::Ok}) {
+      name_box_(*this, NameBoxArea(*this)),
+      rescue_(*this,
+              {.at = Px(WidthOf(*this) - kMargin - 148, 20, 148, 32), .text = Text::RescueCenter}),
+      like_(*this, kMargin, ButtonsTop(*this) + 6),
+      ok_(*this, {.at = Px(WidthOf(*this) - kMargin - 96, ButtonsTop(*this), 96, ui::kButtonHeight),
+                  .text = Text::Ok}) {
   turbo_.button().Click = [this] { ShowTurboForm(Opening::kServices); };
   manual_.button().Click = [this] { ShowNameBox(true); };
   profiles_.button().Click = [this] { ShowTurboForm(Opening::kProfiles); };

@@ -34,6 +34,7 @@ std::unique_ptr<ui::Control> MakeOk(ui::Form& form, bool turbo_mode) {
 TurboWindow::TurboWindow(WorkGuard& work, const Args& args)
     : Form({.caption = kServicesCaption,
             .size = args.host ? kTurboListSize : kTuneUpSize,
+            .frame_included = true,
             .position = ui::Position::kCenterScreen,
             .opacity = 250}),
       work_(work),
@@ -49,7 +50,6 @@ TurboWindow::TurboWindow(WorkGuard& work, const Args& args)
                    .visible = false,
                    .anchor = ui::kAlongBottom}),
       ok_(MakeOk(*this, args.host)) {
-  ResizeTo(args.host ? kTurboListSize : kTuneUpSize);
   work_.Protect(*this);
   ok_->Click = [this] { RequestClose(); };
   SetCancel(*ok_);  // OK is the only way back, so Esc takes it too.
@@ -120,12 +120,7 @@ void TurboWindow::ShowPage(Page& page) {
 }
 
 void TurboWindow::ResizeTo(ui::Size size) {
-  RECT window, client;
-  GetWindowRect(hwnd(), &window);
-  GetClientRect(hwnd(), &client);
-  const int frame_width = window.right - window.left - client.right;
-  const int frame_height = window.bottom - window.top - client.bottom;
-  SetSize(size.width - ui::ToTwips(frame_width), size.height - ui::ToTwips(frame_height));
+  SetOuterSize(size);
   SetPosition(ui::Position::kCenterScreen);
 }
 

@@ -138,4 +138,35 @@ COLORREF FaceOf(const support::Window& button) {
   return color;
 }
 
+void ExpectWindowSize(const support::Window& window, int width, int height) {
+  RECT client;
+  GetClientRect(window.hwnd(), &client);
+  const RECT outer = window.Bounds();
+  EXPECT_EQ(outer.right - outer.left, width / 15);
+  EXPECT_EQ(outer.bottom - outer.top, height / 15);
+  EXPECT_LT(client.bottom, height / 15 - 10) << "the client lies inside the frame";
+}
+
+namespace {
+
+void Apply(NONCLIENTMETRICSW metrics) {
+  SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof metrics, &metrics,
+                        SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+}
+
+}  // namespace
+
+TallerCaption::TallerCaption() {
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof usual_, &usual_, 0);
+  NONCLIENTMETRICSW taller = usual_;
+  taller.iCaptionHeight += 9;
+  Apply(taller);
+}
+
+TallerCaption::~TallerCaption() { Apply(usual_); }
+
+int TallerCaption::ClientHeight(int height) {
+  return height / 15 - GetSystemMetrics(SM_CYCAPTION) - 2 * GetSystemMetrics(SM_CYFIXEDFRAME);
+}
+
 }  // namespace booster

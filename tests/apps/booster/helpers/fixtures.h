@@ -71,4 +71,21 @@ void ResetBooster();
 // A pixel low on a button's face, below its caption and inside its edges and focus mark.
 COLORREF FaceOf(const support::Window& button);
 
+// In twips, frame included, whatever the frame's size: the client takes what the frame leaves.
+void ExpectWindowSize(const support::Window& window, int width, int height);
+
+// A title bar 9 pixels taller than usual, for the programs started meanwhile.
+class TallerCaption {
+ public:
+  TallerCaption();
+  TallerCaption(const TallerCaption&) = delete;
+  ~TallerCaption();
+
+  // What the client of a window of that height is left with.
+  static int ClientHeight(int height);
+
+ private:
+  NONCLIENTMETRICSW usual_{.cbSize = sizeof usual_};
+};
+
 }  // namespace booster
