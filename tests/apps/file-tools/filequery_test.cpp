@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 #include "apps/file-tools/button_face.h"
 #include "apps/file-tools/long_history.h"
@@ -221,14 +222,16 @@ TEST_F(Filequery, ANameEndingInADotGoesForGoodWhenTheUserAgrees) {
   tree_.Write(L"proj.qqz\\thesis.doc", "user's");
   EXPECT_EQ(Search(L"qqz"), (Names{L"notes.qqz", L"notes.qqz.", L"proj.qqz", L"proj.qqz."}));
   const uint64_t recycled = win::QueryRecycleBin()->items;
-  for (const wchar_t* name : {L"notes.qqz.", L"proj.qqz."}) {
+  for (const auto& [name, kind, ask] :
+       {std::tuple(L"notes.qqz.", L"file", L"Delete it permanently?"),
+        std::tuple(L"proj.qqz.", L"folder", L"Delete it and everything in it permanently?")}) {
     Command(name, L"Delete");
     app_.AnswerMessage(IDYES);
-    const std::wstring question = app_.AnswerMessage(IDYES);
-    EXPECT_TRUE(question.starts_with(L"This ")) << testing::PrintToString(question);
-    EXPECT_TRUE(question.ends_with(L"It has a name that the Recycle Bin cannot take.\r\n\r\n" +
-                                   tree_ / name + L"\r\n\r\nDelete it permanently?"))
-        << testing::PrintToString(question);
+    EXPECT_EQ(app_.AnswerMessage(IDYES),
+              L"This " + std::wstring(kind) +
+                  L" cannot be moved to the Recycle Bin. It has a name that the Recycle Bin cannot "
+                  L"take.\r\n\r\n" +
+                  tree_ / name + L"\r\n\r\n" + ask);
     support::WaitUntil([&] { return !tree_.Has(name); }, "it is deleted");
   }
   EXPECT_EQ(tree_.Files(), (Names{L"notes.qqz", L"proj.qqz\\thesis.doc"}));
