@@ -324,9 +324,10 @@ TEST(Bulkfinder, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
     std::string content;
     int first;
   } kCases[] = {
-      {PlantedHistory::None(), -1},       {PlantedHistory::Lines(), 0},
-      {PlantedHistory::Utf16Lines(), 0},  {PlantedHistory::Endless(), -1},
-      {PlantedHistory::DamagedHead(), 1}, {PlantedHistory::DamagedTail(), 0},
+      {PlantedHistory::None(), -1},        {PlantedHistory::Lines(), 0},
+      {PlantedHistory::Utf16Lines(), 0},   {PlantedHistory::Endless(), -1},
+      {PlantedHistory::DamagedHead(), 1},  {PlantedHistory::DamagedTail(), 0},
+      {PlantedHistory::DamagedLines(), 0},
   };
   ULONGLONG bare_start_ms = 0;
   for (const auto& [content, first] : kCases) {

@@ -251,7 +251,7 @@ TEST(FilequeryHistory, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
   } kCases[] = {
       {PlantedHistory::None(), -1},       {PlantedHistory::Lines(), 0},
       {PlantedHistory::Endless(), -1},    {PlantedHistory::DamagedHead(), 1},
-      {PlantedHistory::DamagedTail(), 0},
+      {PlantedHistory::DamagedTail(), 0}, {PlantedHistory::DamagedLines(), 0},
   };
   ULONGLONG bare_start_ms = 0;
   for (const auto& [content, first] : kCases) {

@@ -39,6 +39,14 @@ class PlantedHistory {
   // it, or after them.
   static std::string DamagedHead() { return std::string(1'500'000, 'X') + Lines(); }
   static std::string DamagedTail() { return Lines() + std::string(1'500'000, 'X'); }
+  // Many damaged lines at both ends, each short enough to be held, up to the bound of damage:
+  // lines too long for an entry, and lines with a NUL.
+  static std::string DamagedLines() {
+    std::string damage;
+    for (int i = 0; i < 2'000'000; ++i) damage += std::string("\0\r\n", 3);
+    for (int i = 0; i < 40; ++i) damage += std::string(32'768, 'X') + "\r\n";
+    return damage + Lines() + damage;
+  }
   // With nothing to load: how long the window takes to come anyway.
   static std::string None() { return {}; }
 };

@@ -333,6 +333,63 @@ TEST(SearchHistory, PassesOverALongDamagedLineAtEitherEndOrWithinTheHead) {
       both(head, tail));
 }
 
+// Lines too long for an entry yet short enough to be held, and lines with a NUL, are damage as a
+// long line is: however many there are, they cost none of the entries beyond them, within the same
+// bound.
+TEST(SearchHistory, PassesOverManyShortDamagedLinesAtEitherEnd) {
+  constexpr size_t kHalf = SearchHistory::kMostEntries / 2;
+  std::string too_long, with_nul, endless;
+  for (int i = 0; i < 40; ++i)
+    too_long += std::string(SearchHistory::kLongestEntry + 1, 'X') + "\r\n";
+  for (int i = 0; i < 400'000; ++i) with_nul += std::string("a\0\r\n", 4);
+  for (int i = 0; i < 7'000'000; ++i) endless += std::string("\0\r\n", 3);
+  const std::string lines = NumberedLines(100'000);
+  Names both = Numbered(0, kHalf);
+  for (const std::wstring& number : Numbered(100'000 - kHalf, 100'000)) both.push_back(number);
+  const struct {
+    std::string content;
+    Names entries;
+  } kCases[] = {
+      {too_long + lines, both},
+      {lines + too_long, both},
+      {with_nul + too_long + lines + too_long + with_nul, both},
+      {Utf16(win::FromAnsi(with_nul + lines + too_long)), both},
+      // Past the bound of damage, the rest of that end is given up.
+      {endless + NumberedLines(1000), Numbered(500, 1000)},
+      {NumberedLines(1000) + endless, Numbered(0, 500)},
+  };
+  const support::TempTree tree;
+  for (const auto& [content, entries] : kCases) {
+    EXPECT_EQ(SearchHistory(tree.Write(L"h.hst", content)).entries(), entries) << content.size();
+  }
+}
+
+// The end takes what the start left of the bytes that may be read, so a file within that bound is
+// read whole, however its lines fall; one byte past it costs a line of the middle.
+TEST(SearchHistory, ReadsAFileOfUpToTwoMiBWhole) {
+  const support::TempTree tree;
+  for (const size_t length : {20'000u, 30'000u}) {
+    for (const size_t size : {(2u << 20) - 1, 2u << 20, (2u << 20) + 1}) {
+      std::string content;
+      for (int i = 0; content.size() + length + 2 <= size; ++i) {
+        const std::string number = std::to_string(i);
+        content += number + std::string(length - number.size(), 'a') + "\r\n";
+      }
+      content += std::string(size - content.size(), 'b');
+      const Names whole = common::SplitLines(win::FromAnsi(content));
+      Names read = SearchHistory(tree.Write(L"h.hst", content)).entries();
+      if (size > (2u << 20)) {
+        ASSERT_EQ(read.size() + 1, whole.size()) << size;
+        const auto lost = std::ranges::mismatch(read, whole).in2;
+        EXPECT_GT(lost - whole.begin(), 10) << size;
+        EXPECT_GT(whole.end() - lost, 10) << size;
+        read.insert(read.begin() + (lost - whole.begin()), *lost);
+      }
+      EXPECT_TRUE(read == whole) << size << ": " << read.size() << " of " << whole.size();
+    }
+  }
+}
+
 // Read from both ends a piece at a time, a file smaller than an end's bound gives what the whole
 // file read at once gives: the lines split as in every list file, where the two ends meet too.
 TEST(SearchHistory, ReadsAFileFromBothEndsAsItWouldReadWhole) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "common/list_file.h"
@@ -16,10 +17,12 @@ namespace {
 constexpr size_t kHalf = SearchHistory::kMostEntries / 2;
 constexpr size_t kNone = SIZE_MAX;
 constexpr size_t kPieceBytes = 64 << 10;
-// Of the lines read at each end of the file. More would hold only entries past the bound.
-constexpr uint64_t kMostBytesAtAnEnd = 1 << 20;
-// Of damage passed over at each end: a long damaged line is passed over to the entries beyond it,
-// and a file of any size, even one endless line, costs no more than this.
+// Of the lines read from the start of the file, and in all: the end takes what the start left, so
+// that a file no larger than that is read whole. More would hold only entries past the bound.
+constexpr uint64_t kMostBytesAtTheStart = 1 << 20;
+constexpr uint64_t kMostBytesRead = 2 * kMostBytesAtTheStart;
+// Of damage passed over at each end: one long damaged line or many short ones are passed over to
+// the entries beyond them, and a file of any size, even one endless line, costs no more than this.
 constexpr uint64_t kMostDamageAtAnEnd = 8 << 20;
 // No encoding takes more than three bytes for a character, so a longer line is damage, and it is
 // passed over without being held.
@@ -61,7 +64,9 @@ class HistoryFile {
     std::vector<std::wstring> entries;
     Line line;
     head_end_ = start_;
-    uint64_t at = start_, line_start = start_, kept = 0, damage = 0;
+    uint64_t at = start_, line_start = start_, damage = 0;
+    uint64_t& kept = head_kept_;
+    kept = 0;
     win::Bytes piece(kPieceBytes);
     while (at < end_) {
       const win::Result<size_t> count =
@@ -73,17 +78,18 @@ class HistoryFile {
         line.Append(std::span(piece).subspan(from, cr - from));
         if (cr == size) break;
         const uint64_t line_end = at + cr + unit_;
-        if (line.too_long) {
+        std::optional<std::wstring> entry = EntryOf(line, line_start > start_);
+        if (!entry) {
           damage += line_end - line_start;
         } else {
-          kept += line_end - line_start;
           // The line that would pass the bound is left for the tail.
-          if (kept > kMostBytesAtAnEnd) return entries;
-          AddEntry(entries, line, line_start > start_);
+          if (kept + (line_end - line_start) > kMostBytesAtTheStart) return entries;
+          kept += line_end - line_start;
+          entries.push_back(std::move(*entry));
         }
-        line = {};
+        line.Clear();
         line_start = head_end_ = line_end;
-        if (entries.size() == kHalf) return entries;
+        if (entries.size() == kHalf || damage > kMostDamageAtAnEnd) return entries;
         from = cr + unit_;
       }
       at += size;
@@ -96,8 +102,9 @@ class HistoryFile {
       }
     }
     // The last line need not end. One that would pass the bound is left for the tail.
-    if (line.too_long || kept + (end_ - line_start) <= kMostBytesAtAnEnd) {
-      if (!line.too_long) AddEntry(entries, line, line_start > start_, /*last=*/true);
+    std::optional<std::wstring> entry = EntryOf(line, line_start > start_, /*last=*/true);
+    if (!entry || kept + (end_ - line_start) <= kMostBytesAtTheStart) {
+      if (entry) entries.push_back(std::move(*entry));
       head_end_ = end_;
     }
     return entries;
@@ -108,15 +115,16 @@ class HistoryFile {
   std::vector<std::wstring> ReadTail() {
     std::vector<std::wstring> entries;
     Line line;
-    uint64_t at = end_, line_end = end_, kept = 0, damage = 0;
+    uint64_t at = end_, line_end = end_, kept = head_kept_, damage = 0;
     bool last = true;
     win::Bytes piece(kPieceBytes);
     while (entries.size() < kHalf) {
       if (at == head_end_) {
         // The line that the head stopped before, unless it stopped within one.
-        if (head_at_line_ && !line.too_long && kept + (line_end - at) <= kMostBytesAtAnEnd) {
-          AddEntry(entries, line, at > start_, last);
-        }
+        if (!head_at_line_) break;
+        std::optional<std::wstring> entry = EntryOf(line, at > start_, last);
+        const uint64_t bytes = line_end + (last ? 0 : unit_) - at;
+        if (entry && kept + bytes <= kMostBytesRead) entries.push_back(std::move(*entry));
         break;
       }
       const uint64_t from = std::max(head_end_, at - std::min<uint64_t>(at, kPieceBytes));
@@ -127,20 +135,21 @@ class HistoryFile {
         line.Prepend(std::span(piece).subspan(cr + unit_, to - cr - unit_));
         const uint64_t line_start = from + cr + unit_;
         const uint64_t bytes = line_end + (last ? 0 : unit_) - line_start;
-        if (line.too_long) {
+        std::optional<std::wstring> entry = EntryOf(line, /*after_cr=*/true, last);
+        if (!entry) {
           damage += bytes;
         } else {
           kept += bytes;
-          if (kept > kMostBytesAtAnEnd) break;
-          AddEntry(entries, line, /*after_cr=*/true, last);
+          if (kept > kMostBytesRead) break;
+          entries.push_back(std::move(*entry));
         }
-        line = {};
+        line.Clear();
         last = false;
         line_end = from + cr;
         to = cr;
-        if (entries.size() == kHalf) break;
+        if (entries.size() == kHalf || damage > kMostDamageAtAnEnd) break;
       }
-      if (kept > kMostBytesAtAnEnd) break;
+      if (kept > kMostBytesRead || damage > kMostDamageAtAnEnd) break;
       line.Prepend(std::span(piece).first(to));
       at = from;
       if (line.too_long && damage + (line_end - at) > kMostDamageAtAnEnd) break;
@@ -155,6 +164,11 @@ class HistoryFile {
     win::Bytes bytes;
     bool too_long = false;
 
+    // Keeps the room of a line within the bound, as most lines are.
+    void Clear() {
+      bytes.clear();
+      too_long = false;
+    }
     void Append(win::ByteSpan more) { Add(more, bytes.end()); }
     void Prepend(win::ByteSpan more) { Add(more, bytes.begin()); }
     void Add(win::ByteSpan more, win::Bytes::iterator where) {
@@ -204,17 +218,28 @@ class HistoryFile {
     return text;
   }
 
-  // A LF right after a CR belongs to that CR; the end of the file after the last line end is no
-  // line.
-  void AddEntry(std::vector<std::wstring>& entries, const Line& line, bool after_cr,
-                bool last = false) const {
+  bool HoldsNul(win::ByteSpan bytes) const {
+    if (unit_ == 1) return std::memchr(bytes.data(), 0, bytes.size()) != nullptr;
+    for (size_t at = 0; at + 1 < bytes.size(); at += 2) {
+      if (bytes[at] == 0 && bytes[at + 1] == 0) return true;
+    }
+    return false;
+  }
+
+  // The entry of a line, or nothing for damage, which is passed over within its own bound however
+  // short it is. A LF right after a CR belongs to that CR; the end of the file after the last line
+  // end is no line, and costs nothing.
+  std::optional<std::wstring> EntryOf(const Line& line, bool after_cr, bool last = false) const {
+    if (line.too_long) return std::nullopt;
     win::ByteSpan bytes = line.bytes;
     if (after_cr && bytes.size() >= unit_ && bytes[0] == '\n' && (unit_ == 1 || bytes[1] == 0)) {
       bytes = bytes.subspan(unit_);
     }
-    if (last && bytes.empty()) return;
+    // Looked for before decoding, so that a great many short lines with a NUL cost little.
+    if ((last && bytes.empty()) || HoldsNul(bytes)) return std::nullopt;
     std::wstring text = Decode(bytes);
-    if (IsEntry(text)) entries.push_back(std::move(text));
+    if (!IsEntry(text)) return std::nullopt;
+    return text;
   }
 
   win::File file_;
@@ -225,6 +250,8 @@ class HistoryFile {
   // Where the head's lines end: the tail is read down to there.
   uint64_t head_end_ = 0;
   bool head_at_line_ = true;
+  // The bytes of the entries that the head read.
+  uint64_t head_kept_ = 0;
 };
 
 // Each save writes the list backwards, with the searches of its run first, so the newest entries
