@@ -20,8 +20,8 @@ namespace one_click = common::one_click;
 using one_click::Channel;
 
 // Five programs start at once in the whole scan, so a busy moment of the machine costs it more than
-// a cleaner alone; with two runs a side, one such moment could decide the figure.
-constexpr int kRuns = 3;
+// a cleaner alone; with fewer runs a side, one or two such moments could decide the figure.
+constexpr int kRuns = 5;
 constexpr int kFiles = 10'000;
 constexpr int kKeys = 20'000;
 constexpr DWORD kIdleMs = 5000;
