@@ -143,3 +143,28 @@ function(vorlen_list_benchmarks)
   get_property(names GLOBAL PROPERTY vorlen_benchmarks)
   file(WRITE ${PROJECT_BINARY_DIR}/benchmarks.txt "${names}")
 endfunction()
+
+# vorlen_delay_load(TARGET DLL...)
+# TARGET loads each of these system DLLs at its first call into it, not before its own code runs.
+# Call it in TARGET's own folder: it puts the delay-import libraries ahead of the standard ones
+# there, so that they, and not the plain import libraries, satisfy every library of the program.
+macro(vorlen_delay_load target)
+  set(_delay_libraries)
+  foreach(_dll ${ARGN})
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=lib${_dll}.a
+                    OUTPUT_VARIABLE _import OUTPUT_STRIP_TRAILING_WHITESPACE)
+    set(_delay ${PROJECT_BINARY_DIR}/delay/libdelay_${_dll}.a)
+    add_custom_command(OUTPUT ${_delay}
+      COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DDLLTOOL=${CMAKE_DLLTOOL}
+              -DIMPORT_LIBRARY=${_import} -DOUTPUT=${_delay}
+              -P ${PROJECT_SOURCE_DIR}/cmake/delay_import.cmake
+      DEPENDS ${_import} ${PROJECT_SOURCE_DIR}/cmake/delay_import.cmake
+      COMMENT "Making the delay-import library of ${_dll}" VERBATIM)
+    list(APPEND _delay_libraries ${_delay})
+  endforeach()
+  add_custom_target(${target}_delay_imports DEPENDS ${_delay_libraries})
+  add_dependencies(${target} ${target}_delay_imports)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_delay_libraries})
+  list(JOIN _delay_libraries " " _delay_line)
+  set(CMAKE_CXX_STANDARD_LIBRARIES "${_delay_line} ${CMAKE_CXX_STANDARD_LIBRARIES}")
+endmacro()

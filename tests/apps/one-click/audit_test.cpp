@@ -22,12 +22,12 @@ class AuditTest : public testing::Test {
     exchange::ResetValues();
   }
 
-  void FinishScan() {
+  void FinishScan(const wchar_t* privacy_count = L"1") {
     exchange::kJunkCount.Write(L"40000");
     exchange::kJunkMegabytes.Write(L"12.50");
     exchange::kRegistryCount.Write(L"300");
     exchange::kShortcutCount.Write(L"20");
-    exchange::kPrivacyCount.Write(L"1");
+    exchange::kPrivacyCount.Write(privacy_count);
     exchange::kPrivacyMegabytes.Write(L"0.25");
     for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
     audit_.Poll();
@@ -213,9 +213,8 @@ TEST_F(AuditTest, WaitsForTheCleanersThatTookTheirOrderAndCountsNoneThatWasLost)
 }
 
 TEST_F(AuditTest, WaitsForThePrivacyCleanerWhileItCollectsOrAsksButNotForGood) {
-  FinishScan();
+  FinishScan(exchange::kCollecting);
   audit_.BeginFix({kPrivacy});
-  exchange::kPrivacyCount.Write(exchange::kCollecting);
   EXPECT_FALSE(audit_.IsFixOver(1min)) << "it takes its order once it has collected";
   exchange::kPrivacyCount.Write(L"3");
   EXPECT_FALSE(audit_.IsFixOver(2min));
@@ -275,6 +274,111 @@ TEST_F(AuditTest, APrivacyCountThatIsStillCollectedIsNoSignOfNothingToFix) {
   EXPECT_TRUE(audit_.IsFixOver(3s));
   audit_.EndFix();
   EXPECT_EQ(audit_.row(kPrivacy).stage, Stage::kFixed);
+}
+
+// The count that the order was given for is what its outcome is held to; only a row that had none
+// yet takes the one that comes after.
+TEST_F(AuditTest, APrivacyCountWrittenAfterTheOrderCountsOnlyWhenNoneHadCome) {
+  constexpr uint64_t kMost = INT64_MAX;
+  constexpr uint64_t kMebibyte = 1 << 20;
+  const struct {
+    const wchar_t* at_order;
+    const wchar_t *count_after, *megabytes_after;
+    exchange::FixOutcome said;
+    Stage stage;
+    int64_t issues, left;
+    const wchar_t* size;
+    const wchar_t *issues_fixed, *megabytes_saved;
+  } kCases[] = {
+      {L"5",
+       L"1000000",
+       L"8796093022208",
+       {.removed = 1000000, .bytes_removed = kMost},
+       Stage::kFailed,
+       5,
+       5,
+       L"1 MB",
+       L"",
+       L""},
+      {L"5",
+       L"1000000",
+       L"8796093022208",
+       {.removed = 5, .bytes_removed = kMebibyte},
+       Stage::kFixed,
+       5,
+       0,
+       L"1 MB",
+       L"5",
+       L"1"},
+      {L"5",
+       L"2",
+       L"0.10",
+       {.removed = 5, .bytes_removed = kMebibyte},
+       Stage::kFixed,
+       5,
+       0,
+       L"1 MB",
+       L"5",
+       L"1"},
+      {L"0",
+       L"9",
+       L"3",
+       {.removed = 9, .bytes_removed = 3 * kMebibyte},
+       Stage::kFailed,
+       0,
+       0,
+       L"1 MB",
+       L"",
+       L""},
+      {exchange::kCollecting,
+       L"7",
+       L"3",
+       {.removed = 7, .bytes_removed = 3 * kMebibyte},
+       Stage::kFixed,
+       7,
+       0,
+       L"3 MB",
+       L"7",
+       L"3"},
+      {exchange::kCollecting,
+       L"7",
+       L"3",
+       {.removed = 1000000, .bytes_removed = kMost},
+       Stage::kFailed,
+       7,
+       7,
+       L"3 MB",
+       L"",
+       L""},
+  };
+  for (const auto& [at_order, count_after, megabytes_after, said, stage, issues, left, size,
+                    issues_fixed, megabytes_saved] : kCases) {
+    support::ClearSettings();
+    exchange::ResetValues();
+    PerCategory<Life> lives{};
+    Audit audit([&](Category each) { return lives[each]; });
+    for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
+    exchange::kPrivacyCount.Write(at_order);
+    exchange::kPrivacyMegabytes.Write(L"1.00");
+    audit.Poll();
+    ASSERT_EQ(audit.phase(), Phase::kReady);
+    audit.BeginFix({kPrivacy});
+    exchange::kPrivacy.TakeFix();
+    exchange::kPrivacyCount.Write(count_after);
+    exchange::kPrivacyMegabytes.Write(megabytes_after);
+    exchange::kPrivacy.PublishOutcome(said);
+    exchange::kPrivacyFixState.Write(exchange::kDone);
+    EXPECT_TRUE(audit.IsFixOver(1s));
+    audit.EndFix();
+    const std::string what = testing::PrintToString(
+        std::tuple(win::ToUtf8(at_order), win::ToUtf8(count_after), said.removed));
+    EXPECT_EQ(audit.row(kPrivacy).stage, stage) << what;
+    EXPECT_EQ(audit.TotalIssues(), issues) << what;
+    EXPECT_EQ(audit.row(kPrivacy).Left(), left) << what;
+    EXPECT_EQ(audit.TotalSizeText(), size) << what;
+    EXPECT_EQ(common::settings::kIssuesFixed.Read(), issues_fixed) << what;
+    EXPECT_EQ(common::settings::kMegabytesSaved.Read(), megabytes_saved) << what;
+  }
 }
 
 TEST_F(AuditTest, CountsNoMoreThanWasFoundAndNothingOfAnOutcomeBeyondIt) {

@@ -326,6 +326,70 @@ TEST_F(WindowTest, AnOutcomeBeyondWhatWasFoundCountsNothing) {
   app_->WaitExit();
 }
 
+// Only the privacy count that had come by the order, 5 issues in 1 MB, is what the fix is for.
+TEST_F(WindowTest, APrivacyCountRaisedAfterTheOrderRaisesNoTotal) {
+  const Window main = Open();
+  for (const auto* count :
+       {&exchange::kJunkCount, &exchange::kRegistryCount, &exchange::kShortcutCount}) {
+    count->Write(L"0");
+  }
+  exchange::kPrivacyCount.Write(L"5");
+  exchange::kPrivacyMegabytes.Write(L"1.00");
+  for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
+  const Window summary = main.Find(L"Summary");
+  const auto fix_privacy = [](exchange::FixOutcome said) {
+    exchange::kPrivacyFixState.Write(exchange::kFixing);
+    WaitUntil([] { return exchange::kPrivacy.TakeFix(); }, "the fix is ordered");
+    exchange::kPrivacyCount.Write(L"1000000");
+    exchange::kPrivacyMegabytes.Write(L"8796093022208");
+    exchange::kPrivacy.PublishOutcome(said);
+    exchange::kPrivacyFixState.Write(exchange::kDone);
+  };
+  summary.Find(Text::FixNow).Click();
+  fix_privacy({.removed = 1000000, .bytes_removed = INT64_MAX});
+  main.Find(Text::NotAllIssuesFixed);
+  EXPECT_EQ(Outcomes(main).at(kPrivacy), L"Not fixed: 5 left");
+  EXPECT_EQ(main.Find(L"total").Text(), L"Issues: 5\r\n(1 MB )");
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"");
+  EXPECT_EQ(common::settings::kMegabytesSaved.Read(), L"");
+
+  summary.FindContaining(Text::FixNow).Click();
+  main.Find(L"Fix selection").Find(Text::FixNow).Click();
+  fix_privacy({.removed = 5, .bytes_removed = 1 << 20});
+  main.Find(Text::IssuesHaveBeenFixed);
+  EXPECT_EQ(Outcomes(main).at(kPrivacy), L"Fixed");
+  EXPECT_EQ(main.Find(L"total").Text(), L"Issues: 5\r\n(1 MB )");
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"5");
+  EXPECT_EQ(common::settings::kMegabytesSaved.Read(), L"1");
+  main.Close();
+  app_->WaitExit();
+}
+
+// The scan does not wait for the privacy count, so the fix may be ordered before it has come.
+TEST_F(WindowTest, APrivacyCountThatComesAfterTheOrderIsWhatItFixed) {
+  const Window main = Open();
+  for (const auto* count :
+       {&exchange::kJunkCount, &exchange::kRegistryCount, &exchange::kShortcutCount}) {
+    count->Write(L"0");
+  }
+  exchange::kPrivacyCount.Write(exchange::kCollecting);
+  for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
+  main.Find(L"Summary").Find(Text::FixNow).Click();
+  WaitUntil([] { return exchange::kPrivacy.IsFixUnread(); }, "the fix is ordered");
+  exchange::kPrivacyFixState.Write(exchange::kFixing);
+  exchange::kPrivacyMegabytes.Write(L"3.00");
+  exchange::kPrivacyCount.Write(L"7");
+  exchange::kPrivacy.TakeFix();
+  exchange::kPrivacy.PublishOutcome({.removed = 7, .bytes_removed = 3 << 20});
+  exchange::kPrivacyFixState.Write(exchange::kDone);
+  main.Find(Text::IssuesHaveBeenFixed);
+  EXPECT_EQ(main.Find(L"total").Text(), L"Issues: 7\r\n(3 MB )");
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"7");
+  EXPECT_EQ(common::settings::kMegabytesSaved.Read(), L"3");
+  main.Close();
+  app_->WaitExit();
+}
+
 TEST_F(WindowTest, WithoutItsCleanersEveryRowCanBeSkipped) {
   exchange::kShortcuts.SendFix();
   const App app(folder_ / L"quickaudit.exe", {L"m"});

@@ -292,8 +292,10 @@ void Audit::EndFix() {
   for (const Category category : kCleaned) {
     Row& row = rows_[category];
     if (row.stage != Stage::kFixing) continue;
-    // Its count may have come after the order.
-    if (category == kPrivacy) ReadPrivacyRow();
+    // A count that had not come by the order may have come since. One that had is what the order
+    // was for, and the outcome is held to it whatever the cleaner writes after. Nothing reads the
+    // row while it is being fixed, so what it holds now is what it held then.
+    if (category == kPrivacy && !privacy_counted_) ReadPrivacyRow();
     // Taken late, the order would start a fix that nobody waits for.
     ChannelOf(category).fix.Remove();
     row.outcome = OutcomeOf(category);
