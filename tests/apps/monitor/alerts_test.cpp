@@ -94,6 +94,11 @@ TEST_F(AlertTest, AShortcutAlertsWithinTwoSecondsOnceTheStartupFolderComesBackOr
   const std::wstring parent = win::ParentFolder(startup);
   const std::wstring parent_aside = parent + L" (away)";
   const win::ScopeExit clean_up([&] {
+    // A link left to lead nowhere would stay in the folder's place for the tests that follow.
+    if (const auto attributes = win::Attributes(startup);
+        attributes && *attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+      support::RemoveLinkOnHost(startup);
+    }
     win::Remove(aside, {.folders = true}).Ignore();
     win::Remove(elsewhere, {.folders = true}).Ignore();
     if (win::Exists(parent_aside)) {
