@@ -132,6 +132,9 @@ void FolderWatch::Arm(bool look_again) {
   };
   grandparent_.reset(watch_names(ParentFolder(parent)));
   parent_.reset(watch_names(parent));
+  // Before the folder's own watch, which a folder put in place further up meanwhile would then
+  // hold: the next look sees that it is not the one looked at.
+  const Stamp seen = Look();
   std::wstring at = folder_;
   while (!at.empty()) {
     const bool target = at == folder_;
@@ -152,9 +155,8 @@ void FolderWatch::Arm(bool look_again) {
       parent_.reset();
       grandparent_.reset();
     }
-    // After the watch, so that a change in between is told; of what stands in its place too, so
-    // that only a change of it counts.
-    stamp_ = Look();
+    // Of what stands in its place too, so that only a change of it counts.
+    stamp_ = seen;
     armed_ = true;
     return;
   }
