@@ -75,6 +75,7 @@ void KeyWatch::Renew() {
   armed_ = false;
   // Closing a watched key sets the event, so it is cleared only afterwards.
   watched_.reset();
+  parent_.reset();
   if (!event_) return;
   ResetEvent(event_.get());
   const auto notify = [&](const Key& key, DWORD filter) {
