@@ -126,6 +126,20 @@ std::string Content(std::wstring_view path) {
   return std::string(win::AsChars(*bytes));
 }
 
+void CopyTimes(std::wstring_view from, std::wstring_view to) {
+  const auto open = [](std::wstring_view path, DWORD access) {
+    return win::UniqueHandle(CreateFileW(
+        std::wstring(path).c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  };
+  const win::UniqueHandle source = open(from, FILE_READ_ATTRIBUTES);
+  const win::UniqueHandle target = open(to, FILE_WRITE_ATTRIBUTES);
+  FILETIME made, read, written;
+  Must(win::Status::Of(source && target && GetFileTime(source.get(), &made, &read, &written) &&
+                       SetFileTime(target.get(), &made, &read, &written)),
+       to);
+}
+
 TempTree::TempTree() : TempTree(L"C:\\Fixtures\\" + UniqueName()) {}
 
 TempTree::TempTree(std::wstring_view path) : path_(path) { Must(win::CreateFolders(path), path); }

@@ -43,6 +43,9 @@ void RemoveEmptyFolderOnHost(std::wstring_view path);
 // Also one that leads nowhere, which Wine cannot remove.
 void RemoveLinkOnHost(std::wstring_view path);
 std::string Content(std::wstring_view path);
+// The times of making, reading and writing of one file or folder put onto another, as any program
+// can; the time of change stays.
+void CopyTimes(std::wstring_view from, std::wstring_view to);
 
 // A folder that is removed, with all in it, at the end of the scope. Names are relative to it.
 class TempTree {

@@ -1,5 +1,7 @@
 #include "win/change_watch.h"
 
+#include <winternl.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -24,18 +26,45 @@ bool IsMissing(DWORD error) {
 
 bool IsSet(HANDLE event) { return WaitForSingleObject(event, 0) != WAIT_TIMEOUT; }
 
-// 0 when missing. Wine gives the time of a folder's last change in place of its making, which for
-// one made anew is its making all the same: either way it differs from the folder it replaced.
-uint64_t MadeAt(const std::wstring& folder) {
-  WIN32_FILE_ATTRIBUTE_DATA data;
-  if (!GetFileAttributesExW(folder.c_str(), GetFileExInfoStandard, &data) ||
-      !(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    return 0;
-  }
-  return uint64_t{data.ftCreationTime.dwHighDateTime} << 32 | data.ftCreationTime.dwLowDateTime;
+// The NT form of a path, which ntdll takes without converting it at every look.
+std::wstring NtPath(const std::wstring& path) {
+  std::wstring nt = ExtendedPath(path);
+  if (nt.starts_with(LR"(\\?\)")) nt[1] = L'?';
+  return nt;
 }
 
+struct NetworkOpenInformation {
+  LARGE_INTEGER created;
+  LARGE_INTEGER accessed;
+  LARGE_INTEGER written;
+  LARGE_INTEGER changed;
+  LARGE_INTEGER allocation_size;
+  LARGE_INTEGER end_of_file;
+  ULONG attributes;
+};
+
 }  // namespace
+
+// Zero when missing. A folder's time of making can be set by any program, and Wine gives its last
+// write in its place; the time of its last change, which no program can set under Wine and few on
+// Windows, differs between two folders made at different moments whatever was copied onto them.
+FolderWatch::Stamp FolderWatch::Look() const {
+  using Query = LONG(NTAPI*)(POBJECT_ATTRIBUTES, NetworkOpenInformation*);
+  static const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryFullAttributesFile")));
+  UNICODE_STRING name{static_cast<USHORT>(nt_path_.size() * sizeof(wchar_t)),
+                      static_cast<USHORT>(nt_path_.size() * sizeof(wchar_t)),
+                      const_cast<wchar_t*>(nt_path_.c_str())};
+  OBJECT_ATTRIBUTES attributes;
+  InitializeObjectAttributes(&attributes, &name, OBJ_CASE_INSENSITIVE, nullptr, nullptr);
+  NetworkOpenInformation info;
+  if (!query || nt_path_.size() > 0x7FFF || query(&attributes, &info) < 0 ||
+      !(info.attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    return {};
+  }
+  return {true, static_cast<uint64_t>(info.created.QuadPart),
+          static_cast<uint64_t>(info.changed.QuadPart)};
+}
 
 KeyWatch::KeyWatch(KeyPath path)
     : path_(std::move(path)), event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
@@ -85,16 +114,28 @@ void KeyWatch::Renew() {
   armed_ = true;
 }
 
-FolderWatch::FolderWatch(std::wstring folder) : folder_(std::move(folder)) { Renew(); }
+FolderWatch::FolderWatch(std::wstring folder)
+    : folder_(std::move(folder)), nt_path_(NtPath(folder_)) {
+  Renew();
+}
 
 void FolderWatch::Renew() { Arm(true); }
 
 void FolderWatch::Arm(bool look_again) {
   armed_ = false;
   notification_.reset();
-  // Before the folder's own, so that a folder put in its place meanwhile is told.
-  parent_.reset(FindFirstChangeNotificationW(ParentFolder(folder_).c_str(), FALSE,
-                                             FILE_NOTIFY_CHANGE_DIR_NAME));
+  // The outer first, so that a folder put in place of an inner one meanwhile is told. The parent
+  // hears of the folder's name and the grandparent of the parent's: a watch on a folder that is
+  // renamed goes with it, and so would the parent's on the folder's name.
+  const std::wstring parent = ParentFolder(folder_);
+  const auto watch_names = [](const std::wstring& folder) {
+    return FindFirstChangeNotificationW(folder.c_str(), FALSE, FILE_NOTIFY_CHANGE_DIR_NAME);
+  };
+  grandparent_.reset(watch_names(ParentFolder(parent)));
+  parent_.reset(watch_names(parent));
+  // Before the folder's own watch, which a folder put in place further up meanwhile would then
+  // hold: the next look sees that it is not the one looked at.
+  const Stamp seen = Look();
   std::wstring at = folder_;
   while (!at.empty()) {
     const bool target = at == folder_;
@@ -109,21 +150,24 @@ void FolderWatch::Arm(bool look_again) {
     }
     // As with keys: the folder may have come before the watch on its ancestor was set. Once only,
     // since a folder that cannot be watched would have it try for ever.
-    if (!target && look_again && MadeAt(folder_)) return Arm(false);
-    // The ancestor's watch serves alone while the folder is missing.
-    if (!target) parent_.reset();
-    // After the watch, so that a change in between is told; of what stands in its place too, so
-    // that only a change of it counts.
-    made_ = MadeAt(folder_);
+    if (!target && look_again && Look().folder) return Arm(false);
+    // The ancestor's watch serves alone while the folder is missing; a look tells when it comes.
+    if (!target) {
+      parent_.reset();
+      grandparent_.reset();
+    }
+    // Of what stands in its place too, so that only a change of it counts.
+    stamp_ = seen;
     armed_ = true;
     return;
   }
 }
 
-bool FolderWatch::Replaced() const { return MadeAt(folder_) != made_; }
+bool FolderWatch::Replaced() const { return Look() != stamp_; }
 
 bool FolderWatch::Fired() const {
-  return IsSet(notification_.get()) || (parent_ && IsSet(parent_.get())) || Replaced();
+  return IsSet(notification_.get()) || (parent_ && IsSet(parent_.get())) ||
+         (grandparent_ && IsSet(grandparent_.get())) || Replaced();
 }
 
 ChangeWatch::ChangeWatch(const std::vector<KeyPath>& keys,
@@ -145,7 +189,9 @@ bool ChangeWatch::Changed() {
     all_armed = all_armed && folder.armed();
     if (!folder.armed()) continue;
     events_.push_back(folder.event());
-    if (folder.parent_event()) events_.push_back(folder.parent_event());
+    for (const HANDLE ancestor : {folder.parent_event(), folder.grandparent_event()}) {
+      if (ancestor) events_.push_back(ancestor);
+    }
   }
   if (all_armed &&
       (events_.empty() || WaitForMultipleObjects(static_cast<DWORD>(events_.size()), events_.data(),

@@ -41,8 +41,9 @@ class KeyWatch {
 
 // A folder's file names, sizes and times of change; not its subfolders' content. A notification
 // stays with the folder it opened, even once that is renamed aside or deleted, so the parent is
-// watched for the folder's name, and since Wine tells neither watch of all such changes, the
-// folder's time of making is compared as well: one put in its place is noticed at the next look.
+// watched for the folder's name and the grandparent for the parent's. Since Wine tells none of
+// them of all such changes, and a folder further up may be replaced too, each look also compares
+// the folder's times of making and of change: one put in its place is noticed at the next look.
 class FolderWatch {
  public:
   explicit FolderWatch(std::wstring folder);
@@ -50,25 +51,37 @@ class FolderWatch {
   void Renew();
   bool armed() const { return armed_; }
   HANDLE event() const { return notification_.get(); }
-  // Null while the folder is missing, when `event` is an ancestor's.
-  HANDLE parent_event() const { return parent_.get(); }
+  // Null while the folder is missing, when `event` is an ancestor's, or where there is none.
+  HANDLE parent_event() const { return parent_ ? parent_.get() : nullptr; }
+  HANDLE grandparent_event() const { return grandparent_ ? grandparent_.get() : nullptr; }
   // A few microseconds: one look at the folder's attributes, and no wait.
   bool Replaced() const;
   // Some change has come, or the folder has been replaced.
   bool Fired() const;
 
  private:
+  // All zero while the folder is missing.
+  struct Stamp {
+    bool folder = false;
+    uint64_t made = 0;
+    uint64_t changed = 0;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+  };
+
   void Arm(bool look_again);
+  Stamp Look() const;
 
   std::wstring folder_;
+  std::wstring nt_path_;
   UniqueChangeNotification notification_;
   UniqueChangeNotification parent_;
-  // The folder's time of making when the watch was set, 0 while it was missing.
-  uint64_t made_ = 0;
+  UniqueChangeNotification grandparent_;
+  // What stood in the folder's place when the watch was set.
+  Stamp stamp_;
   bool armed_ = false;
 };
 
-// At most MAXIMUM_WAIT_OBJECTS handles: one for each key and two for each folder.
+// At most MAXIMUM_WAIT_OBJECTS handles: one for each key and three for each folder.
 class ChangeWatch {
  public:
   ChangeWatch(const std::vector<KeyPath>& keys, const std::vector<std::wstring>& folders = {});

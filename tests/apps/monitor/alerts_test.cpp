@@ -1,4 +1,6 @@
 // The alerts and the weekly scan, through the real program.
+#include <ranges>
+
 #include "common/md5_hash.h"
 #include "tests/apps/monitor/monitor_fixture.h"
 #include "win/format.h"
@@ -92,6 +94,11 @@ TEST_F(AlertTest, AShortcutAlertsWithinTwoSecondsOnceTheStartupFolderComesBackOr
   const std::wstring parent = win::ParentFolder(startup);
   const std::wstring parent_aside = parent + L" (away)";
   const win::ScopeExit clean_up([&] {
+    // A link left to lead nowhere would stay in the folder's place for the tests that follow.
+    if (const auto attributes = win::Attributes(startup);
+        attributes && *attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+      support::RemoveLinkOnHost(startup);
+    }
     win::Remove(aside, {.folders = true}).Ignore();
     win::Remove(elsewhere, {.folders = true}).Ignore();
     if (win::Exists(parent_aside)) {
@@ -135,6 +142,50 @@ TEST_F(AlertTest, AShortcutAlertsWithinTwoSecondsOnceTheStartupFolderComesBackOr
     support::PlantShortcut(win::JoinPath(startup, name), win::WindowsProgram(L"notepad.exe"));
     const Window alert = app.WaitWindowWith(name);
     EXPECT_LE(GetTickCount64() - start, 2000u) << win::ToUtf8(how);
+    Answer(alert, Text::AllowAddition);
+  }
+}
+
+// A copy made aside that holds a shortcut to a real program and carries the times of the Startup
+// folder and of each folder on its way, renamed into place of the folder, of its parent or of the
+// Start menu: the folder's time of making is the old one, and a watch on a renamed folder goes
+// with it, yet the alert comes as soon.
+TEST_F(AlertTest, AStartupFolderInACopyWithItsTimesPutInPlaceAlertsWithinTwoSeconds) {
+  const std::wstring startup = StartupFolder();
+  Must(win::CreateFolders(startup));
+  const support::App app = Start();
+  const std::wstring programs = win::ParentFolder(startup);
+  const std::wstring replaced[] = {startup, programs, win::ParentFolder(programs)};
+  const std::wstring stage = L"C:\\Stage";
+  const auto aside = [](const std::wstring& folder) { return folder + L" (aside)"; };
+  const win::ScopeExit clean_up([&] {
+    for (const std::wstring& folder : std::views::reverse(replaced)) {
+      if (!win::Exists(aside(folder))) continue;
+      win::Remove(folder, {.folders = true}).Ignore();
+      win::MovePath(aside(folder), folder).Ignore();
+    }
+    win::Remove(stage, {.folders = true}).Ignore();
+  });
+  for (const std::wstring& folder : replaced) {
+    const std::wstring name = win::Format(L"In a copy of {}.lnk", win::FileName(folder));
+    SCOPED_TRACE(win::ToUtf8(name));
+    // The same folders on the way, below a folder of its own.
+    const std::wstring copy = win::JoinPath(stage, win::FileName(folder));
+    const auto copied = [&](const std::wstring& path) { return copy + path.substr(folder.size()); };
+    support::PlantShortcut(win::JoinPath(copied(startup), name),
+                           win::WindowsProgram(L"notepad.exe"));
+    for (std::wstring on_way = startup; on_way.size() >= folder.size();
+         on_way = win::ParentFolder(on_way)) {
+      support::CopyTimes(on_way, copied(on_way));
+    }
+    Sleep(2000);
+    EXPECT_TRUE(app.Windows().empty()) << "the copy is made aside";
+
+    Must(win::MovePath(folder, aside(folder)));
+    Must(win::MovePath(copy, folder));
+    const uint64_t start = GetTickCount64();
+    const Window alert = app.WaitWindowWith(name);
+    EXPECT_LE(GetTickCount64() - start, 2000u);
     Answer(alert, Text::AllowAddition);
   }
 }

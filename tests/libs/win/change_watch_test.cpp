@@ -10,6 +10,7 @@
 #include "win/format.h"
 #include "win/path.h"
 #include "win/remove.h"
+#include "win/text.h"
 
 namespace {
 
@@ -101,6 +102,42 @@ TEST(ChangeWatch, FollowsAFolderThatIsReplaced) {
   EXPECT_FALSE(watch.Changed());
 }
 
+// A copy that carries the times of the folder and of each folder on its way, holding a file of
+// its own, renamed into place of the folder or of an ancestor at any height: the folder's time of
+// making is the old one, yet another folder stands there.
+TEST(ChangeWatch, FollowsAFolderWhoseCopyWithItsTimesTakesItsPlaceOrAnAncestors) {
+  const support::TempTree tree;
+  const std::wstring way[] = {L"Start", LR"(Start\Menu)", LR"(Start\Menu\Programs)",
+                              LR"(Start\Menu\Programs\Startup)"};
+  const std::wstring startup = tree.Folder(way[3]);
+  win::ChangeWatch watch({}, {startup});
+  const auto made = [](const std::wstring& folder) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    EXPECT_TRUE(GetFileAttributesExW(folder.c_str(), GetFileExInfoStandard, &data));
+    return uint64_t{data.ftCreationTime.dwHighDateTime} << 32 | data.ftCreationTime.dwLowDateTime;
+  };
+  for (int level = 3; level >= 0; --level) {
+    SCOPED_TRACE(win::ToUtf8(way[level]));
+    const std::wstring stage = win::Format(L"Stage {}\\", level);
+    tree.Write(stage + way[3] + LR"(\Staged.lnk)");
+    for (const std::wstring& folder : way)
+      support::CopyTimes(tree / folder, tree / (stage + folder));
+    ASSERT_EQ(made(tree / (stage + way[3])), made(startup));
+    Sleep(300);
+    EXPECT_FALSE(watch.Changed()) << "a copy made aside";
+
+    const std::wstring aside = tree / win::Format(L"{} aside", way[level]);
+    Must(win::MovePath(tree / way[level], aside));
+    Must(win::MovePath(tree / (stage + way[level]), tree / way[level]));
+    EXPECT_TRUE(Tells(watch)) << "the copy put in place";
+    tree.Write(way[3] + win::Format(L"\\New {}.lnk", level));
+    EXPECT_TRUE(Tells(watch)) << "a file in the copy";
+    tree.Write(win::Format(L"{} aside{}\\Old.lnk", way[level], way[3].substr(way[level].size())));
+    Sleep(300);
+    EXPECT_FALSE(watch.Changed()) << "a file in the folder put aside";
+  }
+}
+
 }  // namespace
 
 // Hostile replacements: renamed aside and back, gone for a while, a link put in its place; and a
@@ -152,24 +189,33 @@ TEST(ChangeWatch, FollowsAFolderRenamedBackGoneForAWhileOrReplacedByALink) {
   EXPECT_FALSE(watch.Changed());
 }
 
+// Wine's GetProcessHandleCount always answers 0, so each possible handle is tried.
+static int HandleCount() {
+  int count = 0;
+  for (UINT_PTR value = 4; value < 4 * 4096; value += 4) {
+    win::UniqueHandle copy;
+    count += DuplicateHandle(GetCurrentProcess(), reinterpret_cast<HANDLE>(value),
+                             GetCurrentProcess(), copy.put(), 0, FALSE, DUPLICATE_SAME_ACCESS);
+  }
+  return count;
+}
+
+// Of the folder itself and of its parent, each replaced in turn.
 TEST(ChangeWatch, KeepsNoHandleOfTheFoldersItHasLeft) {
   const support::TempTree tree;
   const std::wstring startup = tree.Folder(LR"(Menu\Startup)");
   win::ChangeWatch watch({}, {startup});
-  const auto handles = [] {
-    DWORD count = 0;
-    GetProcessHandleCount(GetCurrentProcess(), &count);
-    return count;
-  };
-  const DWORD before = handles();
+  const int before = HandleCount();
+  ASSERT_GT(before, 0);
   for (int i = 0; i < 40; ++i) {
-    const std::wstring aside = tree / win::Format(L"Menu\\Aside {}", i);
-    Must(win::MovePath(startup, aside));
+    const std::wstring replaced = i % 2 ? startup : tree / L"Menu";
+    const std::wstring aside = tree / win::Format(L"Aside {}", i);
+    Must(win::MovePath(replaced, aside));
     tree.Folder(LR"(Menu\Startup)");
     ASSERT_TRUE(Tells(watch)) << i;
     Must(win::Remove(aside, {.folders = true}).status);
   }
-  EXPECT_LE(handles(), before + 2);
+  EXPECT_LE(HandleCount(), before + 2);
   tree.Write(LR"(Menu\Startup\Last.lnk)");
   EXPECT_TRUE(Tells(watch));
 }
