@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <thread>
 
 #include "apps/registry-cleaner/engine/backup_reader.h"
 #include "apps/registry-cleaner/engine/backup_writer.h"
@@ -434,13 +435,28 @@ TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
       {"a new key beyond the old form",
        "\xEF\xBB\xBF" + garbled + "\r\n" + item("\xD0\x96", "a", "b|Low|Fonts"),
        "REGEDIT4\r\n" + section("G", "\"g\"=\"x\""), false},
+      // An older build wrote a line break of the data as it was, in both files.
+      {"data broken over lines",
+       item("B", "b", "one") + "\r\n" +
+           win::ToAnsi(win::Replace(L"two|Low|Fonts\r\n", L"|", kFieldSeparator)) + ordinary +
+           "\r\n",
+       "REGEDIT4\r\n" + section("B", "\"b\"=\"one\r\ntwo\"") + ordinary_section, true},
+      // Lines that no section line begins: regenerating the section they follow would drop them.
+      {"a section behind a blank", ordinary + "\r\n" + cut,
+       "REGEDIT4\r\n" + ordinary_section + " " + cut_section, false},
+      {"a section behind a byte-order mark", ordinary + "\r\n" + cut,
+       utf16("Windows Registry Editor Version 5.00\r\n" + ordinary_section + "\xEF\xBB\xBF" +
+             cut_section),
+       false},
+      {"a line before the first section", cut + "\r\n" + ordinary,
+       "REGEDIT4\r\n\"a\"=\"L\"\r\n" + ordinary_section, false},
   };
   for (const auto& [name, annotated, reg, carried] : kCases) {
     MakeFile(path_ + kAnnotatedExtension, annotated);
     MakeFile(path_ + kRegExtension, reg);
     const std::optional<Backup> backup = LoadBackup(path_ + kRegExtension);
     ASSERT_TRUE(backup) << name;
-    const win::Status status = RewriteBackup(path_, backup->items, {});
+    const win::Status status = RewriteBackup(path_, backup->items, backup->digest, {});
     const std::string new_annotated = support::Content(path_ + kAnnotatedExtension);
     const std::string new_reg = support::Content(path_ + kRegExtension);
     if (!carried) {
@@ -464,23 +480,49 @@ TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
     EXPECT_EQ(LoadBackup(path_ + kRegExtension)->items.size(), backup->items.size()) << name;
   }
 
-  // The annotated file has changed since it was read, or the ".reg" file cannot follow the new
-  // annotated one: the old pair stays as it was.
+  // The ".reg" file cannot follow the new annotated one, or the annotated file is no longer the one
+  // that was read: ahead of its items, in place with the same size and keys, or in the middle of
+  // the rewrite. The old pair, or what was put in its place, stays as it was.
   const std::string annotated = cut + "\r\n" + ordinary + "\r\n";
   const std::string reg = "REGEDIT4\r\n" + cut_section + ordinary_section;
   MakeFile(path_ + kAnnotatedExtension, annotated);
   MakeFile(path_ + kRegExtension, reg);
-  const std::vector<BackupItem> items = LoadBackup(path_ + kRegExtension)->items;
+  const std::optional<Backup> read = LoadBackup(path_ + kRegExtension);
+  const std::vector<BackupItem>& items = read->items;
+  const uint64_t digest = read->digest;
   {
     const support::HeldOpen held(path_ + kRegExtension, FILE_SHARE_READ);
-    EXPECT_FALSE(RewriteBackup(path_, items, {}));
+    EXPECT_FALSE(RewriteBackup(path_, items, digest, {}));
   }
   EXPECT_TRUE(support::Content(path_ + kAnnotatedExtension) == annotated);
   EXPECT_TRUE(support::Content(path_ + kRegExtension) == reg);
   EXPECT_EQ(win::ListFolder(kFolder)->size(), 2u);
-  MakeFile(path_ + kAnnotatedExtension, ordinary + "\r\n" + annotated);
-  EXPECT_EQ(RewriteBackup(path_, items, {}), kCannotCarry);
-  EXPECT_TRUE(support::Content(path_ + kRegExtension) == reg);
+  std::string in_place = annotated;
+  in_place[100] = 'M';
+  for (const std::string& changed : {ordinary + "\r\n" + annotated, in_place}) {
+    MakeFile(path_ + kAnnotatedExtension, changed);
+    EXPECT_EQ(RewriteBackup(path_, items, digest, {}), kCannotCarry);
+    EXPECT_TRUE(support::Content(path_ + kAnnotatedExtension) == changed);
+    EXPECT_TRUE(support::Content(path_ + kRegExtension) == reg);
+  }
+  // Nor can anyone write to the old files once the rewrite has looked at them, as it has when it
+  // writes beside them: what is carried over is what was looked at.
+  const std::string long_reg = "REGEDIT4\r\n" +
+                               section("Cut", "\"a\"=\"" + std::string(40 << 20, 'L') + "\"") +
+                               ordinary_section;
+  MakeFile(path_ + kAnnotatedExtension, annotated);
+  MakeFile(path_ + kRegExtension, long_reg);
+  std::thread change([&] {
+    while (!win::IsBeingWritten(path_ + kAnnotatedExtension)) Sleep(0);
+    for (const wchar_t* extension : {kAnnotatedExtension, kRegExtension}) {
+      win::Result<win::File> file = win::File::Open(path_ + extension, win::File::Mode::kReadWrite);
+      EXPECT_FALSE(file && file->Seek(100) && file->Write(win::AsBytes("M")));
+    }
+  });
+  EXPECT_TRUE(RewriteBackup(path_, items, digest, {}));
+  change.join();
+  EXPECT_TRUE(support::Content(path_ + kAnnotatedExtension).ends_with(annotated));
+  EXPECT_TRUE(support::Content(path_ + kRegExtension) == long_reg);
 }
 
 TEST_F(BackupTest, ListsAndDeletesPairs) {

@@ -155,6 +155,7 @@ std::optional<Backup> LoadBackup(const std::wstring& reg_file, const std::functi
     if (go_on && !go_on()) return std::nullopt;
   }
   if (reader->stopped()) return std::nullopt;
+  backup.digest = reader->digest();
   return backup;
 }
 

@@ -166,18 +166,11 @@ class PairFileWriter {
   std::wstring text_;
 };
 
-win::Status WriteRegFile(win::File& file, const std::wstring& old_path,
-                         std::span<const BackupItem> items, const Carried* carried) {
+win::Status WriteRegFile(win::File& file, std::span<const BackupItem> items, Carried* carried) {
   const bool carrying = carried && carried->HasSections();
   const TextForm form = carrying                          ? carried->reg_form
                         : FitsAnsiRegFile(items, nullptr) ? TextForm::kAnsi
                                                           : TextForm::kUtf16;
-  std::optional<win::File> old;
-  if (carrying) {
-    win::Result<win::File> opened = win::File::Open(old_path);
-    if (!opened) return opened.status();
-    old = std::move(*opened);
-  }
   PairFileWriter writer(file, form);
   win::Status status = writer.Start();
   if (status) {
@@ -188,7 +181,7 @@ win::Status WriteRegFile(win::File& file, const std::wstring& old_path,
   for (size_t i = 0; status && i < items.size(); ++i) {
     if (carrying && carried->sections[i]) {
       const FileSpan& section = *carried->sections[i];
-      status = writer.Carry(*old, section);
+      status = writer.Carry(*carried->reg, section);
       if (status && !section.ends_line) status = writer.Add(kLineEnd);
     } else if (const auto section = RegSection(items[i], form == TextForm::kAnsi)) {
       status = writer.Add(*section);
@@ -197,23 +190,20 @@ win::Status WriteRegFile(win::File& file, const std::wstring& old_path,
   return status ? writer.Flush() : status;
 }
 
-win::Status WriteAnnotatedFile(win::File& file, const std::wstring& old_path,
-                               const std::vector<std::wstring>& header,
-                               std::span<const BackupItem> items, const Carried* carried) {
+win::Status WriteAnnotatedFile(win::File& file, const std::vector<std::wstring>& header,
+                               std::span<const BackupItem> items, Carried* carried) {
   if (!carried) {
     std::wstring text;
     for (const std::wstring& line : header) text.append(line).append(kLineEnd);
     for (const BackupItem& item : items) text.append(FormatItemLine(item)).append(kLineEnd);
     return file.Write(win::EncodeText(text));
   }
-  win::Result<win::File> old = win::File::Open(old_path);
-  if (!old) return old.status();
   PairFileWriter writer(file, carried->annotated_form);
   win::Status status = writer.Start();
   for (size_t i = 0; status && i < header.size(); ++i) status = writer.Add(header[i] + kLineEnd);
   for (size_t i = 0; status && i < items.size(); ++i) {
     if (carried->lines[i]) {
-      status = writer.Carry(*old, *carried->lines[i]);
+      status = writer.Carry(*carried->annotated, *carried->lines[i]);
       if (status) status = writer.Add(kLineEnd);
     } else {
       status = writer.Add(FormatItemLine(items[i]) + kLineEnd);
@@ -266,7 +256,7 @@ void ClearHalfPairs(std::wstring_view folder) {
 }
 
 win::Status WritePair(const std::wstring& path, std::span<const BackupItem> items,
-                      const BackupOrigin& origin, const Carried* carried) {
+                      const BackupOrigin& origin, Carried* carried) {
   if (path.empty()) return win::Status(ERROR_BAD_PATHNAME);
   ClearHalfPairs(win::ParentFolder(path));
   const std::vector<std::wstring> header = HeaderLines(origin, items.size());
@@ -280,11 +270,12 @@ win::Status WritePair(const std::wstring& path, std::span<const BackupItem> item
   bool annotated_saved = false;
   const auto write_pair = [&] {
     return win::RewriteFile(reg_file, [&](win::File& file) {
-      if (const win::Status written = WriteRegFile(file, reg_file, items, carried); !written) {
+      if (const win::Status written = WriteRegFile(file, items, carried); !written) {
         return written;
       }
       const win::Status saved = win::RewriteFile(annotated, [&](win::File& new_file) {
-        return WriteAnnotatedFile(new_file, annotated, header, items, carried);
+        const win::Status written = WriteAnnotatedFile(new_file, header, items, carried);
+        return written && carried ? carried->LetGo(path) : written;
       });
       annotated_saved = saved.ok();
       return saved;
@@ -328,9 +319,9 @@ win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items
 }
 
 win::Status RewriteBackup(const std::wstring& path, std::span<const BackupItem> items,
-                          const BackupOrigin& origin) {
+                          uint64_t read_digest, const BackupOrigin& origin) {
   if (std::ranges::none_of(items, &BackupItem::damaged)) return DoBackUP(path, items, origin);
-  const win::Result<Carried> carried = FindCarried(path, items);
+  win::Result<Carried> carried = FindCarried(path, items, read_digest);
   if (!carried) return carried.status();
   return WritePair(path, items, origin, &*carried);
 }
