@@ -414,6 +414,16 @@ TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
   const std::string cut_section = section("Cut", "\"a\"=\"" + std::string(100, 'L') + "\"");
   const std::string ordinary = item("O", "o", "b|Low|Fonts");
   const std::string ordinary_section = section("O", "\"o\"=\"b\"");
+  // A line of the reader's limit is read whole and written anew; one byte more, and it is carried.
+  const auto at_limit = [&](int beyond) {
+    const std::string tail = item("", "", "|Low|Fonts").substr(item("", "", "").size());
+    std::string line = item("Edge", "a", "|Low|Fonts");
+    const std::string data(BackupReader::kLongestLine + beyond - line.size(), 'L');
+    line.insert(line.size() - tail.size(), data);
+    return std::pair(line + "\r\n" + garbled + "\r\n",
+                     "REGEDIT4\r\n" + section("Edge", "\"a\"=\"" + data + "\"") +
+                         section("G", "\"g\"=hex(1):78,00"));
+  };
   const struct {
     const char* name;
     std::string annotated, reg;
@@ -423,6 +433,11 @@ TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
        "REGEDIT4\r\n" + cut_section + section("G", "\"g\"=hex(1):78,00") + ordinary_section, true},
       {"one the .reg file lacks", garbled + "\r\n" + ordinary + "\n",
        "REGEDIT4\r\n" + ordinary_section, true},
+      {"lines ended by CR alone", cut + "\r" + ordinary + "\r",
+       "REGEDIT4\r\n" + cut_section + ordinary_section, true},
+      {"a byte below the limit", at_limit(-1).first, at_limit(-1).second, true},
+      {"at the limit", at_limit(0).first, at_limit(0).second, true},
+      {"a byte beyond it", at_limit(1).first, at_limit(1).second, true},
       {"the last section unended", ordinary + "\r\n" + cut,
        "REGEDIT4\r\n" + ordinary_section + cut_section.substr(0, cut_section.size() - 2), true},
       {"UTF-16 and UTF-8", "\xEF\xBB\xBF" + item("\xC3\xA9\xD0\x96", "a", "x") + "\r\n" + ordinary,
@@ -470,9 +485,14 @@ TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
     EXPECT_TRUE(new_reg == reg + (ended ? "" : "\r\n")) << name;
     // Each line as it stood, ended by CR LF.
     std::string items;
-    for (const char c : annotated.substr(annotated.starts_with("\xEF") ? 3 : 0)) {
-      if (c == '\n' && !items.ends_with('\r')) items += '\r';
-      items += c;
+    for (size_t at = annotated.starts_with("\xEF") ? 3 : 0; at < annotated.size(); ++at) {
+      const char c = annotated[at];
+      if (c != '\r' && c != '\n') {
+        items += c;
+        continue;
+      }
+      items += "\r\n";
+      if (c == '\r' && annotated.substr(at + 1, 1) == "\n") ++at;
     }
     if (!items.ends_with("\n")) items += "\r\n";
     EXPECT_TRUE(new_annotated.ends_with(items)) << name;
@@ -523,6 +543,41 @@ TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
   change.join();
   EXPECT_TRUE(support::Content(path_ + kAnnotatedExtension).ends_with(annotated));
   EXPECT_TRUE(support::Content(path_ + kRegExtension) == long_reg);
+}
+
+// Wine passes a host's link to a file off as that file. Rewritten, such a pair becomes plain files;
+// a half pair of links is never cleared, nor a pair of them deleted, through them.
+TEST_F(BackupTest, HostsLinksInTheBackupFolderLeaveTheirTargetsAlone) {
+  const support::TempTree keep;
+  const std::string annotated =
+      win::ToAnsi(win::Replace(L"HKEY_CURRENT_USER|Software\\G|g|x|Low|Fonts|raw:1:zz;\r\n"
+                               L"HKEY_CURRENT_USER|Software\\O|o|b|Low|Fonts\r\n",
+                               L"|", kFieldSeparator));
+  const std::string reg = "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\O]\r\n\"o\"=\"b\"\r\n";
+  const std::wstring users_annotated = keep.Write(L"user.qzreg", annotated);
+  const std::wstring users_reg = keep.Write(L"user.reg", reg);
+  const std::wstring alone = keep.Write(L"alone.txt", "user's");
+  support::PlantLink(path_ + kAnnotatedExtension, users_annotated);
+  support::PlantLink(path_ + kRegExtension, users_reg);
+  const std::optional<Backup> backup = LoadBackup(path_ + kRegExtension);
+  ASSERT_TRUE(backup);
+  EXPECT_TRUE(RewriteBackup(path_, backup->items, backup->digest, {}));
+  EXPECT_TRUE(support::Content(path_ + kAnnotatedExtension).ends_with(annotated));
+  EXPECT_TRUE(support::Content(path_ + kRegExtension) == reg);
+
+  const std::wstring linked = win::JoinPath(kFolder, L"Backup (2001-01-01 01,01,01)");
+  support::PlantLink(linked + kAnnotatedExtension, alone);
+  EXPECT_EQ(TidyAndListBackups(kFolder).size(), 1u);
+  const BackupItem item = BackupItem::For(L"HKEY_CURRENT_USER", {L"A"}, L"Low", L"Fonts");
+  EXPECT_TRUE(DoBackUP(NewBackupPath(kFolder), std::span(&item, 1), {}));
+  support::PlantLink(linked + kRegExtension, users_reg);
+  EXPECT_FALSE(DeleteBackup(linked + kRegExtension));
+  EXPECT_EQ(support::Content(alone), "user's");
+  EXPECT_TRUE(support::Content(users_annotated) == annotated);
+  EXPECT_TRUE(support::Content(users_reg) == reg);
+  // A pair of plain files still goes.
+  EXPECT_TRUE(DeleteBackup(path_ + kRegExtension));
+  EXPECT_FALSE(win::Exists(path_ + kAnnotatedExtension));
 }
 
 TEST_F(BackupTest, ListsAndDeletesPairs) {

@@ -12,6 +12,7 @@
 #include "win/exists.h"
 #include "win/file.h"
 #include "win/format.h"
+#include "win/listing.h"
 #include "win/listings.h"
 #include "win/path.h"
 #include "win/reg_file.h"
@@ -251,7 +252,9 @@ void ClearHalfPairs(std::wstring_view folder) {
   for (const win::FileInfo& file : win::FilesEndingIn(folder, kAnnotatedExtension)) {
     const std::wstring reg_file = WithoutExtension(file.path) + kRegExtension;
     const auto missing = [&] { return win::TestPresence(reg_file) == win::Presence::kMissing; };
-    if (missing() && !win::IsBeingWritten(reg_file) && missing()) win::Remove(file.path).Ignore();
+    if (missing() && !win::IsBeingWritten(reg_file) && missing()) {
+      win::DeleteFileLyingThere(file.path, win::ParentFolder(file.path).size() + 1).Ignore();
+    }
   }
 }
 
