@@ -471,7 +471,12 @@ TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
     MakeFile(path_ + kRegExtension, reg);
     const std::optional<Backup> backup = LoadBackup(path_ + kRegExtension);
     ASSERT_TRUE(backup) << name;
-    const win::Status status = RewriteBackup(path_, backup->items, backup->digest, {});
+    uint64_t digest = backup->digest;
+    const win::Status status = RewriteBackup(path_, backup->items, digest, {});
+    // The same rows may be written again, from the new pair.
+    if (status) {
+      EXPECT_TRUE(RewriteBackup(path_, backup->items, digest, {})) << name;
+    }
     const std::string new_annotated = support::Content(path_ + kAnnotatedExtension);
     const std::string new_reg = support::Content(path_ + kRegExtension);
     if (!carried) {
@@ -509,7 +514,7 @@ TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
   MakeFile(path_ + kRegExtension, reg);
   const std::optional<Backup> read = LoadBackup(path_ + kRegExtension);
   const std::vector<BackupItem>& items = read->items;
-  const uint64_t digest = read->digest;
+  uint64_t digest = read->digest;
   {
     const support::HeldOpen held(path_ + kRegExtension, FILE_SHARE_READ);
     EXPECT_FALSE(RewriteBackup(path_, items, digest, {}));
@@ -559,7 +564,7 @@ TEST_F(BackupTest, HostsLinksInTheBackupFolderLeaveTheirTargetsAlone) {
   const std::wstring alone = keep.Write(L"alone.txt", "user's");
   support::PlantLink(path_ + kAnnotatedExtension, users_annotated);
   support::PlantLink(path_ + kRegExtension, users_reg);
-  const std::optional<Backup> backup = LoadBackup(path_ + kRegExtension);
+  std::optional<Backup> backup = LoadBackup(path_ + kRegExtension);
   ASSERT_TRUE(backup);
   EXPECT_TRUE(RewriteBackup(path_, backup->items, backup->digest, {}));
   EXPECT_TRUE(support::Content(path_ + kAnnotatedExtension).ends_with(annotated));

@@ -663,6 +663,11 @@ TEST_F(HivescrubTest, DeleteAndUpdateKeepsWhatTheLoadCouldNotRead) {
     const std::wstring answer = app.AnswerMessage();
     // One word, and only one.
     EXPECT_FALSE(support::Eventually([&] { return app.HasMessage(); }, 500));
+    // The same rows can be written again, from the pair just written.
+    if (answer == TextOf(Text::OperationFinished)) {
+      PickFromBar(app, manager, Text::Options, L"&Delete && Update");
+      EXPECT_EQ(app.AnswerMessage(), TextOf(Text::OperationFinished));
+    }
     EXPECT_FALSE(ordinary.IsThere());
     manager.Close();
     manager.WaitGone();

@@ -308,7 +308,8 @@ win::Result<Carried> FindCarried(const std::wstring& path, std::span<const Backu
   return carried;
 }
 
-win::Status CopySpan(win::File& from, const FileSpan& span, win::File& to) {
+win::Status CopySpan(win::File& from, const FileSpan& span, win::File& to,
+                     win::ContentDigest* digest) {
   if (const win::Status sought = from.Seek(span.start); !sought) return sought;
   win::Bytes piece(static_cast<size_t>(std::min<uint64_t>(span.length, kPieceBytes)));
   for (uint64_t left = span.length; left > 0;) {
@@ -320,6 +321,7 @@ win::Status CopySpan(win::File& from, const FileSpan& span, win::File& to) {
     if (const win::Status written = to.Write(win::ByteSpan(piece).first(want)); !written) {
       return written;
     }
+    if (digest) digest->Add(win::ByteSpan(piece).first(want));
     left -= want;
   }
   return {};

@@ -54,7 +54,8 @@ inline constexpr win::Status kCannotCarry(0x2000'0001);
 win::Result<Carried> FindCarried(const std::wstring& path, std::span<const BackupItem> items,
                                  uint64_t read_digest);
 
-// Copies `span` of `from` into `to`, a piece at a time.
-win::Status CopySpan(win::File& from, const FileSpan& span, win::File& to);
+// Copies `span` of `from` into `to`, a piece at a time, adding what it writes to `digest`.
+win::Status CopySpan(win::File& from, const FileSpan& span, win::File& to,
+                     win::ContentDigest* digest = nullptr);
 
 }  // namespace registry_cleaner

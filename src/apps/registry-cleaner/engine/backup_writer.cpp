@@ -133,17 +133,18 @@ win::Bytes Encoded(std::wstring_view text, TextForm form) {
 }
 
 // Writes text as it comes, in the form of the file, and between it bytes carried over from an old
-// file.
+// file. All that it writes goes into `digest`.
 class PairFileWriter {
  public:
-  PairFileWriter(win::File& file, TextForm form) : file_(file), form_(form) {}
+  PairFileWriter(win::File& file, TextForm form, win::ContentDigest& digest)
+      : file_(file), form_(form), digest_(digest) {}
 
   // The byte-order mark.
   win::Status Start() {
     const std::string_view mark = form_ == TextForm::kUtf8    ? "\xEF\xBB\xBF"
                                   : form_ == TextForm::kUtf16 ? "\xFF\xFE"
                                                               : "";
-    return file_.Write(win::AsBytes(mark));
+    return Write(win::AsBytes(mark));
   }
   win::Status Add(std::wstring_view text) {
     text_ += text;
@@ -151,10 +152,10 @@ class PairFileWriter {
   }
   win::Status Carry(win::File& from, const FileSpan& span) {
     if (const win::Status flushed = Flush(); !flushed) return flushed;
-    return CopySpan(from, span, file_);
+    return CopySpan(from, span, file_, &digest_);
   }
   win::Status Flush() {
-    const win::Status written = file_.Write(Encoded(text_, form_));
+    const win::Status written = Write(Encoded(text_, form_));
     text_.clear();
     return written;
   }
@@ -162,8 +163,14 @@ class PairFileWriter {
  private:
   static constexpr size_t kBatch = 1 << 20;
 
+  win::Status Write(win::ByteSpan bytes) {
+    digest_.Add(bytes);
+    return file_.Write(bytes);
+  }
+
   win::File& file_;
   TextForm form_;
+  win::ContentDigest& digest_;
   std::wstring text_;
 };
 
@@ -172,7 +179,8 @@ win::Status WriteRegFile(win::File& file, std::span<const BackupItem> items, Car
   const TextForm form = carrying                          ? carried->reg_form
                         : FitsAnsiRegFile(items, nullptr) ? TextForm::kAnsi
                                                           : TextForm::kUtf16;
-  PairFileWriter writer(file, form);
+  win::ContentDigest unused;
+  PairFileWriter writer(file, form, unused);
   win::Status status = writer.Start();
   if (status) {
     status = writer.Add(
@@ -192,14 +200,17 @@ win::Status WriteRegFile(win::File& file, std::span<const BackupItem> items, Car
 }
 
 win::Status WriteAnnotatedFile(win::File& file, const std::vector<std::wstring>& header,
-                               std::span<const BackupItem> items, Carried* carried) {
+                               std::span<const BackupItem> items, Carried* carried,
+                               win::ContentDigest& digest) {
   if (!carried) {
     std::wstring text;
     for (const std::wstring& line : header) text.append(line).append(kLineEnd);
     for (const BackupItem& item : items) text.append(FormatItemLine(item)).append(kLineEnd);
-    return file.Write(win::EncodeText(text));
+    const win::Bytes bytes = win::EncodeText(text);
+    digest.Add(bytes);
+    return file.Write(bytes);
   }
-  PairFileWriter writer(file, carried->annotated_form);
+  PairFileWriter writer(file, carried->annotated_form, digest);
   win::Status status = writer.Start();
   for (size_t i = 0; status && i < header.size(); ++i) status = writer.Add(header[i] + kLineEnd);
   for (size_t i = 0; status && i < items.size(); ++i) {
@@ -258,8 +269,9 @@ void ClearHalfPairs(std::wstring_view folder) {
   }
 }
 
+// `digest` becomes that of the new annotated file.
 win::Status WritePair(const std::wstring& path, std::span<const BackupItem> items,
-                      const BackupOrigin& origin, Carried* carried) {
+                      const BackupOrigin& origin, Carried* carried, uint64_t* digest = nullptr) {
   if (path.empty()) return win::Status(ERROR_BAD_PATHNAME);
   ClearHalfPairs(win::ParentFolder(path));
   const std::vector<std::wstring> header = HeaderLines(origin, items.size());
@@ -276,11 +288,14 @@ win::Status WritePair(const std::wstring& path, std::span<const BackupItem> item
       if (const win::Status written = WriteRegFile(file, items, carried); !written) {
         return written;
       }
+      win::ContentDigest written_digest;
       const win::Status saved = win::RewriteFile(annotated, [&](win::File& new_file) {
-        const win::Status written = WriteAnnotatedFile(new_file, header, items, carried);
+        const win::Status written =
+            WriteAnnotatedFile(new_file, header, items, carried, written_digest);
         return written && carried ? carried->LetGo(path) : written;
       });
       annotated_saved = saved.ok();
+      if (saved && digest) *digest = written_digest.value();
       return saved;
     });
   };
@@ -322,11 +337,18 @@ win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items
 }
 
 win::Status RewriteBackup(const std::wstring& path, std::span<const BackupItem> items,
-                          uint64_t read_digest, const BackupOrigin& origin) {
-  if (std::ranges::none_of(items, &BackupItem::damaged)) return DoBackUP(path, items, origin);
-  win::Result<Carried> carried = FindCarried(path, items, read_digest);
-  if (!carried) return carried.status();
-  return WritePair(path, items, origin, &*carried);
+                          uint64_t& digest, const BackupOrigin& origin) {
+  std::optional<Carried> carried;
+  if (std::ranges::any_of(items, &BackupItem::damaged)) {
+    win::Result<Carried> found = FindCarried(path, items, digest);
+    if (!found) return found.status();
+    carried = std::move(*found);
+  }
+  uint64_t written = 0;
+  const win::Status status =
+      WritePair(path, items, origin, carried ? &*carried : nullptr, &written);
+  if (status) digest = written;
+  return status;
 }
 
 std::vector<BackupFile> TidyAndListBackups(std::wstring_view folder) {

@@ -351,7 +351,7 @@ class RestoreManagerWindow : public ui::Form {
     }
   }
 
-  win::Status RewriteBackupPair() const {
+  win::Status RewriteBackupPair() {
     std::vector<BackupItem> items;
     for (const Row& row : rows_) items.push_back(row.item);
     return RewriteBackup(path_, items, read_digest_, session_.Origin());
