@@ -432,13 +432,18 @@ TEST_F(HivescrubTest, DamagedBackupsAreReportedAndChangeNothing) {
   PlantBackup(L"B",
               L"HKEY_CURRENT_USER|Software\\Kept|a|wh\r\n"
               L"hkey_current_user|Software\\Kept|a|x|Low|Fonts\r\n");
-  // An annotated file alone is what a killed fix left; a ".reg" file alone is the user's.
+  // An annotated file alone is what a killed fix left, unless it is a host's link that leads to a
+  // user's file; a ".reg" file alone is the user's.
   MakeFile(win::JoinPath(kBackups, L"C.qzreg"));
   MakeFile(win::JoinPath(kBackups, L"D.reg"));
+  const support::TempTree keep;
+  const std::wstring users = keep.Write(L"user.txt", "user's");
+  support::PlantLink(win::JoinPath(kBackups, L"E.qzreg"), users);
   const App app(L"hivescrub");
   const Window backups = OpenBackups(app);
   EXPECT_EQ(backups.ListView().RowCount(), 3);
   EXPECT_FALSE(win::IsFile(win::JoinPath(kBackups, L"C.qzreg")));
+  EXPECT_EQ(support::Content(users), "user's");
   EXPECT_TRUE(win::IsFile(win::JoinPath(kBackups, L"D.reg")));
   PickFromBar(app, backups, Text::File, Text::CheckAll);
   PickFromBar(app, backups, Text::File, Text::RestoreBackups);
