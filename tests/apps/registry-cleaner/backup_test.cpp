@@ -392,8 +392,8 @@ TEST_F(BackupTest, ALineBeyondTheLimitIsDamagedAndTheNextIsRead) {
 
 // A rewrite takes a damaged item over from both old files as it stands there, in the form of each
 // file, or writes nothing at all: when its section could belong to another item, when a section
-// belongs to none, when the annotated file no longer holds the items that were read, and when the
-// new text would not fit the old form.
+// belongs to none, when a section written anew would drop lines, when the annotated file is no
+// longer the one that was read, and when the new text would not fit the old form.
 TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
   const auto item = [](std::string_view key, std::string_view name, std::string_view rest) {
     return win::ToUtf8(
