@@ -23,6 +23,19 @@ inline std::string_view AsChars(ByteSpan bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+// A running digest of bytes (64-bit FNV-1a), the same however they are cut into pieces. It tells
+// whether two reads saw the same content; it is no proof against one who forges it.
+class ContentDigest {
+ public:
+  void Add(ByteSpan bytes) {
+    for (const uint8_t byte : bytes) value_ = (value_ ^ byte) * 0x100'0000'01b3;
+  }
+  uint64_t value() const { return value_; }
+
+ private:
+  uint64_t value_ = 0xcbf2'9ce4'8422'2325;
+};
+
 // Both draw from the system's cryptographic generator.
 Status FillRandom(std::span<uint8_t> buffer);
 // Evenly spread over 0 to `bound` - 1.

@@ -292,6 +292,7 @@ Result<File> File::Open(std::wstring_view path, Mode mode) {
       {GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, OPEN_ALWAYS},
       {GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, CREATE_NEW},
       {FILE_GENERIC_WRITE & ~FILE_WRITE_DATA, kShareAll, OPEN_ALWAYS},
+      {GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, OPEN_EXISTING},
   };
   const Rights& rights = kRights[static_cast<int>(mode)];
   UniqueHandle handle(CreateFileW(ExtendedPath(path).c_str(), rights.access, rights.share, nullptr,

@@ -52,6 +52,7 @@ class File {
     kCreate,     // new or emptied
     kCreateNew,  // fails when the name is taken
     kAppend,     // created when missing
+    kReadKept,   // others may go on reading, renaming and deleting, but none may write to it
   };
   static Result<File> Open(std::wstring_view path, Mode mode = Mode::kRead);
   explicit File(UniqueHandle handle) : handle_(std::move(handle)) {}

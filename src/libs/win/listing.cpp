@@ -465,6 +465,13 @@ Result<Listing> ListFile(HANDLE file, const std::wstring& path, size_t walked) {
                  .folder = (state.attributes & FILE_ATTRIBUTE_DIRECTORY) != 0};
 }
 
+Removal DeleteFileLyingThere(const std::wstring& path, size_t walked) {
+  const Result<Listing> listed = ListFile(path, walked);
+  if (!listed) return Failed(listed.status());
+  if (listed->folder) return {Removal::Outcome::kFailed, Status(ERROR_ACCESS_DENIED)};
+  return ListedFiles().Delete(*listed, /*spare_open_file=*/false);
+}
+
 Status CompareWithListing(const FileState& now, const Listing& listing, bool volume_known) {
   const bool folder = now.attributes & FILE_ATTRIBUTE_DIRECTORY;
   // Times are compared whole: one far outside the usual range is still the one that was listed.

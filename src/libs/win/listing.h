@@ -56,6 +56,11 @@ Result<Listing> ListFile(const std::wstring& path, size_t walked);
 // The same through a handle that the caller holds on the file at `path`.
 Result<Listing> ListFile(HANDLE file, const std::wstring& path, size_t walked);
 
+// Deletes for good the file that lies where `path` says, reached through no link below the folder
+// of the first `walked` characters: what lies elsewhere stays, with `kNotAsListed`. Wine passes a
+// host's link to a file off as that file, and a delete by path deletes the file it leads to.
+Removal DeleteFileLyingThere(const std::wstring& path, size_t walked);
+
 // Something else is there now, the way to it goes through a link, or it cannot be told which.
 inline constexpr DWORD kNotAsListed = ERROR_FILE_INVALID;
 // The listed file, but its size or time of change is not what was listed: its content may be

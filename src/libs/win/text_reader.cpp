@@ -31,6 +31,7 @@ Status TextReader::ReadPiece() {
   const Result<size_t> count = file_.Read(std::span(rest_).subspan(before));
   rest_.resize(before + count.value_or(0));
   if (!count) return count.status();
+  digest_.Add(ByteSpan(rest_).subspan(before));
   file_end_ = *count < kPieceBytes;
   if (encoding_ == Encoding::kUnknown) {
     const std::string_view chars = AsChars(rest_);

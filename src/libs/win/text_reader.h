@@ -34,6 +34,8 @@ class TextReader {
   Result<Lines> Next();
   // All of the file has been given.
   bool at_end() const { return file_end_ && rest_.empty() && !skipping_; }
+  // Of all the bytes read so far, the byte-order mark included.
+  uint64_t digest() const { return digest_.value(); }
 
  private:
   enum class Encoding { kUnknown, kAnsi, kUtf8, kUtf16 };
@@ -61,6 +63,7 @@ class TextReader {
   size_t searched_ = 0;
   bool skipping_ = false;
   bool file_end_ = false;
+  ContentDigest digest_;
 };
 
 }  // namespace win

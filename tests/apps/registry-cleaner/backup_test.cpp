@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <thread>
 
 #include "apps/registry-cleaner/engine/backup_reader.h"
 #include "apps/registry-cleaner/engine/backup_writer.h"
@@ -391,8 +392,8 @@ TEST_F(BackupTest, ALineBeyondTheLimitIsDamagedAndTheNextIsRead) {
 
 // A rewrite takes a damaged item over from both old files as it stands there, in the form of each
 // file, or writes nothing at all: when its section could belong to another item, when a section
-// belongs to none, when the annotated file no longer holds the items that were read, and when the
-// new text would not fit the old form.
+// belongs to none, when a section written anew would drop lines, when the annotated file is no
+// longer the one that was read, and when the new text would not fit the old form.
 TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
   const auto item = [](std::string_view key, std::string_view name, std::string_view rest) {
     return win::ToUtf8(
@@ -413,6 +414,16 @@ TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
   const std::string cut_section = section("Cut", "\"a\"=\"" + std::string(100, 'L') + "\"");
   const std::string ordinary = item("O", "o", "b|Low|Fonts");
   const std::string ordinary_section = section("O", "\"o\"=\"b\"");
+  // A line of the reader's limit is read whole and written anew; one byte more, and it is carried.
+  const auto at_limit = [&](int beyond) {
+    const std::string tail = item("", "", "|Low|Fonts").substr(item("", "", "").size());
+    std::string line = item("Edge", "a", "|Low|Fonts");
+    const std::string data(BackupReader::kLongestLine + beyond - line.size(), 'L');
+    line.insert(line.size() - tail.size(), data);
+    return std::pair(line + "\r\n" + garbled + "\r\n",
+                     "REGEDIT4\r\n" + section("Edge", "\"a\"=\"" + data + "\"") +
+                         section("G", "\"g\"=hex(1):78,00"));
+  };
   const struct {
     const char* name;
     std::string annotated, reg;
@@ -422,6 +433,11 @@ TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
        "REGEDIT4\r\n" + cut_section + section("G", "\"g\"=hex(1):78,00") + ordinary_section, true},
       {"one the .reg file lacks", garbled + "\r\n" + ordinary + "\n",
        "REGEDIT4\r\n" + ordinary_section, true},
+      {"lines ended by CR alone", cut + "\r" + ordinary + "\r",
+       "REGEDIT4\r\n" + cut_section + ordinary_section, true},
+      {"a byte below the limit", at_limit(-1).first, at_limit(-1).second, true},
+      {"at the limit", at_limit(0).first, at_limit(0).second, true},
+      {"a byte beyond it", at_limit(1).first, at_limit(1).second, true},
       {"the last section unended", ordinary + "\r\n" + cut,
        "REGEDIT4\r\n" + ordinary_section + cut_section.substr(0, cut_section.size() - 2), true},
       {"UTF-16 and UTF-8", "\xEF\xBB\xBF" + item("\xC3\xA9\xD0\x96", "a", "x") + "\r\n" + ordinary,
@@ -434,13 +450,33 @@ TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
       {"a new key beyond the old form",
        "\xEF\xBB\xBF" + garbled + "\r\n" + item("\xD0\x96", "a", "b|Low|Fonts"),
        "REGEDIT4\r\n" + section("G", "\"g\"=\"x\""), false},
+      // An older build wrote a line break of the data as it was, in both files.
+      {"data broken over lines",
+       item("B", "b", "one") + "\r\n" +
+           win::ToAnsi(win::Replace(L"two|Low|Fonts\r\n", L"|", kFieldSeparator)) + ordinary +
+           "\r\n",
+       "REGEDIT4\r\n" + section("B", "\"b\"=\"one\r\ntwo\"") + ordinary_section, true},
+      // Lines that no section line begins: regenerating the section they follow would drop them.
+      {"a section behind a blank", ordinary + "\r\n" + cut,
+       "REGEDIT4\r\n" + ordinary_section + " " + cut_section, false},
+      {"a section behind a byte-order mark", ordinary + "\r\n" + cut,
+       utf16("Windows Registry Editor Version 5.00\r\n" + ordinary_section + "\xEF\xBB\xBF" +
+             cut_section),
+       false},
+      {"a line before the first section", cut + "\r\n" + ordinary,
+       "REGEDIT4\r\n\"a\"=\"L\"\r\n" + ordinary_section, false},
   };
   for (const auto& [name, annotated, reg, carried] : kCases) {
     MakeFile(path_ + kAnnotatedExtension, annotated);
     MakeFile(path_ + kRegExtension, reg);
     const std::optional<Backup> backup = LoadBackup(path_ + kRegExtension);
     ASSERT_TRUE(backup) << name;
-    const win::Status status = RewriteBackup(path_, backup->items, {});
+    uint64_t digest = backup->digest;
+    const win::Status status = RewriteBackup(path_, backup->items, digest, {});
+    // The same rows may be written again, from the new pair.
+    if (status) {
+      EXPECT_TRUE(RewriteBackup(path_, backup->items, digest, {})) << name;
+    }
     const std::string new_annotated = support::Content(path_ + kAnnotatedExtension);
     const std::string new_reg = support::Content(path_ + kRegExtension);
     if (!carried) {
@@ -454,9 +490,14 @@ TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
     EXPECT_TRUE(new_reg == reg + (ended ? "" : "\r\n")) << name;
     // Each line as it stood, ended by CR LF.
     std::string items;
-    for (const char c : annotated.substr(annotated.starts_with("\xEF") ? 3 : 0)) {
-      if (c == '\n' && !items.ends_with('\r')) items += '\r';
-      items += c;
+    for (size_t at = annotated.starts_with("\xEF") ? 3 : 0; at < annotated.size(); ++at) {
+      const char c = annotated[at];
+      if (c != '\r' && c != '\n') {
+        items += c;
+        continue;
+      }
+      items += "\r\n";
+      if (c == '\r' && annotated.substr(at + 1, 1) == "\n") ++at;
     }
     if (!items.ends_with("\n")) items += "\r\n";
     EXPECT_TRUE(new_annotated.ends_with(items)) << name;
@@ -464,23 +505,84 @@ TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
     EXPECT_EQ(LoadBackup(path_ + kRegExtension)->items.size(), backup->items.size()) << name;
   }
 
-  // The annotated file has changed since it was read, or the ".reg" file cannot follow the new
-  // annotated one: the old pair stays as it was.
+  // The ".reg" file cannot follow the new annotated one, or the annotated file is no longer the one
+  // that was read: ahead of its items, in place with the same size and keys, or in the middle of
+  // the rewrite. The old pair, or what was put in its place, stays as it was.
   const std::string annotated = cut + "\r\n" + ordinary + "\r\n";
   const std::string reg = "REGEDIT4\r\n" + cut_section + ordinary_section;
   MakeFile(path_ + kAnnotatedExtension, annotated);
   MakeFile(path_ + kRegExtension, reg);
-  const std::vector<BackupItem> items = LoadBackup(path_ + kRegExtension)->items;
+  const std::optional<Backup> read = LoadBackup(path_ + kRegExtension);
+  const std::vector<BackupItem>& items = read->items;
+  uint64_t digest = read->digest;
   {
     const support::HeldOpen held(path_ + kRegExtension, FILE_SHARE_READ);
-    EXPECT_FALSE(RewriteBackup(path_, items, {}));
+    EXPECT_FALSE(RewriteBackup(path_, items, digest, {}));
   }
   EXPECT_TRUE(support::Content(path_ + kAnnotatedExtension) == annotated);
   EXPECT_TRUE(support::Content(path_ + kRegExtension) == reg);
   EXPECT_EQ(win::ListFolder(kFolder)->size(), 2u);
-  MakeFile(path_ + kAnnotatedExtension, ordinary + "\r\n" + annotated);
-  EXPECT_EQ(RewriteBackup(path_, items, {}), kCannotCarry);
+  std::string in_place = annotated;
+  in_place[100] = 'M';
+  for (const std::string& changed : {ordinary + "\r\n" + annotated, in_place}) {
+    MakeFile(path_ + kAnnotatedExtension, changed);
+    EXPECT_EQ(RewriteBackup(path_, items, digest, {}), kCannotCarry);
+    EXPECT_TRUE(support::Content(path_ + kAnnotatedExtension) == changed);
+    EXPECT_TRUE(support::Content(path_ + kRegExtension) == reg);
+  }
+  // Nor can anyone write to the old files once the rewrite has looked at them, as it has when it
+  // writes beside them: what is carried over is what was looked at.
+  const std::string long_reg = "REGEDIT4\r\n" +
+                               section("Cut", "\"a\"=\"" + std::string(40 << 20, 'L') + "\"") +
+                               ordinary_section;
+  MakeFile(path_ + kAnnotatedExtension, annotated);
+  MakeFile(path_ + kRegExtension, long_reg);
+  std::thread change([&] {
+    while (!win::IsBeingWritten(path_ + kAnnotatedExtension)) Sleep(0);
+    for (const wchar_t* extension : {kAnnotatedExtension, kRegExtension}) {
+      win::Result<win::File> file = win::File::Open(path_ + extension, win::File::Mode::kReadWrite);
+      EXPECT_FALSE(file && file->Seek(100) && file->Write(win::AsBytes("M")));
+    }
+  });
+  EXPECT_TRUE(RewriteBackup(path_, items, digest, {}));
+  change.join();
+  EXPECT_TRUE(support::Content(path_ + kAnnotatedExtension).ends_with(annotated));
+  EXPECT_TRUE(support::Content(path_ + kRegExtension) == long_reg);
+}
+
+// Wine passes a host's link to a file off as that file. Rewritten, such a pair becomes plain files;
+// a half pair of links is never cleared, nor a pair of them deleted, through them.
+TEST_F(BackupTest, HostsLinksInTheBackupFolderLeaveTheirTargetsAlone) {
+  const support::TempTree keep;
+  const std::string annotated =
+      win::ToAnsi(win::Replace(L"HKEY_CURRENT_USER|Software\\G|g|x|Low|Fonts|raw:1:zz;\r\n"
+                               L"HKEY_CURRENT_USER|Software\\O|o|b|Low|Fonts\r\n",
+                               L"|", kFieldSeparator));
+  const std::string reg = "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\O]\r\n\"o\"=\"b\"\r\n";
+  const std::wstring users_annotated = keep.Write(L"user.qzreg", annotated);
+  const std::wstring users_reg = keep.Write(L"user.reg", reg);
+  const std::wstring alone = keep.Write(L"alone.txt", "user's");
+  support::PlantLink(path_ + kAnnotatedExtension, users_annotated);
+  support::PlantLink(path_ + kRegExtension, users_reg);
+  std::optional<Backup> backup = LoadBackup(path_ + kRegExtension);
+  ASSERT_TRUE(backup);
+  EXPECT_TRUE(RewriteBackup(path_, backup->items, backup->digest, {}));
+  EXPECT_TRUE(support::Content(path_ + kAnnotatedExtension).ends_with(annotated));
   EXPECT_TRUE(support::Content(path_ + kRegExtension) == reg);
+
+  const std::wstring linked = win::JoinPath(kFolder, L"Backup (2001-01-01 01,01,01)");
+  support::PlantLink(linked + kAnnotatedExtension, alone);
+  EXPECT_EQ(TidyAndListBackups(kFolder).size(), 1u);
+  const BackupItem item = BackupItem::For(L"HKEY_CURRENT_USER", {L"A"}, L"Low", L"Fonts");
+  EXPECT_TRUE(DoBackUP(NewBackupPath(kFolder), std::span(&item, 1), {}));
+  support::PlantLink(linked + kRegExtension, users_reg);
+  EXPECT_FALSE(DeleteBackup(linked + kRegExtension));
+  EXPECT_EQ(support::Content(alone), "user's");
+  EXPECT_TRUE(support::Content(users_annotated) == annotated);
+  EXPECT_TRUE(support::Content(users_reg) == reg);
+  // A pair of plain files still goes.
+  EXPECT_TRUE(DeleteBackup(path_ + kRegExtension));
+  EXPECT_FALSE(win::Exists(path_ + kAnnotatedExtension));
 }
 
 TEST_F(BackupTest, ListsAndDeletesPairs) {

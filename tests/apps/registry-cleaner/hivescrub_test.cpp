@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "controls/keyboard_stop.h"
 #include "program_fixture.h"
@@ -431,13 +432,18 @@ TEST_F(HivescrubTest, DamagedBackupsAreReportedAndChangeNothing) {
   PlantBackup(L"B",
               L"HKEY_CURRENT_USER|Software\\Kept|a|wh\r\n"
               L"hkey_current_user|Software\\Kept|a|x|Low|Fonts\r\n");
-  // An annotated file alone is what a killed fix left; a ".reg" file alone is the user's.
+  // An annotated file alone is what a killed fix left, unless it is a host's link that leads to a
+  // user's file; a ".reg" file alone is the user's.
   MakeFile(win::JoinPath(kBackups, L"C.qzreg"));
   MakeFile(win::JoinPath(kBackups, L"D.reg"));
+  const support::TempTree keep;
+  const std::wstring users = keep.Write(L"user.txt", "user's");
+  support::PlantLink(win::JoinPath(kBackups, L"E.qzreg"), users);
   const App app(L"hivescrub");
   const Window backups = OpenBackups(app);
   EXPECT_EQ(backups.ListView().RowCount(), 3);
   EXPECT_FALSE(win::IsFile(win::JoinPath(kBackups, L"C.qzreg")));
+  EXPECT_EQ(support::Content(users), "user's");
   EXPECT_TRUE(win::IsFile(win::JoinPath(kBackups, L"D.reg")));
   PickFromBar(app, backups, Text::File, Text::CheckAll);
   PickFromBar(app, backups, Text::File, Text::RestoreBackups);
@@ -645,7 +651,9 @@ TEST_F(HivescrubTest, DeleteAndUpdateKeepsWhatTheLoadCouldNotRead) {
   const std::string ordinary_section = section("Ordinary", "\"b\"");
   const std::wstring pair = win::JoinPath(kBackups, L"Backup (2013-05-01 10,20,30)");
   const App app(L"hivescrub");
-  const auto delete_and_update = [&](const std::string& annotated, const std::string& reg) {
+  const auto delete_and_update = [&](
+                                     const std::string& annotated, const std::string& reg,
+                                     const std::function<void()>& after_load = [] {}) {
     Plant(ordinary);
     MakeFile(pair + L".qzreg", annotated);
     MakeFile(pair + L".reg", reg);
@@ -653,10 +661,18 @@ TEST_F(HivescrubTest, DeleteAndUpdateKeepsWhatTheLoadCouldNotRead) {
     // The long line's start holds four fields.
     for (int field = 0; field < 2; ++field) EXPECT_TRUE(app.AnswerMessage().ends_with(L"is: 3"));
     manager.ListView().WaitRowCount(3);
+    after_load();
     manager.Find(Text::CheckAll).Click();
     for (const UINT key : {VK_F6, VK_F7, VK_F8}) manager.Press(key);
     PickFromBar(app, manager, Text::Options, L"&Delete && Update");
     const std::wstring answer = app.AnswerMessage();
+    // One word, and only one.
+    EXPECT_FALSE(support::Eventually([&] { return app.HasMessage(); }, 500));
+    // The same rows can be written again, from the pair just written.
+    if (answer == TextOf(Text::OperationFinished)) {
+      PickFromBar(app, manager, Text::Options, L"&Delete && Update");
+      EXPECT_EQ(app.AnswerMessage(), TextOf(Text::OperationFinished));
+    }
     EXPECT_FALSE(ordinary.IsThere());
     manager.Close();
     manager.WaitGone();
@@ -692,6 +708,22 @@ TEST_F(HivescrubTest, DeleteAndUpdateKeepsWhatTheLoadCouldNotRead) {
   EXPECT_TRUE(delete_and_update(annotated, reg).starts_with(L"The backup holds items that could"));
   EXPECT_TRUE(support::Content(pair + L".qzreg") == annotated);
   EXPECT_TRUE(support::Content(pair + L".reg") == reg);
+
+  // The annotated file changed in place after the load, keeping its size, number and times.
+  std::string changed = annotated;
+  changed[changed.size() / 2] = 'M';
+  const std::string whole_reg =
+      "REGEDIT4\r\n" + section("Long", '"' + data + '"') + garbled_section + ordinary_section;
+  const auto change = [&] {
+    const win::FileInfo before = *win::QueryFile(pair + L".qzreg");
+    win::Result<win::File> file = win::File::Open(pair + L".qzreg", win::File::Mode::kReadWrite);
+    ASSERT_TRUE(file && file->Seek(changed.size() / 2) && file->Write(win::AsBytes("M")));
+    ASSERT_TRUE(SetFileTime(file->get(), &before.created, &before.accessed, &before.modified));
+  };
+  EXPECT_TRUE(delete_and_update(annotated, whole_reg, change)
+                  .starts_with(L"The backup holds items that could"));
+  EXPECT_TRUE(support::Content(pair + L".qzreg") == changed);
+  EXPECT_TRUE(support::Content(pair + L".reg") == whole_reg);
 }
 
 TEST_F(HivescrubTest, RestoreManagerJumpsToAKeyAndHasHiddenDeleteCommands) {

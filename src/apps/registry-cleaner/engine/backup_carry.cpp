@@ -27,6 +27,10 @@ struct Line {
   bool HeadIsWhole() const { return span.length <= head.size(); }
 };
 
+bool IsBlank(std::wstring_view text, const Line& line) {
+  return line.HeadIsWhole() && win::Trim(text, L" \t").empty();
+}
+
 std::wstring Decode(std::string_view bytes, TextForm form) {
   if (form == TextForm::kAnsi) return win::FromAnsi(bytes);
   if (form == TextForm::kUtf8) return win::FromUtf8(bytes);
@@ -36,18 +40,18 @@ std::wstring Decode(std::string_view bytes, TextForm form) {
 }
 
 // Lines end at CR LF, a lone CR or a lone LF, as the reader has them. Gives the file's size.
-win::Result<uint64_t> ScanLines(const std::wstring& path, TextForm& form,
-                                const std::function<void(const Line&)>& each) {
-  win::Result<win::File> file = win::File::Open(path);
-  if (!file) return file.status();
+win::Result<uint64_t> ScanLines(win::File& file, TextForm& form,
+                                const std::function<void(const Line&)>& each,
+                                win::ContentDigest* digest = nullptr) {
   win::Bytes piece(kPieceBytes);
   Line line;
   uint64_t offset = 0;
   size_t unit = 1;
   bool after_cr = false;
   for (bool first = true;; first = false) {
-    const win::Result<size_t> count = file->Read(piece);
+    const win::Result<size_t> count = file.Read(piece);
     if (!count) return count.status();
+    if (digest) digest->Add(win::ByteSpan(piece).first(*count));
     const std::string_view bytes = win::AsChars(win::ByteSpan(piece).first(*count));
     size_t at = 0;
     if (first) {
@@ -86,25 +90,40 @@ win::Result<uint64_t> ScanLines(const std::wstring& path, TextForm& form,
   return offset;
 }
 
-// Each damaged item's line, told by its place among the item lines and checked by its key.
-win::Status FindLines(const std::wstring& path, std::span<const BackupItem> items,
+// Each damaged item's line, told by its place among the item lines and checked by its key. An
+// older build wrote a line break of the data as it stood, so the lines after a damaged one, up to
+// the next item, are taken for part of it.
+win::Status FindLines(win::File& file, std::span<const BackupItem> items, uint64_t read_digest,
                       Carried& carried) {
   size_t item = 0;
   bool differs = false;
-  const win::Result<uint64_t> scanned =
-      ScanLines(path, carried.annotated_form, [&](const Line& line) {
+  FileSpan* continued = nullptr;
+  win::ContentDigest digest;
+  const win::Result<uint64_t> scanned = ScanLines(
+      file, carried.annotated_form,
+      [&](const Line& line) {
         const std::wstring text = win::TrimLeft(Decode(line.head, carried.annotated_form));
-        if (!IsItemLine(text)) return;
+        if (!IsItemLine(text)) {
+          if (continued && !IsBlank(text, line)) {
+            continued->length = line.span.start + line.span.length - continued->start;
+            continued->ends_line = line.span.ends_line;
+          }
+          return;
+        }
+        continued = nullptr;
         if (item < items.size() && items[item].damaged) {
           const ParsedLine parsed = ParseCurrentItemLine(text);
           const bool key_read = line.HeadIsWhole() || parsed.separators >= 2;
           differs |= !key_read || parsed.item.root != items[item].root ||
                      parsed.item.sub_key != items[item].sub_key;
-          carried.lines[item] = line.span;
+          continued = &carried.lines[item].emplace(line.span);
         }
         ++item;
-      });
+      },
+      &digest);
   if (!scanned) return scanned.status();
+  // The file was changed or replaced since it was read, whatever its size, times or number say.
+  differs |= digest.value() != read_digest;
   return differs || item != items.size() ? kCannotCarry : win::Status();
 }
 
@@ -116,6 +135,8 @@ struct Section {
   std::wstring key;
   bool has_value = false;
   std::wstring name;
+  // Lines beyond its value line, which only a section taken over keeps.
+  bool more = false;
 };
 
 std::optional<std::wstring> QuotedName(std::wstring_view text) {
@@ -142,14 +163,20 @@ void ReadValueName(std::wstring_view text, Section& section) {
   section.name = name.value_or(L"");
 }
 
-win::Result<std::vector<Section>> ReadSections(const std::wstring& path, TextForm& form) {
+// Gives `kCannotCarry` when lines other than the header come before the first section: a
+// rewrite would drop them.
+win::Result<std::vector<Section>> ReadSections(win::File& file, TextForm& form) {
   std::vector<Section> sections;
   bool value_read = false;
   bool last_ended = true;
-  const win::Result<uint64_t> size = ScanLines(path, form, [&](const Line& line) {
+  int lines_before = 0;
+  const win::Result<uint64_t> size = ScanLines(file, form, [&](const Line& line) {
     last_ended = line.span.ends_line;
     const std::wstring text = Decode(line.head, form);
-    if (text.starts_with(L'[')) {
+    if (IsBlank(text, line)) return;
+    if (sections.empty() && !text.starts_with(L'[')) {
+      ++lines_before;
+    } else if (text.starts_with(L'[')) {
       if (!sections.empty()) {
         FileSpan& before = sections.back().span;
         before.length = line.span.start - before.start;
@@ -160,11 +187,14 @@ win::Result<std::vector<Section>> ReadSections(const std::wstring& path, TextFor
           line.HeadIsWhole() && close != kNone && text.find_first_not_of(L' ', close + 1) == kNone;
       if (section.readable) section.key = text.substr(1, close - 1);
       value_read = false;
-    } else if (!sections.empty() && !std::exchange(value_read, true)) {
+    } else if (!std::exchange(value_read, true)) {
       ReadValueName(text, sections.back());
+    } else {
+      sections.back().more = true;
     }
   });
   if (!size) return size.status();
+  if (lines_before > 1) return kCannotCarry;
   if (!sections.empty()) {
     FileSpan& last = sections.back().span;
     last.length = *size - last.start;
@@ -198,10 +228,10 @@ Identity IdentityOf(const BackupItem& item) {
 
 // The sections are written in the order of the items, each of which has one at most. Every
 // section must belong to an item, and a damaged item's section to that item however they are
-// matched: between the earliest and the latest matching, a section's item lies.
-win::Status FindSections(const std::wstring& path, std::span<const BackupItem> items,
-                         Carried& carried) {
-  win::Result<std::vector<Section>> read = ReadSections(path, carried.reg_form);
+// matched: between the earliest and the latest matching, a section's item lies. A section that is
+// written anew must hold no more than that writing gives it.
+win::Status FindSections(win::File& file, std::span<const BackupItem> items, Carried& carried) {
+  win::Result<std::vector<Section>> read = ReadSections(file, carried.reg_form);
   if (!read) return read.status();
   const std::vector<Section>& sections = *read;
   std::vector<Identity> identities;
@@ -216,6 +246,7 @@ win::Status FindSections(const std::wstring& path, std::span<const BackupItem> i
   for (size_t item = items.size(); item-- > 0 && section > 0;) {
     if (identities[item].Owns(sections[section - 1])) latest[--section] = item;
   }
+  std::vector<bool> kept(count);
   for (size_t item = 0; item < items.size(); ++item) {
     if (!items[item].damaged) continue;
     // Both are ascending: the sections that may belong to the item lie together.
@@ -227,7 +258,13 @@ win::Status FindSections(const std::wstring& path, std::span<const BackupItem> i
       if (owned || earliest[at] != latest[at]) return kCannotCarry;
       owned = at;
     }
-    if (owned) carried.sections[item] = sections[*owned].span;
+    if (owned) {
+      carried.sections[item] = sections[*owned].span;
+      kept[*owned] = true;
+    }
+  }
+  for (size_t at = 0; at < count; ++at) {
+    if (sections[at].more && !kept[at]) return kCannotCarry;
   }
   return {};
 }
@@ -238,20 +275,41 @@ bool Carried::HasSections() const {
   return std::ranges::any_of(sections, [](const auto& section) { return section.has_value(); });
 }
 
-win::Result<Carried> FindCarried(const std::wstring& path, std::span<const BackupItem> items) {
+win::Status Carried::LetGo(const std::wstring& path) {
+  for (const auto& [file, extension] :
+       {std::pair(&annotated, kAnnotatedExtension), std::pair(&reg, kRegExtension)}) {
+    if (!*file) continue;
+    // While the file is held, its number cannot go to another.
+    const win::Result<win::FileId> held = (*file)->Id();
+    const win::Result<win::FileId> named = win::QueryFileId(path + extension);
+    if (!held || !named || *held != *named) return kCannotCarry;
+  }
+  annotated.reset();
+  reg.reset();
+  return {};
+}
+
+win::Result<Carried> FindCarried(const std::wstring& path, std::span<const BackupItem> items,
+                                 uint64_t read_digest) {
   Carried carried;
   carried.lines.resize(items.size());
   carried.sections.resize(items.size());
-  if (const win::Status found = FindLines(path + kAnnotatedExtension, items, carried); !found) {
+  win::Result<win::File> annotated =
+      win::File::Open(path + kAnnotatedExtension, win::File::Mode::kReadKept);
+  if (!annotated) return annotated.status();
+  if (const win::Status found = FindLines(*annotated, items, read_digest, carried); !found) {
     return found;
   }
-  if (const win::Status found = FindSections(path + kRegExtension, items, carried); !found) {
-    return found;
-  }
+  win::Result<win::File> reg = win::File::Open(path + kRegExtension, win::File::Mode::kReadKept);
+  if (!reg) return reg.status();
+  if (const win::Status found = FindSections(*reg, items, carried); !found) return found;
+  carried.annotated = std::move(*annotated);
+  carried.reg = std::move(*reg);
   return carried;
 }
 
-win::Status CopySpan(win::File& from, const FileSpan& span, win::File& to) {
+win::Status CopySpan(win::File& from, const FileSpan& span, win::File& to,
+                     win::ContentDigest* digest) {
   if (const win::Status sought = from.Seek(span.start); !sought) return sought;
   win::Bytes piece(static_cast<size_t>(std::min<uint64_t>(span.length, kPieceBytes)));
   for (uint64_t left = span.length; left > 0;) {
@@ -263,6 +321,7 @@ win::Status CopySpan(win::File& from, const FileSpan& span, win::File& to) {
     if (const win::Status written = to.Write(win::ByteSpan(piece).first(want)); !written) {
       return written;
     }
+    if (digest) digest->Add(win::ByteSpan(piece).first(want));
     left -= want;
   }
   return {};

@@ -32,20 +32,30 @@ struct Carried {
   // that the old ".reg" file did not hold.
   std::vector<std::optional<FileSpan>> lines;
   std::vector<std::optional<FileSpan>> sections;
+  // Both old files, held from the look at them until the new ones take their place, so that no one
+  // writes to them meanwhile and what is copied is what was looked at, wherever the names lead.
+  std::optional<win::File> annotated;
+  std::optional<win::File> reg;
 
   bool HasSections() const;
+  // Lets go of the old files, once the names of the pair at `path` still lead to them: the new
+  // files then take the place of what was looked at, not of something put there since.
+  win::Status LetGo(const std::wstring& path);
 };
 
 // A rewrite that cannot carry an item over exactly is refused with this.
 inline constexpr win::Status kCannotCarry(0x2000'0001);
 
-// `items` are those read from the pair at `path` (without extension), in their order. Gives
-// `kCannotCarry` when a damaged item's place in either file cannot be told for certain: the
-// annotated file no longer holds as many items, the item's line begins otherwise, or the ".reg"
-// file holds a section that no item explains, or one that two items could own.
-win::Result<Carried> FindCarried(const std::wstring& path, std::span<const BackupItem> items);
+// `items` are those read from the pair at `path` (without extension), in their order, from an
+// annotated file of the digest `read_digest`. Gives `kCannotCarry` when a damaged item's place in
+// either file cannot be told for certain: the annotated file is no longer the one that was read,
+// or the ".reg" file holds a section that no item explains, one that two items could own, or lines
+// that the section of an item that is written anew would drop.
+win::Result<Carried> FindCarried(const std::wstring& path, std::span<const BackupItem> items,
+                                 uint64_t read_digest);
 
-// Copies `span` of `from` into `to`, a piece at a time.
-win::Status CopySpan(win::File& from, const FileSpan& span, win::File& to);
+// Copies `span` of `from` into `to`, a piece at a time, adding what it writes to `digest`.
+win::Status CopySpan(win::File& from, const FileSpan& span, win::File& to,
+                     win::ContentDigest* digest = nullptr);
 
 }  // namespace registry_cleaner

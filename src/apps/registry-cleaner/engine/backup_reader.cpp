@@ -7,10 +7,10 @@
 #include "apps/registry-cleaner/engine/backup_writer.h"
 #include "win/file.h"
 #include "win/format.h"
+#include "win/listing.h"
 #include "win/listings.h"
 #include "win/path.h"
 #include "win/regional.h"
-#include "win/remove.h"
 #include "win/text.h"
 
 namespace registry_cleaner {
@@ -68,8 +68,10 @@ std::vector<BackupFile> ListBackups(std::wstring_view folder) {
 }
 
 win::Status DeleteBackup(const std::wstring& reg_file) {
-  if (const win::Removal removal = win::Remove(reg_file); !removal.gone()) return removal.status;
-  win::Remove(WithoutExtension(reg_file) + kAnnotatedExtension).Ignore();
+  const size_t walked = win::ParentFolder(reg_file).size() + 1;
+  const win::Removal removal = win::DeleteFileLyingThere(reg_file, walked);
+  if (!removal.gone()) return removal.status;
+  win::DeleteFileLyingThere(WithoutExtension(reg_file) + kAnnotatedExtension, walked).Ignore();
   return {};
 }
 
@@ -155,6 +157,7 @@ std::optional<Backup> LoadBackup(const std::wstring& reg_file, const std::functi
     if (go_on && !go_on()) return std::nullopt;
   }
   if (reader->stopped()) return std::nullopt;
+  backup.digest = reader->digest();
   return backup;
 }
 

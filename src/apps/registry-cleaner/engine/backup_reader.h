@@ -39,6 +39,8 @@ struct Backup {
   std::vector<BackupItem> items = {};
   // For each field that a line lacks, how many separators that line has.
   std::vector<int> missing_fields = {};
+  // Of the annotated file as it was read: a rewrite takes nothing over from another.
+  uint64_t digest = 0;
 };
 
 // Reads the annotated file beside `reg_file` an item at a time, and the file a piece at a time, so
@@ -65,6 +67,8 @@ class BackupReader {
   // long is damaged, and it lacks at least one field.
   std::optional<ParsedLine> Next();
   bool stopped() const { return stopped_; }
+  // Of all that has been read of the annotated file; of all of it once `Next` has given nothing.
+  uint64_t digest() const { return file_.digest(); }
 
  private:
   BackupReader(std::wstring path, win::TextReader file, std::function<bool()> go_on)

@@ -12,6 +12,7 @@
 #include "win/exists.h"
 #include "win/file.h"
 #include "win/format.h"
+#include "win/listing.h"
 #include "win/listings.h"
 #include "win/path.h"
 #include "win/reg_file.h"
@@ -132,17 +133,18 @@ win::Bytes Encoded(std::wstring_view text, TextForm form) {
 }
 
 // Writes text as it comes, in the form of the file, and between it bytes carried over from an old
-// file.
+// file. All that it writes goes into `digest`.
 class PairFileWriter {
  public:
-  PairFileWriter(win::File& file, TextForm form) : file_(file), form_(form) {}
+  PairFileWriter(win::File& file, TextForm form, win::ContentDigest& digest)
+      : file_(file), form_(form), digest_(digest) {}
 
   // The byte-order mark.
   win::Status Start() {
     const std::string_view mark = form_ == TextForm::kUtf8    ? "\xEF\xBB\xBF"
                                   : form_ == TextForm::kUtf16 ? "\xFF\xFE"
                                                               : "";
-    return file_.Write(win::AsBytes(mark));
+    return Write(win::AsBytes(mark));
   }
   win::Status Add(std::wstring_view text) {
     text_ += text;
@@ -150,10 +152,10 @@ class PairFileWriter {
   }
   win::Status Carry(win::File& from, const FileSpan& span) {
     if (const win::Status flushed = Flush(); !flushed) return flushed;
-    return CopySpan(from, span, file_);
+    return CopySpan(from, span, file_, &digest_);
   }
   win::Status Flush() {
-    const win::Status written = file_.Write(Encoded(text_, form_));
+    const win::Status written = Write(Encoded(text_, form_));
     text_.clear();
     return written;
   }
@@ -161,24 +163,24 @@ class PairFileWriter {
  private:
   static constexpr size_t kBatch = 1 << 20;
 
+  win::Status Write(win::ByteSpan bytes) {
+    digest_.Add(bytes);
+    return file_.Write(bytes);
+  }
+
   win::File& file_;
   TextForm form_;
+  win::ContentDigest& digest_;
   std::wstring text_;
 };
 
-win::Status WriteRegFile(win::File& file, const std::wstring& old_path,
-                         std::span<const BackupItem> items, const Carried* carried) {
+win::Status WriteRegFile(win::File& file, std::span<const BackupItem> items, Carried* carried) {
   const bool carrying = carried && carried->HasSections();
   const TextForm form = carrying                          ? carried->reg_form
                         : FitsAnsiRegFile(items, nullptr) ? TextForm::kAnsi
                                                           : TextForm::kUtf16;
-  std::optional<win::File> old;
-  if (carrying) {
-    win::Result<win::File> opened = win::File::Open(old_path);
-    if (!opened) return opened.status();
-    old = std::move(*opened);
-  }
-  PairFileWriter writer(file, form);
+  win::ContentDigest unused;
+  PairFileWriter writer(file, form, unused);
   win::Status status = writer.Start();
   if (status) {
     status = writer.Add(
@@ -188,7 +190,7 @@ win::Status WriteRegFile(win::File& file, const std::wstring& old_path,
   for (size_t i = 0; status && i < items.size(); ++i) {
     if (carrying && carried->sections[i]) {
       const FileSpan& section = *carried->sections[i];
-      status = writer.Carry(*old, section);
+      status = writer.Carry(*carried->reg, section);
       if (status && !section.ends_line) status = writer.Add(kLineEnd);
     } else if (const auto section = RegSection(items[i], form == TextForm::kAnsi)) {
       status = writer.Add(*section);
@@ -197,23 +199,23 @@ win::Status WriteRegFile(win::File& file, const std::wstring& old_path,
   return status ? writer.Flush() : status;
 }
 
-win::Status WriteAnnotatedFile(win::File& file, const std::wstring& old_path,
-                               const std::vector<std::wstring>& header,
-                               std::span<const BackupItem> items, const Carried* carried) {
+win::Status WriteAnnotatedFile(win::File& file, const std::vector<std::wstring>& header,
+                               std::span<const BackupItem> items, Carried* carried,
+                               win::ContentDigest& digest) {
   if (!carried) {
     std::wstring text;
     for (const std::wstring& line : header) text.append(line).append(kLineEnd);
     for (const BackupItem& item : items) text.append(FormatItemLine(item)).append(kLineEnd);
-    return file.Write(win::EncodeText(text));
+    const win::Bytes bytes = win::EncodeText(text);
+    digest.Add(bytes);
+    return file.Write(bytes);
   }
-  win::Result<win::File> old = win::File::Open(old_path);
-  if (!old) return old.status();
-  PairFileWriter writer(file, carried->annotated_form);
+  PairFileWriter writer(file, carried->annotated_form, digest);
   win::Status status = writer.Start();
   for (size_t i = 0; status && i < header.size(); ++i) status = writer.Add(header[i] + kLineEnd);
   for (size_t i = 0; status && i < items.size(); ++i) {
     if (carried->lines[i]) {
-      status = writer.Carry(*old, *carried->lines[i]);
+      status = writer.Carry(*carried->annotated, *carried->lines[i]);
       if (status) status = writer.Add(kLineEnd);
     } else {
       status = writer.Add(FormatItemLine(items[i]) + kLineEnd);
@@ -261,12 +263,15 @@ void ClearHalfPairs(std::wstring_view folder) {
   for (const win::FileInfo& file : win::FilesEndingIn(folder, kAnnotatedExtension)) {
     const std::wstring reg_file = WithoutExtension(file.path) + kRegExtension;
     const auto missing = [&] { return win::TestPresence(reg_file) == win::Presence::kMissing; };
-    if (missing() && !win::IsBeingWritten(reg_file) && missing()) win::Remove(file.path).Ignore();
+    if (missing() && !win::IsBeingWritten(reg_file) && missing()) {
+      win::DeleteFileLyingThere(file.path, win::ParentFolder(file.path).size() + 1).Ignore();
+    }
   }
 }
 
+// `digest` becomes that of the new annotated file.
 win::Status WritePair(const std::wstring& path, std::span<const BackupItem> items,
-                      const BackupOrigin& origin, const Carried* carried) {
+                      const BackupOrigin& origin, Carried* carried, uint64_t* digest = nullptr) {
   if (path.empty()) return win::Status(ERROR_BAD_PATHNAME);
   ClearHalfPairs(win::ParentFolder(path));
   const std::vector<std::wstring> header = HeaderLines(origin, items.size());
@@ -280,13 +285,17 @@ win::Status WritePair(const std::wstring& path, std::span<const BackupItem> item
   bool annotated_saved = false;
   const auto write_pair = [&] {
     return win::RewriteFile(reg_file, [&](win::File& file) {
-      if (const win::Status written = WriteRegFile(file, reg_file, items, carried); !written) {
+      if (const win::Status written = WriteRegFile(file, items, carried); !written) {
         return written;
       }
+      win::ContentDigest written_digest;
       const win::Status saved = win::RewriteFile(annotated, [&](win::File& new_file) {
-        return WriteAnnotatedFile(new_file, annotated, header, items, carried);
+        const win::Status written =
+            WriteAnnotatedFile(new_file, header, items, carried, written_digest);
+        return written && carried ? carried->LetGo(path) : written;
       });
       annotated_saved = saved.ok();
+      if (saved && digest) *digest = written_digest.value();
       return saved;
     });
   };
@@ -328,11 +337,18 @@ win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items
 }
 
 win::Status RewriteBackup(const std::wstring& path, std::span<const BackupItem> items,
-                          const BackupOrigin& origin) {
-  if (std::ranges::none_of(items, &BackupItem::damaged)) return DoBackUP(path, items, origin);
-  const win::Result<Carried> carried = FindCarried(path, items);
-  if (!carried) return carried.status();
-  return WritePair(path, items, origin, &*carried);
+                          uint64_t& digest, const BackupOrigin& origin) {
+  std::optional<Carried> carried;
+  if (std::ranges::any_of(items, &BackupItem::damaged)) {
+    win::Result<Carried> found = FindCarried(path, items, digest);
+    if (!found) return found.status();
+    carried = std::move(*found);
+  }
+  uint64_t written = 0;
+  const win::Status status =
+      WritePair(path, items, origin, carried ? &*carried : nullptr, &written);
+  if (status) digest = written;
+  return status;
 }
 
 std::vector<BackupFile> TidyAndListBackups(std::wstring_view folder) {

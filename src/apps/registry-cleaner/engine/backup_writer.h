@@ -35,12 +35,14 @@ std::wstring NewBackupPath(std::wstring_view folder);
 // `TidyAndListBackups`.
 win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items,
                      const BackupOrigin& origin);
-// Writes the pair at `path` anew from `items`, which were read from it in their order, as
-// `DoBackUP` does. An item that the reader could not read whole is taken over from both old files
-// as it stands there, byte for byte; where that cannot be done for certain, nothing is written and
-// `kCannotCarry` is given. The old files are read a piece at a time, never held.
+// Writes the pair at `path` anew from `items`, which were read from it in their order from an
+// annotated file of `digest`, as `DoBackUP` does. An item that the reader could not read whole is
+// taken over from both old files as it stands there, byte for byte; where that cannot be done for
+// certain, nothing is written and `kCannotCarry` is given. The old files are read a piece at a
+// time, never held whole. Once the pair is written, `digest` is that of the new annotated file, so
+// that the same items can be written again.
 win::Status RewriteBackup(const std::wstring& path, std::span<const BackupItem> items,
-                          const BackupOrigin& origin);
+                          uint64_t& digest, const BackupOrigin& origin);
 
 // The ".reg" files of `folder`, by name, once what killed runs left half written is cleared. A
 // ".reg" file without its annotated file is listed too: the suite never leaves one, so it is the

@@ -170,6 +170,7 @@ class RestoreManagerWindow : public ui::Form {
     Load(*reader, pump);
     loading_ = false;
     if (closed()) return;
+    read_digest_ = reader->digest();
     total_ = rows_.size();
     ShowMenuBar();
     for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_}) link->SetVisible(true);
@@ -350,10 +351,10 @@ class RestoreManagerWindow : public ui::Form {
     }
   }
 
-  win::Status RewriteBackupPair() const {
+  win::Status RewriteBackupPair() {
     std::vector<BackupItem> items;
     for (const Row& row : rows_) items.push_back(row.item);
-    return RewriteBackup(path_, items, session_.Origin());
+    return RewriteBackup(path_, items, read_digest_, session_.Origin());
   }
 
   void ShowReport() {
@@ -381,6 +382,7 @@ class RestoreManagerWindow : public ui::Form {
   Session& session_;
   const std::wstring reg_file_;
   std::wstring path_;
+  uint64_t read_digest_ = 0;  // Of the annotated file as the load read it.
   bool older_ = false;
   bool load_started_ = false;
   bool loading_ = false;
