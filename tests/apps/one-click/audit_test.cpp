@@ -22,7 +22,9 @@ class AuditTest : public testing::Test {
     exchange::ResetValues();
   }
 
-  void FinishScan(const wchar_t* privacy_count = L"1") {
+  void FinishScan(const wchar_t* privacy_count = L"1") { FinishScanOf(audit_, privacy_count); }
+
+  static void FinishScanOf(Audit& audit, const wchar_t* privacy_count = L"1") {
     exchange::kJunkCount.Write(L"40000");
     exchange::kJunkMegabytes.Write(L"12.50");
     exchange::kRegistryCount.Write(L"300");
@@ -30,7 +32,7 @@ class AuditTest : public testing::Test {
     exchange::kPrivacyCount.Write(privacy_count);
     exchange::kPrivacyMegabytes.Write(L"0.25");
     for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
-    audit_.Poll();
+    audit.Poll();
   }
 
   static Selection Ordered() {
@@ -446,6 +448,53 @@ TEST_F(AuditTest, APrivacyCountWrittenAfterTheOrderCountsOnlyWhenNoneHadCome) {
     EXPECT_EQ(audit.TotalSizeText(), size) << what;
     EXPECT_EQ(common::settings::kIssuesFixed.Read(), issues_fixed) << what;
     EXPECT_EQ(common::settings::kMegabytesSaved.Read(), megabytes_saved) << what;
+  }
+}
+
+// Every row is held to what it held at the order, whatever its cleaner writes after it.
+TEST_F(AuditTest, ACountOrSizeChangedAfterTheOrderChangesNoRow) {
+  constexpr uint64_t kMost = INT64_MAX;
+  const PerCategory<const common::Setting*> kCountOf = {
+      &exchange::kJunkCount, &exchange::kRegistryCount, &exchange::kShortcutCount,
+      &exchange::kPrivacyCount, nullptr};
+  const struct {
+    Category category;
+    const wchar_t* count_after;
+    exchange::FixOutcome said;
+    Stage stage;
+    const wchar_t* issues_fixed;
+  } kCases[] = {
+      {kDisk, L"1000000", {.removed = 1000000, .bytes_removed = kMost}, Stage::kFailed, L""},
+      {kRegistry, L"1000000", {.removed = 1000000}, Stage::kFailed, L""},
+      {kShortcuts, L"1000000", {.removed = 1000000}, Stage::kFailed, L""},
+      {kDisk, L"1", {.removed = 40000, .bytes_removed = 25 << 19}, Stage::kFixed, L"40000"},
+      {kRegistry, L"1", {.removed = 300}, Stage::kFixed, L"300"},
+      {kShortcuts, L"-20", {.removed = 20}, Stage::kFixed, L"20"},
+      {kPrivacy, L"0", {.removed = 1, .bytes_removed = 1 << 18}, Stage::kFixed, L"1"},
+  };
+  for (const auto& [category, count_after, said, stage, issues_fixed] : kCases) {
+    support::ClearSettings();
+    exchange::ResetValues();
+    PerCategory<Life> lives{};
+    Audit audit([&](Category each) { return lives[each]; });
+    FinishScanOf(audit);
+    const std::wstring total = audit.TotalSizeText();
+    audit.BeginFix({category});
+    ChannelOf(category).TakeFix();
+    kCountOf[category]->Write(count_after);
+    exchange::kJunkMegabytes.Write(L"8796093022208");
+    exchange::kPrivacyMegabytes.Write(L"8796093022208");
+    ChannelOf(category).PublishOutcome(said);
+    lives[category] = Life::kEnded;
+    EXPECT_TRUE(audit.IsFixOver(1s));
+    audit.Poll();
+    audit.EndFix();
+    const std::string what = testing::PrintToString(
+        std::tuple(static_cast<int>(category), win::ToUtf8(count_after), said.removed));
+    EXPECT_EQ(audit.row(category).stage, stage) << what;
+    EXPECT_EQ(audit.Issues(), 40321) << what;
+    EXPECT_EQ(audit.TotalSizeText(), total) << what;
+    EXPECT_EQ(common::settings::kIssuesFixed.Read(), issues_fixed) << what;
   }
 }
 
