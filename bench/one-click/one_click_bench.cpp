@@ -1,5 +1,5 @@
-// The whole one-click scan against its slowest cleaner, and what its processes cost while they
-// wait.
+// The whole one-click scan against its four cleaners started together without it, and what its
+// processes cost while they wait.
 #include <algorithm>
 #include <cstdio>
 #include <span>

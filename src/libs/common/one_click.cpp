@@ -42,6 +42,11 @@ void ClearCommandsAndResults() {
   }
 }
 
+bool IsSigned(std::wstring_view text) {
+  const size_t first = text.find_first_not_of(L" \t");
+  return first != text.npos && (text[first] == L'-' || text[first] == L'+');
+}
+
 void EndCleaners(const RunningPrograms& running) {
   // Long enough that a dying cleaner writes nothing after the values are cleared.
   constexpr DWORD kWaitMs = 2000;
@@ -117,11 +122,15 @@ std::wstring MegabytesText(uint64_t bytes) {
   return win::FixedText(static_cast<double>(bytes) / (1024 * 1024), 2);
 }
 
-int64_t ReadCount(const Setting& value) { return win::LeadingInt(value.Read()); }
+int64_t CountIn(std::wstring_view text) { return IsSigned(text) ? 0 : win::LeadingInt(text); }
 
-double ReadMegabytes(const Setting& value) {
-  return win::LeadingNumber(value.Read(), win::DecimalSeparator());
+double MegabytesIn(std::wstring_view text) {
+  return IsSigned(text) ? 0 : win::LeadingNumber(text, win::DecimalSeparator());
 }
+
+int64_t ReadCount(const Setting& value) { return CountIn(value.Read()); }
+
+double ReadMegabytes(const Setting& value) { return MegabytesIn(value.Read()); }
 
 std::optional<int> ReadRegistryPercent() {
   const std::optional<int64_t> position = win::ParseInt(kRegistryProgress.Read());

@@ -132,7 +132,10 @@ void PublishRegistryProgress(uint64_t position, uint64_t maximum);
 // Two decimals, the user's separator, no grouping.
 std::wstring MegabytesText(uint64_t bytes);
 
-// For the one-click scan. Both readers give 0 for anything that does not begin with a number.
+// For the one-click scan. Blanks, then digits with at most one decimal point; anything else, a
+// sign included, reads as 0, as no count or size is below it.
+int64_t CountIn(std::wstring_view text);
+double MegabytesIn(std::wstring_view text);
 int64_t ReadCount(const Setting& value);
 double ReadMegabytes(const Setting& value);
 // Nothing while the values are missing or unusable.

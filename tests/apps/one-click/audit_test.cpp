@@ -22,7 +22,9 @@ class AuditTest : public testing::Test {
     exchange::ResetValues();
   }
 
-  void FinishScan(const wchar_t* privacy_count = L"1") {
+  void FinishScan(const wchar_t* privacy_count = L"1") { FinishScanOf(audit_, privacy_count); }
+
+  static void FinishScanOf(Audit& audit, const wchar_t* privacy_count = L"1") {
     exchange::kJunkCount.Write(L"40000");
     exchange::kJunkMegabytes.Write(L"12.50");
     exchange::kRegistryCount.Write(L"300");
@@ -30,7 +32,7 @@ class AuditTest : public testing::Test {
     exchange::kPrivacyCount.Write(privacy_count);
     exchange::kPrivacyMegabytes.Write(L"0.25");
     for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
-    audit_.Poll();
+    audit.Poll();
   }
 
   static Selection Ordered() {
@@ -105,21 +107,89 @@ TEST_F(AuditTest, KeepsFractionsWithADecimalComma) {
 }
 
 TEST_F(AuditTest, FollowsThePrivacyCountAndTakesALateOne) {
-  for (const int count : {3, 8}) {
-    exchange::PublishCount(exchange::kPrivacyCount, count);
-    audit_.Poll();
-    EXPECT_EQ(audit_.Issues(), count);
-  }
+  exchange::PublishCount(exchange::kPrivacyCount, 0);
+  audit_.Poll();
+  EXPECT_EQ(audit_.row(kPrivacy).stage, Stage::kScanned);
   exchange::kPrivacyCount.Write(exchange::kCollecting);
   for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
   audit_.Poll();
   EXPECT_EQ(audit_.phase(), Phase::kReady);
-  EXPECT_EQ(audit_.Issues(), 8);
+  EXPECT_EQ(audit_.Issues(), 0);
   ASSERT_TRUE(audit_.ExpectsReports());
   exchange::kPrivacyCount.Write(L"11");
   audit_.Poll();
   EXPECT_EQ(audit_.Issues(), 11);
   EXPECT_FALSE(audit_.ExpectsReports());
+}
+
+// The first count above 0, and the size that came before it, are final, while the scan runs too.
+TEST_F(AuditTest, KeepsThePrivacyCountOnceOneAboveZeroHasCome) {
+  const struct {
+    const wchar_t *count, *megabytes;  // as the cleaner writes them
+    int64_t issues;
+    const wchar_t* size;
+  } kSteps[] = {
+      {exchange::kCollecting, L"", 0, L"0 MB"},
+      {L"0", L"0.50", 0, L"0.5 MB"},
+      {L"3", L"1.00", 3, L"1 MB"},
+      {L"8", L"2.00", 3, L"1 MB"},
+      {exchange::kCollecting, L"", 3, L"1 MB"},
+      {L"1000000", L"8796093022208", 3, L"1 MB"},
+      {L"0", L"0", 3, L"1 MB"},
+  };
+  for (const auto& [count, megabytes, issues, size] : kSteps) {
+    exchange::kPrivacyMegabytes.Write(megabytes);
+    exchange::kPrivacyCount.Write(count);
+    audit_.Poll();
+    EXPECT_EQ(audit_.phase(), Phase::kScanning);
+    EXPECT_EQ(audit_.Issues(), issues) << win::ToUtf8(count);
+    EXPECT_EQ(audit_.TotalSizeText(), size) << win::ToUtf8(count);
+  }
+  for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
+  audit_.Poll();
+  audit_.BeginFix({kPrivacy});
+  EXPECT_EQ(kOrderedIssues.Read(), L"3");
+  exchange::kPrivacy.TakeFix();
+  exchange::kPrivacy.PublishOutcome({.removed = 8, .bytes_removed = 2 << 20});
+  exchange::kPrivacyFixState.Write(exchange::kDone);
+  EXPECT_TRUE(audit_.IsFixOver(1s));
+  audit_.EndFix();
+  EXPECT_EQ(audit_.row(kPrivacy).stage, Stage::kFailed);
+  EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"");
+}
+
+// No count or size is below 0, so a sign is not part of a number, and none lowers a total.
+TEST_F(AuditTest, ACountOrSizeWrittenWithASignReadsAsZero) {
+  const struct {
+    const wchar_t* written;  // into every count and size
+    int64_t each;
+    const wchar_t* size;
+  } kCases[] = {
+      {L"-5", 0, L"0 MB"},      {L" -5", 0, L"0 MB"},
+      {L"+5", 0, L"0 MB"},      {L"-9223372036854775808", 0, L"0 MB"},
+      {L"-1e300", 0, L"0 MB"},  {L" 7 found", 7, L"14 MB"},
+      {L"5.75", 5, L"11.5 MB"},
+  };
+  for (const auto& [written, each, size] : kCases) {
+    support::ClearSettings();
+    exchange::ResetValues();
+    kOrderedIssues.Write(L"1000");
+    PerCategory<Life> lives{};
+    Audit audit([&](Category category) { return lives[category]; });
+    for (const auto* value :
+         {&exchange::kJunkCount, &exchange::kRegistryCount, &exchange::kShortcutCount,
+          &exchange::kPrivacyCount, &exchange::kJunkMegabytes, &exchange::kPrivacyMegabytes}) {
+      value->Write(written);
+    }
+    for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
+    audit.Poll();
+    ASSERT_EQ(audit.phase(), Phase::kReady);
+    const std::string what = win::ToUtf8(written);
+    EXPECT_EQ(audit.Issues(), 4 * each) << what;
+    EXPECT_EQ(audit.TotalSizeText(), size) << what;
+    audit.BeginFix(kEverything);
+    EXPECT_EQ(kOrderedIssues.Read(), std::to_wstring(1000 + 4 * each)) << what;
+  }
 }
 
 TEST_F(AuditTest, NeverFixesASkippedRowAndCountsEachFixOnce) {
@@ -378,6 +448,53 @@ TEST_F(AuditTest, APrivacyCountWrittenAfterTheOrderCountsOnlyWhenNoneHadCome) {
     EXPECT_EQ(audit.TotalSizeText(), size) << what;
     EXPECT_EQ(common::settings::kIssuesFixed.Read(), issues_fixed) << what;
     EXPECT_EQ(common::settings::kMegabytesSaved.Read(), megabytes_saved) << what;
+  }
+}
+
+// Every row is held to what it held at the order, whatever its cleaner writes after it.
+TEST_F(AuditTest, ACountOrSizeChangedAfterTheOrderChangesNoRow) {
+  constexpr uint64_t kMost = INT64_MAX;
+  const PerCategory<const common::Setting*> kCountOf = {
+      &exchange::kJunkCount, &exchange::kRegistryCount, &exchange::kShortcutCount,
+      &exchange::kPrivacyCount, nullptr};
+  const struct {
+    Category category;
+    const wchar_t* count_after;
+    exchange::FixOutcome said;
+    Stage stage;
+    const wchar_t* issues_fixed;
+  } kCases[] = {
+      {kDisk, L"1000000", {.removed = 1000000, .bytes_removed = kMost}, Stage::kFailed, L""},
+      {kRegistry, L"1000000", {.removed = 1000000}, Stage::kFailed, L""},
+      {kShortcuts, L"1000000", {.removed = 1000000}, Stage::kFailed, L""},
+      {kDisk, L"1", {.removed = 40000, .bytes_removed = 25 << 19}, Stage::kFixed, L"40000"},
+      {kRegistry, L"1", {.removed = 300}, Stage::kFixed, L"300"},
+      {kShortcuts, L"-20", {.removed = 20}, Stage::kFixed, L"20"},
+      {kPrivacy, L"0", {.removed = 1, .bytes_removed = 1 << 18}, Stage::kFixed, L"1"},
+  };
+  for (const auto& [category, count_after, said, stage, issues_fixed] : kCases) {
+    support::ClearSettings();
+    exchange::ResetValues();
+    PerCategory<Life> lives{};
+    Audit audit([&](Category each) { return lives[each]; });
+    FinishScanOf(audit);
+    const std::wstring total = audit.TotalSizeText();
+    audit.BeginFix({category});
+    ChannelOf(category).TakeFix();
+    kCountOf[category]->Write(count_after);
+    exchange::kJunkMegabytes.Write(L"8796093022208");
+    exchange::kPrivacyMegabytes.Write(L"8796093022208");
+    ChannelOf(category).PublishOutcome(said);
+    lives[category] = Life::kEnded;
+    EXPECT_TRUE(audit.IsFixOver(1s));
+    audit.Poll();
+    audit.EndFix();
+    const std::string what = testing::PrintToString(
+        std::tuple(static_cast<int>(category), win::ToUtf8(count_after), said.removed));
+    EXPECT_EQ(audit.row(category).stage, stage) << what;
+    EXPECT_EQ(audit.Issues(), 40321) << what;
+    EXPECT_EQ(audit.TotalSizeText(), total) << what;
+    EXPECT_EQ(common::settings::kIssuesFixed.Read(), issues_fixed) << what;
   }
 }
 

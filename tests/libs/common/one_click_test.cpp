@@ -67,6 +67,8 @@ TEST(OneClick, EachCleanerHasItsOwnOutcome) {
 // A cleaner writes whole numbers of its own; anything else there was written by another hand.
 TEST(OneClick, AnOutcomeWithAValueThatIsNoCountIsNoOutcome) {
   constexpr wchar_t kTop[] = L"9223372036854775807";
+  const std::wstring long_count = L"3" + std::wstring(1 << 20, L'0');
+  const std::wstring padded_count = std::wstring(1 << 20, L'0') + L"3";
   const struct {
     const wchar_t* removed;
     const wchar_t* left;
@@ -87,6 +89,8 @@ TEST(OneClick, AnOutcomeWithAValueThatIsNoCountIsNoOutcome) {
       {L"3", L"-0x1", L"0", false},
       {L"99999999999999999999", L"0", L"0", false},
       {L"3", L"-9223372036854775808", L"0", false},
+      {long_count.c_str(), L"0", L"0", false},
+      {padded_count.c_str(), L"0", L"0", true},
   };
   for (const auto& [removed, left, bytes, read] : kCases) {
     support::ClearSettings();

@@ -29,7 +29,7 @@ constexpr std::array kCounts = {&exchange::kJunkCount, &exchange::kRegistryCount
 void ReadSize(const common::Setting& value, Row& row) {
   std::wstring text = value.Read();
   if (text.empty()) return;
-  row.megabytes = win::LeadingNumber(text, win::DecimalSeparator());
+  row.megabytes = exchange::MegabytesIn(text);
   row.size = std::move(text);
 }
 
@@ -123,15 +123,18 @@ void Audit::ReadScanRow(Category category) {
     row.stage = row.current == exchange::kDone ? Stage::kScanned : Stage::kScanning;
   }
   const std::wstring count = kCounts.at(category)->Read();
-  if (!count.empty()) row.issues = win::LeadingInt(count);
+  if (!count.empty()) row.issues = exchange::CountIn(count);
 }
 
 void Audit::ReadPrivacyRow() {
   Row& row = rows_[kPrivacy];
+  // The cleaner writes its size before its count, so both are final once a count above 0 has come;
+  // whatever it writes after changes neither the row nor the fix that is held to it.
+  if (row.issues > 0) return;
   const std::wstring count = exchange::kPrivacyCount.Read(exchange::kCollecting);
   const bool collecting = count == exchange::kCollecting;
   if (!collecting) {
-    row.issues = win::LeadingInt(count);
+    row.issues = exchange::CountIn(count);
     privacy_counted_ = true;
   }
   row.stage = collecting && IsRunning(kPrivacy) ? Stage::kScanning : Stage::kScanned;
