@@ -153,6 +153,8 @@ using BeforeEntry = std::function<void(const std::wstring& path)>;
 // one meanwhile, is never followed: it is removed itself where the system can do so without
 // reaching its target, and otherwise left (`kLinksLeftInside`, `Removal::links`). Goes on after a
 // failure and gives the first; a folder that keeps anything stays.
-Removal EraseFolder(HANDLE folder, const std::wstring& path, const BeforeEntry& before_entry = {});
+// `before_delete` comes between an entry's check and its deletion.
+Removal EraseFolder(HANDLE folder, const std::wstring& path, const BeforeEntry& before_entry = {},
+                    const BeforeEntry& before_delete = {});
 
 }  // namespace win
