@@ -324,8 +324,9 @@ bool IsLinkHandle(HANDLE file, DWORD& attributes) {
 // thread's stack allows. Each folder is held open from its check until it is deleted.
 class Eraser {
  public:
-  Eraser(const BeforeEntry& before_entry, const BeforeEntry& before_delete)
-      : before_entry_(before_entry), before_delete_(before_delete) {}
+  // Without `erase`, only finds the links.
+  Eraser(bool erase, const BeforeEntry& before_entry, const BeforeEntry& before_delete)
+      : erase_(erase), before_entry_(before_entry), before_delete_(before_delete) {}
 
   Removal Run(UniqueHandle root, const std::wstring& path) {
     Enter(std::move(root), ExtendedPath(path));
@@ -339,7 +340,7 @@ class Eraser {
       Level done = std::move(level);
       stack_.pop_back();
       // A folder that keeps anything stays, and so do those around it.
-      if (!done.kept) done.kept = !Note(Dispose(done.folder.get(), plain_));
+      if (!done.kept && erase_) done.kept = !Note(Dispose(done.folder.get(), plain_));
       if (done.kept && !stack_.empty()) stack_.back().kept = true;
       if (stack_.empty()) root_kept_ = done.kept;
     }
@@ -417,7 +418,8 @@ class Eraser {
     const std::wstring path = level.path + L'\\' + entry.name;
     const std::wstring folder_place = level.place;
     if (before_entry_) before_entry_(OrdinaryPath(path));
-    const DWORD access = DELETE | FILE_READ_ATTRIBUTES | (entry.folder ? FILE_LIST_DIRECTORY : 0);
+    const DWORD access =
+        (erase_ ? DELETE : 0) | FILE_READ_ATTRIBUTES | (entry.folder ? FILE_LIST_DIRECTORY : 0);
     Result<UniqueHandle> file = OpenInPlace(path, folder_place, access);
     DWORD attributes = 0;
     const bool link = file && IsLinkHandle(file->get(), attributes);
@@ -443,6 +445,7 @@ class Eraser {
       Enter(std::move(*file), path);
       return;
     }
+    if (!erase_) return;
     if (before_delete_) before_delete_(OrdinaryPath(path));
     const Status deleted = DisposeOpened(
         std::move(file),
@@ -456,6 +459,7 @@ class Eraser {
     }
   }
 
+  const bool erase_;
   const BeforeEntry& before_entry_;
   const BeforeEntry& before_delete_;
   std::vector<Level> stack_;
@@ -678,7 +682,16 @@ Removal EraseFolder(HANDLE folder, const std::wstring& path, const BeforeEntry& 
                        DUPLICATE_SAME_ACCESS)) {
     return {Removal::Outcome::kFailed, Status::LastError()};
   }
-  return Eraser(before_entry, before_delete).Run(std::move(own), path);
+  return Eraser(true, before_entry, before_delete).Run(std::move(own), path);
+}
+
+std::vector<std::wstring> LinksInFolder(HANDLE folder, const std::wstring& path) {
+  UniqueHandle own;
+  if (!DuplicateHandle(GetCurrentProcess(), folder, GetCurrentProcess(), own.put(), 0, FALSE,
+                       DUPLICATE_SAME_ACCESS)) {
+    return {};
+  }
+  return Eraser(false, {}, {}).Run(std::move(own), path).links;
 }
 
 void ListedFiles::SeenVolume(bool same) {

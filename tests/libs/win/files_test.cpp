@@ -181,6 +181,31 @@ TEST(EraseFolder, DeletesNoNameThatALinkMadeAfterTheCheckLeadsTo) {
   }
 }
 
+// On a drive of another file system, which Wine's trash cannot take a folder from, the shell would
+// delete the folder for good and what a host's link in it leads to. Under Wine a folder with a link
+// in it, at any depth, is not given to the recycle bin; one without is.
+TEST(Recycle, GivesTheShellNoFolderWithALinkInIt) {
+  const TempTree keep;
+  const std::wstring users = keep.Write(L"user.txt", "user's");
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const TempTree tree(drive / L"t");
+  tree.Write(L"plain\\a.bin");
+  tree.Write(L"shallow\\a.bin");
+  tree.Link(L"shallow\\notes.txt", users);
+  const std::wstring deep =
+      L"deep\\" + support::LongFolderName() + L"\\" + support::LongFolderName();
+  tree.Link(deep + L"\\notes.txt", users);
+  tree.Link(deep + L"\\out", keep.path());
+  for (const wchar_t* name : {L"shallow", L"deep"}) {
+    const win::Removal removal = win::Remove(tree / name, {.recycle = true, .folders = true});
+    EXPECT_EQ(removal.status.code(), win::kHoldsLinks) << name;
+    EXPECT_TRUE(removal.unrecyclable) << name;
+    EXPECT_EQ(support::Content(users), "user's") << name;
+    EXPECT_TRUE(win::Exists(tree / name)) << name;
+  }
+  EXPECT_TRUE(win::Remove(tree / L"plain", {.recycle = true, .folders = true}).gone());
+}
+
 // Read-only, hidden and system files and folders, at every depth, go with it.
 TEST(EraseFolder, TakesAFolderWholeAtAnyDepth) {
   const TempTree tree;
