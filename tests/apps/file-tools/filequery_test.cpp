@@ -501,6 +501,30 @@ TEST_P(FilequeryFolder, ItsListedFilesGoWithItInOneCommand) {
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled + !deep());
 }
 
+// The folder with a link in it and a file in it are both listed and deleted at once: the folder
+// stays for the link, which is named, and the file that its erase took is not called left.
+TEST_P(FilequeryFolder, ItsListedFilesThatItsEraseTookAreNotCalledLeft) {
+  const std::wstring users = keep_.Write(L"user.txt", "user's");
+  const std::wstring link = support::PlantLink(folder_ + L"\\notes.txt", users);
+  support::PlantFile(folder_ + L"\\x.qqz", "listed");
+  main_.Combo().Type(L"qqz");
+  main_.Find(L"Serach").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"Search Completed");
+  list_.SelectRow(0);
+  list_.SelectRow(1, {.shift = true});
+  list_.RightClickRow(0);
+  app_->PickMenu(L"Delete");
+  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  EXPECT_TRUE(app_->AnswerMessage(IDYES).starts_with(L"This folder cannot"));
+  EXPECT_EQ(app_->AnswerMessage(),
+            L"1 folder could not be moved to the Recycle Bin.\n\nThese links were left alone, "
+            L"since deleting them would have deleted what they lead to, and so were the folders "
+            L"that hold them:\n" +
+                link);
+  EXPECT_FALSE(win::Exists(folder_ + L"\\x.qqz"));
+  EXPECT_EQ(support::Content(users), "user's");
+}
+
 // A listed file in the listed folder is deleted first, by a command of its own; the folder, which
 // only that changed, is still the folder that was found and goes too.
 TEST_P(FilequeryFolder, AFolderChangedOnlyByItsOwnEarlierDeleteStillGoes) {

@@ -204,17 +204,20 @@ void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
   size_t failed_folders = 0;
   std::vector<Stayed> stayed;
   std::vector<std::wstring> removed_folders;
+  // Those that were erased for good, and stayed for what was kept in them.
+  std::vector<std::wstring> erased_folders;
   ui::Pump pump;
   for (const win::Listing& file : FoldersFirst(files)) {
     pump.Poll();
     if (ui::Quitting()) return;
     if (IsInAny(file.path, removed_folders)) continue;
+    if (IsInAny(file.path, erased_folders) && !win::Exists(file.path)) continue;
     folders.Before(file.path);
     win::Removal removal = RecycleFile(file, owner.hwnd());
     if (removal.unrecyclable) {
-      removal = common::AskToDestroy(owner, file.path, removal.status, file.folder)
-                    ? DestroyFile(file)
-                    : win::Removal{win::Removal::Outcome::kDeclined};
+      const bool agreed = common::AskToDestroy(owner, file.path, removal.status, file.folder);
+      removal = agreed ? DestroyFile(file) : win::Removal{win::Removal::Outcome::kDeclined};
+      if (agreed && file.folder) erased_folders.push_back(file.path);
     }
     folders.After(removal.removed());
     if (removal.removed() && file.folder) removed_folders.push_back(file.path);
