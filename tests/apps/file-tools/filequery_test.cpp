@@ -412,6 +412,31 @@ TEST(FilequeryOtherDrive, DeletingAFolderNeverFollowsALinkInIt) {
   EXPECT_EQ(support::Content(users), "user's");
 }
 
+// A listed file is moved out of the listed folder to another file system, where the shell copies it
+// and deletes it: the folder, which only that changed, is still the one that was found and goes.
+TEST(FilequeryOtherDrive, AFolderChangedOnlyByItsOwnEarlierMoveThereStillGoes) {
+  const support::TempTree fix(L"C:\\Fix");
+  const std::wstring folder = fix / L"proj.qqz";
+  const std::wstring moved = support::PlantFile(folder + L"\\x.qqz", "listed");
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const support::TempTree target(drive / L"Target");
+  const support::App app(L"filequery", {fix.path()});
+  const Window main = app.WaitWindow(L"PC Vorlen 2014 - filequery");
+  const Window list = main.Find(L"Results");
+  main.Combo().Type(L"qqz");
+  main.Find(L"Serach").Click();
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed");
+  list.RightClickRow(list.FindRow(L"x.qqz"));
+  app.PickMenu(L"Move to");
+  app.AnswerFileDialog(target.path());
+  support::WaitUntil([&] { return !win::Exists(moved); }, "the file is moved");
+  EXPECT_EQ(support::Content(target / L"x.qqz"), "listed");
+  list.RightClickRow(list.FindRow(L"proj.qqz"));
+  app.PickMenu(L"Delete");
+  EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  support::WaitUntil([&] { return !win::Exists(folder); }, "the folder is recycled");
+}
+
 // Wine's shell calls the move of a folder to another file system done, and leaves the folder where
 // it is: that is told, and the link in it leads nowhere new.
 TEST(FilequeryOtherDrive, AFolderThatTheShellDidNotMoveThereIsTold) {

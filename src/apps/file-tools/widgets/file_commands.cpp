@@ -153,7 +153,7 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
     if (move && IsInAny(file.path, moved_folders)) continue;
     // Held while the shell works. A file that cannot be opened for another reason is the shell's
     // to report.
-    const auto held = win::OpenListedFile(file);
+    auto held = win::OpenListedFile(file);
     if (!held &&
         (IsSpared({win::Removal::Outcome::kFailed, held.status()}) || held.status().NotFound())) {
       NoteStayed(spared, held.status(), file.path);
@@ -168,6 +168,8 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
     }
     folders.Before(file.path);
     const win::Status done = operation(file.path, target, owner.hwnd());
+    // Wine removes a file that the shell moved by copying only once every handle to it is closed.
+    if (held) held->reset();
     folders.After(done && !win::Exists(file.path));
     // Wine's shell calls a folder's move to another file system done, and leaves it.
     if (done.code() == ERROR_BAD_PATHNAME || (done && !win::Exists(target))) leave(file);
