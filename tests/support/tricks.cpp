@@ -148,6 +148,14 @@ void HostLinksAtEveryDepthInside(Scene& scene) {
   scene.List(L"x\\proj");
 }
 
+void HardLinkOfAUsersFileInside(Scene& scene) {
+  const std::wstring users = scene.UsersFile(scene.keep / L"thesis.doc", kUsers);
+  scene.tree.Write(L"x\\proj\\a.bin", kListed);
+  Must(win::Status::Of(
+      CreateHardLinkW((scene.tree / L"x\\proj\\thesis.doc").c_str(), users.c_str(), nullptr)));
+  scene.List(L"x\\proj");
+}
+
 void FileAddedToTheFolder(Scene& scene) {
   scene.tree.Write(L"x\\proj\\a.bin", kListed);
   scene.List(L"x\\proj");

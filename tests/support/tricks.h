@@ -45,6 +45,7 @@ void HardLinkOfAUsersFile(Scene& scene);
 void HostLinkToAUsersFile(Scene& scene);
 void HostLinkInside(Scene& scene);
 void HostLinksAtEveryDepthInside(Scene& scene);
+void HardLinkOfAUsersFileInside(Scene& scene);
 void FileAddedToTheFolder(Scene& scene);
 void FileRemovedFromTheFolder(Scene& scene);
 void FileRenamedInTheFolder(Scene& scene);

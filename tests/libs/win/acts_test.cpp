@@ -153,6 +153,9 @@ const Trick kTricks[] = {
      kFolders,
      Verdict::kActed,
      {{"erase whole", Verdict::kFailed}, {"recycle", Verdict::kFailed}}},
+    // One name of the user's file goes with the folder; the user's own stays.
+    {"a hard link of the user's file inside", support::HardLinkOfAUsersFileInside, kFolders,
+     Verdict::kActed},
     {"a file added to the folder", support::FileAddedToTheFolder, kFolders, Verdict::kSpared},
     {"a file removed from the folder", support::FileRemovedFromTheFolder, kFolders,
      Verdict::kSpared},
