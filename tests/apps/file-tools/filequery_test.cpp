@@ -226,8 +226,11 @@ TEST_F(Filequery, ANameEndingInADotGoesForGoodWhenTheUserAgrees) {
     app_.AnswerMessage(IDYES);
     const std::wstring question = app_.AnswerMessage(IDYES);
     EXPECT_TRUE(question.starts_with(L"This ")) << testing::PrintToString(question);
+    const bool folder = name == std::wstring(L"proj.qqz.");
     EXPECT_TRUE(question.ends_with(L"It has a name that the Recycle Bin cannot take.\r\n\r\n" +
-                                   tree_ / name + L"\r\n\r\nDelete it permanently?"))
+                                   tree_ / name +
+                                   (folder ? L"\r\n\r\nDelete it and everything in it permanently?"
+                                           : L"\r\n\r\nDelete it permanently?")))
         << testing::PrintToString(question);
     support::WaitUntil([&] { return !tree_.Has(name); }, "it is deleted");
   }
