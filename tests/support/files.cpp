@@ -275,9 +275,11 @@ NoRecycleBin::~NoRecycleBin() {
   MoveFileW(kRecycleBinAside, kRecycleBin);
 }
 
-ExtraDrive::ExtraDrive(wchar_t letter, UINT type) : letter_(letter) {
-  // Beside the prefix, so that a scan of C: does not meet it.
-  const std::string folder = "/tmp/box/drive-" + win::ToUtf8(UniqueName());
+ExtraDrive::ExtraDrive(wchar_t letter, UINT type, bool own_volume) : letter_(letter) {
+  // Beside the prefix, so that a scan of C: does not meet it; the sandbox's /tmp is a file system
+  // apart from the prefix's.
+  const std::string folder =
+      (own_volume ? "/tmp/drive-" : "/tmp/box/drive-") + win::ToUtf8(UniqueName());
   CallHost(HostCall::kMakeFolder, folder, 0777);
   Must(DefineDrive(letter, type, folder), root());
 }

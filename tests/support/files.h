@@ -114,7 +114,8 @@ class NoRecycleBin {
 // An empty drive that every process of the sandbox sees until the end of the scope.
 class ExtraDrive {
  public:
-  explicit ExtraDrive(wchar_t letter = L'D', UINT type = DRIVE_FIXED);
+  // With `own_volume`, on a file system of its own, where a move from C: is a copy and a delete.
+  explicit ExtraDrive(wchar_t letter = L'D', UINT type = DRIVE_FIXED, bool own_volume = false);
   ExtraDrive(const ExtraDrive&) = delete;
   ExtraDrive& operator=(const ExtraDrive&) = delete;
   ~ExtraDrive() { Unplug(); }

@@ -134,6 +134,52 @@ void HostLinkInside(Scene& scene) {
   scene.List(L"x\\proj");
 }
 
+// To a file and to a folder of the user's, below the folder and beyond 260 and 300 characters.
+void HostLinksAtEveryDepthInside(Scene& scene) {
+  scene.UsersFile(scene.keep / L"user.txt", kUsers);
+  scene.UsersFile(scene.keep / L"out\\inner.txt", kUsers);
+  std::wstring way = L"x\\proj";
+  for (int depth = 0; depth < 4; ++depth) {
+    scene.tree.Write(way + L"\\a.bin", kListed);
+    scene.tree.Link(way + L"\\notes.txt", scene.keep / L"user.txt");
+    scene.tree.Link(way + L"\\out", scene.keep / L"out");
+    way += L"\\" + LongFolderName();
+  }
+  scene.List(L"x\\proj");
+}
+
+void HardLinkOfAUsersFileInside(Scene& scene) {
+  const std::wstring users = scene.UsersFile(scene.keep / L"thesis.doc", kUsers);
+  scene.tree.Write(L"x\\proj\\a.bin", kListed);
+  Must(win::Status::Of(
+      CreateHardLinkW((scene.tree / L"x\\proj\\thesis.doc").c_str(), users.c_str(), nullptr)));
+  scene.List(L"x\\proj");
+}
+
+void FileAddedToTheFolder(Scene& scene) {
+  scene.tree.Write(L"x\\proj\\a.bin", kListed);
+  scene.List(L"x\\proj");
+  Sleep(20);
+  scene.UsersFile(scene.tree / L"x\\proj\\thesis.doc", kUsers);
+}
+
+void FileRemovedFromTheFolder(Scene& scene) {
+  scene.tree.Write(L"x\\proj\\a.bin", kListed);
+  scene.tree.Write(L"x\\proj\\b.bin", kListed);
+  scene.List(L"x\\proj");
+  Sleep(20);
+  Must(win::Remove(scene.tree / L"x\\proj\\b.bin").status);
+  scene.users[scene.tree / L"x\\proj\\a.bin"] = kListed;
+}
+
+void FileRenamedInTheFolder(Scene& scene) {
+  scene.tree.Write(L"x\\proj\\a.bin", kListed);
+  scene.List(L"x\\proj");
+  Sleep(20);
+  Must(win::MovePath(scene.tree / L"x\\proj\\a.bin", scene.tree / L"x\\proj\\thesis.doc"));
+  scene.users[scene.tree / L"x\\proj\\thesis.doc"] = kListed;
+}
+
 void FolderOnTheWayTurnedIntoALink(Scene& scene) {
   scene.tree.Write(L"x\\y\\a.bin", kListed);
   scene.List(L"x\\y\\a.bin");

@@ -98,10 +98,11 @@ Status DisposeReadOnly(HANDLE file, bool& plain) {
 
 // Deletes the file, checked, through its handle. A read-only mark that the system would not pass
 // over comes off first. Windows takes it off only through a handle that may change attributes,
-// which Wine refuses to a read-only file; Wine takes it off through the first.
+// which Wine refuses to a read-only file; Wine takes it off through the first. With
+// `still_there`, the deletion is taken back, before the handle closes, where that says no.
 Status DisposeOpened(Result<UniqueHandle> file,
                      const std::function<Result<UniqueHandle>(DWORD extra_access)>& reopen,
-                     bool& plain) {
+                     bool& plain, const std::function<Status(HANDLE)>& still_there = {}) {
   if (!file) return file.status();
   Status deleted = Dispose(file->get(), plain);
   if (deleted.code() == ERROR_ACCESS_DENIED) deleted = DisposeReadOnly(file->get(), plain);
@@ -110,6 +111,15 @@ Status DisposeOpened(Result<UniqueHandle> file,
     file = reopen(FILE_WRITE_ATTRIBUTES);
     if (!file) return file.status();
     deleted = DisposeReadOnly(file->get(), plain);
+  }
+  if (deleted && still_there) {
+    if (const Status there = still_there(file->get()); !there) {
+      FILE_DISPOSITION_INFO keep = {FALSE};
+      if (!SetFileInformationByHandle(file->get(), FileDispositionInfo, &keep, sizeof keep)) {
+        return Status::LastError();
+      }
+      return there;
+    }
   }
   return deleted;
 }
@@ -314,7 +324,9 @@ bool IsLinkHandle(HANDLE file, DWORD& attributes) {
 // thread's stack allows. Each folder is held open from its check until it is deleted.
 class Eraser {
  public:
-  explicit Eraser(const BeforeEntry& before_entry) : before_entry_(before_entry) {}
+  // Without `erase`, only finds the links.
+  Eraser(bool erase, const BeforeEntry& before_entry, const BeforeEntry& before_delete)
+      : erase_(erase), before_entry_(before_entry), before_delete_(before_delete) {}
 
   Removal Run(UniqueHandle root, const std::wstring& path) {
     Enter(std::move(root), ExtendedPath(path));
@@ -328,7 +340,7 @@ class Eraser {
       Level done = std::move(level);
       stack_.pop_back();
       // A folder that keeps anything stays, and so do those around it.
-      if (!done.kept) done.kept = !Note(Dispose(done.folder.get(), plain_));
+      if (!done.kept && erase_) done.kept = !Note(Dispose(done.folder.get(), plain_));
       if (done.kept && !stack_.empty()) stack_.back().kept = true;
       if (stack_.empty()) root_kept_ = done.kept;
     }
@@ -382,12 +394,32 @@ class Eraser {
     return file;
   }
 
+  // Wine removes a file once its last handle closes, by the path that it was opened by, wherever
+  // that leads then: a folder on the way turned into a link since would lead it to another name of
+  // the same file, as a hard link of the user's. So the path must still lead to the held file by
+  // the same way, with no link on it.
+  static std::function<Status(HANDLE)> StillInPlace(const std::wstring& path) {
+    return [&path](HANDLE held) {
+      const UniqueHandle again(
+          CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+      FileState now;
+      FileState before;
+      if (!again || !ReadState(again.get(), true, now) || !ReadState(held, true, before) ||
+          now.id.index != before.id.index || PlaceOf(again.get()) != PlaceOf(held)) {
+        return Status(kNotAsListed);
+      }
+      return Status();
+    };
+  }
+
   void EraseEntry(const Entry& entry) {
     const Level& level = stack_.back();
     const std::wstring path = level.path + L'\\' + entry.name;
     const std::wstring folder_place = level.place;
     if (before_entry_) before_entry_(OrdinaryPath(path));
-    const DWORD access = DELETE | FILE_READ_ATTRIBUTES | (entry.folder ? FILE_LIST_DIRECTORY : 0);
+    const DWORD access =
+        (erase_ ? DELETE : 0) | FILE_READ_ATTRIBUTES | (entry.folder ? FILE_LIST_DIRECTORY : 0);
     Result<UniqueHandle> file = OpenInPlace(path, folder_place, access);
     DWORD attributes = 0;
     const bool link = file && IsLinkHandle(file->get(), attributes);
@@ -413,9 +445,12 @@ class Eraser {
       Enter(std::move(*file), path);
       return;
     }
+    if (!erase_) return;
+    if (before_delete_) before_delete_(OrdinaryPath(path));
     const Status deleted = DisposeOpened(
         std::move(file),
-        [&](DWORD extra) { return OpenInPlace(path, folder_place, access | extra); }, plain_);
+        [&](DWORD extra) { return OpenInPlace(path, folder_place, access | extra); }, plain_,
+        seam::UnderWine() ? StillInPlace(path) : std::function<Status(HANDLE)>());
     if (deleted.code() == kNotAsListed) {
       links_.push_back(OrdinaryPath(path));
       stack_.back().kept = true;
@@ -424,7 +459,9 @@ class Eraser {
     }
   }
 
+  const bool erase_;
   const BeforeEntry& before_entry_;
+  const BeforeEntry& before_delete_;
   std::vector<Level> stack_;
   std::vector<std::wstring> links_;
   Status first_failure_;
@@ -637,7 +674,8 @@ Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWO
   return file;
 }
 
-Removal EraseFolder(HANDLE folder, const std::wstring& path, const BeforeEntry& before_entry) {
+Removal EraseFolder(HANDLE folder, const std::wstring& path, const BeforeEntry& before_entry,
+                    const BeforeEntry& before_delete) {
   // A link that the caller holds, opened itself, goes alone; Wine would remove its target instead.
   if (DWORD attributes = 0; IsLinkHandle(folder, attributes)) {
     if (seam::UnderWine()) return {Removal::Outcome::kFailed, Status(ERROR_NOT_SUPPORTED)};
@@ -651,7 +689,16 @@ Removal EraseFolder(HANDLE folder, const std::wstring& path, const BeforeEntry& 
                        DUPLICATE_SAME_ACCESS)) {
     return {Removal::Outcome::kFailed, Status::LastError()};
   }
-  return Eraser(before_entry).Run(std::move(own), path);
+  return Eraser(true, before_entry, before_delete).Run(std::move(own), path);
+}
+
+std::vector<std::wstring> LinksInFolder(HANDLE folder, const std::wstring& path) {
+  UniqueHandle own;
+  if (!DuplicateHandle(GetCurrentProcess(), folder, GetCurrentProcess(), own.put(), 0, FALSE,
+                       DUPLICATE_SAME_ACCESS)) {
+    return {};
+  }
+  return Eraser(false, {}, {}).Run(std::move(own), path).links;
 }
 
 void ListedFiles::SeenVolume(bool same) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "win/file.h"
 #include "win/handle.h"
@@ -158,6 +159,12 @@ using BeforeEntry = std::function<void(const std::wstring& path)>;
 // one meanwhile, is never followed: it is removed itself where the system can do so without
 // reaching its target, and otherwise left (`kLinksLeftInside`, `Removal::links`). Goes on after a
 // failure and gives the first; a folder that keeps anything stays.
-Removal EraseFolder(HANDLE folder, const std::wstring& path, const BeforeEntry& before_entry = {});
+// `before_delete` comes between an entry's check and its deletion.
+Removal EraseFolder(HANDLE folder, const std::wstring& path, const BeforeEntry& before_entry = {},
+                    const BeforeEntry& before_delete = {});
+
+// The links at any depth of a folder that the caller holds with FILE_LIST_DIRECTORY access, found
+// as `EraseFolder` finds them, by path; nothing is removed. Empty where none was found.
+std::vector<std::wstring> LinksInFolder(HANDLE folder, const std::wstring& path);
 
 }  // namespace win

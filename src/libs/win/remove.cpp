@@ -150,6 +150,19 @@ Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool fol
   if (IsInUse(path)) return {kFailed, Status(ERROR_SHARING_VIOLATION)};
   const Result<std::wstring> shell_path = ShellPath(path, options.held);
   if (!shell_path) return {kFailed, shell_path.status(), true};
+  // Wine's shell deletes for good a folder that its trash cannot take, as one on a file system
+  // apart from the trash's, and with it what a host's link in the folder leads to.
+  if (folder && seam::UnderWine()) {
+    const UniqueHandle listed(
+        CreateFileW(ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES | FILE_LIST_DIRECTORY,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!listed) return Failure(path, Status::LastError());
+    if (options.held && !IsSameFile(listed.get(), options.held)) {
+      return {kFailed, Status(kNotAsListed)};
+    }
+    if (!LinksInFolder(listed.get(), path).empty()) return {kFailed, Status(kHoldsLinks), true};
+  }
 
   const std::wstring list = *shell_path + L'\0';
   SHFILEOPSTRUCTW operation = {};

@@ -36,6 +36,10 @@ struct RemoveOptions {
 inline constexpr DWORD kShortFormElsewhere = ERROR_DUP_NAME;
 // The drive has no recycle bin that a folder could be given to. No file call gives this code.
 inline constexpr DWORD kNoRecycleBin = ERROR_NOT_FOUND;
+// Under Wine, a folder that holds links is not given to the recycle bin: the shell deletes what its
+// trash cannot take, as a folder on another file system, and what the links lead to with it. No
+// file call gives this code.
+inline constexpr DWORD kHoldsLinks = ERROR_REPARSE_ATTRIBUTE_CONFLICT;
 // A folder that was to go whole holds links that were left, since removing them would have reached
 // what they lead to (`Removal::links`), and so the folder stayed too. No file call gives this code.
 inline constexpr DWORD kLinksLeftInside =

@@ -360,9 +360,9 @@ class FilequeryFolder : public testing::TestWithParam<bool> {
 
 INSTANTIATE_TEST_SUITE_P(ShortAndDeep, FilequeryFolder, testing::Bool());
 
-// A host's link in the folder to a file of the user's outside it: the folder goes whole to the
-// recycle bin where it can, and otherwise, at the user's word, all in it goes but the link, which
-// is named.
+// A host's link in the folder to a file of the user's outside it. Wine's shell would delete the
+// folder for good where its trash cannot take it, and follow the link, so the folder is not given
+// to it; at the user's word all in it goes but the link, which is named.
 TEST_P(FilequeryFolder, DeletingItNeverFollowsALinkInIt) {
   const std::wstring users = keep_.Write(L"user.txt", "user's");
   const std::wstring link = support::PlantLink(folder_ + L"\\notes.txt", users);
@@ -372,22 +372,95 @@ TEST_P(FilequeryFolder, DeletingItNeverFollowsALinkInIt) {
   list_.RightClickRow(0);
   app_->PickMenu(L"Delete");
   EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
-  if (deep()) {
-    EXPECT_EQ(app_->AnswerMessage(IDYES),
-              L"This folder cannot be moved to the Recycle Bin. Its path is too long.\r\n\r\n" +
-                  folder_ + L"\r\n\r\nDelete it and everything in it permanently?");
-    app_->WaitMessage().Screenshot(L"filequery-link-in-folder");
-    EXPECT_EQ(app_->AnswerMessage(),
-              L"1 file could not be moved to the Recycle Bin.\n\nThese links were left alone, "
-              L"since deleting them would have deleted what they lead to, and so were the folders "
-              L"that hold them:\n" +
-                  link);
-    EXPECT_FALSE(win::Exists(folder_ + L"\\a.bin"));
-    EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
-  } else {
-    support::WaitUntil([&] { return !win::Exists(folder_); }, "the folder is recycled");
-    EXPECT_EQ(win::QueryRecycleBin()->items, recycled + 1);
-  }
+  EXPECT_EQ(app_->AnswerMessage(IDYES),
+            L"This folder cannot be moved to the Recycle Bin. " +
+                std::wstring(deep() ? L"Its path is too long."
+                                    : L"It holds links, and the Recycle Bin could delete what "
+                                      L"they lead to.") +
+                L"\r\n\r\n" + folder_ + L"\r\n\r\nDelete it and everything in it permanently?");
+  if (deep()) app_->WaitMessage().Screenshot(L"filequery-link-in-folder");
+  EXPECT_EQ(app_->AnswerMessage(),
+            L"1 folder could not be moved to the Recycle Bin.\n\nThese links were left alone, "
+            L"since deleting them would have deleted what they lead to, and so were the folders "
+            L"that hold them:\n" +
+                link);
+  EXPECT_FALSE(win::Exists(folder_ + L"\\a.bin"));
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
+  EXPECT_EQ(support::Content(users), "user's");
+}
+
+// On a drive of a file system apart from the trash's, which Wine's shell would empty for good
+// through the link: the folder is not given to it.
+TEST(FilequeryOtherDrive, DeletingAFolderNeverFollowsALinkInIt) {
+  const support::TempTree keep(L"C:\\Keep");
+  const std::wstring users = keep.Write(L"user.txt", "user's");
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const support::TempTree fix(drive / L"Fix");
+  const std::wstring folder = fix / L"proj.qqz";
+  support::PlantFile(folder + L"\\a.bin", "listed");
+  const std::wstring link = support::PlantLink(folder + L"\\notes.txt", users);
+  const support::App app(L"filequery", {fix.path()});
+  const Window main = app.WaitWindow(L"PC Vorlen 2014 - filequery");
+  const Window list = main.Find(L"Results");
+  main.Combo().Type(L"qqz");
+  main.Find(L"Serach").Click();
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed");
+  list.RightClickRow(0);
+  app.PickMenu(L"Delete");
+  EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  EXPECT_TRUE(app.AnswerMessage(IDYES).starts_with(
+      L"This folder cannot be moved to the Recycle Bin. It holds links"));
+  EXPECT_TRUE(app.AnswerMessage().ends_with(L"hold them:\n" + link));
+  EXPECT_FALSE(win::Exists(folder + L"\\a.bin"));
+  EXPECT_EQ(support::Content(users), "user's");
+}
+
+// A listed file is moved out of the listed folder to another file system, where the shell copies it
+// and deletes it: the folder, which only that changed, is still the one that was found and goes.
+TEST(FilequeryOtherDrive, AFolderChangedOnlyByItsOwnEarlierMoveThereStillGoes) {
+  const support::TempTree fix(L"C:\\Fix");
+  const std::wstring folder = fix / L"proj.qqz";
+  const std::wstring moved = support::PlantFile(folder + L"\\x.qqz", "listed");
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const support::TempTree target(drive / L"Target");
+  const support::App app(L"filequery", {fix.path()});
+  const Window main = app.WaitWindow(L"PC Vorlen 2014 - filequery");
+  const Window list = main.Find(L"Results");
+  main.Combo().Type(L"qqz");
+  main.Find(L"Serach").Click();
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed");
+  list.RightClickRow(list.FindRow(L"x.qqz"));
+  app.PickMenu(L"Move to");
+  app.AnswerFileDialog(target.path());
+  support::WaitUntil([&] { return !win::Exists(moved); }, "the file is moved");
+  EXPECT_EQ(support::Content(target / L"x.qqz"), "listed");
+  list.RightClickRow(list.FindRow(L"proj.qqz"));
+  app.PickMenu(L"Delete");
+  EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  support::WaitUntil([&] { return !win::Exists(folder); }, "the folder is recycled");
+}
+
+// Wine's shell calls the move of a folder to another file system done, and leaves the folder where
+// it is: that is told, and the link in it leads nowhere new.
+TEST(FilequeryOtherDrive, AFolderThatTheShellDidNotMoveThereIsTold) {
+  const support::TempTree keep(L"C:\\Keep"), fix(L"C:\\Fix");
+  const std::wstring users = keep.Write(L"user.txt", "user's");
+  const std::wstring folder = fix / L"proj.qqz";
+  support::PlantFile(folder + L"\\a.bin", "listed");
+  support::PlantLink(folder + L"\\notes.txt", users);
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const support::TempTree target(drive / L"Target");
+  const support::App app(L"filequery", {fix.path()});
+  const Window main = app.WaitWindow(L"PC Vorlen 2014 - filequery");
+  const Window list = main.Find(L"Results");
+  main.Combo().Type(L"qqz");
+  main.Find(L"Serach").Click();
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed");
+  list.RightClickRow(0);
+  app.PickMenu(L"Move to");
+  app.AnswerFileDialog(target.path());
+  EXPECT_EQ(app.AnswerMessage(), L"1 folder could not be moved.");
+  EXPECT_EQ(support::Content(folder + L"\\a.bin"), "listed");
   EXPECT_EQ(support::Content(users), "user's");
 }
 
@@ -421,7 +494,7 @@ TEST_P(FilequeryFolder, SparesAFolderReplacedOrChangedSinceTheSearch) {
   EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
   const std::wstring told = app_->AnswerMessage();
   EXPECT_TRUE(
-      told.starts_with(L"2 files could not be moved to the Recycle Bin.\n\nThese have "
+      told.starts_with(L"2 folders could not be moved to the Recycle Bin.\n\nThese have "
                        L"changed since they were found, so they were left alone:\n"))
       << testing::PrintToString(told);
   EXPECT_NE(told.find(L"\n" + changed), told.npos);
@@ -454,6 +527,30 @@ TEST_P(FilequeryFolder, ItsListedFilesGoWithItInOneCommand) {
   EXPECT_EQ(app_->AnswerMessage(), L"Search Completed") << "nothing was reported";
   EXPECT_FALSE(win::Exists(folder_));
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled + !deep());
+}
+
+// The folder with a link in it and a file in it are both listed and deleted at once: the folder
+// stays for the link, which is named, and the file that its erase took is not called left.
+TEST_P(FilequeryFolder, ItsListedFilesThatItsEraseTookAreNotCalledLeft) {
+  const std::wstring users = keep_.Write(L"user.txt", "user's");
+  const std::wstring link = support::PlantLink(folder_ + L"\\notes.txt", users);
+  support::PlantFile(folder_ + L"\\x.qqz", "listed");
+  main_.Combo().Type(L"qqz");
+  main_.Find(L"Serach").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"Search Completed");
+  list_.SelectRow(0);
+  list_.SelectRow(1, {.shift = true});
+  list_.RightClickRow(0);
+  app_->PickMenu(L"Delete");
+  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  EXPECT_TRUE(app_->AnswerMessage(IDYES).starts_with(L"This folder cannot"));
+  EXPECT_EQ(app_->AnswerMessage(),
+            L"1 folder could not be moved to the Recycle Bin.\n\nThese links were left alone, "
+            L"since deleting them would have deleted what they lead to, and so were the folders "
+            L"that hold them:\n" +
+                link);
+  EXPECT_FALSE(win::Exists(folder_ + L"\\x.qqz"));
+  EXPECT_EQ(support::Content(users), "user's");
 }
 
 // A listed file in the listed folder is deleted first, by a command of its own; the folder, which

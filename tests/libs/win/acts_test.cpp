@@ -141,12 +141,25 @@ const Trick kTricks[] = {
      Verdict::kActed,
      {{"shred", Verdict::kActed, true}}},
     {"a host's link to the user's file", support::HostLinkToAUsersFile, kFiles, Verdict::kSpared},
-    // The erase leaves the link, and so the folder that holds it, and names it.
+    // The erase leaves the link, and so the folder that holds it, and names it; under Wine the
+    // recycle bin is not given such a folder, and it is erased instead.
     {"a host's link inside",
      support::HostLinkInside,
      kFolders,
      Verdict::kActed,
-     {{"erase whole", Verdict::kFailed}}},
+     {{"erase whole", Verdict::kFailed}, {"recycle", Verdict::kFailed}}},
+    {"host's links at every depth inside",
+     support::HostLinksAtEveryDepthInside,
+     kFolders,
+     Verdict::kActed,
+     {{"erase whole", Verdict::kFailed}, {"recycle", Verdict::kFailed}}},
+    // One name of the user's file goes with the folder; the user's own stays.
+    {"a hard link of the user's file inside", support::HardLinkOfAUsersFileInside, kFolders,
+     Verdict::kActed},
+    {"a file added to the folder", support::FileAddedToTheFolder, kFolders, Verdict::kSpared},
+    {"a file removed from the folder", support::FileRemovedFromTheFolder, kFolders,
+     Verdict::kSpared},
+    {"a file renamed in the folder", support::FileRenamedInTheFolder, kFolders, Verdict::kSpared},
     {"a folder on the way turned into a link", support::FolderOnTheWayTurnedIntoALink, kFiles,
      Verdict::kSpared},
     {"a folder on the way of a listed folder turned into a link",

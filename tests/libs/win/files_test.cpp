@@ -147,6 +147,65 @@ TEST(EraseFolder, FollowsNoLinkInItNorOneMadeWhileItGoes) {
   EXPECT_EQ(tree.Files(), (Names{L"inner-aside\\b.bin", L"swapped-aside\\a.bin", L"x\\notes.txt"}));
 }
 
+// Between a file's check and its deletion, the folder that holds it is swapped for a link to the
+// user's own folder, where a hard link of the file lies: Wine deletes by the path, not by the held
+// file. The user's name stays, shallow and beyond 300 characters, and the file is named.
+TEST(EraseFolder, DeletesNoNameThatALinkMadeAfterTheCheckLeadsTo) {
+  for (const std::wstring& way : {std::wstring(L"x"), L"x\\" + support::LongFolderName() + L"\\" +
+                                                          support::LongFolderName()}) {
+    const TempTree keep, tree;
+    const std::wstring listed = tree.Write(way + L"\\sub\\a.bin", "listed");
+    support::Must(win::CreateFolders(keep / L"sub"));
+    const std::wstring users = keep / L"sub\\a.bin";
+    ASSERT_TRUE(CreateHardLinkW(win::ExtendedPath(users).c_str(), win::ExtendedPath(listed).c_str(),
+                                nullptr));
+    const auto swap = [&](const std::wstring& path) {
+      if (!win::EqualsNoCase(path, listed)) return;
+      support::Must(win::MovePath(tree / (way + L"\\sub"), tree / L"sub-aside"));
+      tree.Link(way + L"\\sub", keep / L"sub");
+    };
+    win::Removal removal = {kFailed};
+    {
+      const win::UniqueHandle folder(CreateFileW(
+          win::ExtendedPath(tree / L"x").c_str(),
+          DELETE | FILE_READ_ATTRIBUTES | FILE_LIST_DIRECTORY,
+          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+          FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+      ASSERT_TRUE(folder);
+      removal = win::EraseFolder(folder.get(), tree / L"x", {}, swap);
+    }
+    EXPECT_EQ(removal.status.code(), win::kLinksLeftInside) << way.size();
+    EXPECT_EQ(removal.links, Names{listed}) << way.size();
+    EXPECT_EQ(keep.Files(), Names{L"sub\\a.bin"}) << way.size();
+    EXPECT_EQ(support::Content(users), "listed") << way.size();
+  }
+}
+
+// On a drive of another file system, which Wine's trash cannot take a folder from, the shell would
+// delete the folder for good and what a host's link in it leads to. Under Wine a folder with a link
+// in it, at any depth, is not given to the recycle bin; one without is.
+TEST(Recycle, GivesTheShellNoFolderWithALinkInIt) {
+  const TempTree keep;
+  const std::wstring users = keep.Write(L"user.txt", "user's");
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const TempTree tree(drive / L"t");
+  tree.Write(L"plain\\a.bin");
+  tree.Write(L"shallow\\a.bin");
+  tree.Link(L"shallow\\notes.txt", users);
+  const std::wstring deep =
+      L"deep\\" + support::LongFolderName() + L"\\" + support::LongFolderName();
+  tree.Link(deep + L"\\notes.txt", users);
+  tree.Link(deep + L"\\out", keep.path());
+  for (const wchar_t* name : {L"shallow", L"deep"}) {
+    const win::Removal removal = win::Remove(tree / name, {.recycle = true, .folders = true});
+    EXPECT_EQ(removal.status.code(), win::kHoldsLinks) << name;
+    EXPECT_TRUE(removal.unrecyclable) << name;
+    EXPECT_EQ(support::Content(users), "user's") << name;
+    EXPECT_TRUE(win::Exists(tree / name)) << name;
+  }
+  EXPECT_TRUE(win::Remove(tree / L"plain", {.recycle = true, .folders = true}).gone());
+}
+
 // Read-only, hidden and system files and folders, at every depth, go with it.
 TEST(EraseFolder, TakesAFolderWholeAtAnyDepth) {
   const TempTree tree;

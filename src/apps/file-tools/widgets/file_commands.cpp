@@ -64,9 +64,9 @@ std::wstring WhyStayed(win::Status why) {
 
 // `left` also counts those that the shell has already reported, which have no reason here.
 void WarnOfLeftFiles(const ui::Form& owner, size_t left, const std::vector<Stayed>& stayed,
-                     std::wstring_view participle) {
+                     std::wstring_view participle, size_t folders = 0) {
   if (left == 0) return;
-  std::wstring text = FailureText(left, participle);
+  std::wstring text = FailureText(left, participle, folders);
   for (const Stayed& each : stayed) text += L"\n\n" + WhyStayed(each.why) + PathLines(each.paths);
   ui::ShowWarning(&owner, text);
 }
@@ -141,6 +141,11 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
               const std::wstring& folder, ResultList* list, bool move) {
   ListedFolders folders(move ? list : nullptr);
   size_t left = 0;
+  size_t left_folders = 0;
+  const auto leave = [&](const win::Listing& file) {
+    ++left;
+    left_folders += file.folder;
+  };
   std::vector<Stayed> spared;
   std::vector<std::wstring> moved_folders;
   for (const win::Listing& file : FoldersFirst(listed)) {
@@ -148,26 +153,29 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
     if (move && IsInAny(file.path, moved_folders)) continue;
     // Held while the shell works. A file that cannot be opened for another reason is the shell's
     // to report.
-    const auto held = win::OpenListedFile(file);
+    auto held = win::OpenListedFile(file);
     if (!held &&
         (IsSpared({win::Removal::Outcome::kFailed, held.status()}) || held.status().NotFound())) {
       NoteStayed(spared, held.status(), file.path);
-      ++left;
+      leave(file);
       continue;
     }
     const std::wstring target = win::JoinPath(folder, win::FileName(file.path));
     // The shell does not see through links, and would offer to replace a file by itself.
     if (!IsAnotherFile(file.path, target)) {
-      ++left;
+      leave(file);
       continue;
     }
     folders.Before(file.path);
     const win::Status done = operation(file.path, target, owner.hwnd());
+    // Wine removes a file that the shell moved by copying only once every handle to it is closed.
+    if (held) held->reset();
     folders.After(done && !win::Exists(file.path));
-    left += done.code() == ERROR_BAD_PATHNAME;
+    // Wine's shell calls a folder's move to another file system done, and leaves it.
+    if (done.code() == ERROR_BAD_PATHNAME || (done && !win::Exists(target))) leave(file);
     if (move && done && file.folder && !win::Exists(file.path)) moved_folders.push_back(file.path);
   }
-  WarnOfLeftFiles(owner, left, spared, participle);
+  WarnOfLeftFiles(owner, left, spared, participle, left_folders);
 }
 
 }  // namespace
@@ -195,31 +203,39 @@ void MoveFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
 void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files, ResultList* list) {
   ListedFolders folders(list);
   size_t failed = 0;
+  size_t failed_folders = 0;
   std::vector<Stayed> stayed;
   std::vector<std::wstring> removed_folders;
+  // Those that were erased for good, and stayed for what was kept in them.
+  std::vector<std::wstring> erased_folders;
   ui::Pump pump;
   for (const win::Listing& file : FoldersFirst(files)) {
     pump.Poll();
     if (ui::Quitting()) return;
     if (IsInAny(file.path, removed_folders)) continue;
+    if (IsInAny(file.path, erased_folders) && !win::Exists(file.path)) continue;
     folders.Before(file.path);
     win::Removal removal = RecycleFile(file, owner.hwnd());
     if (removal.unrecyclable) {
-      removal = common::AskToDestroy(owner, file.path, removal.status, file.folder)
-                    ? DestroyFile(file)
-                    : win::Removal{win::Removal::Outcome::kDeclined};
+      const bool agreed = common::AskToDestroy(owner, file.path, removal.status, file.folder);
+      removal = agreed ? DestroyFile(file) : win::Removal{win::Removal::Outcome::kDeclined};
+      if (agreed && file.folder) erased_folders.push_back(file.path);
     }
     folders.After(removal.removed());
     if (removal.removed() && file.folder) removed_folders.push_back(file.path);
     if (removal.removed() || removal.outcome == win::Removal::Outcome::kDeclined) continue;
     ++failed;
+    failed_folders += file.folder;
     NoteStayed(stayed, removal, file.path);
   }
-  WarnOfLeftFiles(owner, failed, stayed, L"moved to the Recycle Bin");
+  WarnOfLeftFiles(owner, failed, stayed, L"moved to the Recycle Bin", failed_folders);
 }
 
-std::wstring FailureText(size_t count, std::wstring_view participle) {
-  return win::Format(L"{} {} could not be {}.", count, count == 1 ? L"file" : L"files", participle);
+std::wstring FailureText(size_t count, std::wstring_view participle, size_t folders) {
+  const wchar_t* noun = folders == 0       ? (count == 1 ? L"file" : L"files")
+                        : folders == count ? (count == 1 ? L"folder" : L"folders")
+                                           : L"files and folders";
+  return win::Format(L"{} {} could not be {}.", count, noun, participle);
 }
 
 std::wstring PathLines(const std::vector<std::wstring>& paths) {

@@ -31,7 +31,8 @@ void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
                   ResultList* list = nullptr);
 
 // "2 files could not be moved."
-std::wstring FailureText(size_t count, std::wstring_view participle);
+// Counts folders apart, where `folders` of the `count` are folders.
+std::wstring FailureText(size_t count, std::wstring_view participle, size_t folders = 0);
 // A line for each of the first few paths, each line led by a line break.
 std::wstring PathLines(const std::vector<std::wstring>& paths);
 
