@@ -380,7 +380,7 @@ TEST_P(FilequeryFolder, DeletingItNeverFollowsALinkInIt) {
                 L"\r\n\r\n" + folder_ + L"\r\n\r\nDelete it and everything in it permanently?");
   if (deep()) app_->WaitMessage().Screenshot(L"filequery-link-in-folder");
   EXPECT_EQ(app_->AnswerMessage(),
-            L"1 folder could not be moved to the Recycle Bin.\n\nThese links were left alone, "
+            L"1 folder could not be deleted.\n\nThese links were left alone, "
             L"since deleting them would have deleted what they lead to, and so were the folders "
             L"that hold them:\n" +
                 link);
@@ -545,7 +545,7 @@ TEST_P(FilequeryFolder, ItsListedFilesThatItsEraseTookAreNotCalledLeft) {
   EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
   EXPECT_TRUE(app_->AnswerMessage(IDYES).starts_with(L"This folder cannot"));
   EXPECT_EQ(app_->AnswerMessage(),
-            L"1 folder could not be moved to the Recycle Bin.\n\nThese links were left alone, "
+            L"1 folder could not be deleted.\n\nThese links were left alone, "
             L"since deleting them would have deleted what they lead to, and so were the folders "
             L"that hold them:\n" +
                 link);

@@ -204,6 +204,8 @@ void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
   ListedFolders folders(list);
   size_t failed = 0;
   size_t failed_folders = 0;
+  // Those that failed after the user agreed to their deletion for good.
+  size_t failed_for_good = 0;
   std::vector<Stayed> stayed;
   std::vector<std::wstring> removed_folders;
   // Those that were erased for good, and stayed for what was kept in them.
@@ -216,8 +218,9 @@ void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
     if (IsInAny(file.path, erased_folders) && !win::Exists(file.path)) continue;
     folders.Before(file.path);
     win::Removal removal = RecycleFile(file, owner.hwnd());
+    bool agreed = false;
     if (removal.unrecyclable) {
-      const bool agreed = common::AskToDestroy(owner, file.path, removal.status, file.folder);
+      agreed = common::AskToDestroy(owner, file.path, removal.status, file.folder);
       removal = agreed ? DestroyFile(file) : win::Removal{win::Removal::Outcome::kDeclined};
       if (agreed && file.folder) erased_folders.push_back(file.path);
     }
@@ -226,9 +229,13 @@ void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
     if (removal.removed() || removal.outcome == win::Removal::Outcome::kDeclined) continue;
     ++failed;
     failed_folders += file.folder;
+    failed_for_good += agreed;
     NoteStayed(stayed, removal, file.path);
   }
-  WarnOfLeftFiles(owner, failed, stayed, L"moved to the Recycle Bin", failed_folders);
+  const wchar_t* participle = failed_for_good == 0        ? L"moved to the Recycle Bin"
+                              : failed_for_good == failed ? L"deleted"
+                                                          : L"removed";
+  WarnOfLeftFiles(owner, failed, stayed, participle, failed_folders);
 }
 
 std::wstring FailureText(size_t count, std::wstring_view participle, size_t folders) {
