@@ -1,11 +1,13 @@
 // The leave notice comes from the system only when the button asked for it the right way.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "controls/dome_button/dome_button.h"
@@ -170,6 +172,55 @@ TEST_F(RealPointerTest, EveryButtonEndsItsHoverSoonWhereverThePointerGoes) {
     }
   }
   DestroyWindow(beside);
+}
+
+// A tooltip is a window of its own: the pointer on it ends the hover once, and no flicker follows.
+TEST_F(RealPointerTest, APointerOnTheTooltipEndsTheHoverOnce) {
+  FacetButton facet(form_, {.at = kPlace, .tooltip = L"the facet's tip"});
+  LinkLabel link(form_, {.at = ui::Px(10, 60, 100, 27), .tooltip = L"the link's tip"});
+  for (ui::Element* button :
+       {static_cast<ui::Element*>(&facet), static_cast<ui::Element*>(&link)}) {
+    SCOPED_TRACE(button == &facet ? "facet" : "link label");
+    ULONGLONG left_at = 0;
+    button->MouseEnter = Note("Enter");
+    button->MouseLeave = [&] {
+      left_at = GetTickCount64();
+      Note("Leave")();
+    };
+    const RECT place = button->pixel_bounds();
+    const POINT inside = OnScreen(form_.hwnd(), {(place.left + place.right) / 2, place.top + 8});
+    SetCursorPos(inside.x, inside.y);
+    ASSERT_TRUE(support::Eventually([&] { return events_ == "Enter"; }, 5000));
+    // The tip of an element on the form comes with a move after the hover has begun.
+    SetCursorPos(inside.x + 3, inside.y);
+    HWND tip = nullptr;
+    const auto shown_tip = [&] {
+      tip = nullptr;
+      EnumThreadWindows(
+          GetCurrentThreadId(),
+          [](HWND window, LPARAM found) {
+            wchar_t name[64] = {};
+            GetClassNameW(window, name, 64);
+            if (std::wstring_view(name) != TOOLTIPS_CLASSW || !IsWindowVisible(window)) return TRUE;
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+          },
+          reinterpret_cast<LPARAM>(&tip));
+      return tip != nullptr;
+    };
+    ASSERT_TRUE(support::Eventually(shown_tip, 5000)) << "the tip shows";
+    EXPECT_EQ(Events(), "Enter");
+    RECT on_tip{};
+    GetWindowRect(tip, &on_tip);
+    const ULONGLONG went = GetTickCount64();
+    SetCursorPos((on_tip.left + on_tip.right) / 2, (on_tip.top + on_tip.bottom) / 2);
+    (void)support::Eventually([] { return false; }, 1500);
+    EXPECT_LE(left_at - went, kPromptMs) << "milliseconds";
+    EXPECT_EQ(Events(), "Leave");
+    SetCursorPos(0, 0);
+    (void)support::Eventually([] { return false; }, 500);
+    events_.clear();
+  }
 }
 
 // The watch runs while the pointer is over the window, and only then.
