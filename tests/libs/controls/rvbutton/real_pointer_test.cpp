@@ -53,9 +53,9 @@ std::unique_ptr<ui::Element> MakeElement(ui::Container& parent) {
   return std::make_unique<Button>(parent, typename Button::Args{.at = kPlace});
 }
 
-// The system's own leave notice comes 400 ms late under Wine, and never for a window that comes
-// over the control. The watch ticks every 50 ms, and a pointer that a program moved may take Wine
-// another 100 ms to see.
+// The system's own leave notice comes 400 ms late under Wine, and not at all for a window that
+// comes over the control. The watch ticks every 50 ms, and a pointer that a program moved may take
+// Wine another 100 ms to see.
 constexpr ULONGLONG kPromptMs = 200;
 
 POINT OnScreen(HWND window, POINT at) {
