@@ -72,7 +72,10 @@ void Pointer::Route(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 void Pointer::Forget(const Element& element) {
-  if (hovered_ == &element) hovered_ = nullptr;
+  if (hovered_ == &element) {
+    hovered_ = nullptr;
+    leave_watch_.Stop();
+  }
   if (pressed_ == &element) pressed_ = nullptr;
 }
 
@@ -138,11 +141,19 @@ void Pointer::Released(int button, POINT at, WPARAM keys) {
   if (clicked && !alive.expired() && window_.captures_mouse()) target->OnClick(mouse);
 }
 
-// Another window that comes over this one ends the hover too.
+// Another window that comes over this one ends the hover too, and so does the window's own frame,
+// which sends no moves.
 void Pointer::WatchLeaving() {
+  const HWND window = window_.hwnd();
   POINT at{};
+  if (!GetCursorPos(&at)) return;
+  const bool over = WindowFromPoint(at) == window;
+  RECT client{};
   // The leave request stays: a control may wait for its notice too.
-  if (GetCursorPos(&at) && WindowFromPoint(at) != window_.hwnd()) Hover(nullptr);
+  if (!over || !GetClientRect(window, &client) || !ScreenToClient(window, &at) ||
+      !PtInRect(&client, at)) {
+    Hover(nullptr);
+  }
 }
 
 void Pointer::CaptureLost() {

@@ -255,7 +255,9 @@ TEST_F(LauncherTest, AButtonsHoverLookGoesSoonAfterThePointerLeavesTheWindow) {
     const ULONGLONG left = GetTickCount64();
     SetCursorPos(to.x, to.y);
     support::WaitUntil([&] { return UpperLookOf(setting) == at_rest; }, "the hover look goes");
-    EXPECT_LE(GetTickCount64() - left, 100u) << "milliseconds";
+    // The system's notice comes after 400 ms; a pointer that a program moved may take Wine
+    // another 100 ms to see, after the watch's 50.
+    EXPECT_LE(GetTickCount64() - left, 200u) << "milliseconds";
   }
 }
 

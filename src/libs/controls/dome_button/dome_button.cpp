@@ -198,17 +198,27 @@ void DomeButton::DrawPicture(draw::Canvas& canvas, POINT at) {
   }
 }
 
+// The system's leave notice can come a few hundred milliseconds late. A drag out keeps its own
+// rule.
+void DomeButton::OnMouseLeave() {
+  if (GetCapture() != hwnd()) Leave();
+}
+
+void DomeButton::Leave() {
+  if (!std::exchange(leave_due_, false)) return;
+  mouse_over_ = false;
+  Redraw(has_focus_ ? State::kFocused : State::kNormal);
+  MouseLeave();
+}
+
 void DomeButton::OnHookedMessage(const MessageHook::Message& message) {
-  if (message.id == WM_MOUSELEAVE) {
-    mouse_over_ = false;
-    Redraw(has_focus_ ? State::kFocused : State::kNormal);
-    return MouseLeave();
-  }
+  if (message.id == WM_MOUSELEAVE) return Leave();
   const SIZE size = client_size();
   const RECT inside{1, 1, size.cx, size.cy};
   const POINT at{GET_X_LPARAM(message.lparam), GET_Y_LPARAM(message.lparam)};
   if (message.wparam == MK_LBUTTON || mouse_over_ || !PtInRect(&inside, at)) return;
   mouse_over_ = true;
+  leave_due_ = true;
   const auto alive = lifetime();
   MouseEnter();
   if (!alive.expired()) Redraw(State::kHover);

@@ -85,9 +85,9 @@ class DomeButton : public ui::DrawnControl {
   void OnMouseUp(const ui::Mouse& mouse) override;
   void OnClick(const ui::Mouse& mouse) override;
   void OnDoubleClick(const ui::Mouse& mouse) override;
-  // OnHookedMessage raises these by its own rule.
+  // OnHookedMessage raises these by its own rule; the pointer's watch may tell the leave sooner.
   void OnMouseEnter() override {}
-  void OnMouseLeave() override {}
+  void OnMouseLeave() override;
   void OnKeyDown(ui::Key& key) override;
   void OnKeyUp(ui::Key& key) override;
   wchar_t access_key() const override { return 0; }
@@ -101,6 +101,8 @@ class DomeButton : public ui::DrawnControl {
   void Redraw(dome::State state = dome::State::kNormal);
   void SetupShape();
   void OnHookedMessage(const MessageHook::Message& message);
+  // Once for each enter, whichever tells it first.
+  void Leave();
   Places Place(SIZE size, SIZE caption) const;
   void DrawIconWCaption(draw::Canvas& canvas);
   void DrawPicture(draw::Canvas& canvas, POINT at);
@@ -109,6 +111,7 @@ class DomeButton : public ui::DrawnControl {
   imaging::AlphaDib picture_;
   dome::State state_ = dome::State::kNormal;
   bool mouse_over_ = false;
+  bool leave_due_ = false;
   bool has_focus_ = false;
   // Of the last rounded shape, kept when the style turns rectangular: also the picture's margin.
   int roundness_ = 0;
