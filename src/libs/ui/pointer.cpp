@@ -92,7 +92,10 @@ bool Pointer::Hover(Element* target) {
     left->OnMouseLeave();
     if (window.expired()) return false;
   }
-  leave_watch_.SetRunning(hovered_ != nullptr);
+  // A form under the pointer with nothing on it hovered needs no watch; a control that is a
+  // window of its own does.
+  const bool child = GetWindowLongW(window_.hwnd(), GWL_STYLE) & WS_CHILD;
+  leave_watch_.SetRunning(hovered_ != nullptr && (hovered_ != &window_ || child));
   window_.OnHoverChanged(hovered_);
   if (hovered_) {
     hovered_->hovered_ = true;
