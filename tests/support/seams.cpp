@@ -46,9 +46,10 @@ std::vector<double> Seams::FixSeconds() const {
   std::vector<double> seconds;
   for (const std::wstring& line : Lines(folder_ / win::seam::kFixTimes)) {
     const std::vector<std::wstring> counts = win::Split(line, L" ");
-    const std::optional<int64_t> began = win::ParseInt(counts.front());
-    const std::optional<int64_t> ended = win::ParseInt(counts.back());
-    if (counts.size() != 2 || !began || !ended) Must(win::Status(ERROR_INVALID_DATA), line);
+    if (counts.size() != 2) Must(win::Status(ERROR_INVALID_DATA), line);
+    const std::optional<int64_t> began = win::ParseInt(counts[0]);
+    const std::optional<int64_t> ended = win::ParseInt(counts[1]);
+    if (!began || !ended) Must(win::Status(ERROR_INVALID_DATA), line);
     seconds.push_back(static_cast<double>(*ended - *began) / frequency.QuadPart);
   }
   return seconds;
