@@ -116,6 +116,14 @@ void MeasureShortcutPause() {
                      200, "ms");
 }
 
+// Has the file system write out what it holds back of the files' making and walking, so that
+// none of it comes due in the loop measured next, on either side.
+void Settle() {
+  const win::Result<win::File> file = win::File::Open(L"D:\\settle", win::File::Mode::kCreate);
+  support::Must(file.status());
+  support::Must(win::Status::Of(FlushFileBuffers(file->get())), L"a flush of drive D:");
+}
+
 // Each file is opened, checked to be the one listed and deleted through that handle. Under Wine
 // that takes five calls to its server (the open, the handle's file for the identity, where the
 // handle says that the file lies, the mark, the close) where DeleteFileW takes two. So the remover
@@ -135,6 +143,7 @@ void MeasureRemoval() {
   const auto plant = [] {
     ForFiles(0, kFolders, true, Create);
     bench::BareWalk(L"D:");
+    Settle();
   };
   double safe = 1e9, plain = 1e9;
   const auto bare_loops = [&] {
@@ -153,8 +162,12 @@ void MeasureRemoval() {
     one_click::kJunkCurrent.Remove();
     const support::App app(L"junkwipe-quiet");
     support::WaitUntil([] { return one_click::kJunk.IsDone(); }, "the scan is done");
+    Settle();
     one_click::kJunk.SendFix();
-    app.WaitExit();
+    // Without polling, which would take turns of the system's server from the cleaner.
+    if (!app.process().Wait(support::kPatienceMs)) {
+      support::Must(win::Status(ERROR_TIMEOUT), L"the end of the fix");
+    }
     const std::optional<one_click::FixOutcome> outcome = one_click::kJunk.ReadOutcome();
     if (!outcome || outcome->removed != kJunkFiles || !outcome->IsWhole()) {
       support::Must(win::Status(ERROR_CANCELLED), L"the removal of every junk file");
