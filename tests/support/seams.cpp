@@ -40,4 +40,19 @@ void Seams::SetClock(const SYSTEMTIME& time) const {
   Must(win::RewriteFile(folder_ / win::seam::kClockOffset, win::AsBytes(offset)));
 }
 
+std::vector<double> Seams::FixSeconds() const {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  std::vector<double> seconds;
+  for (const std::wstring& line : Lines(folder_ / win::seam::kFixTimes)) {
+    const std::vector<std::wstring> counts = win::Split(line, L" ");
+    if (counts.size() != 2) Must(win::Status(ERROR_INVALID_DATA), line);
+    const std::optional<int64_t> began = win::ParseInt(counts[0]);
+    const std::optional<int64_t> ended = win::ParseInt(counts[1]);
+    if (!began || !ended) Must(win::Status(ERROR_INVALID_DATA), line);
+    seconds.push_back(static_cast<double>(*ended - *began) / frequency.QuadPart);
+  }
+  return seconds;
+}
+
 }  // namespace support

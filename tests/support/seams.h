@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "support/files.h"
 
 namespace support {
@@ -22,6 +24,9 @@ class Seams {
 
   // `win::Now` runs on from this local time.
   void SetClock(const SYSTEMTIME& time) const;
+
+  // How long each ordered fix of a hidden cleaner took, in seconds, in order.
+  std::vector<double> FixSeconds() const;
 
  private:
   TempTree folder_;

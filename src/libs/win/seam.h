@@ -18,6 +18,10 @@ inline constexpr wchar_t kRefuseSessionEnd[] = L"session.refuse";
 inline constexpr wchar_t kLaunchLog[] = L"launches.txt";
 // Seconds that `Now` adds to the real time.
 inline constexpr wchar_t kClockOffset[] = L"clock.offset";
+// A line for each fix that a hidden cleaner was ordered to make: the performance counter when it
+// took the order and when it had published the outcome, so that the fix is timed apart from the
+// process's start and end.
+inline constexpr wchar_t kFixTimes[] = L"fix-times.txt";
 
 bool UnderWine();
 

@@ -38,6 +38,8 @@ void Remover::Run(Findings& findings) {
   size_t next = 0;
   std::vector<size_t> handled_rows;
   const auto catch_up = [&] {
+    // Copied only when it is shown, not for every file.
+    if (!handled_rows.empty()) current_ = findings[handled_rows.back()];
     next = DropHandled(findings, handled_rows, next);
     Progress();
   };
@@ -62,7 +64,6 @@ void Remover::Run(Findings& findings) {
 }
 
 void Remover::Remove(const Finding& finding) {
-  current_ = finding;
   ++handled_;
   const win::Removal removal = RemoveFile(finding);
   if (!removal.gone()) return Leave(removal.status);

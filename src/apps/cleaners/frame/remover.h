@@ -40,7 +40,7 @@ class Remover {
   uint64_t gone() const { return gone_; }
   uint64_t bytes_removed() const { return bytes_removed_; }
   const std::vector<Leftover>& leftovers() const { return leftovers_; }
-  // The last row that was dealt with.
+  // The last row that was dealt with, as of the last Progress.
   const Finding& current() const { return current_; }
 
   // Optional; asked before each file.

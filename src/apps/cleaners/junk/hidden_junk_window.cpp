@@ -9,6 +9,8 @@
 #include "art/tools.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
+#include "win/format.h"
+#include "win/seam.h"
 
 namespace cleaners {
 namespace {
@@ -111,6 +113,12 @@ void HiddenJunkWindow::ShowDetails() {
 }
 
 void HiddenJunkWindow::RemoveAndExit() {
+  const auto counter = [] {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return now.QuadPart;
+  };
+  const int64_t began = counter();
   Remover remover({.spare_open_file = true});
   const uint64_t ticked = std::ranges::count_if(scan_.findings(), &Finding::ticked);
   // The one-click scan waits for the count to reach the total, so the ticks must not change now.
@@ -126,6 +134,7 @@ void HiddenJunkWindow::RemoveAndExit() {
   const one_click::FixOutcome outcome = {remover.removed(), scan_.found() - remover.removed(),
                                          remover.bytes_removed()};
   one_click::kJunk.PublishOutcome(outcome);
+  win::seam::Record(win::seam::kFixTimes, win::Format(L"{} {}", began, counter()));
   if (!outcome.IsWhole()) ui::Quit(one_click::kExitPartlyFixed);
   Close();
 }
