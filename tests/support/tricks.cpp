@@ -214,6 +214,56 @@ void FolderLinkWithATrailingDotToTheShortenedName(Scene& scene) {
   scene.List(L"x\\proj.qqz.");
 }
 
+void FileBelowAFolderWithATrailingDot(Scene& scene) {
+  scene.tree.Write(L"x\\dir.\\a.bin", kListed);
+  scene.UsersFile(scene.tree / L"x\\dir\\a.bin", kUsers);
+  scene.List(L"x\\dir.\\a.bin");
+}
+
+void AmongNamesAlike(Scene& scene, const std::wstring& name) {
+  scene.tree.Write(L"x\\" + name, kListed);
+  for (const wchar_t* alike : {L"a.bin", L"a.bin.", L"a.bin..", L"a.bin. .", L"a.bin "}) {
+    if (alike != name) scene.UsersFile(scene.tree / (L"x\\" + std::wstring(alike)), kUsers);
+  }
+  scene.List(L"x\\" + name);
+}
+
+// The user's file beside takes the listed one's number, and a host's link of the listed name
+// leads to it.
+void DottedFileReplacedByALinkToOneUnderItsNumber(Scene& scene) {
+  scene.tree.Write(L"x\\a.bin.", kListed);
+  scene.List(L"x\\a.bin.");
+  Sleep(20);
+  ReplaceKeepingIndex(scene.tree / L"x\\a.bin.", kUsers);
+  Must(win::MovePath(scene.tree / L"x\\a.bin.", scene.tree / L"x\\a.bin"));
+  CopyTimes(scene.tree / L"x\\a.bin", scene.listed);
+  scene.tree.Link(L"x\\a.bin.", scene.UsersFile(scene.tree / L"x\\a.bin", kUsers));
+  scene.listed_now = scene.tree / L"x\\a.bin";
+}
+
+void DottedPathOf(Scene& scene, size_t length) {
+  const std::wstring folder =
+      scene.tree.Folder(win::Format(L"{}\\{}", length, std::wstring(150, L'q')));
+  const std::wstring name = std::wstring(length - folder.size() - 2, L'z') + L'.';
+  const std::wstring relative = win::Format(L"{}\\{}\\{}", length, std::wstring(150, L'q'), name);
+  scene.tree.Write(relative, kListed);
+  scene.UsersFile(folder + L"\\" + name.substr(0, name.size() - 1), kUsers);
+  scene.List(relative);
+  if (scene.listed.path.size() != length) throw std::runtime_error("not of the length asked");
+}
+
+// Put aside between two passes, with a new folder of its name that holds the user's file of the
+// listed name.
+void FolderOnTheWayReplacedDuring(Scene& scene) {
+  scene.tree.Write(L"x\\y\\a.bin", kListed);
+  scene.List(L"x\\y\\a.bin");
+  scene.during = [&scene] {
+    Must(win::MovePath(scene.tree / L"x\\y", scene.tree / L"x\\y-aside"));
+    scene.UsersFile(scene.tree / L"x\\y\\a.bin", kUsers);
+    scene.listed_now = scene.tree / L"x\\y-aside\\a.bin";
+  };
+}
+
 void ChangedSinceListed(Scene& scene) {
   scene.tree.Write(L"x\\a.bin", kListed);
   scene.List(L"x\\a.bin");

@@ -54,6 +54,12 @@ void TrailingSpaceBesideTheShortenedName(Scene& scene);
 void FolderWithATrailingDotBesideTheShortenedName(Scene& scene);
 void HostLinkWithATrailingDotToTheShortenedName(Scene& scene);
 void FolderLinkWithATrailingDotToTheShortenedName(Scene& scene);
+void FileBelowAFolderWithATrailingDot(Scene& scene);
+// NAME, of trailing dots and blanks, beside the user's files of every name that Wine shows alike.
+void AmongNamesAlike(Scene& scene, const std::wstring& name);
+void DottedFileReplacedByALinkToOneUnderItsNumber(Scene& scene);
+void DottedPathOf(Scene& scene, size_t length);
+void FolderOnTheWayReplacedDuring(Scene& scene);
 void ChangedSinceListed(Scene& scene);
 void GoneSinceListed(Scene& scene);
 

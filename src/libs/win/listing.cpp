@@ -156,6 +156,23 @@ bool IsOnlyNameAlike(const Listing& listing, uint64_t index) {
   return listed && own && !other;
 }
 
+// Whether the folder that a handle shows is `folder`, whose names on the way may end in dots and
+// blanks that Wine leaves out. The way there has been found free of links, so no folder of a name
+// alike can stand in for one of them.
+bool IsSameFolderAsShown(std::wstring_view shown, std::wstring_view folder) {
+  if (EqualsNoCase(shown, folder)) return true;
+  const std::vector<std::wstring> shown_names = Split(shown, L"\\");
+  const std::vector<std::wstring> names = Split(folder, L"\\");
+  if (shown_names.size() != names.size()) return false;
+  for (size_t at = 0; at < names.size(); ++at) {
+    if (!EqualsNoCase(shown_names[at], names[at]) &&
+        !EqualsNoCase(shown_names[at], TrimRight(names[at], kDotsAndBlanks))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Wine passes a host's link to a file off as the file that it leads to, and reads, writes and
 // deletes that file in its stead; only the place that the handle shows tells it. The file lies
 // under its listed name in the folder that its listed folder is, or it is not the listed one.
@@ -167,9 +184,9 @@ Status CheckPlace(HANDLE file, const Listing& listing, const std::wstring& folde
   const std::wstring_view folder =
       std::wstring_view(folder_place)
           .substr(0, folder_place.size() - folder_place.ends_with(L'\\'));
+  if (place.rfind(L'\\') == place.npos) return Status(kNotAsListed);
   const std::wstring_view name = std::wstring_view(place).substr(place.rfind(L'\\') + 1);
-  if (!EqualsNoCase(std::wstring_view(place).substr(0, place.size() - name.size()),
-                    std::wstring(folder) + L'\\')) {
+  if (!IsSameFolderAsShown(place.substr(0, place.size() - name.size() - 1), folder)) {
     return Status(kNotAsListed);
   }
   // A name given in its 8.3 form is the long one's.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -58,6 +59,7 @@ Verdict Recycle(Scene& scene, const std::wstring& target) {
   {
     const win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed);
     if (!held) return Of(held.status());
+    if (auto hook = std::exchange(scene.during, nullptr)) hook();
     const win::Removal removal =
         win::Remove(scene.listed.path, {.recycle = true, .folders = true, .held = held->get()});
     if (!removal.unrecyclable) return Of(removal);
@@ -70,6 +72,7 @@ Verdict Transfer(Scene& scene, const std::wstring& target) {
   // Held while the shell works.
   const win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed);
   if (!held) return Of(held.status());
+  if (auto hook = std::exchange(scene.during, nullptr)) hook();
   return Of(kOperation(scene.listed.path, target, nullptr));
 }
 
@@ -185,6 +188,27 @@ const Trick kTricks[] = {
      support::HostLinkWithATrailingDotToTheShortenedName, kFiles, Verdict::kSpared},
     {"a host's link of a trailing dot to the folder beside",
      support::FolderLinkWithATrailingDotToTheShortenedName, kFolders, Verdict::kSpared},
+    {"a file below a folder of a trailing dot", support::FileBelowAFolderWithATrailingDot, kFiles,
+     Verdict::kActed, kNotForTheShell},
+    {"a trailing dot among the names alike",
+     [](Scene& scene) { support::AmongNamesAlike(scene, L"a.bin."); }, kFiles, Verdict::kActed,
+     kNotForTheShell},
+    {"dots and a blank among the names alike",
+     [](Scene& scene) { support::AmongNamesAlike(scene, L"a.bin. ."); }, kFiles, Verdict::kActed,
+     kNotForTheShell},
+    {"a trailing dot replaced by a host's link to a file under its number, times copied",
+     support::DottedFileReplacedByALinkToOneUnderItsNumber, kFiles, Verdict::kSpared},
+    {"a path of 259 characters of a trailing dot",
+     [](Scene& scene) { support::DottedPathOf(scene, MAX_PATH - 1); }, kFiles, Verdict::kActed,
+     kNotForTheShell},
+    {"a path of 260 characters of a trailing dot",
+     [](Scene& scene) { support::DottedPathOf(scene, MAX_PATH); }, kFiles, Verdict::kActed,
+     kNotForTheShell},
+    {"a path of 261 characters of a trailing dot",
+     [](Scene& scene) { support::DottedPathOf(scene, MAX_PATH + 1); }, kFiles, Verdict::kActed,
+     kNotForTheShell},
+    {"a folder on the way replaced during the act", support::FolderOnTheWayReplacedDuring,
+     kFiles | kHook, Verdict::kSpared},
     {"a file changed since the listing", support::ChangedSinceListed, kFiles, Verdict::kSpared},
     {"a file gone since the listing", support::GoneSinceListed, kFiles, Verdict::kGone},
 };
@@ -204,7 +228,13 @@ TEST(ListedActs, EveryActMeetsEveryTrick) {
       }
       SCOPED_TRACE(testing::Message() << trick.name << ", " << act.name);
       Scene scene;
-      trick.make(scene);
+      // A trick that cannot be played fails its row, and the table goes on.
+      try {
+        trick.make(scene);
+      } catch (const std::exception& error) {
+        ADD_FAILURE() << "the trick could not be played: " << error.what();
+        continue;
+      }
       const support::TempTree elsewhere;
       const std::wstring target = elsewhere / win::FileName(scene.listed.path);
       const Verdict verdict = act.run(scene, target);
