@@ -155,7 +155,7 @@ void FolderOnTheWayTurnedIntoALinkDuring(Scene& scene) {
   scene.List(L"x\\y\\a.bin");
   scene.UsersFile(scene.keep / L"x\\y\\a.bin", kUsers);
   scene.during = [&scene] {
-    Must(win::MovePath(scene.tree / L"x\\y", scene.tree / L"x\\y-aside"));
+    if (!win::MovePath(scene.tree / L"x\\y", scene.tree / L"x\\y-aside")) return;
     scene.tree.Link(L"x\\y", scene.keep / L"x\\y");
     scene.listed_now = scene.tree / L"x\\y-aside\\a.bin";
   };
@@ -258,7 +258,7 @@ void FolderOnTheWayReplacedDuring(Scene& scene) {
   scene.tree.Write(L"x\\y\\a.bin", kListed);
   scene.List(L"x\\y\\a.bin");
   scene.during = [&scene] {
-    Must(win::MovePath(scene.tree / L"x\\y", scene.tree / L"x\\y-aside"));
+    if (!win::MovePath(scene.tree / L"x\\y", scene.tree / L"x\\y-aside")) return;
     scene.UsersFile(scene.tree / L"x\\y\\a.bin", kUsers);
     scene.listed_now = scene.tree / L"x\\y-aside\\a.bin";
   };

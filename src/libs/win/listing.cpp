@@ -334,6 +334,25 @@ Status HeldForWriting::Delete() {
       SetFileInformationByHandle(file_.get(), FileDispositionInfo, &dispose, sizeof dispose));
 }
 
+Result<HeldWay> HeldWay::Hold(const Listing& listing) {
+  const std::wstring& path = listing.path;
+  const size_t walked = listing.walked ? listing.walked : PathRoot(path).size();
+  std::vector<UniqueHandle> folders;
+  // Reading is what takes part in the sharing: a handle that only reads attributes would let a
+  // rename pass.
+  for (size_t end = walked - 1; end != path.npos && end < path.rfind(L'\\') + 1;
+       end = path.find(L'\\', end + 1)) {
+    if (end < PathRoot(path).size()) continue;
+    UniqueHandle folder(CreateFileW(
+        ExtendedPath(path.substr(0, end)).c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!folder) return Status::LastError();
+    folders.push_back(std::move(folder));
+  }
+  return HeldWay(std::move(folders));
+}
+
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing) {
   return Open(listing, FILE_READ_ATTRIBUTES, kShareAll);
 }

@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "win/file.h"
 #include "win/handle.h"
@@ -100,6 +101,23 @@ class HeldForWriting {
   File file_;
   std::wstring path_;
   size_t walked_;
+};
+
+// The walked folder and every folder below it on the way to a listed file or folder, held so that
+// no program can rename, remove or replace one of them while the handles live. The shell acts by
+// path, and a handle on the file itself does not keep the way to it. Held before the file is
+// checked, so that the check sees the way that the act takes.
+//
+//   const auto way = win::HeldWay::Hold(listing);
+//   const auto held = win::OpenListedFile(listing);
+//   if (way && held) win::ShellMoveFile(listing.path, target);
+class HeldWay {
+ public:
+  static Result<HeldWay> Hold(const Listing& listing);
+
+ private:
+  explicit HeldWay(std::vector<UniqueHandle> folders) : folders_(std::move(folders)) {}
+  std::vector<UniqueHandle> folders_;
 };
 
 class ListedFiles {

@@ -57,6 +57,8 @@ Verdict EraseWhole(Scene& scene, const std::wstring&) {
 // What the recycle bin cannot take goes for good, as when the user agrees to that.
 Verdict Recycle(Scene& scene, const std::wstring& target) {
   {
+    const win::Result<win::HeldWay> way = win::HeldWay::Hold(scene.listed);
+    if (!way) return Of(way.status());
     const win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed);
     if (!held) return Of(held.status());
     if (auto hook = std::exchange(scene.during, nullptr)) hook();
@@ -70,6 +72,8 @@ Verdict Recycle(Scene& scene, const std::wstring& target) {
 template <auto kOperation>
 Verdict Transfer(Scene& scene, const std::wstring& target) {
   // Held while the shell works.
+  const win::Result<win::HeldWay> way = win::HeldWay::Hold(scene.listed);
+  if (!way) return Of(way.status());
   const win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed);
   if (!held) return Of(held.status());
   if (auto hook = std::exchange(scene.during, nullptr)) hook();
@@ -106,10 +110,10 @@ struct Act {
 };
 
 const Act kActs[] = {
-    {"recycle", Recycle, kBoth},
+    {"recycle", Recycle, kBoth | kHook},
     {"delete for good", DeleteForGood, kFiles},
-    {"move", Transfer<win::ShellMoveFile>, kBoth, false, true},
-    {"copy", Transfer<win::ShellCopyFile>, kBoth, true, true},
+    {"move", Transfer<win::ShellMoveFile>, kBoth | kHook, false, true},
+    {"copy", Transfer<win::ShellCopyFile>, kBoth | kHook, true, true},
     {"shred", Shred, kFiles | kHook},
     {"erase whole", EraseWhole, kFolders},
 };
@@ -135,6 +139,9 @@ struct Trick {
 
 const std::vector<Exception> kNotForTheShell = {{"move", Verdict::kRefused},
                                                 {"copy", Verdict::kRefused}};
+
+const std::vector<Exception> kWayHeld = {
+    {"recycle", Verdict::kActed}, {"move", Verdict::kActed}, {"copy", Verdict::kActed}};
 
 const Trick kTricks[] = {
     {"nothing", support::Plain, kFiles, Verdict::kActed},
@@ -166,9 +173,10 @@ const Trick kTricks[] = {
      Verdict::kSpared},
     {"a folder on the way of a listed folder turned into a link",
      support::ListedFolderOnTheWayTurnedIntoALink, kFolders, Verdict::kSpared},
-    // Written over by then, but neither renamed nor deleted through the link.
+    // Written over by then, but neither renamed nor deleted through the link. The way that the
+    // shell is given is held, and cannot be changed.
     {"a folder on the way turned into a link during the act",
-     support::FolderOnTheWayTurnedIntoALinkDuring, kFiles | kHook, Verdict::kSpared},
+     support::FolderOnTheWayTurnedIntoALinkDuring, kFiles | kHook, Verdict::kSpared, kWayHeld},
     {"a short form shared with the user's file", support::SharedShortFormLeadingToAUsersFile,
      kFiles, Verdict::kActed, kNotForTheShell},
     {"a path of 259 characters", [](Scene& scene) { support::PathOf(scene, MAX_PATH - 1); }, kFiles,
@@ -208,7 +216,7 @@ const Trick kTricks[] = {
      [](Scene& scene) { support::DottedPathOf(scene, MAX_PATH + 1); }, kFiles, Verdict::kActed,
      kNotForTheShell},
     {"a folder on the way replaced during the act", support::FolderOnTheWayReplacedDuring,
-     kFiles | kHook, Verdict::kSpared},
+     kFiles | kHook, Verdict::kSpared, kWayHeld},
     {"a file changed since the listing", support::ChangedSinceListed, kFiles, Verdict::kSpared},
     {"a file gone since the listing", support::GoneSinceListed, kFiles, Verdict::kGone},
 };

@@ -62,9 +62,11 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
   std::vector<Stayed> spared;
   for (const win::Listing& file : files) {
     if (ui::Quitting()) return;
-    // Held while the shell works. A file that cannot be opened for another reason is the shell's
-    // to report.
-    const auto held = win::OpenListedFile(file);
+    // Held while the shell works, with the way to it. A file that cannot be opened for another
+    // reason is the shell's to report.
+    const win::Result<win::HeldWay> way = win::HeldWay::Hold(file);
+    const win::Result<win::UniqueHandle> held =
+        way ? win::OpenListedFile(file) : win::Result<win::UniqueHandle>(way.status());
     if (!held &&
         (IsSpared({win::Removal::Outcome::kFailed, held.status()}) || held.status().NotFound())) {
       NoteStayed(spared, held.status(), file.path);
