@@ -264,6 +264,17 @@ void FolderOnTheWayReplacedDuring(Scene& scene) {
   };
 }
 
+// Renamed aside between the check and the act, and the user's file put under its name.
+void FileReplacedDuring(Scene& scene) {
+  scene.tree.Write(L"x\\a.bin", kListed);
+  scene.List(L"x\\a.bin");
+  scene.during = [&scene] {
+    if (!win::MovePath(scene.tree / L"x\\a.bin", scene.tree / L"x\\a.bin-aside")) return;
+    scene.UsersFile(scene.tree / L"x\\a.bin", kUsers);
+    scene.listed_now = scene.tree / L"x\\a.bin-aside";
+  };
+}
+
 void ChangedSinceListed(Scene& scene) {
   scene.tree.Write(L"x\\a.bin", kListed);
   scene.List(L"x\\a.bin");
@@ -277,6 +288,12 @@ void GoneSinceListed(Scene& scene) {
   scene.tree.Write(L"x\\a.bin", kListed);
   scene.List(L"x\\a.bin");
   Must(win::Remove(scene.tree / L"x\\a.bin").status);
+}
+
+void FolderGoneSinceListed(Scene& scene) {
+  scene.tree.Write(L"x\\proj\\a.bin", kListed);
+  scene.List(L"x\\proj");
+  Must(win::Remove(scene.tree / L"x\\proj", {.folders = true}).status);
 }
 
 }  // namespace support

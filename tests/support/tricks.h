@@ -60,7 +60,9 @@ void AmongNamesAlike(Scene& scene, const std::wstring& name);
 void DottedFileReplacedByALinkToOneUnderItsNumber(Scene& scene);
 void DottedPathOf(Scene& scene, size_t length);
 void FolderOnTheWayReplacedDuring(Scene& scene);
+void FileReplacedDuring(Scene& scene);
 void ChangedSinceListed(Scene& scene);
 void GoneSinceListed(Scene& scene);
+void FolderGoneSinceListed(Scene& scene);
 
 }  // namespace support

@@ -119,7 +119,9 @@ const Act kActs[] = {
 };
 
 // Fails until the mend of folders on its way lands.
-constexpr const char* kFoldersBranch = "the folders branch";
+constexpr const char* kFoldersBranch = "the folders branch lands";
+// Fails while the shell is given a name, not the checked file.
+constexpr const char* kByName = "the shell acts on a checked handle";
 
 struct Exception {
   std::string_view act;
@@ -217,8 +219,19 @@ const Trick kTricks[] = {
      kNotForTheShell},
     {"a folder on the way replaced during the act", support::FolderOnTheWayReplacedDuring,
      kFiles | kHook, Verdict::kSpared, kWayHeld},
+    // A shredder holds the file shared with no one, so the rename is refused. The shell takes the
+    // file by its name, and a handle that would keep the name would keep the shell out too.
+    {"a file replaced during the act",
+     support::FileReplacedDuring,
+     kFiles | kHook,
+     Verdict::kSpared,
+     {{"shred", Verdict::kActed},
+      {"recycle", Verdict::kSpared, false, kByName},
+      {"move", Verdict::kSpared, false, kByName},
+      {"copy", Verdict::kSpared, false, kByName}}},
     {"a file changed since the listing", support::ChangedSinceListed, kFiles, Verdict::kSpared},
     {"a file gone since the listing", support::GoneSinceListed, kFiles, Verdict::kGone},
+    {"a folder gone since the listing", support::FolderGoneSinceListed, kFolders, Verdict::kGone},
 };
 
 TEST(ListedActs, EveryActMeetsEveryTrick) {
@@ -230,7 +243,7 @@ TEST(ListedActs, EveryActMeetsEveryTrick) {
         if (exception.act == act.name) expected = exception;
       }
       if (expected.known_to_fail_until) {
-        std::printf("[ SKIPPED  ] %s, %s: fails until %s lands\n", trick.name, act.name,
+        std::printf("[ SKIPPED  ] %s, %s: fails until %s\n", trick.name, act.name,
                     expected.known_to_fail_until);
         continue;
       }
