@@ -275,6 +275,18 @@ void FileReplacedDuring(Scene& scene) {
   };
 }
 
+void ReadOnly(Scene& scene) {
+  Must(win::SetAttributes(scene.tree.Write(L"x\\a.bin", kListed), FILE_ATTRIBUTE_READONLY));
+  scene.List(L"x\\a.bin");
+}
+
+// As by an editor, which lets others read and write but not remove it.
+void OpenElsewhere(Scene& scene) {
+  scene.tree.Write(L"x\\a.bin", kListed);
+  scene.List(L"x\\a.bin");
+  scene.open_elsewhere.emplace(scene.tree / L"x\\a.bin", FILE_SHARE_READ | FILE_SHARE_WRITE);
+}
+
 void ChangedSinceListed(Scene& scene) {
   scene.tree.Write(L"x\\a.bin", kListed);
   scene.List(L"x\\a.bin");

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ class Scene {
   std::map<std::wstring, std::string> users;
   // For an act that has a hook in the middle of its work.
   std::function<void()> during;
+  // Another program's handle on the listed file.
+  std::optional<HeldOpen> open_elsewhere;
 };
 
 // Each lists its file or folder, then plays its trick.
@@ -61,6 +64,8 @@ void DottedFileReplacedByALinkToOneUnderItsNumber(Scene& scene);
 void DottedPathOf(Scene& scene, size_t length);
 void FolderOnTheWayReplacedDuring(Scene& scene);
 void FileReplacedDuring(Scene& scene);
+void ReadOnly(Scene& scene);
+void OpenElsewhere(Scene& scene);
 void ChangedSinceListed(Scene& scene);
 void GoneSinceListed(Scene& scene);
 void FolderGoneSinceListed(Scene& scene);

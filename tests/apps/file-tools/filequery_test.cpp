@@ -210,6 +210,21 @@ TEST_F(Filequery, DeletesAndMovesOnlyTheFilesThatItListed) {
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
 }
 
+// Wine's shell leaves a file that another program holds where it is and calls the move done.
+TEST_F(Filequery, SaysSoWhenTheShellLeavesAFileThatIsInUse) {
+  const support::TempTree target;
+  const std::wstring busy = tree_.Write(L"busy.dat", "listed");
+  EXPECT_EQ(Search(L".dat"), Names{L"busy.dat"});
+  const support::HeldOpen editor(busy, FILE_SHARE_READ | FILE_SHARE_WRITE);
+  Command(L"busy.dat", L"Move to");
+  app_.AnswerFileDialog(target.path());
+  EXPECT_EQ(
+      app_.AnswerMessage(),
+      L"1 file could not be moved.\n\nThese could not be moved; they may be in use:\n" + busy);
+  EXPECT_EQ(tree_.Read(L"busy.dat"), "listed");
+  EXPECT_EQ(target.Files(), Names{});
+}
+
 // A file and a folder whose names end in a dot, beside the user's of the names without it, which
 // Wine shows in the same place: the listed ones go, for good, when the user agrees.
 TEST_F(Filequery, ANameEndingInADotGoesForGoodWhenTheUserAgrees) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -221,6 +222,14 @@ const Trick kTricks[] = {
      kFiles | kHook, Verdict::kSpared, kWayHeld},
     // A shredder holds the file shared with no one, so the rename is refused. The shell takes the
     // file by its name, and a handle that would keep the name would keep the shell out too.
+    // A shredder writes over a file only where it may.
+    {"a read-only file", support::ReadOnly, kFiles, Verdict::kActed, {{"shred", Verdict::kFailed}}},
+    // Wine's shell would call the move done.
+    {"a file open elsewhere",
+     support::OpenElsewhere,
+     kFiles,
+     Verdict::kFailed,
+     {{"copy", Verdict::kActed}}},
     {"a file replaced during the act",
      support::FileReplacedDuring,
      kFiles | kHook,
@@ -248,14 +257,19 @@ TEST(ListedActs, EveryActMeetsEveryTrick) {
         continue;
       }
       SCOPED_TRACE(testing::Message() << trick.name << ", " << act.name);
-      Scene scene;
-      // A trick that cannot be played fails its row, and the table goes on.
-      try {
-        trick.make(scene);
-      } catch (const std::exception& error) {
-        ADD_FAILURE() << "the trick could not be played: " << error.what();
-        continue;
+      // Another program may take a freed number first, so a trick is played up to three times in a
+      // new scene; one that still cannot be played fails its row, and the table goes on.
+      std::optional<Scene> played;
+      for (int attempt = 0; attempt < 3 && !played; ++attempt) {
+        try {
+          trick.make(played.emplace());
+        } catch (const std::exception& error) {
+          played.reset();
+          if (attempt == 2) ADD_FAILURE() << "the trick could not be played: " << error.what();
+        }
       }
+      if (!played) continue;
+      Scene& scene = *played;
       const support::TempTree elsewhere;
       const std::wstring target = elsewhere / win::FileName(scene.listed.path);
       const Verdict verdict = act.run(scene, target);

@@ -41,6 +41,8 @@ std::wstring WhyStayed(win::Status why) {
       return L"These are in use:";
     case ERROR_ACCESS_DENIED:
       return L"Access to these was denied:";
+    case win::kNotDoneUnsaid:
+      return L"These could not be moved; they may be in use:";
     default:
       return common::WhyNotRecyclable(why) + L" These stayed:";
   }
@@ -75,8 +77,13 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
     }
     const std::wstring target = win::JoinPath(folder, win::FileName(file.path));
     // The shell does not see through links, and would offer to replace a file by itself.
-    left += !IsAnotherFile(file.path, target) ||
-            operation(file.path, target, owner.hwnd()).code() == ERROR_BAD_PATHNAME;
+    if (!IsAnotherFile(file.path, target)) {
+      ++left;
+      continue;
+    }
+    const win::Status done = operation(file.path, target, owner.hwnd());
+    if (done.code() == win::kNotDoneUnsaid) NoteStayed(spared, done, file.path);
+    left += done.code() == ERROR_BAD_PATHNAME || done.code() == win::kNotDoneUnsaid;
   }
   WarnOfLeftFiles(owner, left, spared, participle);
 }
