@@ -309,6 +309,9 @@ Status HeldForWriting::CheckWay() const {
 }
 
 Status HeldForWriting::Rename(std::wstring_view name) {
+  // Wine renames by the path: no folder on it may be swapped between the check and the rename.
+  const Result<HeldWay> held_way = HeldWay::Hold(path_, walked_);
+  if (!held_way) return AsListed(held_way.status());
   if (const Status way = CheckWay(); !way) return way;
   const std::wstring next = JoinPath(ParentFolder(path_), name);
   // The system's own form of the path: Wine takes no bare name there.
@@ -328,15 +331,21 @@ Status HeldForWriting::Rename(std::wstring_view name) {
 }
 
 Status HeldForWriting::Delete() {
+  // Wine unlinks the path when the handle closes, so the way is held until then.
+  const Result<HeldWay> held_way = HeldWay::Hold(path_, walked_);
+  if (!held_way) return AsListed(held_way.status());
   if (const Status way = CheckWay(); !way) return way;
   FILE_DISPOSITION_INFO dispose = {TRUE};
-  return Status::Of(
+  const Status deleted = Status::Of(
       SetFileInformationByHandle(file_.get(), FileDispositionInfo, &dispose, sizeof dispose));
+  if (deleted) file_.Close();
+  return deleted;
 }
 
-Result<HeldWay> HeldWay::Hold(const Listing& listing) {
-  const std::wstring& path = listing.path;
-  const size_t walked = listing.walked ? listing.walked : PathRoot(path).size();
+Result<HeldWay> HeldWay::Hold(const Listing& listing) { return Hold(listing.path, listing.walked); }
+
+Result<HeldWay> HeldWay::Hold(const std::wstring& path, size_t walked) {
+  if (walked == 0) walked = PathRoot(path).size();
   std::vector<UniqueHandle> folders;
   // Reading is what takes part in the sharing: a handle that only reads attributes would let a
   // rename pass.

@@ -114,6 +114,8 @@ class HeldForWriting {
 class HeldWay {
  public:
   static Result<HeldWay> Hold(const Listing& listing);
+  // Below `walked`, the root where it is 0.
+  static Result<HeldWay> Hold(const std::wstring& path, size_t walked);
 
  private:
   explicit HeldWay(std::vector<UniqueHandle> folders) : folders_(std::move(folders)) {}
