@@ -342,6 +342,23 @@ Status HeldForWriting::Delete() {
   return deleted;
 }
 
+bool LiesElsewhere(const std::wstring& path) {
+  // Followed, as the copy would follow it.
+  const UniqueHandle file(CreateFileW(ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!file) return false;
+  const std::wstring place = PlaceOf(file.get());
+  if (place.empty()) return false;
+  const std::wstring here = ExtendedPath(LongPath(path));
+  const size_t end = here.rfind(L'\\');
+  const size_t place_end = place.rfind(L'\\');
+  return end == here.npos || place_end == place.npos ||
+         !IsSameFolderAsShown(std::wstring_view(place).substr(0, place_end),
+                              std::wstring_view(here).substr(0, end)) ||
+         !EqualsNoCase(TrimRight(std::wstring_view(place).substr(place_end + 1), kDotsAndBlanks),
+                       TrimRight(std::wstring_view(here).substr(end + 1), kDotsAndBlanks));
+}
+
 Result<HeldWay> HeldWay::Hold(const Listing& listing) { return Hold(listing.path, listing.walked); }
 
 Result<HeldWay> HeldWay::Hold(const std::wstring& path, size_t walked) {

@@ -73,6 +73,11 @@ Status CompareWithListing(const FileState& now, const Listing& listing, bool vol
 // file.
 Result<UniqueHandle> OpenListedFile(const Listing& listing);
 
+// Whether the file at `path` lies elsewhere: Wine passes a host's link to a file off as the file
+// that it leads to, and a copy over it writes over that file. False where nothing is there or the
+// system cannot tell.
+bool LiesElsewhere(const std::wstring& path);
+
 // The same check for a run of listed files, as a removal goes down its list. Each folder on the way
 // is checked once while the run goes on (again once a check is more than a moment old), and the
 // volume once for each walked folder and moment, since only a link leads from there to another;

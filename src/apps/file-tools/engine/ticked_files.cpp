@@ -63,7 +63,10 @@ Fate TickedFiles::MoveToFolder(size_t row, const std::wstring& folder, HWND owne
   if (!held) return FateOfUnopened(held.status());
   if (!IsAnotherFile(source, target)) return Fate::kFailed;
   const bool taken = !IsGone(target);
-  if (taken && !MayReplace(target, files_[row])) return Fate::kSpared;
+  // A host's link of the name would have the copy written over the file that it leads to.
+  if (taken && (win::LiesElsewhere(target) || !MayReplace(target, files_[row]))) {
+    return Fate::kSpared;
+  }
   if (!win::ShellCopyFile(source, target, owner)) return Fate::kFailed;
   // After its question about a name that is taken, the shell's success does not prove a copy.
   if (taken && !HaveOneContent(source, target)) return Fate::kFailed;

@@ -14,6 +14,9 @@
 namespace file_tools {
 namespace {
 
+// The name in the target folder is a link to a file elsewhere. No file call gives this code.
+constexpr DWORD kTargetLiesElsewhere = ERROR_BAD_NET_NAME;
+
 // The files that stayed for one reason.
 struct Stayed {
   win::Status why;
@@ -41,6 +44,8 @@ std::wstring WhyStayed(win::Status why) {
       return L"These are in use:";
     case ERROR_ACCESS_DENIED:
       return L"Access to these was denied:";
+    case kTargetLiesElsewhere:
+      return L"In the folder, the names of these lead to other files, so they were left alone:";
     case win::kNotDoneUnsaid:
       return L"These could not be moved; they may be in use:";
     default:
@@ -76,8 +81,14 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
       continue;
     }
     const std::wstring target = win::JoinPath(folder, win::FileName(file.path));
-    // The shell does not see through links, and would offer to replace a file by itself.
+    // The shell does not see through links, and would offer to replace a file by itself, or the
+    // file that a host's link of the name leads to.
     if (!IsAnotherFile(file.path, target)) {
+      ++left;
+      continue;
+    }
+    if (win::LiesElsewhere(target)) {
+      NoteStayed(spared, win::Status(kTargetLiesElsewhere), file.path);
       ++left;
       continue;
     }
