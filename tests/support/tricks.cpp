@@ -201,7 +201,7 @@ void FolderOnTheWayTurnedIntoALinkDuring(Scene& scene) {
   scene.List(L"x\\y\\a.bin");
   scene.UsersFile(scene.keep / L"x\\y\\a.bin", kUsers);
   scene.during = [&scene] {
-    Must(win::MovePath(scene.tree / L"x\\y", scene.tree / L"x\\y-aside"));
+    if (!win::MovePath(scene.tree / L"x\\y", scene.tree / L"x\\y-aside")) return;
     scene.tree.Link(L"x\\y", scene.keep / L"x\\y");
     scene.listed_now = scene.tree / L"x\\y-aside\\a.bin";
   };
@@ -260,6 +260,79 @@ void FolderLinkWithATrailingDotToTheShortenedName(Scene& scene) {
   scene.List(L"x\\proj.qqz.");
 }
 
+void FileBelowAFolderWithATrailingDot(Scene& scene) {
+  scene.tree.Write(L"x\\dir.\\a.bin", kListed);
+  scene.UsersFile(scene.tree / L"x\\dir\\a.bin", kUsers);
+  scene.List(L"x\\dir.\\a.bin");
+}
+
+void AmongNamesAlike(Scene& scene, const std::wstring& name) {
+  scene.tree.Write(L"x\\" + name, kListed);
+  for (const wchar_t* alike : {L"a.bin", L"a.bin.", L"a.bin..", L"a.bin. .", L"a.bin "}) {
+    if (alike != name) scene.UsersFile(scene.tree / (L"x\\" + std::wstring(alike)), kUsers);
+  }
+  scene.List(L"x\\" + name);
+}
+
+// The user's file beside takes the listed one's number, and a host's link of the listed name
+// leads to it.
+void DottedFileReplacedByALinkToOneUnderItsNumber(Scene& scene) {
+  scene.tree.Write(L"x\\a.bin.", kListed);
+  scene.List(L"x\\a.bin.");
+  Sleep(20);
+  ReplaceKeepingIndex(scene.tree / L"x\\a.bin.", kUsers);
+  Must(win::MovePath(scene.tree / L"x\\a.bin.", scene.tree / L"x\\a.bin"));
+  CopyTimes(scene.tree / L"x\\a.bin", scene.listed);
+  scene.tree.Link(L"x\\a.bin.", scene.UsersFile(scene.tree / L"x\\a.bin", kUsers));
+  scene.listed_now = scene.tree / L"x\\a.bin";
+}
+
+void DottedPathOf(Scene& scene, size_t length) {
+  const std::wstring folder =
+      scene.tree.Folder(win::Format(L"{}\\{}", length, std::wstring(150, L'q')));
+  const std::wstring name = std::wstring(length - folder.size() - 2, L'z') + L'.';
+  const std::wstring relative = win::Format(L"{}\\{}\\{}", length, std::wstring(150, L'q'), name);
+  scene.tree.Write(relative, kListed);
+  scene.UsersFile(folder + L"\\" + name.substr(0, name.size() - 1), kUsers);
+  scene.List(relative);
+  if (scene.listed.path.size() != length) throw std::runtime_error("not of the length asked");
+}
+
+// Put aside between two passes, with a new folder of its name that holds the user's file of the
+// listed name.
+void FolderOnTheWayReplacedDuring(Scene& scene) {
+  scene.tree.Write(L"x\\y\\a.bin", kListed);
+  scene.List(L"x\\y\\a.bin");
+  scene.during = [&scene] {
+    if (!win::MovePath(scene.tree / L"x\\y", scene.tree / L"x\\y-aside")) return;
+    scene.UsersFile(scene.tree / L"x\\y\\a.bin", kUsers);
+    scene.listed_now = scene.tree / L"x\\y-aside\\a.bin";
+  };
+}
+
+// Renamed aside between the check and the act, and the user's file put under its name.
+void FileReplacedDuring(Scene& scene) {
+  scene.tree.Write(L"x\\a.bin", kListed);
+  scene.List(L"x\\a.bin");
+  scene.during = [&scene] {
+    if (!win::MovePath(scene.tree / L"x\\a.bin", scene.tree / L"x\\a.bin-aside")) return;
+    scene.UsersFile(scene.tree / L"x\\a.bin", kUsers);
+    scene.listed_now = scene.tree / L"x\\a.bin-aside";
+  };
+}
+
+void ReadOnly(Scene& scene) {
+  Must(win::SetAttributes(scene.tree.Write(L"x\\a.bin", kListed), FILE_ATTRIBUTE_READONLY));
+  scene.List(L"x\\a.bin");
+}
+
+// As by an editor, which lets others read and write but not remove it.
+void OpenElsewhere(Scene& scene) {
+  scene.tree.Write(L"x\\a.bin", kListed);
+  scene.List(L"x\\a.bin");
+  scene.open_elsewhere.emplace(scene.tree / L"x\\a.bin", FILE_SHARE_READ | FILE_SHARE_WRITE);
+}
+
 void ChangedSinceListed(Scene& scene) {
   scene.tree.Write(L"x\\a.bin", kListed);
   scene.List(L"x\\a.bin");
@@ -273,6 +346,12 @@ void GoneSinceListed(Scene& scene) {
   scene.tree.Write(L"x\\a.bin", kListed);
   scene.List(L"x\\a.bin");
   Must(win::Remove(scene.tree / L"x\\a.bin").status);
+}
+
+void FolderGoneSinceListed(Scene& scene) {
+  scene.tree.Write(L"x\\proj\\a.bin", kListed);
+  scene.List(L"x\\proj");
+  Must(win::Remove(scene.tree / L"x\\proj", {.folders = true}).status);
 }
 
 }  // namespace support

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,8 @@ class Scene {
   std::map<std::wstring, std::string> users;
   // For an act that has a hook in the middle of its work.
   std::function<void()> during;
+  // Another program's handle on the listed file.
+  std::optional<HeldOpen> open_elsewhere;
 };
 
 // Each lists its file or folder, then plays its trick.
@@ -59,7 +62,17 @@ void TrailingSpaceBesideTheShortenedName(Scene& scene);
 void FolderWithATrailingDotBesideTheShortenedName(Scene& scene);
 void HostLinkWithATrailingDotToTheShortenedName(Scene& scene);
 void FolderLinkWithATrailingDotToTheShortenedName(Scene& scene);
+void FileBelowAFolderWithATrailingDot(Scene& scene);
+// NAME, of trailing dots and blanks, beside the user's files of every name that Wine shows alike.
+void AmongNamesAlike(Scene& scene, const std::wstring& name);
+void DottedFileReplacedByALinkToOneUnderItsNumber(Scene& scene);
+void DottedPathOf(Scene& scene, size_t length);
+void FolderOnTheWayReplacedDuring(Scene& scene);
+void FileReplacedDuring(Scene& scene);
+void ReadOnly(Scene& scene);
+void OpenElsewhere(Scene& scene);
 void ChangedSinceListed(Scene& scene);
 void GoneSinceListed(Scene& scene);
+void FolderGoneSinceListed(Scene& scene);
 
 }  // namespace support

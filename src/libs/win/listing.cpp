@@ -219,6 +219,23 @@ bool IsOnlyNameAlike(const Listing& listing, uint64_t index) {
   return listed && own && !other;
 }
 
+// Whether the folder that a handle shows is `folder`, whose names on the way may end in dots and
+// blanks that Wine leaves out. The way there has been found free of links, so no folder of a name
+// alike can stand in for one of them.
+bool IsSameFolderAsShown(std::wstring_view shown, std::wstring_view folder) {
+  if (EqualsNoCase(shown, folder)) return true;
+  const std::vector<std::wstring> shown_names = Split(shown, L"\\");
+  const std::vector<std::wstring> names = Split(folder, L"\\");
+  if (shown_names.size() != names.size()) return false;
+  for (size_t at = 0; at < names.size(); ++at) {
+    if (!EqualsNoCase(shown_names[at], names[at]) &&
+        !EqualsNoCase(shown_names[at], TrimRight(names[at], kDotsAndBlanks))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Wine passes a host's link to a file off as the file that it leads to, and reads, writes and
 // deletes that file in its stead; only the place that the handle shows tells it. The file lies
 // under its listed name in the folder that its listed folder is, or it is not the listed one.
@@ -230,9 +247,9 @@ Status CheckPlace(HANDLE file, const Listing& listing, const std::wstring& folde
   const std::wstring_view folder =
       std::wstring_view(folder_place)
           .substr(0, folder_place.size() - folder_place.ends_with(L'\\'));
+  if (place.rfind(L'\\') == place.npos) return Status(kNotAsListed);
   const std::wstring_view name = std::wstring_view(place).substr(place.rfind(L'\\') + 1);
-  if (!EqualsNoCase(std::wstring_view(place).substr(0, place.size() - name.size()),
-                    std::wstring(folder) + L'\\')) {
+  if (!IsSameFolderAsShown(place.substr(0, place.size() - name.size() - 1), folder)) {
     return Status(kNotAsListed);
   }
   // A name given in its 8.3 form is the long one's.
@@ -567,6 +584,9 @@ Status HeldForWriting::CheckWay() const {
 }
 
 Status HeldForWriting::Rename(std::wstring_view name) {
+  // Wine renames by the path: no folder on it may be swapped between the check and the rename.
+  const Result<HeldWay> held_way = HeldWay::Hold(path_, walked_);
+  if (!held_way) return AsListed(held_way.status());
   if (const Status way = CheckWay(); !way) return way;
   const std::wstring next = JoinPath(ParentFolder(path_), name);
   // The system's own form of the path: Wine takes no bare name there.
@@ -586,10 +606,52 @@ Status HeldForWriting::Rename(std::wstring_view name) {
 }
 
 Status HeldForWriting::Delete() {
+  // Wine unlinks the path when the handle closes, so the way is held until then.
+  const Result<HeldWay> held_way = HeldWay::Hold(path_, walked_);
+  if (!held_way) return AsListed(held_way.status());
   if (const Status way = CheckWay(); !way) return way;
   FILE_DISPOSITION_INFO dispose = {TRUE};
-  return Status::Of(
+  const Status deleted = Status::Of(
       SetFileInformationByHandle(file_.get(), FileDispositionInfo, &dispose, sizeof dispose));
+  if (deleted) file_.Close();
+  return deleted;
+}
+
+bool LiesElsewhere(const std::wstring& path) {
+  // Followed, as the copy would follow it.
+  const UniqueHandle file(CreateFileW(ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!file) return false;
+  const std::wstring place = PlaceOf(file.get());
+  if (place.empty()) return false;
+  const std::wstring here = ExtendedPath(LongPath(path));
+  const size_t end = here.rfind(L'\\');
+  const size_t place_end = place.rfind(L'\\');
+  return end == here.npos || place_end == place.npos ||
+         !IsSameFolderAsShown(std::wstring_view(place).substr(0, place_end),
+                              std::wstring_view(here).substr(0, end)) ||
+         !EqualsNoCase(TrimRight(std::wstring_view(place).substr(place_end + 1), kDotsAndBlanks),
+                       TrimRight(std::wstring_view(here).substr(end + 1), kDotsAndBlanks));
+}
+
+Result<HeldWay> HeldWay::Hold(const Listing& listing) { return Hold(listing.path, listing.walked); }
+
+Result<HeldWay> HeldWay::Hold(const std::wstring& path, size_t walked) {
+  if (walked == 0) walked = PathRoot(path).size();
+  std::vector<UniqueHandle> folders;
+  // Reading is what takes part in the sharing: a handle that only reads attributes would let a
+  // rename pass.
+  for (size_t end = walked - 1; end != path.npos && end < path.rfind(L'\\') + 1;
+       end = path.find(L'\\', end + 1)) {
+    if (end < PathRoot(path).size()) continue;
+    UniqueHandle folder(CreateFileW(
+        ExtendedPath(path.substr(0, end)).c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!folder) return Status::LastError();
+    folders.push_back(std::move(folder));
+  }
+  return HeldWay(std::move(folders));
 }
 
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing) {

@@ -81,6 +81,11 @@ Status CompareWithListing(const FileState& now, const Listing& listing, bool vol
 // file.
 Result<UniqueHandle> OpenListedFile(const Listing& listing);
 
+// Whether the file at `path` lies elsewhere: Wine passes a host's link to a file off as the file
+// that it leads to, and a copy over it writes over that file. False where nothing is there or the
+// system cannot tell.
+bool LiesElsewhere(const std::wstring& path);
+
 // The same check for a run of listed files, as a removal goes down its list. Each folder on the way
 // is checked once while the run goes on (again once a check is more than a moment old), and the
 // volume once for each walked folder and moment, since only a link leads from there to another;
@@ -109,6 +114,25 @@ class HeldForWriting {
   File file_;
   std::wstring path_;
   size_t walked_;
+};
+
+// The walked folder and every folder below it on the way to a listed file or folder, held so that
+// no program can rename, remove or replace one of them while the handles live. The shell acts by
+// path, and a handle on the file itself does not keep the way to it. Held before the file is
+// checked, so that the check sees the way that the act takes.
+//
+//   const auto way = win::HeldWay::Hold(listing);
+//   const auto held = win::OpenListedFile(listing);
+//   if (way && held) win::ShellMoveFile(listing.path, target);
+class HeldWay {
+ public:
+  static Result<HeldWay> Hold(const Listing& listing);
+  // Below `walked`, the root where it is 0.
+  static Result<HeldWay> Hold(const std::wstring& path, size_t walked);
+
+ private:
+  explicit HeldWay(std::vector<UniqueHandle> folders) : folders_(std::move(folders)) {}
+  std::vector<UniqueHandle> folders_;
 };
 
 class ListedFiles {

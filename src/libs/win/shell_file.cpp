@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include "win/exists.h"
 #include "win/path.h"
 
 namespace win {
@@ -25,7 +26,13 @@ Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND
   const int result = SHFileOperationW(&operation);
   if (operation.fAnyOperationsAborted || result == ERROR_CANCELLED) return Status(ERROR_CANCELLED);
   // The shell's own error codes are not the system's.
-  return result == 0 ? Status() : Status(ERROR_CANNOT_MAKE);
+  if (result != 0) return Status(ERROR_CANNOT_MAKE);
+  // Wine's shell leaves a file that another program holds where it is, and says nothing.
+  if (function == FO_MOVE &&
+      (TestPresence(from) != Presence::kMissing || TestPresence(to) == Presence::kMissing)) {
+    return Status(kNotDoneUnsaid);
+  }
+  return {};
 }
 
 }  // namespace

@@ -13,6 +13,10 @@ namespace win {
 // Both take the full path of one file or folder and its full new path. They succeed only when the
 // operation ran to its end, and give ERROR_CANCELLED when the user declined or aborted it. A path
 // that the shell cannot take gives ERROR_BAD_PATHNAME, of which the user has not been told.
+// The shell reported a move done that did not happen, and has told the user nothing. No file call
+// gives this code.
+inline constexpr DWORD kNotDoneUnsaid = ERROR_CANNOT_COPY;
+
 Status ShellCopyFile(std::wstring_view from, std::wstring_view to, HWND owner = nullptr);
 Status ShellMoveFile(std::wstring_view from, std::wstring_view to, HWND owner = nullptr);
 

@@ -198,20 +198,27 @@ TEST(Bulkfinder, RecyclesNoOtherFileByASharedShortForm) {
 }
 
 // Wine names the place of "big.bin." and "big.bin " as that of "big.bin", which is the user's and
-// opened by the same path may be what Wine finds: the listed ones go, for good, when the user
-// agrees; the user's stays.
+// opened by the same path may be what Wine finds, and so for a file in "dir.": the listed ones go,
+// for good, when the user agrees; the user's stay.
 TEST(Bulkfinder, ANameEndingInADotOrABlankGoesForGoodWhenTheUserAgrees) {
   const support::TempTree tree;
-  const wchar_t* const kListed[] = {L"big.bin.", L"big.bin "};
-  for (const wchar_t* name : kListed) support::PlantSparseFile(tree / name, 60 * kMebibyte);
+  // The row of the one in "dir." by its folder: the names of the rows show no trailing blank.
+  const struct {
+    const wchar_t* name;
+    std::wstring row;
+  } kListed[] = {{L"big.bin.", L"big.bin."},
+                 {L"big.bin ", L"big.bin "},
+                 {L"dir.\\big.bin", tree.path() + L"\\dir.\\"}};
+  for (const auto& listed : kListed) support::PlantSparseFile(tree / listed.name, 60 * kMebibyte);
   tree.Write(L"big.bin", std::string(800'000, 'u'));
+  tree.Write(L"dir\\big.bin", std::string(800'000, 'u'));
   const support::App app(L"bulkfinder");
-  EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 2  Total Size: 120 MB");
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 3  Total Size: 180 MB");
   const Window list = app.WaitWindow(Text::BulkfinderWindowTitle).Find(L"Results");
   const uint64_t recycled = win::QueryRecycleBin()->items;
-  for (const wchar_t* name : kListed) {
+  for (const auto& [name, row] : kListed) {
     for (const int answer : {IDNO, IDYES}) {
-      Command(app, list, name, Text::Delete);
+      Command(app, list, row.c_str(), Text::Delete);
       app.AnswerMessage(IDYES);
       if (answer == IDYES) app.WaitMessage().Screenshot(L"bulkfinder-trailing-dot");
       EXPECT_EQ(app.AnswerMessage(answer),
@@ -224,8 +231,9 @@ TEST(Bulkfinder, ANameEndingInADotOrABlankGoesForGoodWhenTheUserAgrees) {
       EXPECT_EQ(tree.Has(name), answer == IDNO);
     }
   }
-  EXPECT_EQ(tree.Files(), Names{L"big.bin"});
+  EXPECT_EQ(tree.Files(), (Names{L"big.bin", L"dir\\big.bin"}));
   EXPECT_EQ(tree.Read(L"big.bin"), std::string(800'000, 'u'));
+  EXPECT_EQ(tree.Read(L"dir\\big.bin"), std::string(800'000, 'u'));
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
   app.WaitWindow(Text::BulkfinderWindowTitle).Find(Text::Cancel).Click();
   EXPECT_EQ(app.AnswerMessage(IDYES), TextOf(Text::ExitQuestion));

@@ -213,6 +213,39 @@ TEST_F(Filequery, DeletesAndMovesOnlyTheFilesThatItListed) {
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
 }
 
+// Wine's shell leaves a file that another program holds where it is and calls the move done.
+TEST_F(Filequery, SaysSoWhenTheShellLeavesAFileThatIsInUse) {
+  const support::TempTree target;
+  const std::wstring busy = tree_.Write(L"busy.dat", "listed");
+  EXPECT_EQ(Search(L".dat"), Names{L"busy.dat"});
+  const support::HeldOpen editor(busy, FILE_SHARE_READ | FILE_SHARE_WRITE);
+  Command(L"busy.dat", L"Move to");
+  app_.AnswerFileDialog(target.path());
+  EXPECT_EQ(
+      app_.AnswerMessage(),
+      L"1 file could not be moved.\n\nThese could not be moved; they may be in use:\n" + busy);
+  EXPECT_EQ(tree_.Read(L"busy.dat"), "listed");
+  EXPECT_EQ(target.Files(), Names{});
+}
+
+// Under Wine a host's link in the target folder looks like a file of the name, and the shell, once
+// the user lets it replace that, would write over the user's file that the link leads to.
+TEST_F(Filequery, CopiesOverNoLinkInTheTargetFolder) {
+  const support::TempTree keep, target;
+  tree_.Write(L"report.dat", "listed");
+  target.Link(L"report.dat", keep.Write(L"thesis.doc", "user's"));
+  EXPECT_EQ(Search(L".dat"), Names{L"report.dat"});
+  for (const wchar_t* command : {L"Copy", L"Move to"}) {
+    Command(L"report.dat", command);
+    app_.AnswerFileDialog(target.path());
+    EXPECT_TRUE(app_.AnswerMessage().ends_with(
+        L"\n\nIn the folder, the names of these lead to other files, so they were left alone:\n" +
+        tree_ / L"report.dat"));
+  }
+  EXPECT_EQ(keep.Read(L"thesis.doc"), "user's");
+  EXPECT_EQ(tree_.Read(L"report.dat"), "listed");
+}
+
 // A file and a folder whose names end in a dot, beside the user's of the names without it, which
 // Wine shows in the same place: the listed ones go, for good, when the user agrees.
 TEST_F(Filequery, ANameEndingInADotGoesForGoodWhenTheUserAgrees) {

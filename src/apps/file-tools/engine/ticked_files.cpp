@@ -56,12 +56,17 @@ TickedFiles::TickedFiles(const ResultTable& table) {
 Fate TickedFiles::MoveToFolder(size_t row, const std::wstring& folder, HWND owner) const {
   const std::wstring source = files_[row].path();
   const std::wstring target = win::JoinPath(folder, NameInFolder(row));
-  // Held until the source has gone.
+  // Held until the source has gone, with the way to it, which the shell takes by path.
+  const auto way = win::HeldWay::Hold(files_[row].listing());
+  if (!way) return FateOfUnopened(way.status());
   const auto held = win::OpenListedFile(files_[row].listing());
   if (!held) return FateOfUnopened(held.status());
   if (!IsAnotherFile(source, target)) return Fate::kFailed;
   const bool taken = !IsGone(target);
-  if (taken && !MayReplace(target, files_[row])) return Fate::kSpared;
+  // A host's link of the name would have the copy written over the file that it leads to.
+  if (taken && (win::LiesElsewhere(target) || !MayReplace(target, files_[row]))) {
+    return Fate::kSpared;
+  }
   if (!win::ShellCopyFile(source, target, owner)) return Fate::kFailed;
   // After its question about a name that is taken, the shell's success does not prove a copy.
   if (taken && !HaveOneContent(source, target)) return Fate::kFailed;

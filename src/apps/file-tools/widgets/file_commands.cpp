@@ -17,6 +17,9 @@
 namespace file_tools {
 namespace {
 
+// The name in the target folder is a link to a file elsewhere. No file call gives this code.
+constexpr DWORD kTargetLiesElsewhere = ERROR_BAD_NET_NAME;
+
 // The files that stayed for one reason.
 struct Stayed {
   win::Status why;
@@ -57,6 +60,10 @@ std::wstring WhyStayed(win::Status why) {
       return L"These are in use:";
     case ERROR_ACCESS_DENIED:
       return L"Access to these was denied:";
+    case kTargetLiesElsewhere:
+      return L"In the folder, the names of these lead to other files, so they were left alone:";
+    case win::kNotDoneUnsaid:
+      return L"These could not be moved; they may be in use:";
     default:
       return common::WhyNotRecyclable(why) + L" These stayed:";
   }
@@ -151,9 +158,11 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
   for (const win::Listing& file : FoldersFirst(listed)) {
     if (ui::Quitting()) return;
     if (move && IsInAny(file.path, moved_folders)) continue;
-    // Held while the shell works. A file that cannot be opened for another reason is the shell's
-    // to report.
-    auto held = win::OpenListedFile(file);
+    // Held while the shell works, with the way to it. A file that cannot be opened for another
+    // reason is the shell's to report.
+    const win::Result<win::HeldWay> way = win::HeldWay::Hold(file);
+    win::Result<win::UniqueHandle> held =
+        way ? win::OpenListedFile(file) : win::Result<win::UniqueHandle>(way.status());
     if (!held &&
         (IsSpared({win::Removal::Outcome::kFailed, held.status()}) || held.status().NotFound())) {
       NoteStayed(spared, held.status(), file.path);
@@ -161,8 +170,14 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
       continue;
     }
     const std::wstring target = win::JoinPath(folder, win::FileName(file.path));
-    // The shell does not see through links, and would offer to replace a file by itself.
+    // The shell does not see through links, and would offer to replace a file by itself, or the
+    // file that a host's link of the name leads to.
     if (!IsAnotherFile(file.path, target)) {
+      leave(file);
+      continue;
+    }
+    if (win::LiesElsewhere(target)) {
+      NoteStayed(spared, win::Status(kTargetLiesElsewhere), file.path);
       leave(file);
       continue;
     }
@@ -171,8 +186,12 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
     // Wine removes a file that the shell moved by copying only once every handle to it is closed.
     if (held) held->reset();
     folders.After(done && !win::Exists(file.path));
+    if (done.code() == win::kNotDoneUnsaid) NoteStayed(spared, done, file.path);
     // Wine's shell calls a folder's move to another file system done, and leaves it.
-    if (done.code() == ERROR_BAD_PATHNAME || (done && !win::Exists(target))) leave(file);
+    if (done.code() == ERROR_BAD_PATHNAME || done.code() == win::kNotDoneUnsaid ||
+        (done && !win::Exists(target))) {
+      leave(file);
+    }
     if (move && done && file.folder && !win::Exists(file.path)) moved_folders.push_back(file.path);
   }
   WarnOfLeftFiles(owner, left, spared, participle, left_folders);
