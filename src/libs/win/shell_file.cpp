@@ -14,7 +14,8 @@ bool ShellTakes(std::wstring_view path) {
          FullPath(path) == path;
 }
 
-Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND owner) {
+Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND owner,
+               UniqueHandle* held) {
   if (!ShellTakes(from) || !ShellTakes(to)) return Status(ERROR_BAD_PATHNAME);
   const std::wstring from_list = std::wstring(from) + L'\0';
   const std::wstring to_list = std::wstring(to) + L'\0';
@@ -24,6 +25,7 @@ Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND
                                .pTo = to_list.c_str(),
                                .fFlags = FOF_SIMPLEPROGRESS};
   const int result = SHFileOperationW(&operation);
+  if (held) held->reset();
   if (operation.fAnyOperationsAborted || result == ERROR_CANCELLED) return Status(ERROR_CANCELLED);
   // The shell's own error codes are not the system's.
   if (result != 0) return Status(ERROR_CANNOT_MAKE);
@@ -37,12 +39,12 @@ Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND
 
 }  // namespace
 
-Status ShellCopyFile(std::wstring_view from, std::wstring_view to, HWND owner) {
-  return Operate(FO_COPY, from, to, owner);
+Status ShellCopyFile(std::wstring_view from, std::wstring_view to, HWND owner, UniqueHandle* held) {
+  return Operate(FO_COPY, from, to, owner, held);
 }
 
-Status ShellMoveFile(std::wstring_view from, std::wstring_view to, HWND owner) {
-  return Operate(FO_MOVE, from, to, owner);
+Status ShellMoveFile(std::wstring_view from, std::wstring_view to, HWND owner, UniqueHandle* held) {
+  return Operate(FO_MOVE, from, to, owner, held);
 }
 
 }  // namespace win

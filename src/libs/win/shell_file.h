@@ -6,6 +6,7 @@
 
 #include <string_view>
 
+#include "win/handle.h"
 #include "win/status.h"
 
 namespace win {
@@ -13,11 +14,15 @@ namespace win {
 // Both take the full path of one file or folder and its full new path. They succeed only when the
 // operation ran to its end, and give ERROR_CANCELLED when the user declined or aborted it. A path
 // that the shell cannot take gives ERROR_BAD_PATHNAME, of which the user has not been told.
+// `held`, the caller's own handle on the file, is let go as soon as the shell is done: Wine removes
+// a file that it moved by copying only once every handle to it is closed.
 // The shell reported a move done that did not happen, and has told the user nothing. No file call
 // gives this code.
 inline constexpr DWORD kNotDoneUnsaid = ERROR_CANNOT_COPY;
 
-Status ShellCopyFile(std::wstring_view from, std::wstring_view to, HWND owner = nullptr);
-Status ShellMoveFile(std::wstring_view from, std::wstring_view to, HWND owner = nullptr);
+Status ShellCopyFile(std::wstring_view from, std::wstring_view to, HWND owner = nullptr,
+                     UniqueHandle* held = nullptr);
+Status ShellMoveFile(std::wstring_view from, std::wstring_view to, HWND owner = nullptr,
+                     UniqueHandle* held = nullptr);
 
 }  // namespace win

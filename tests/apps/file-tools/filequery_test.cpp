@@ -221,9 +221,10 @@ TEST_F(Filequery, SaysSoWhenTheShellLeavesAFileThatIsInUse) {
   const support::HeldOpen editor(busy, FILE_SHARE_READ | FILE_SHARE_WRITE);
   Command(L"busy.dat", L"Move to");
   app_.AnswerFileDialog(target.path());
-  EXPECT_EQ(
-      app_.AnswerMessage(),
-      L"1 file could not be moved.\n\nThese could not be moved; they may be in use:\n" + busy);
+  EXPECT_EQ(app_.AnswerMessage(),
+            L"1 file could not be moved.\n\nThese are still where they were, though the system "
+            L"reported them moved:\n" +
+                busy);
   EXPECT_EQ(tree_.Read(L"busy.dat"), "listed");
   EXPECT_EQ(target.Files(), Names{});
 }
@@ -492,7 +493,10 @@ TEST(FilequeryOtherDrive, AFolderThatTheShellDidNotMoveThereIsTold) {
   list.RightClickRow(0);
   app.PickMenu(L"Move to");
   app.AnswerFileDialog(target.path());
-  EXPECT_EQ(app.AnswerMessage(), L"1 folder could not be moved.");
+  EXPECT_EQ(app.AnswerMessage(),
+            L"1 folder could not be moved.\n\nThese are still where they "
+            L"were, though the system reported them moved:\n" +
+                folder);
   EXPECT_EQ(support::Content(folder + L"\\a.bin"), "listed");
   EXPECT_EQ(support::Content(users), "user's");
 }

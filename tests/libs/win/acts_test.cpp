@@ -75,10 +75,10 @@ Verdict Transfer(Scene& scene, const std::wstring& target) {
   // Held while the shell works.
   const win::Result<win::HeldWay> way = win::HeldWay::Hold(scene.listed);
   if (!way) return Of(way.status());
-  const win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed);
+  win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed);
   if (!held) return Of(held.status());
   if (auto hook = std::exchange(scene.during, nullptr)) hook();
-  return Of(kOperation(scene.listed.path, target, nullptr));
+  return Of(kOperation(scene.listed.path, target, nullptr, &*held));
 }
 
 // Two passes, the hook between them, a new name and the end, all through the one handle.
@@ -127,6 +127,7 @@ struct Exception {
   Verdict verdict;
   // What the act is for reaches the user's file too, as writing over a file reaches every name.
   bool reaches_users = false;
+  const char* known_to_fail_until = nullptr;
 };
 
 struct Trick {

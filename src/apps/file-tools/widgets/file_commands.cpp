@@ -63,7 +63,7 @@ std::wstring WhyStayed(win::Status why) {
     case kTargetLiesElsewhere:
       return L"In the folder, the names of these lead to other files, so they were left alone:";
     case win::kNotDoneUnsaid:
-      return L"These could not be moved; they may be in use:";
+      return L"These are still where they were, though the system reported them moved:";
     default:
       return common::WhyNotRecyclable(why) + L" These stayed:";
   }
@@ -182,9 +182,7 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
       continue;
     }
     folders.Before(file.path);
-    const win::Status done = operation(file.path, target, owner.hwnd());
-    // Wine removes a file that the shell moved by copying only once every handle to it is closed.
-    if (held) held->reset();
+    const win::Status done = operation(file.path, target, owner.hwnd(), held ? &*held : nullptr);
     folders.After(done && !win::Exists(file.path));
     if (done.code() == win::kNotDoneUnsaid) NoteStayed(spared, done, file.path);
     // Wine's shell calls a folder's move to another file system done, and leaves it.
