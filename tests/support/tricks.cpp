@@ -25,28 +25,6 @@ void CopyTimes(const std::wstring& path, const win::Listing& from) {
   Must(win::Status::Of(SetFileTime(file.get(), &from.created, nullptr, &from.modified)), path);
 }
 
-// As `ReplaceKeepingIndex` does for a file: new folders under spare names until one has the
-// removed one's number, renamed into place.
-void ReplaceFolderKeepingIndex(const std::wstring& path) {
-  const uint64_t old = win::QueryFileId(path)->index;
-  Must(win::Remove(path, {.folders = true}).status, path);
-  Names spares;
-  bool placed = false;
-  for (int attempt = 0; attempt < 4000 && !placed; ++attempt) {
-    if (attempt == 2000) Sleep(500);
-    const std::wstring spare = win::Format(L"{}.spare-{}", path, attempt);
-    Must(win::CreateFolders(spare), spare);
-    if (win::QueryFileId(spare)->index == old) {
-      Must(win::MovePath(spare, path), path);
-      placed = true;
-    } else {
-      spares.push_back(spare);
-    }
-  }
-  for (const std::wstring& spare : spares) RemoveDirectoryW(win::ExtendedPath(spare).c_str());
-  if (!placed) throw std::runtime_error("no new folder got the old index");
-}
-
 // Puts FOLDER aside and a host's link in its place, to a copy in the user's tree that holds NAME
 // as a hard link of the listed file: its number, size and times are the listed ones.
 void SwapForLinkToTwin(Scene& scene, const std::wstring& folder, const std::wstring& name) {

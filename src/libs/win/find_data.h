@@ -5,8 +5,12 @@
 
 #include <winternl.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "win/file.h"
 #include "win/handle.h"
+#include "win/status.h"
 
 namespace win {
 
@@ -44,6 +48,25 @@ inline void CopyDirectoryRecord(const FILE_ID_FULL_DIR_INFORMATION& record, uint
   info.changed = AsFileTime(record.ChangeTime);
   info.is_link = IsLinkMark(record.FileAttributes, record.EaSize);
   info.id = {volume, static_cast<uint64_t>(record.FileId.QuadPart)};
+}
+
+// Reads the next records of the folder open in `folder` into `records`, from its first where
+// `restart`. The system's own call: what kernel32 offers gives short names too, which cost a third
+// more. The end of the listing is ERROR_NO_MORE_FILES or, for an empty one, ERROR_FILE_NOT_FOUND.
+inline Status ReadDirectoryRecords(HANDLE folder, std::vector<uint64_t>& records, bool restart) {
+  using Query = NTSTATUS(NTAPI*)(HANDLE, HANDLE, void*, void*, IO_STATUS_BLOCK*, void*, ULONG,
+                                 FILE_INFORMATION_CLASS, BOOLEAN, UNICODE_STRING*, BOOLEAN);
+  using ToError = ULONG(NTAPI*)(NTSTATUS);
+  static const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  static const auto query = reinterpret_cast<Query>(
+      reinterpret_cast<void*>(GetProcAddress(ntdll, "NtQueryDirectoryFile")));
+  static const auto to_error = reinterpret_cast<ToError>(
+      reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlNtStatusToDosError")));
+  IO_STATUS_BLOCK io;
+  const NTSTATUS status = query(folder, nullptr, nullptr, nullptr, &io, records.data(),
+                                static_cast<ULONG>(records.size() * sizeof(uint64_t)),
+                                FileIdFullDirectoryInformation, FALSE, nullptr, restart);
+  return status >= 0 ? Status() : Status(to_error(status));
 }
 
 }  // namespace win

@@ -295,25 +295,12 @@ struct Entry {
 };
 
 Result<std::vector<Entry>> EntriesOf(HANDLE folder) {
-  using Query = NTSTATUS(NTAPI*)(HANDLE, HANDLE, void*, void*, IO_STATUS_BLOCK*, void*, ULONG,
-                                 FILE_INFORMATION_CLASS, BOOLEAN, UNICODE_STRING*, BOOLEAN);
-  using ToError = ULONG(NTAPI*)(NTSTATUS);
-  static const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  static const auto query = reinterpret_cast<Query>(
-      reinterpret_cast<void*>(GetProcAddress(ntdll, "NtQueryDirectoryFile")));
-  static const auto to_error = reinterpret_cast<ToError>(
-      reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlNtStatusToDosError")));
   std::vector<uint64_t> records((16 << 10) / sizeof(uint64_t));  // aligned as the records are
   std::vector<Entry> entries;
   for (bool first = true;; first = false) {
-    IO_STATUS_BLOCK io;
-    const NTSTATUS status = query(folder, nullptr, nullptr, nullptr, &io, records.data(),
-                                  static_cast<ULONG>(records.size() * sizeof(uint64_t)),
-                                  FileIdFullDirectoryInformation, FALSE, nullptr, first);
-    if (status < 0) {
-      const Status why(to_error(status));
-      if (why.code() == ERROR_NO_MORE_FILES || why.code() == ERROR_FILE_NOT_FOUND) return entries;
-      return why;
+    if (const Status read = ReadDirectoryRecords(folder, records, first); !read) {
+      if (read.code() == ERROR_NO_MORE_FILES || read.code() == ERROR_FILE_NOT_FOUND) return entries;
+      return read;
     }
     const auto* bytes = reinterpret_cast<const std::byte*>(records.data());
     for (size_t next = 0;;) {

@@ -98,24 +98,11 @@ class Walker {
     return status.code() == ERROR_NO_MORE_FILES || status.code() == ERROR_FILE_NOT_FOUND;
   }
 
-  // The system's own call: what kernel32 offers gives short names too, which cost a third more.
   static Status ReadRecords(Folder& folder) {
-    using Query = NTSTATUS(NTAPI*)(HANDLE, HANDLE, void*, void*, IO_STATUS_BLOCK*, void*, ULONG,
-                                   FILE_INFORMATION_CLASS, BOOLEAN, UNICODE_STRING*, BOOLEAN);
-    using ToError = ULONG(NTAPI*)(NTSTATUS);
-    static const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    static const auto query = reinterpret_cast<Query>(
-        reinterpret_cast<void*>(GetProcAddress(ntdll, "NtQueryDirectoryFile")));
-    static const auto to_error = reinterpret_cast<ToError>(
-        reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlNtStatusToDosError")));
-    IO_STATUS_BLOCK io;
-    const NTSTATUS status =
-        query(folder.directory.get(), nullptr, nullptr, nullptr, &io, folder.records.data(),
-              static_cast<ULONG>(folder.records.size() * sizeof(uint64_t)),
-              FileIdFullDirectoryInformation, FALSE, nullptr, FALSE);
+    const Status read = ReadDirectoryRecords(folder.directory.get(), folder.records, false);
     folder.next_record = 0;
-    folder.has_records = status >= 0;
-    return folder.has_records ? Status() : Status(to_error(status));
+    folder.has_records = read.ok();
+    return read;
   }
 
   // Fills `entry_` with the next entry, or ends the listing and gives false.
