@@ -40,4 +40,8 @@ void Seams::SetClock(const SYSTEMTIME& time) const {
   Must(win::RewriteFile(folder_ / win::seam::kClockOffset, win::AsBytes(offset)));
 }
 
+void Seams::ForgeChangeTimes() const {
+  Must(win::RewriteFile(folder_ / win::seam::kForgedChangeTimes, win::AsBytes(std::string())));
+}
+
 }  // namespace support

@@ -22,6 +22,8 @@ class Seams {
 
   // `win::Now` runs on from this local time.
   void SetClock(const SYSTEMTIME& time) const;
+  // For folder watches made from now on.
+  void ForgeChangeTimes() const;
 
  private:
   TempTree folder_;

@@ -18,6 +18,9 @@ inline constexpr wchar_t kRefuseSessionEnd[] = L"session.refuse";
 inline constexpr wchar_t kLaunchLog[] = L"launches.txt";
 // Seconds that `Now` adds to the real time.
 inline constexpr wchar_t kClockOffset[] = L"clock.offset";
+// While this file exists, a folder watch set up then takes every folder's time of change for one
+// that was copied, as Windows lets a program do, and leaves it out of its looks.
+inline constexpr wchar_t kForgedChangeTimes[] = L"change-times.forged";
 
 bool UnderWine();
 

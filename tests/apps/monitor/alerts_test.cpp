@@ -149,44 +149,57 @@ TEST_F(AlertTest, AShortcutAlertsWithinTwoSecondsOnceTheStartupFolderComesBackOr
 // A copy made aside that holds a shortcut to a real program and carries the times of the Startup
 // folder and of each folder on its way, renamed into place of the folder, of its parent or of the
 // Start menu: the folder's time of making is the old one, and a watch on a renamed folder goes
-// with it, yet the alert comes as soon.
+// with it, yet the alert comes as soon. Also when the copy's time of change is the folder's too, as
+// Windows lets a program make it, which leaves the folder's index to tell them apart.
 TEST_F(AlertTest, AStartupFolderInACopyWithItsTimesPutInPlaceAlertsWithinTwoSeconds) {
   const std::wstring startup = StartupFolder();
   Must(win::CreateFolders(startup));
-  const support::App app = Start();
   const std::wstring programs = win::ParentFolder(startup);
   const std::wstring replaced[] = {startup, programs, win::ParentFolder(programs)};
   const std::wstring stage = L"C:\\Stage";
-  const auto aside = [](const std::wstring& folder) { return folder + L" (aside)"; };
+  constexpr bool kForged[] = {false, true};
+  const auto aside = [](const std::wstring& folder, bool forged) {
+    return folder + (forged ? L" (aside, forged)" : L" (aside)");
+  };
   const win::ScopeExit clean_up([&] {
-    for (const std::wstring& folder : std::views::reverse(replaced)) {
-      if (!win::Exists(aside(folder))) continue;
-      win::Remove(folder, {.folders = true}).Ignore();
-      win::MovePath(aside(folder), folder).Ignore();
+    for (const bool forged : std::views::reverse(kForged)) {
+      for (const std::wstring& folder : std::views::reverse(replaced)) {
+        if (!win::Exists(aside(folder, forged))) continue;
+        win::Remove(folder, {.folders = true}).Ignore();
+        win::MovePath(aside(folder, forged), folder).Ignore();
+      }
     }
     win::Remove(stage, {.folders = true}).Ignore();
   });
-  for (const std::wstring& folder : replaced) {
-    const std::wstring name = win::Format(L"In a copy of {}.lnk", win::FileName(folder));
-    SCOPED_TRACE(win::ToUtf8(name));
-    // The same folders on the way, below a folder of its own.
-    const std::wstring copy = win::JoinPath(stage, win::FileName(folder));
-    const auto copied = [&](const std::wstring& path) { return copy + path.substr(folder.size()); };
-    support::PlantShortcut(win::JoinPath(copied(startup), name),
-                           win::WindowsProgram(L"notepad.exe"));
-    for (std::wstring on_way = startup; on_way.size() >= folder.size();
-         on_way = win::ParentFolder(on_way)) {
-      support::CopyTimes(on_way, copied(on_way));
-    }
-    Sleep(2000);
-    EXPECT_TRUE(app.Windows().empty()) << "the copy is made aside";
+  for (const bool forged : kForged) {
+    if (forged) seams_.ForgeChangeTimes();
+    const support::App app = Start();
+    for (const std::wstring& folder : replaced) {
+      const std::wstring name =
+          win::Format(L"In a copy of {}{}.lnk", win::FileName(folder), forged ? L", forged" : L"");
+      SCOPED_TRACE(win::ToUtf8(name));
+      // The same folders on the way, below a folder of its own.
+      const std::wstring copy =
+          win::JoinPath(stage, win::Format(L"{}\\{}", forged, win::FileName(folder)));
+      const auto copied = [&](const std::wstring& path) {
+        return copy + path.substr(folder.size());
+      };
+      support::PlantShortcut(win::JoinPath(copied(startup), name),
+                             win::WindowsProgram(L"notepad.exe"));
+      for (std::wstring on_way = startup; on_way.size() >= folder.size();
+           on_way = win::ParentFolder(on_way)) {
+        support::CopyTimes(on_way, copied(on_way));
+      }
+      Sleep(2000);
+      EXPECT_TRUE(app.Windows().empty()) << "the copy is made aside";
 
-    Must(win::MovePath(folder, aside(folder)));
-    Must(win::MovePath(copy, folder));
-    const uint64_t start = GetTickCount64();
-    const Window alert = app.WaitWindowWith(name);
-    EXPECT_LE(GetTickCount64() - start, 2000u);
-    Answer(alert, Text::AllowAddition);
+      Must(win::MovePath(folder, aside(folder, forged)));
+      Must(win::MovePath(copy, folder));
+      const uint64_t start = GetTickCount64();
+      const Window alert = app.WaitWindowWith(name);
+      EXPECT_LE(GetTickCount64() - start, 2000u);
+      Answer(alert, Text::AllowAddition);
+    }
   }
 }
 
