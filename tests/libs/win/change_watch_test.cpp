@@ -169,8 +169,9 @@ void RemoveOnHost(const std::wstring& folder) {
 
 // A copy that carries the folder's times, its time of change too as Windows lets a program make
 // it, put in place of the folder or of an ancestor at any height (no notification hears of the two
-// highest); and the folder's way deleted and made again between two looks, the folder with its
-// times copied, under its old number where the file system gives it out again.
+// highest), and another at once in its place; the folder's way deleted and made again between two
+// looks, the folder with its times copied, under its old number where the file system gives it out
+// again; and a host link to such a copy put in place.
 TEST(ChangeWatch, TellsAFolderInItsPlaceByItsIndexAndItsTimeOfChange) {
   const support::TempTree tree;
   const std::wstring way[] = {L"Start", LR"(Start\Menu)", LR"(Start\Menu\Programs)",
@@ -188,11 +189,20 @@ TEST(ChangeWatch, TellsAFolderInItsPlaceByItsIndexAndItsTimeOfChange) {
       Sleep(300);
       EXPECT_FALSE(watch.Changed()) << "a copy made aside";
 
+      // And another at once in its place.
+      const std::wstring again = win::Format(L"Again {}\\", level);
+      tree.Folder(again + way[3]);
+      support::CopyTimes(startup, tree / (again + way[3]));
       Must(win::MovePath(tree / way[level], tree / win::Format(L"{} aside", way[level])));
       Must(win::MovePath(tree / (stage + way[level]), tree / way[level]));
-      EXPECT_TRUE(Tells(watch)) << "the copy put in place";
+      Must(win::MovePath(tree / way[level], tree / (stage + way[level])));
+      Must(win::MovePath(tree / (again + way[level]), tree / way[level]));
+      EXPECT_TRUE(Tells(watch)) << "the copies put in place";
       tree.Write(way[3] + win::Format(L"\\New {}.lnk", level));
       EXPECT_TRUE(Tells(watch)) << "a file in the copy";
+      tree.Write(stage + way[3] + LR"(\Gone.lnk)");
+      Sleep(300);
+      EXPECT_FALSE(watch.Changed()) << "a file in the copy that went again";
     }
   }
 
@@ -216,6 +226,24 @@ TEST(ChangeWatch, TellsAFolderInItsPlaceByItsIndexAndItsTimeOfChange) {
     tree.Write(way[3] + win::Format(L"\\Remade {}.lnk", level));
     EXPECT_TRUE(Tells(watch)) << "a file in the folder made again";
     support::RemoveEmptyFolderOnHost(old_startup);
+  }
+
+  // A host link put in place of the folder or of an ancestor, to a copy with the folder's times.
+  const support::Seams seams;
+  seams.ForgeChangeTimes();
+  win::ChangeWatch linked({}, {startup});
+  for (int level = 3; level >= 0; --level) {
+    SCOPED_TRACE(win::ToUtf8(way[level]) + " linked");
+    const std::wstring stage = win::Format(L"Linked {}\\", level);
+    tree.Write(stage + way[3] + LR"(\Staged.lnk)");
+    support::CopyTimes(startup, tree / (stage + way[3]));
+    Sleep(300);
+    EXPECT_FALSE(linked.Changed()) << "a copy made aside";
+    Must(win::MovePath(tree / way[level], tree / win::Format(L"{} unlinked", way[level])));
+    support::PlantLink(tree / way[level], tree / (stage + way[level]));
+    EXPECT_TRUE(Tells(linked)) << "the link put in place";
+    tree.Write(way[3] + win::Format(L"\\Linked {}.lnk", level));
+    EXPECT_TRUE(Tells(linked)) << "a file in the folder it leads to";
   }
 }
 
