@@ -3,6 +3,8 @@
 
 #include "common/md5_hash.h"
 #include "tests/apps/monitor/monitor_fixture.h"
+#include "win/bytes.h"
+#include "win/file.h"
 #include "win/format.h"
 #include "win/launch.h"
 #include "win/regional.h"
@@ -84,7 +86,8 @@ TEST_F(AlertTest, AShortcutInAReplacedStartupFolderAlertsWithinTwoSeconds) {
 }
 
 // Also when the folder comes back under its name, comes after the full check found it gone, comes
-// in a parent put in place of the old one, or is a link to another folder.
+// in a parent put in place of the old one, is a link to another folder, or comes after a file or a
+// link that leads nowhere stood in its place.
 TEST_F(AlertTest, AShortcutAlertsWithinTwoSecondsOnceTheStartupFolderComesBackOrIsALink) {
   // Read once, since reading it makes the folder.
   const std::wstring startup = StartupFolder();
@@ -132,6 +135,22 @@ TEST_F(AlertTest, AShortcutAlertsWithinTwoSecondsOnceTheStartupFolderComesBackOr
          remove_folder(L"Notes in a parent put in place of the old one.lnk");
          Must(win::CreateFolders(elsewhere));
          support::PlantLink(startup, elsewhere);
+       }},
+      {L"after a file in its place",
+       [&] {
+         support::RemoveLinkOnHost(startup);
+         Must(win::RewriteFile(startup, win::AsBytes("not a folder")));
+         Sleep(2000);
+         Must(win::Remove(startup).status);
+         Must(win::CreateFolders(startup));
+       }},
+      {L"after a link that leads nowhere in its place",
+       [&] {
+         remove_folder(L"Notes after a file in its place.lnk");
+         support::PlantLink(startup, startup + L" (nowhere)");
+         Sleep(2000);
+         support::RemoveLinkOnHost(startup);
+         Must(win::CreateFolders(startup));
        }},
   };
   for (const auto& [how, come] : kComings) {
