@@ -166,15 +166,21 @@ TEST_F(AlertTest, AShortcutAlertsWithinTwoSecondsOnceTheStartupFolderComesBackOr
 }
 
 // A copy made aside that holds a shortcut to a real program and carries the times of the Startup
-// folder and of each folder on its way, renamed into place of the folder, of its parent or of the
-// Start menu: the folder's time of making is the old one, and a watch on a renamed folder goes
-// with it, yet the alert comes as soon. Also when the copy's time of change is the folder's too, as
-// Windows lets a program make it, which leaves the folder's index to tell them apart.
+// folder and of each folder on its way, renamed into place of the folder or of any folder above it
+// in the roaming profile: the folder's time of making is the old one, and a watch on a renamed
+// folder goes with it, yet the alert comes as soon. Also when the copy's time of change is the
+// folder's too, as Windows lets a program make it, which leaves the folder's index to tell them
+// apart.
 TEST_F(AlertTest, AStartupFolderInACopyWithItsTimesPutInPlaceAlertsWithinTwoSeconds) {
   const std::wstring startup = StartupFolder();
   Must(win::CreateFolders(startup));
-  const std::wstring programs = win::ParentFolder(startup);
-  const std::wstring replaced[] = {startup, programs, win::ParentFolder(programs)};
+  // Each folder on the way up to the roaming profile's.
+  std::vector<std::wstring> replaced;
+  const std::wstring top = win::ParentFolder(win::Environment(L"APPDATA"));
+  for (std::wstring at = startup; !win::EqualsNoCase(at, top); at = win::ParentFolder(at)) {
+    ASSERT_FALSE(at.empty());
+    replaced.push_back(at);
+  }
   const std::wstring stage = L"C:\\Stage";
   constexpr bool kForged[] = {false, true};
   const auto aside = [](const std::wstring& folder, bool forged) {
