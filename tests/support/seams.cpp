@@ -55,4 +55,8 @@ std::vector<double> Seams::FixSeconds() const {
   return seconds;
 }
 
+void Seams::ForgeChangeTimes() const {
+  Must(win::RewriteFile(folder_ / win::seam::kForgedChangeTimes, win::AsBytes(std::string())));
+}
+
 }  // namespace support

@@ -24,6 +24,8 @@ class Seams {
 
   // `win::Now` runs on from this local time.
   void SetClock(const SYSTEMTIME& time) const;
+  // For folder watches made from now on.
+  void ForgeChangeTimes() const;
 
   // How long each ordered fix of a hidden cleaner took, in seconds, in order.
   std::vector<double> FixSeconds() const;

@@ -7,6 +7,7 @@
 
 #include "win/exists.h"
 #include "win/path.h"
+#include "win/seam.h"
 
 namespace win {
 namespace {
@@ -33,37 +34,48 @@ std::wstring NtPath(const std::wstring& path) {
   return nt;
 }
 
-struct NetworkOpenInformation {
-  LARGE_INTEGER created;
-  LARGE_INTEGER accessed;
-  LARGE_INTEGER written;
-  LARGE_INTEGER changed;
-  LARGE_INTEGER allocation_size;
-  LARGE_INTEGER end_of_file;
-  ULONG attributes;
-};
-
 }  // namespace
 
 // Zero when missing. A folder's time of making can be set by any program, and Wine gives its last
-// write in its place; the time of its last change, which no program can set under Wine and few on
-// Windows, differs between two folders made at different moments whatever was copied onto them.
+// write in its place; the time of its last change, which no program can set under Wine, differs
+// between two folders changed at different moments whatever was copied onto them. Windows lets a
+// program set that too, and two folders changed in the same tick of the clock share it, so the
+// folder's index tells them apart as well. Its volume is left out: that costs a round trip to the
+// volume's driver, several times the open, and a folder of another volume in its place, with its
+// index and times, is past what a look can tell.
 FolderWatch::Stamp FolderWatch::Look() const {
-  using Query = LONG(NTAPI*)(POBJECT_ATTRIBUTES, NetworkOpenInformation*);
-  static const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryFullAttributesFile")));
+  using Open =
+      NTSTATUS(NTAPI*)(HANDLE*, ACCESS_MASK, POBJECT_ATTRIBUTES, IO_STATUS_BLOCK*, ULONG, ULONG);
+  using Query = NTSTATUS(NTAPI*)(HANDLE, IO_STATUS_BLOCK*, void*, ULONG, FILE_INFORMATION_CLASS);
+  static const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  static const auto open =
+      reinterpret_cast<Open>(reinterpret_cast<void*>(GetProcAddress(ntdll, "NtOpenFile")));
+  static const auto query = reinterpret_cast<Query>(
+      reinterpret_cast<void*>(GetProcAddress(ntdll, "NtQueryInformationFile")));
+  if (!open || !query || nt_path_.size() > 0x7FFF) return {};
   UNICODE_STRING name{static_cast<USHORT>(nt_path_.size() * sizeof(wchar_t)),
                       static_cast<USHORT>(nt_path_.size() * sizeof(wchar_t)),
                       const_cast<wchar_t*>(nt_path_.c_str())};
   OBJECT_ATTRIBUTES attributes;
   InitializeObjectAttributes(&attributes, &name, OBJ_CASE_INSENSITIVE, nullptr, nullptr);
-  NetworkOpenInformation info;
-  if (!query || nt_path_.size() > 0x7FFF || query(&attributes, &info) < 0 ||
-      !(info.attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+  IO_STATUS_BLOCK io;
+  UniqueHandle folder;
+  // Shared for all, so that the user may rename or delete it at that very moment. A file, or a
+  // link that leads nowhere, does not open as a folder.
+  if (open(folder.put(), FILE_READ_ATTRIBUTES | SYNCHRONIZE, &attributes, &io,
+           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+           FILE_DIRECTORY_FILE | FILE_SYNCHRONOUS_IO_NONALERT | FILE_OPEN_FOR_BACKUP_INTENT) < 0) {
     return {};
   }
-  return {true, static_cast<uint64_t>(info.created.QuadPart),
-          static_cast<uint64_t>(info.changed.QuadPart)};
+  FILE_BASIC_INFORMATION basic;
+  FILE_INTERNAL_INFORMATION internal;
+  if (query(folder.get(), &io, &basic, sizeof basic, FileBasicInformation) < 0 ||
+      query(folder.get(), &io, &internal, sizeof internal, FileInternalInformation) < 0) {
+    return {};
+  }
+  return {true, static_cast<uint64_t>(internal.IndexNumber.QuadPart),
+          static_cast<uint64_t>(basic.CreationTime.QuadPart),
+          change_time_forged_ ? 0 : static_cast<uint64_t>(basic.ChangeTime.QuadPart)};
 }
 
 KeyWatch::KeyWatch(KeyPath path)
@@ -116,6 +128,8 @@ void KeyWatch::Renew() {
 
 FolderWatch::FolderWatch(std::wstring folder)
     : folder_(std::move(folder)), nt_path_(NtPath(folder_)) {
+  const std::wstring forged = seam::FilePath(seam::kForgedChangeTimes);
+  change_time_forged_ = !forged.empty() && Exists(forged);
   Renew();
 }
 

@@ -43,7 +43,8 @@ class KeyWatch {
 // stays with the folder it opened, even once that is renamed aside or deleted, so the parent is
 // watched for the folder's name and the grandparent for the parent's. Since Wine tells none of
 // them of all such changes, and a folder further up may be replaced too, each look also compares
-// the folder's times of making and of change: one put in its place is noticed at the next look.
+// the folder's index and its times of making and of change: one put in its place is noticed at the
+// next look, whatever times were copied onto it.
 class FolderWatch {
  public:
   explicit FolderWatch(std::wstring folder);
@@ -54,7 +55,7 @@ class FolderWatch {
   // Null while the folder is missing, when `event` is an ancestor's, or where there is none.
   HANDLE parent_event() const { return parent_ ? parent_.get() : nullptr; }
   HANDLE grandparent_event() const { return grandparent_ ? grandparent_.get() : nullptr; }
-  // A few microseconds: one look at the folder's attributes, and no wait.
+  // Some tens of microseconds: one open of the folder by its path, and no wait.
   bool Replaced() const;
   // Some change has come, or the folder has been replaced.
   bool Fired() const;
@@ -63,6 +64,7 @@ class FolderWatch {
   // All zero while the folder is missing.
   struct Stamp {
     bool folder = false;
+    uint64_t index = 0;
     uint64_t made = 0;
     uint64_t changed = 0;
     friend bool operator==(const Stamp&, const Stamp&) = default;
@@ -73,6 +75,8 @@ class FolderWatch {
 
   std::wstring folder_;
   std::wstring nt_path_;
+  // Only where a test stands in for a program that sets it.
+  bool change_time_forged_ = false;
   UniqueChangeNotification notification_;
   UniqueChangeNotification parent_;
   UniqueChangeNotification grandparent_;

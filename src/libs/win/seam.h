@@ -22,6 +22,9 @@ inline constexpr wchar_t kClockOffset[] = L"clock.offset";
 // took the order and when it had published the outcome, so that the fix is timed apart from the
 // process's start and end.
 inline constexpr wchar_t kFixTimes[] = L"fix-times.txt";
+// While this file exists, a folder watch set up then takes every folder's time of change for one
+// that was copied, as Windows lets a program do, and leaves it out of its looks.
+inline constexpr wchar_t kForgedChangeTimes[] = L"change-times.forged";
 
 bool UnderWine();
 

@@ -3,6 +3,8 @@
 
 #include "common/md5_hash.h"
 #include "tests/apps/monitor/monitor_fixture.h"
+#include "win/bytes.h"
+#include "win/file.h"
 #include "win/format.h"
 #include "win/launch.h"
 #include "win/regional.h"
@@ -84,7 +86,8 @@ TEST_F(AlertTest, AShortcutInAReplacedStartupFolderAlertsWithinTwoSeconds) {
 }
 
 // Also when the folder comes back under its name, comes after the full check found it gone, comes
-// in a parent put in place of the old one, or is a link to another folder.
+// in a parent put in place of the old one, is a link to another folder, or comes after a file or a
+// link that leads nowhere stood in its place.
 TEST_F(AlertTest, AShortcutAlertsWithinTwoSecondsOnceTheStartupFolderComesBackOrIsALink) {
   // Read once, since reading it makes the folder.
   const std::wstring startup = StartupFolder();
@@ -133,6 +136,22 @@ TEST_F(AlertTest, AShortcutAlertsWithinTwoSecondsOnceTheStartupFolderComesBackOr
          Must(win::CreateFolders(elsewhere));
          support::PlantLink(startup, elsewhere);
        }},
+      {L"after a file in its place",
+       [&] {
+         support::RemoveLinkOnHost(startup);
+         Must(win::RewriteFile(startup, win::AsBytes("not a folder")));
+         Sleep(2000);
+         Must(win::Remove(startup).status);
+         Must(win::CreateFolders(startup));
+       }},
+      {L"after a link that leads nowhere in its place",
+       [&] {
+         remove_folder(L"Notes after a file in its place.lnk");
+         support::PlantLink(startup, startup + L" (nowhere)");
+         Sleep(2000);
+         support::RemoveLinkOnHost(startup);
+         Must(win::CreateFolders(startup));
+       }},
   };
   for (const auto& [how, come] : kComings) {
     come();
@@ -147,46 +166,65 @@ TEST_F(AlertTest, AShortcutAlertsWithinTwoSecondsOnceTheStartupFolderComesBackOr
 }
 
 // A copy made aside that holds a shortcut to a real program and carries the times of the Startup
-// folder and of each folder on its way, renamed into place of the folder, of its parent or of the
-// Start menu: the folder's time of making is the old one, and a watch on a renamed folder goes
-// with it, yet the alert comes as soon.
+// folder and of each folder on its way, renamed into place of the folder or of any folder above it
+// in the roaming profile: the folder's time of making is the old one, and a watch on a renamed
+// folder goes with it, yet the alert comes as soon. Also when the copy's time of change is the
+// folder's too, as Windows lets a program make it, which leaves the folder's index to tell them
+// apart.
 TEST_F(AlertTest, AStartupFolderInACopyWithItsTimesPutInPlaceAlertsWithinTwoSeconds) {
   const std::wstring startup = StartupFolder();
   Must(win::CreateFolders(startup));
-  const support::App app = Start();
-  const std::wstring programs = win::ParentFolder(startup);
-  const std::wstring replaced[] = {startup, programs, win::ParentFolder(programs)};
+  // Each folder on the way up to the roaming profile's.
+  std::vector<std::wstring> replaced;
+  const std::wstring top = win::ParentFolder(win::Environment(L"APPDATA"));
+  for (std::wstring at = startup; !win::EqualsNoCase(at, top); at = win::ParentFolder(at)) {
+    ASSERT_FALSE(at.empty());
+    replaced.push_back(at);
+  }
   const std::wstring stage = L"C:\\Stage";
-  const auto aside = [](const std::wstring& folder) { return folder + L" (aside)"; };
+  constexpr bool kForged[] = {false, true};
+  const auto aside = [](const std::wstring& folder, bool forged) {
+    return folder + (forged ? L" (aside, forged)" : L" (aside)");
+  };
   const win::ScopeExit clean_up([&] {
-    for (const std::wstring& folder : std::views::reverse(replaced)) {
-      if (!win::Exists(aside(folder))) continue;
-      win::Remove(folder, {.folders = true}).Ignore();
-      win::MovePath(aside(folder), folder).Ignore();
+    for (const bool forged : std::views::reverse(kForged)) {
+      for (const std::wstring& folder : std::views::reverse(replaced)) {
+        if (!win::Exists(aside(folder, forged))) continue;
+        win::Remove(folder, {.folders = true}).Ignore();
+        win::MovePath(aside(folder, forged), folder).Ignore();
+      }
     }
     win::Remove(stage, {.folders = true}).Ignore();
   });
-  for (const std::wstring& folder : replaced) {
-    const std::wstring name = win::Format(L"In a copy of {}.lnk", win::FileName(folder));
-    SCOPED_TRACE(win::ToUtf8(name));
-    // The same folders on the way, below a folder of its own.
-    const std::wstring copy = win::JoinPath(stage, win::FileName(folder));
-    const auto copied = [&](const std::wstring& path) { return copy + path.substr(folder.size()); };
-    support::PlantShortcut(win::JoinPath(copied(startup), name),
-                           win::WindowsProgram(L"notepad.exe"));
-    for (std::wstring on_way = startup; on_way.size() >= folder.size();
-         on_way = win::ParentFolder(on_way)) {
-      support::CopyTimes(on_way, copied(on_way));
-    }
-    Sleep(2000);
-    EXPECT_TRUE(app.Windows().empty()) << "the copy is made aside";
+  for (const bool forged : kForged) {
+    if (forged) seams_.ForgeChangeTimes();
+    const support::App app = Start();
+    for (const std::wstring& folder : replaced) {
+      const std::wstring name =
+          win::Format(L"In a copy of {}{}.lnk", win::FileName(folder), forged ? L", forged" : L"");
+      SCOPED_TRACE(win::ToUtf8(name));
+      // The same folders on the way, below a folder of its own.
+      const std::wstring copy =
+          win::JoinPath(stage, win::Format(L"{}\\{}", forged, win::FileName(folder)));
+      const auto copied = [&](const std::wstring& path) {
+        return copy + path.substr(folder.size());
+      };
+      support::PlantShortcut(win::JoinPath(copied(startup), name),
+                             win::WindowsProgram(L"notepad.exe"));
+      for (std::wstring on_way = startup; on_way.size() >= folder.size();
+           on_way = win::ParentFolder(on_way)) {
+        support::CopyTimes(on_way, copied(on_way));
+      }
+      Sleep(2000);
+      EXPECT_TRUE(app.Windows().empty()) << "the copy is made aside";
 
-    Must(win::MovePath(folder, aside(folder)));
-    Must(win::MovePath(copy, folder));
-    const uint64_t start = GetTickCount64();
-    const Window alert = app.WaitWindowWith(name);
-    EXPECT_LE(GetTickCount64() - start, 2000u);
-    Answer(alert, Text::AllowAddition);
+      Must(win::MovePath(folder, aside(folder, forged)));
+      Must(win::MovePath(copy, folder));
+      const uint64_t start = GetTickCount64();
+      const Window alert = app.WaitWindowWith(name);
+      EXPECT_LE(GetTickCount64() - start, 2000u);
+      Answer(alert, Text::AllowAddition);
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/registry.h"
+#include "support/seams.h"
 #include "win/format.h"
 #include "win/path.h"
 #include "win/remove.h"
@@ -135,6 +136,114 @@ TEST(ChangeWatch, FollowsAFolderWhoseCopyWithItsTimesTakesItsPlaceOrAnAncestors)
     tree.Write(win::Format(L"{} aside{}\\Old.lnk", way[level], way[3].substr(way[level].size())));
     Sleep(300);
     EXPECT_FALSE(watch.Changed()) << "a file in the folder put aside";
+  }
+}
+
+uint64_t IndexOf(const std::wstring& folder) {
+  const win::UniqueHandle handle(CreateFileW(
+      folder.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  EXPECT_TRUE(handle && GetFileInformationByHandle(handle.get(), &info));
+  return uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow;
+}
+
+// At once, though the watch holds some of the folders open.
+void RemoveOnHost(const std::wstring& folder) {
+  WIN32_FIND_DATAW found;
+  const HANDLE find = FindFirstFileW(win::JoinPath(folder, L"*").c_str(), &found);
+  ASSERT_NE(find, INVALID_HANDLE_VALUE);
+  do {
+    const std::wstring name = found.cFileName;
+    if (name == L"." || name == L"..") continue;
+    const std::wstring path = win::JoinPath(folder, name);
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+      RemoveOnHost(path);
+    } else {
+      EXPECT_TRUE(DeleteFileW(path.c_str()));
+    }
+  } while (FindNextFileW(find, &found));
+  FindClose(find);
+  support::RemoveEmptyFolderOnHost(folder);
+}
+
+// A copy that carries the folder's times, its time of change too as Windows lets a program make
+// it, put in place of the folder or of an ancestor at any height (no notification hears of the two
+// highest), and another at once in its place; the folder's way deleted and made again between two
+// looks, the folder with its times copied, under its old number where the file system gives it out
+// again; and a host link to such a copy put in place.
+TEST(ChangeWatch, TellsAFolderInItsPlaceByItsIndexAndItsTimeOfChange) {
+  const support::TempTree tree;
+  const std::wstring way[] = {L"Start", LR"(Start\Menu)", LR"(Start\Menu\Programs)",
+                              LR"(Start\Menu\Programs\Startup)"};
+  const std::wstring startup = tree.Folder(way[3]);
+  {
+    const support::Seams seams;
+    seams.ForgeChangeTimes();
+    win::ChangeWatch watch({}, {startup});
+    for (int level = 3; level >= 0; --level) {
+      SCOPED_TRACE(win::ToUtf8(way[level]));
+      const std::wstring stage = win::Format(L"Stage {}\\", level);
+      tree.Write(stage + way[3] + LR"(\Staged.lnk)");
+      support::CopyTimes(startup, tree / (stage + way[3]));
+      Sleep(300);
+      EXPECT_FALSE(watch.Changed()) << "a copy made aside";
+
+      // And another at once in its place.
+      const std::wstring again = win::Format(L"Again {}\\", level);
+      tree.Folder(again + way[3]);
+      support::CopyTimes(startup, tree / (again + way[3]));
+      Must(win::MovePath(tree / way[level], tree / win::Format(L"{} aside", way[level])));
+      Must(win::MovePath(tree / (stage + way[level]), tree / way[level]));
+      Must(win::MovePath(tree / way[level], tree / (stage + way[level])));
+      Must(win::MovePath(tree / (again + way[level]), tree / way[level]));
+      EXPECT_TRUE(Tells(watch)) << "the copies put in place";
+      tree.Write(way[3] + win::Format(L"\\New {}.lnk", level));
+      EXPECT_TRUE(Tells(watch)) << "a file in the copy";
+      tree.Write(stage + way[3] + LR"(\Gone.lnk)");
+      Sleep(300);
+      EXPECT_FALSE(watch.Changed()) << "a file in the copy that went again";
+    }
+  }
+
+  win::ChangeWatch watch({}, {startup});
+  // ext4 may give a freed number to one of the next new folders.
+  for (int level = 3; level >= 0; --level) {
+    SCOPED_TRACE(win::ToUtf8(way[level]) + " remade");
+    const std::wstring old_startup = tree.Folder(L"Old");
+    support::CopyTimes(startup, old_startup);
+    const uint64_t index = IndexOf(startup);
+    RemoveOnHost(tree / way[level]);
+    bool reused = false;
+    for (int spare = 0; spare < 50 && !reused; ++spare) {
+      const std::wstring made = tree.Folder(win::Format(L"{}\\Spare {}", way[2], spare));
+      reused = IndexOf(made) == index;
+      if (reused) Must(win::MovePath(made, startup));
+    }
+    if (!reused) tree.Folder(way[3]);
+    support::CopyTimes(old_startup, startup);
+    EXPECT_TRUE(Tells(watch)) << (reused ? "under the old number" : "under a new number");
+    tree.Write(way[3] + win::Format(L"\\Remade {}.lnk", level));
+    EXPECT_TRUE(Tells(watch)) << "a file in the folder made again";
+    support::RemoveEmptyFolderOnHost(old_startup);
+  }
+
+  // A host link put in place of the folder or of an ancestor, to a copy with the folder's times.
+  const support::Seams seams;
+  seams.ForgeChangeTimes();
+  win::ChangeWatch linked({}, {startup});
+  for (int level = 3; level >= 0; --level) {
+    SCOPED_TRACE(win::ToUtf8(way[level]) + " linked");
+    const std::wstring stage = win::Format(L"Linked {}\\", level);
+    tree.Write(stage + way[3] + LR"(\Staged.lnk)");
+    support::CopyTimes(startup, tree / (stage + way[3]));
+    Sleep(300);
+    EXPECT_FALSE(linked.Changed()) << "a copy made aside";
+    Must(win::MovePath(tree / way[level], tree / win::Format(L"{} unlinked", way[level])));
+    support::PlantLink(tree / way[level], tree / (stage + way[level]));
+    EXPECT_TRUE(Tells(linked)) << "the link put in place";
+    tree.Write(way[3] + win::Format(L"\\Linked {}.lnk", level));
+    EXPECT_TRUE(Tells(linked)) << "a file in the folder it leads to";
   }
 }
 
