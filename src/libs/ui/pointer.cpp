@@ -95,7 +95,12 @@ bool Pointer::Hover(Element* target) {
   // A form under the pointer with nothing on it hovered needs no watch; a control that is a
   // window of its own does.
   const bool child = GetWindowLongW(window_.hwnd(), GWL_STYLE) & WS_CHILD;
-  leave_watch_.SetRunning(hovered_ != nullptr && (hovered_ != &window_ || child));
+  const bool watch = hovered_ != nullptr && (hovered_ != &window_ || child);
+  if (watch && !leave_watch_.running()) {
+    resting_looks_ = 0;
+    leave_watch_.Start(50);
+  }
+  if (!watch) leave_watch_.Stop();
   window_.OnHoverChanged(hovered_);
   if (hovered_) {
     hovered_->hovered_ = true;
@@ -150,13 +155,22 @@ void Pointer::WatchLeaving() {
   const HWND window = window_.hwnd();
   POINT at{};
   if (!GetCursorPos(&at)) return;
-  const bool over = WindowFromPoint(at) == window;
+  // Each look wakes the program, so a pointer that rests is looked at half as often; its leave
+  // is still seen within about 100 ms.
+  constexpr int kMovingMs = 50;
+  constexpr int kRestingMs = 100;
+  constexpr int kLooksToRest = 4;
+  const bool moved = at.x != watched_at_.x || at.y != watched_at_.y;
+  watched_at_ = at;
+  resting_looks_ = moved ? 0 : resting_looks_ + 1;
+  const int interval = resting_looks_ >= kLooksToRest ? kRestingMs : kMovingMs;
+  if (leave_watch_.interval() != interval) leave_watch_.SetInterval(interval);
+  POINT in_client = at;
   RECT client{};
+  const bool over = WindowFromPoint(at) == window && GetClientRect(window, &client) &&
+                    ScreenToClient(window, &in_client) && PtInRect(&client, in_client);
   // The leave request stays: a control may wait for its notice too.
-  if (!over || !GetClientRect(window, &client) || !ScreenToClient(window, &at) ||
-      !PtInRect(&client, at)) {
-    Hover(nullptr);
-  }
+  if (!over) Hover(nullptr);
 }
 
 void Pointer::CaptureLost() {

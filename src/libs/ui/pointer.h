@@ -41,6 +41,9 @@ class Pointer {
   bool tracking_ = false;
   // Runs only while something is hovered.
   Timer leave_watch_{{.interval_ms = 50}};
+  // Where the pointer was at the last look, and for how many looks it has rested there.
+  POINT watched_at_ = {};
+  int resting_looks_ = 0;
 };
 
 }  // namespace ui
