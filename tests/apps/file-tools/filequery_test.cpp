@@ -423,6 +423,15 @@ TEST_P(FilequeryFolder, DeletingItNeverFollowsALinkInIt) {
   EXPECT_EQ(support::Content(users), "user's");
 }
 
+// Searches the window of `app` for "qqz" and waits for the end; gives the list of results.
+Window SearchForQqz(const support::App& app) {
+  const Window main = app.WaitWindow(L"PC Vorlen 2014 - filequery");
+  main.Combo().Type(L"qqz");
+  main.Find(L"Serach").Click();
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed");
+  return main.Find(L"Results");
+}
+
 // On a drive of a file system apart from the trash's, which Wine's shell would empty for good
 // through the link: the folder is not given to it.
 TEST(FilequeryOtherDrive, DeletingAFolderNeverFollowsALinkInIt) {
@@ -434,11 +443,7 @@ TEST(FilequeryOtherDrive, DeletingAFolderNeverFollowsALinkInIt) {
   support::PlantFile(folder + L"\\a.bin", "listed");
   const std::wstring link = support::PlantLink(folder + L"\\notes.txt", users);
   const support::App app(L"filequery", {fix.path()});
-  const Window main = app.WaitWindow(L"PC Vorlen 2014 - filequery");
-  const Window list = main.Find(L"Results");
-  main.Combo().Type(L"qqz");
-  main.Find(L"Serach").Click();
-  EXPECT_EQ(app.AnswerMessage(), L"Search Completed");
+  const Window list = SearchForQqz(app);
   list.RightClickRow(0);
   app.PickMenu(L"Delete");
   EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
@@ -458,11 +463,7 @@ TEST(FilequeryOtherDrive, AFolderChangedOnlyByItsOwnEarlierMoveThereStillGoes) {
   const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
   const support::TempTree target(drive / L"Target");
   const support::App app(L"filequery", {fix.path()});
-  const Window main = app.WaitWindow(L"PC Vorlen 2014 - filequery");
-  const Window list = main.Find(L"Results");
-  main.Combo().Type(L"qqz");
-  main.Find(L"Serach").Click();
-  EXPECT_EQ(app.AnswerMessage(), L"Search Completed");
+  const Window list = SearchForQqz(app);
   list.RightClickRow(list.FindRow(L"x.qqz"));
   app.PickMenu(L"Move to");
   app.AnswerFileDialog(target.path());
@@ -485,11 +486,7 @@ TEST(FilequeryOtherDrive, AFolderThatTheShellDidNotMoveThereIsTold) {
   const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
   const support::TempTree target(drive / L"Target");
   const support::App app(L"filequery", {fix.path()});
-  const Window main = app.WaitWindow(L"PC Vorlen 2014 - filequery");
-  const Window list = main.Find(L"Results");
-  main.Combo().Type(L"qqz");
-  main.Find(L"Serach").Click();
-  EXPECT_EQ(app.AnswerMessage(), L"Search Completed");
+  const Window list = SearchForQqz(app);
   list.RightClickRow(0);
   app.PickMenu(L"Move to");
   app.AnswerFileDialog(target.path());
@@ -622,11 +619,7 @@ TEST(FilequeryNoRecycleBin, AsksForAFolderAndNeverFollowsALinkInIt) {
   const std::wstring link = support::PlantLink(folder + L"\\notes.txt", users);
   const support::NoRecycleBin no_bin;
   const support::App app(L"filequery", {fix.path()});
-  const Window main = app.WaitWindow(L"PC Vorlen 2014 - filequery");
-  const Window list = main.Find(L"Results");
-  main.Combo().Type(L"qqz");
-  main.Find(L"Serach").Click();
-  EXPECT_EQ(app.AnswerMessage(), L"Search Completed");
+  const Window list = SearchForQqz(app);
   for (const int answer : {IDNO, IDYES}) {
     list.RightClickRow(0);
     app.PickMenu(L"Delete");
