@@ -84,14 +84,8 @@ TEST_F(Turbo, KeepsItsSizeWhateverTheFrame) {
   const TallerCaption taller;
   const App app(L"playlift");
   const Window main = app.WaitWindow(Text::PlayliftTitle);
-  ExpectWindowSize(main, 12105, 8670);
+  ExpectSizedUnderATallerCaption(main, 12105, 8670);
   RECT client;
-  GetClientRect(main.hwnd(), &client);
-  EXPECT_EQ(client.bottom, TallerCaption::ClientHeight(8670));
-  RECT ok = main.Find(Text::Ok).Bounds();
-  MapWindowPoints(nullptr, main.hwnd(), reinterpret_cast<POINT*>(&ok), 2);
-  EXPECT_GT(ok.bottom, client.bottom - 24);
-  EXPECT_LT(ok.bottom, client.bottom);
   main.Screenshot(L"playlift-main-taller-caption");
 
   const Window turbo = OpenServices(app);

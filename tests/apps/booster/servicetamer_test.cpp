@@ -92,14 +92,8 @@ TEST_F(Tamer, KeepsItsSizeWhateverTheFrame) {
   const TallerCaption taller;
   const App app(L"servicetamer");
   const Window main = MainOf(app);
-  ExpectWindowSize(main, 13020, 9465);
+  ExpectSizedUnderATallerCaption(main, 13020, 9465);
   RECT client;
-  GetClientRect(main.hwnd(), &client);
-  EXPECT_EQ(client.bottom, TallerCaption::ClientHeight(9465));
-  RECT ok = main.Find(Text::Ok).Bounds();
-  MapWindowPoints(nullptr, main.hwnd(), reinterpret_cast<POINT*>(&ok), 2);
-  EXPECT_GT(ok.bottom, client.bottom - 24);
-  EXPECT_LT(ok.bottom, client.bottom);
   main.Screenshot(L"servicetamer-main-taller-caption");
 
   main.Find(Text::GamingTurboMode).Click();

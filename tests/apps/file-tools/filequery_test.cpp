@@ -383,6 +383,14 @@ class FilequeryFolder : public testing::TestWithParam<bool> {
 
   bool deep() const { return GetParam(); }
 
+  void DeleteTheFirstTwoRows() {
+    list_.SelectRow(0);
+    list_.SelectRow(1, {.shift = true});
+    list_.RightClickRow(0);
+    app_->PickMenu(L"Delete");
+    EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  }
+
   // Wine lists no link that leads nowhere, so the folder with the link goes first.
   const support::TempTree keep_{L"C:\\Keep"}, fix_{L"C:\\Fix"};
   std::wstring folder_;
@@ -520,12 +528,8 @@ TEST_P(FilequeryFolder, SparesAFolderReplacedOrChangedSinceTheSearch) {
   }
   support::PlantFile(changed + L"\\added.txt", "user's");
 
-  list_.SelectRow(0);
-  list_.SelectRow(1, {.shift = true});
   const uint64_t recycled = win::QueryRecycleBin()->items;
-  list_.RightClickRow(0);
-  app_->PickMenu(L"Delete");
-  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  DeleteTheFirstTwoRows();
   const std::wstring told = app_->AnswerMessage();
   EXPECT_TRUE(
       told.starts_with(L"2 folders could not be moved to the Recycle Bin.\n\nThese have "
@@ -548,12 +552,8 @@ TEST_P(FilequeryFolder, ItsListedFilesGoWithItInOneCommand) {
   list_.ClickHeading(0);
   list_.ClickHeading(0);
   ASSERT_EQ(list_.Column(), (Names{L"x.qqz", L"proj.qqz"}));
-  list_.SelectRow(0);
-  list_.SelectRow(1, {.shift = true});
   const uint64_t recycled = win::QueryRecycleBin()->items;
-  list_.RightClickRow(0);
-  app_->PickMenu(L"Delete");
-  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  DeleteTheFirstTwoRows();
   if (deep()) {
     EXPECT_TRUE(app_->AnswerMessage(IDYES).starts_with(L"This folder cannot"));
   }

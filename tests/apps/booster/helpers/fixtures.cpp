@@ -147,6 +147,17 @@ void ExpectWindowSize(const support::Window& window, int width, int height) {
   EXPECT_LT(client.bottom, height / 15 - 10) << "the client lies inside the frame";
 }
 
+void ExpectSizedUnderATallerCaption(const support::Window& window, int width, int height) {
+  ExpectWindowSize(window, width, height);
+  RECT client;
+  GetClientRect(window.hwnd(), &client);
+  EXPECT_EQ(client.bottom, TallerCaption::ClientHeight(height));
+  RECT ok = window.Find(common::Text::Ok).Bounds();
+  MapWindowPoints(nullptr, window.hwnd(), reinterpret_cast<POINT*>(&ok), 2);
+  EXPECT_GT(ok.bottom, client.bottom - 24);
+  EXPECT_LT(ok.bottom, client.bottom);
+}
+
 namespace {
 
 void Apply(NONCLIENTMETRICSW metrics) {

@@ -74,6 +74,10 @@ COLORREF FaceOf(const support::Window& button);
 // In twips, frame included, whatever the frame's size: the client takes what the frame leaves.
 void ExpectWindowSize(const support::Window& window, int width, int height);
 
+// Under a `TallerCaption`: the window keeps its size, the client takes what the frame leaves, and
+// the bottom row with OK goes along with it.
+void ExpectSizedUnderATallerCaption(const support::Window& window, int width, int height);
+
 // A title bar 9 pixels taller than usual, for the programs started meanwhile.
 class TallerCaption {
  public:
