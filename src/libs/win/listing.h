@@ -13,9 +13,11 @@
 #include <string_view>
 #include <vector>
 
+#include "win/erase.h"
 #include "win/file.h"
 #include "win/handle.h"
-#include "win/remove.h"
+#include "win/held.h"
+#include "win/removal.h"
 #include "win/status.h"
 
 namespace win {
@@ -39,16 +41,6 @@ struct Listing {
   bool folder = false;
 };
 
-// What a handle shows of a file now.
-struct FileState {
-  FileId id;
-  DWORD attributes = 0;
-  FILETIME created = {};
-  FILETIME modified = {};
-  FILETIME changed = {};
-  uint64_t size = 0;
-};
-
 Listing ListingOf(const FileInfo& entry, size_t walked);
 
 // Lists a single file as a walk would, all read through one handle on the file itself, so that
@@ -62,15 +54,14 @@ Result<Listing> ListFile(HANDLE file, const std::wstring& path, size_t walked);
 // host's link to a file off as that file, and a delete by path deletes the file it leads to.
 Removal DeleteFileLyingThere(const std::wstring& path, size_t walked);
 
-// Something else is there now, the way to it goes through a link, or it cannot be told which.
-inline constexpr DWORD kNotAsListed = ERROR_FILE_INVALID;
-// The listed file, but its size or time of change is not what was listed: its content may be
-// another now. No file call gives this code.
-inline constexpr DWORD kChangedSinceListed = ERROR_EVENTLOG_FILE_CHANGED;
-
 // Whether `now` shows the listed file as it was listed: `kNotAsListed`, `kChangedSinceListed` or
 // success. Without `volume_known` the volume's serial is compared too.
 Status CompareWithListing(const FileState& now, const Listing& listing, bool volume_known = false);
+
+// Holds the way to a listed file or folder (`HeldWay`, held.h).
+inline Result<HeldWay> HoldWay(const Listing& listing) {
+  return HeldWay::Hold(listing.path, listing.walked);
+}
 
 // Opens what the path leads to, without following a link at its end, only while it is reached
 // through no link below the walked folder and is the same file, unchanged. Where nothing is there,
@@ -81,67 +72,17 @@ Status CompareWithListing(const FileState& now, const Listing& listing, bool vol
 // file.
 Result<UniqueHandle> OpenListedFile(const Listing& listing);
 
-// Whether the file at `path` lies elsewhere: Wine passes a host's link to a file off as the file
-// that it leads to, and a copy over it writes over that file. False where nothing is there or the
-// system cannot tell.
-bool LiesElsewhere(const std::wstring& path);
-
 // The same check for a run of listed files, as a removal goes down its list. Each folder on the way
 // is checked once while the run goes on (again once a check is more than a moment old), and the
 // volume once for each walked folder and moment, since only a link leads from there to another;
 // each file is still checked to be the one listed, unchanged.
-// A listed file opened for an act that writes over it and then deletes it, as a shredder does.
-// Opened by its path, shared with no one, only while that leads to `held` (from `OpenListedFile`)
-// itself (`kNotAsListed`). Wine renames and deletes through a handle by the path that it was opened
-// by, which may lead elsewhere by then, as through a link made meanwhile: each rename and the
-// delete come only once the way below `walked` (the root where it is 0) is found free of links and
-// the path still leads to this file.
-class HeldForWriting {
- public:
-  static Result<HeldForWriting> Open(std::wstring_view path, size_t walked, HANDLE held);
-
-  File& file() { return file_; }
-  const std::wstring& path() const { return path_; }
-  // Within its folder, never over another file.
-  Status Rename(std::wstring_view name);
-  Status Delete();
-
- private:
-  HeldForWriting(File file, std::wstring path, size_t walked)
-      : file_(std::move(file)), path_(std::move(path)), walked_(walked) {}
-  Status CheckWay() const;
-
-  File file_;
-  std::wstring path_;
-  size_t walked_;
-};
-
-// The walked folder and every folder below it on the way to a listed file or folder, held so that
-// no program can rename, remove or replace one of them while the handles live. The shell acts by
-// path, and a handle on the file itself does not keep the way to it. Held before the file is
-// checked, so that the check sees the way that the act takes.
-//
-//   const auto way = win::HeldWay::Hold(listing);
-//   const auto held = win::OpenListedFile(listing);
-//   if (way && held) win::ShellMoveFile(listing.path, target);
-class HeldWay {
- public:
-  static Result<HeldWay> Hold(const Listing& listing);
-  // Below `walked`, the root where it is 0.
-  static Result<HeldWay> Hold(const std::wstring& path, size_t walked);
-
- private:
-  explicit HeldWay(std::vector<UniqueHandle> folders) : folders_(std::move(folders)) {}
-  std::vector<UniqueHandle> folders_;
-};
-
 class ListedFiles {
  public:
   Result<UniqueHandle> Open(const Listing& listing);
   // Deletes a listed file for good through the very handle that was checked, so that no other
   // file can come in between. With `spare_open_file`, one that is open anywhere stays. A read-only
   // file goes too; one that stays keeps its mark. With `whole_folder`, a listed folder goes with
-  // all in it, as `EraseFolder` has it; otherwise only an empty one.
+  // all in it, as `EraseFolder` (erase.h) has it; otherwise only an empty one.
   Removal Delete(const Listing& listing, bool spare_open_file, bool whole_folder = false);
   // For a file that the program has opened by the listed path itself.
   Status Check(HANDLE file, const Listing& listing);
@@ -171,24 +112,5 @@ class ListedFiles {
   // The system or the volume does not know the disposition that passes over a read-only mark.
   bool plain_disposition_ = false;
 };
-
-// Before each entry of a folder is opened; lets a test act in between.
-using BeforeEntry = std::function<void(const std::wstring& path)>;
-
-// Deletes a folder that the caller holds and has checked, with DELETE and FILE_LIST_DIRECTORY
-// access, with all in it and then itself through that handle. Nothing is removed by path: each
-// entry that the folder's own handle lists is opened without following a link, found to lie where
-// its folder lies now under its own name, and deleted through its handle; a subfolder so opened is
-// erased in the same way. A link, also one that Wine passes off as a file or a folder turned into
-// one meanwhile, is never followed: it is removed itself where the system can do so without
-// reaching its target, and otherwise left (`kLinksLeftInside`, `Removal::links`). Goes on after a
-// failure and gives the first; a folder that keeps anything stays.
-// `before_delete` comes between an entry's check and its deletion.
-Removal EraseFolder(HANDLE folder, const std::wstring& path, const BeforeEntry& before_entry = {},
-                    const BeforeEntry& before_delete = {});
-
-// The links at any depth of a folder that the caller holds with FILE_LIST_DIRECTORY access, found
-// as `EraseFolder` finds them, by path; nothing is removed. Empty where none was found.
-std::vector<std::wstring> LinksInFolder(HANDLE folder, const std::wstring& path);
 
 }  // namespace win

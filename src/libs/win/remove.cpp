@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "win/drives.h"
+#include "win/erase.h"
 #include "win/exists.h"
 #include "win/file.h"
 #include "win/find_data.h"
-#include "win/listing.h"
+#include "win/held.h"
 #include "win/path.h"
 #include "win/seam.h"
 #include "win/text.h"

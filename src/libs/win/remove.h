@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "win/removal.h"
 #include "win/status.h"
 
 namespace win {
@@ -30,40 +31,9 @@ struct RemoveOptions {
   HANDLE held = nullptr;
 };
 
-// The 8.3 form of a path too long for the shell leads to another file or folder than the long
-// path: short names are made from a hash, and two long names of a folder may share one. No file
-// call gives this code.
-inline constexpr DWORD kShortFormElsewhere = ERROR_DUP_NAME;
-// The drive has no recycle bin that a folder could be given to. No file call gives this code.
-inline constexpr DWORD kNoRecycleBin = ERROR_NOT_FOUND;
-// Under Wine, a folder that holds links is not given to the recycle bin: the shell deletes what its
-// trash cannot take, as a folder on another file system, and what the links lead to with it. No
-// file call gives this code.
-inline constexpr DWORD kHoldsLinks = ERROR_REPARSE_ATTRIBUTE_CONFLICT;
-// A folder that was to go whole holds links that were left, since removing them would have reached
-// what they lead to (`Removal::links`), and so the folder stayed too. No file call gives this code.
-inline constexpr DWORD kLinksLeftInside =
-    681;  // ERROR_STOPPED_ON_SYMLINK, missing from the headers
-
-// What really happened to a path.
-struct [[nodiscard]] Removal {
-  enum class Outcome { kRemoved, kAlreadyGone, kDeclined, kFailed };
-  Outcome outcome;
-  Status status = {};  // why it was not removed
-  // The recycle bin could not be given the path, and nothing was asked or done: deleting it for
-  // good may still work.
-  bool unrecyclable = false;
-  // The links in a folder that were left alone, by path.
-  std::vector<std::wstring> links = {};
-
-  bool removed() const { return outcome == Outcome::kRemoved; }
-  bool gone() const { return removed() || outcome == Outcome::kAlreadyGone; }
-  void Ignore() const {}
-};
-
 // Takes a full path without wildcards or a trailing "\", never a root. Read-only, hidden and system
 // files go too; a file that stays keeps its attributes. A folder goes for good as `EraseFolder`
-// (listing.h) has it. A path too long for the shell goes to the
+// (erase.h) has it. A path too long for the shell goes to the
 // recycle bin by its 8.3 form, once every folder of that form and the file itself have been found
 // to be those of the long path; otherwise it is left alone (`Removal::unrecyclable`).
 Removal Remove(std::wstring_view path, const RemoveOptions& options = {});

@@ -58,7 +58,7 @@ Verdict EraseWhole(Scene& scene, const std::wstring&) {
 // What the recycle bin cannot take goes for good, as when the user agrees to that.
 Verdict Recycle(Scene& scene, const std::wstring& target) {
   {
-    const win::Result<win::HeldWay> way = win::HeldWay::Hold(scene.listed);
+    const win::Result<win::HeldWay> way = win::HoldWay(scene.listed);
     if (!way) return Of(way.status());
     const win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed);
     if (!held) return Of(held.status());
@@ -73,7 +73,7 @@ Verdict Recycle(Scene& scene, const std::wstring& target) {
 template <auto kOperation>
 Verdict Transfer(Scene& scene, const std::wstring& target) {
   // Held while the shell works.
-  const win::Result<win::HeldWay> way = win::HeldWay::Hold(scene.listed);
+  const win::Result<win::HeldWay> way = win::HoldWay(scene.listed);
   if (!way) return Of(way.status());
   win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed);
   if (!held) return Of(held.status());

@@ -11,6 +11,7 @@
 #include "win/drives.h"
 #include "win/exists.h"
 #include "win/format.h"
+#include "win/held.h"
 #include "win/launch.h"
 #include "win/listing.h"
 #include "win/path.h"
@@ -221,6 +222,35 @@ TEST(EraseFolder, TakesAFolderWholeAtAnyDepth) {
     EXPECT_EQ(removal.status, Status()) << folder.size();
     EXPECT_TRUE(removal.removed()) << folder.size();
     EXPECT_FALSE(win::Exists(folder)) << folder.size();
+  }
+}
+
+// What is opened relative to a held folder lies in that folder, also after the folder was renamed
+// aside and another put in its path, deep or not; no way or step up leaves it.
+TEST(OpenInFolder, StaysInTheHeldFolderThroughRenames) {
+  for (const std::wstring& way : {std::wstring(L"held"), L"x\\" + support::LongFolderName()}) {
+    const TempTree tree;
+    tree.Write(way + L"\\a.bin", "held");
+    tree.Write(L"fresh\\a.bin", "user's");
+    const win::UniqueHandle folder(CreateFileW(
+        win::ExtendedPath(tree / way).c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    ASSERT_TRUE(folder);
+    support::Must(win::MovePath(tree / way, tree / L"aside"));
+    support::Must(win::MovePath(tree / L"fresh", tree / way));
+    win::Result<win::UniqueHandle> file = win::OpenInFolder(folder.get(), L"A.BIN", GENERIC_READ);
+    ASSERT_TRUE(file) << file.status().code();
+    char content[16] = {};
+    DWORD read = 0;
+    ASSERT_TRUE(ReadFile(file->get(), content, sizeof content, &read, nullptr));
+    EXPECT_EQ(std::string(content, read), "held");
+    EXPECT_TRUE(win::OpenInFolder(folder.get(), L"b.bin", GENERIC_READ).status().NotFound());
+    for (const wchar_t* name : {L"", L".", L"..", L"..\\fresh\\a.bin", L"sub/a.bin"}) {
+      EXPECT_EQ(win::OpenInFolder(folder.get(), name, GENERIC_READ).status().code(),
+                static_cast<DWORD>(ERROR_INVALID_NAME))
+          << win::ToUtf8(name);
+    }
   }
 }
 

@@ -42,7 +42,7 @@ win::Removal RemoveListed(const win::Listing& file, const win::RemoveOptions& op
     return win::ListedFiles().Delete(file, options.spare_open_file, options.folders);
   }
   // Held until the shell is done, with the way to it, which the shell takes by path.
-  const win::Result<win::HeldWay> way = win::HeldWay::Hold(file);
+  const win::Result<win::HeldWay> way = win::HoldWay(file);
   if (!way) return NotOpened(way.status());
   const win::Result<win::UniqueHandle> held = win::OpenListedFile(file);
   if (!held) return NotOpened(held.status());
@@ -54,7 +54,7 @@ win::Removal RemoveListed(const win::Listing& file, const win::RemoveOptions& op
 win::Removal RecycleFile(const win::Listing& file, HWND owner) {
   if (IsShortcut(file.path)) return {win::Removal::Outcome::kDeclined};
   // Checked first: a link that has taken the listed file's name is another file, and is spared.
-  const win::Result<win::HeldWay> way = win::HeldWay::Hold(file);
+  const win::Result<win::HeldWay> way = win::HoldWay(file);
   if (!way) return NotOpened(way.status());
   const win::Result<win::UniqueHandle> held = win::OpenListedFile(file);
   if (!held) return NotOpened(held.status());

@@ -57,7 +57,7 @@ Fate TickedFiles::MoveToFolder(size_t row, const std::wstring& folder, HWND owne
   const std::wstring source = files_[row].path();
   const std::wstring target = win::JoinPath(folder, NameInFolder(row));
   // Held until the source has gone, with the way to it, which the shell takes by path.
-  const auto way = win::HeldWay::Hold(files_[row].listing());
+  const auto way = win::HoldWay(files_[row].listing());
   if (!way) return FateOfUnopened(way.status());
   const auto held = win::OpenListedFile(files_[row].listing());
   if (!held) return FateOfUnopened(held.status());

@@ -160,7 +160,7 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
     if (move && IsInAny(file.path, moved_folders)) continue;
     // Held while the shell works, with the way to it. A file that cannot be opened for another
     // reason is the shell's to report.
-    const win::Result<win::HeldWay> way = win::HeldWay::Hold(file);
+    const win::Result<win::HeldWay> way = win::HoldWay(file);
     win::Result<win::UniqueHandle> held =
         way ? win::OpenListedFile(file) : win::Result<win::UniqueHandle>(way.status());
     if (!held &&

@@ -1,0 +1,369 @@
+#include "win/held.h"
+
+#include <winternl.h>
+
+#include <string_view>
+#include <vector>
+
+#include "win/find_data.h"
+#include "win/path.h"
+#include "win/sized_text.h"
+#include "win/text.h"
+#include "win/walk.h"
+
+namespace win {
+namespace {
+
+Status AsListed(Status why) { return why.NotFound() ? why : Status(kNotAsListed); }
+
+// The headers offer it only to builds for later systems than the oldest that this one runs on.
+constexpr auto kDispositionInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(21);
+
+// Zero would leave the attributes as they are.
+Status SetHandleAttributes(HANDLE file, DWORD attributes) {
+  FILE_BASIC_INFO basic = {};
+  basic.FileAttributes = attributes ? attributes : FILE_ATTRIBUTE_NORMAL;
+  return Status::Of(SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic));
+}
+
+Status DisposeReadOnly(HANDLE file, bool& plain) {
+  FILE_BASIC_INFO basic;
+  if (!GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic)) {
+    return Status::LastError();
+  }
+  const DWORD kept = basic.FileAttributes;
+  if (!(kept & FILE_ATTRIBUTE_READONLY)) return Status(ERROR_ACCESS_DENIED);
+  if (const Status writable = SetHandleAttributes(file, kept & ~FILE_ATTRIBUTE_READONLY);
+      !writable) {
+    return writable;
+  }
+  const Status deleted = Dispose(file, plain);
+  // A file that stays keeps its mark.
+  if (!deleted) SetHandleAttributes(file, kept).Ignore();
+  return deleted;
+}
+
+}  // namespace
+
+bool ReadFileState(HANDLE file, bool volume_known, FileState& state) {
+  using Query = NTSTATUS(NTAPI*)(HANDLE, IO_STATUS_BLOCK*, void*, ULONG, FILE_INFORMATION_CLASS);
+  static const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
+  FILE_INTERNAL_INFORMATION internal;
+  FILE_BASIC_INFORMATION basic;
+  FILE_STANDARD_INFORMATION standard;
+  IO_STATUS_BLOCK io;
+  if (query(file, &io, &internal, sizeof internal, FileInternalInformation) < 0 ||
+      query(file, &io, &basic, sizeof basic, FileBasicInformation) < 0 ||
+      query(file, &io, &standard, sizeof standard, FileStandardInformation) < 0) {
+    return false;
+  }
+  state = {.id = {0, static_cast<uint64_t>(internal.IndexNumber.QuadPart)},
+           .attributes = basic.FileAttributes,
+           .created = AsFileTime(basic.CreationTime),
+           .modified = AsFileTime(basic.LastWriteTime),
+           .changed = AsFileTime(basic.ChangeTime),
+           .size = static_cast<uint64_t>(standard.EndOfFile.QuadPart)};
+  if (volume_known) return true;
+  BY_HANDLE_FILE_INFORMATION info;
+  if (!GetFileInformationByHandle(file, &info)) return false;
+  state.id.volume = info.dwVolumeSerialNumber;
+  return true;
+}
+
+bool IsLinkHandle(HANDLE file, DWORD& attributes) {
+  FILE_ATTRIBUTE_TAG_INFO tag = {};
+  if (!GetFileInformationByHandleEx(file, FileAttributeTagInfo, &tag, sizeof tag)) return false;
+  attributes = tag.FileAttributes;
+  return IsLinkMark(tag.FileAttributes, tag.ReparseTag);
+}
+
+// Where the handle says that the file or folder lies, in its extended form; empty where the
+// system cannot tell.
+std::wstring PlaceOf(HANDLE file) {
+  std::wstring place = SizedText([&](wchar_t* buffer, DWORD size) {
+    return GetFinalPathNameByHandleW(file, buffer, size, FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+  });
+  if (!place.empty()) return place;
+  // Wine asks for the name into a buffer of the old path limit, and fails deeper down; the object's
+  // own name has no limit, and there names the drive.
+  using Query = NTSTATUS(NTAPI*)(HANDLE, OBJECT_INFORMATION_CLASS, void*, ULONG, ULONG*);
+  static const auto query = reinterpret_cast<Query>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryObject")));
+  std::wstring buffer(sizeof(UNICODE_STRING) / sizeof(wchar_t) + 0x8000, L'\0');
+  ULONG length = 0;
+  if (!query || query(file, static_cast<OBJECT_INFORMATION_CLASS>(1), buffer.data(),
+                      static_cast<ULONG>(buffer.size() * sizeof(wchar_t)), &length) < 0) {
+    return L"";
+  }
+  const UNICODE_STRING& name = *reinterpret_cast<const UNICODE_STRING*>(buffer.data());
+  const std::wstring_view whole(name.Buffer, name.Length / sizeof(wchar_t));
+  if (!whole.starts_with(L"\\??\\")) return L"";
+  return L"\\\\?\\" + std::wstring(whole.substr(4));
+}
+
+std::wstring PlaceOfFolder(const std::wstring& folder_path) {
+  const UniqueHandle folder(CreateFileW(ExtendedPath(folder_path).c_str(), FILE_READ_ATTRIBUTES,
+                                        kShareAll, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  return folder ? PlaceOf(folder.get()) : L"";
+}
+
+// Wine names a place without the dots and blanks at the end of its name, so "a.bin." and a host's
+// link of that name to "a.bin" or "a.bin.." beside show one place, and both are listed with the
+// target's number. The name is the file's own only where no other name in the folder that Wine
+// shows alike is listed with that number; a folder that is another by now has no file of the
+// listed name with it.
+bool IsOnlyNameAlike(const std::wstring& path, uint64_t index) {
+  const std::wstring name = FileName(path);
+  const std::wstring shown = TrimRight(name, kDotsAndBlanks);
+  bool own = false;
+  bool other = false;
+  const auto compare = [&](const FileInfo& entry) {
+    if (entry.id.index == index && EqualsNoCase(TrimRight(entry.name(), kDotsAndBlanks), shown)) {
+      (entry.name() == name ? own : other) = true;
+    }
+    return Step::kContinue;
+  };
+  const Status listed =
+      Walk(ParentFolder(path), {.on_entry = compare, .recursive = false, .file_ids = true});
+  return listed && own && !other;
+}
+
+// Whether the folder that a handle shows is `folder`, whose names on the way may end in dots and
+// blanks that Wine leaves out. The way there has been found free of links, so no folder of a name
+// alike can stand in for one of them.
+bool IsSameFolderAsShown(std::wstring_view shown, std::wstring_view folder) {
+  if (EqualsNoCase(shown, folder)) return true;
+  const std::vector<std::wstring> shown_names = Split(shown, L"\\");
+  const std::vector<std::wstring> names = Split(folder, L"\\");
+  if (shown_names.size() != names.size()) return false;
+  for (size_t at = 0; at < names.size(); ++at) {
+    if (!EqualsNoCase(shown_names[at], names[at]) &&
+        !EqualsNoCase(shown_names[at], TrimRight(names[at], kDotsAndBlanks))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Wine passes a host's link to a file off as the file that it leads to, and reads, writes and
+// deletes that file in its stead; only the place that the handle shows tells it. The file lies
+// under its listed name in the folder that its listed folder is, or it is not the listed one.
+// Where the system cannot say where a file lies, no link of that kind is known there either.
+Status CheckPlace(HANDLE file, const std::wstring& path, const std::wstring& folder_place,
+                  uint64_t index) {
+  const std::wstring place = PlaceOf(file);
+  if (place.empty() || folder_place.empty()) return {};
+  const std::wstring_view folder =
+      std::wstring_view(folder_place)
+          .substr(0, folder_place.size() - folder_place.ends_with(L'\\'));
+  if (place.rfind(L'\\') == place.npos) return Status(kNotAsListed);
+  const std::wstring_view name = std::wstring_view(place).substr(place.rfind(L'\\') + 1);
+  if (!IsSameFolderAsShown(place.substr(0, place.size() - name.size() - 1), folder)) {
+    return Status(kNotAsListed);
+  }
+  // A name given in its 8.3 form is the long one's.
+  if (EqualsNoCase(name, FileName(path)) || EqualsNoCase(name, FileName(LongPath(path)))) {
+    return {};
+  }
+  const std::wstring listed_name = FileName(path);
+  if (listed_name.find_last_not_of(kDotsAndBlanks) + 1 < listed_name.size() &&
+      EqualsNoCase(name, TrimRight(listed_name, kDotsAndBlanks)) && IsOnlyNameAlike(path, index)) {
+    return {};
+  }
+  return Status(kNotAsListed);
+}
+
+Result<UniqueHandle> OpenInFolder(HANDLE folder, std::wstring_view name, DWORD access,
+                                  DWORD share) {
+  // One name of the folder itself: a way or a step up would leave it.
+  if (name.empty() || name == L"." || name == L".." || name.find_first_of(L"\\/") != name.npos ||
+      name.size() > 0x7FFF) {
+    return Status(ERROR_INVALID_NAME);
+  }
+  using Create = NTSTATUS(NTAPI*)(HANDLE*, ACCESS_MASK, OBJECT_ATTRIBUTES*, IO_STATUS_BLOCK*,
+                                  LARGE_INTEGER*, ULONG, ULONG, ULONG, ULONG, void*, ULONG);
+  using ToError = ULONG(NTAPI*)(NTSTATUS);
+  static const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  static const auto create =
+      reinterpret_cast<Create>(reinterpret_cast<void*>(GetProcAddress(ntdll, "NtCreateFile")));
+  static const auto to_error = reinterpret_cast<ToError>(
+      reinterpret_cast<void*>(GetProcAddress(ntdll, "RtlNtStatusToDosError")));
+  UNICODE_STRING object_name;
+  object_name.Buffer = const_cast<wchar_t*>(name.data());
+  object_name.Length = static_cast<USHORT>(name.size() * sizeof(wchar_t));
+  object_name.MaximumLength = object_name.Length;
+  OBJECT_ATTRIBUTES attributes;
+  InitializeObjectAttributes(&attributes, &object_name, OBJ_CASE_INSENSITIVE, folder, nullptr);
+  IO_STATUS_BLOCK io;
+  constexpr ULONG kOpen = 1;                     // FILE_OPEN
+  constexpr ULONG kSynchronous = 0x20;           // FILE_SYNCHRONOUS_IO_NONALERT
+  constexpr ULONG kForBackup = 0x4000;           // FILE_OPEN_FOR_BACKUP_INTENT
+  constexpr ULONG kOpenReparsePoint = 0x200000;  // FILE_OPEN_REPARSE_POINT
+  HANDLE opened = nullptr;
+  const NTSTATUS status = create(&opened, access | SYNCHRONIZE, &attributes, &io, nullptr, 0, share,
+                                 kOpen, kSynchronous | kForBackup | kOpenReparsePoint, nullptr, 0);
+  if (status < 0) return Status(to_error(status));
+  return UniqueHandle(opened);
+}
+
+Result<std::vector<FolderEntry>> EntriesOf(HANDLE folder) {
+  std::vector<uint64_t> records((16 << 10) / sizeof(uint64_t));  // aligned as the records are
+  std::vector<FolderEntry> entries;
+  for (bool first = true;; first = false) {
+    if (const Status read = ReadDirectoryRecords(folder, records, first); !read) {
+      if (read.code() == ERROR_NO_MORE_FILES || read.code() == ERROR_FILE_NOT_FOUND) return entries;
+      return read;
+    }
+    const auto* bytes = reinterpret_cast<const std::byte*>(records.data());
+    for (size_t next = 0;;) {
+      const auto& record = *reinterpret_cast<const FILE_ID_FULL_DIR_INFORMATION*>(bytes + next);
+      const std::wstring_view name(record.FileName, record.FileNameLength / sizeof(wchar_t));
+      if (name != L"." && name != L"..") {
+        entries.push_back({std::wstring(name),
+                           (record.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                               !IsLinkMark(record.FileAttributes, record.EaSize),
+                           static_cast<uint64_t>(record.FileId.QuadPart)});
+      }
+      if (record.NextEntryOffset == 0) break;
+      next += record.NextEntryOffset;
+    }
+  }
+}
+
+// Unlinks the name at once even where another holds the file, and passes over a read-only mark.
+// Older systems, Wine and some volumes do not know it; `plain` then says to use the older kind.
+Status Dispose(HANDLE file, bool& plain) {
+  if (!plain) {
+    FILE_DISPOSITION_INFO_EX dispose = {FILE_DISPOSITION_FLAG_DELETE |
+                                        FILE_DISPOSITION_FLAG_POSIX_SEMANTICS |
+                                        FILE_DISPOSITION_FLAG_IGNORE_READONLY_ATTRIBUTE};
+    if (SetFileInformationByHandle(file, kDispositionInfoEx, &dispose, sizeof dispose)) return {};
+    const Status why = Status::LastError();
+    if (why.code() != ERROR_INVALID_PARAMETER && why.code() != ERROR_NOT_SUPPORTED) return why;
+    plain = true;
+  }
+  FILE_DISPOSITION_INFO dispose = {TRUE};
+  return Status::Of(
+      SetFileInformationByHandle(file, FileDispositionInfo, &dispose, sizeof dispose));
+}
+
+Status DisposeOpened(Result<UniqueHandle> file,
+                     const std::function<Result<UniqueHandle>(DWORD extra_access)>& reopen,
+                     bool& plain, const std::function<Status(HANDLE)>& still_there) {
+  if (!file) return file.status();
+  Status deleted = Dispose(file->get(), plain);
+  if (deleted.code() == ERROR_ACCESS_DENIED) deleted = DisposeReadOnly(file->get(), plain);
+  if (deleted.code() == ERROR_ACCESS_DENIED) {
+    file->reset();
+    file = reopen(FILE_WRITE_ATTRIBUTES);
+    if (!file) return file.status();
+    deleted = DisposeReadOnly(file->get(), plain);
+  }
+  if (deleted && still_there) {
+    if (const Status there = still_there(file->get()); !there) {
+      FILE_DISPOSITION_INFO keep = {FALSE};
+      if (!SetFileInformationByHandle(file->get(), FileDispositionInfo, &keep, sizeof keep)) {
+        return Status::LastError();
+      }
+      return there;
+    }
+  }
+  return deleted;
+}
+
+Result<HeldForWriting> HeldForWriting::Open(std::wstring_view path, size_t walked, HANDLE held) {
+  BY_HANDLE_FILE_INFORMATION listed;
+  if (!held || !GetFileInformationByHandle(held, &listed)) return Status(kNotAsListed);
+  UniqueHandle file(CreateFileW(ExtendedPath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                0, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!file) return Status::LastError();
+  BY_HANDLE_FILE_INFORMATION now;
+  if (!GetFileInformationByHandle(file.get(), &now) ||
+      now.dwVolumeSerialNumber != listed.dwVolumeSerialNumber ||
+      now.nFileIndexHigh != listed.nFileIndexHigh || now.nFileIndexLow != listed.nFileIndexLow) {
+    return Status(kNotAsListed);
+  }
+  return HeldForWriting(File(std::move(file)), std::wstring(path),
+                        walked ? walked : PathRoot(path).size());
+}
+
+Status HeldForWriting::CheckWay() const {
+  if (const Status way = ReachWithoutLink(path_, walked_); !way) return AsListed(way);
+  const Result<FileId> there = QueryFileId(path_);
+  if (!there) return AsListed(there.status());
+  const Result<FileId> self = file_.Id();
+  return self && *self == *there ? Status() : Status(kNotAsListed);
+}
+
+Status HeldForWriting::Rename(std::wstring_view name) {
+  // Wine renames by the path: no folder on it may be swapped between the check and the rename.
+  const Result<HeldWay> held_way = HeldWay::Hold(path_, walked_);
+  if (!held_way) return AsListed(held_way.status());
+  if (const Status way = CheckWay(); !way) return way;
+  const std::wstring next = JoinPath(ParentFolder(path_), name);
+  // The system's own form of the path: Wine takes no bare name there.
+  const std::wstring full = L"\\??\\" + ExtendedPath(next).substr(4);
+  std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFO) + full.size() * sizeof(wchar_t));
+  auto& rename = *reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+  rename.ReplaceIfExists = FALSE;
+  rename.RootDirectory = nullptr;
+  rename.FileNameLength = static_cast<DWORD>(full.size() * sizeof(wchar_t));
+  full.copy(rename.FileName, full.size());
+  if (!SetFileInformationByHandle(file_.get(), FileRenameInfo, &rename,
+                                  static_cast<DWORD>(buffer.size()))) {
+    return Status::LastError();
+  }
+  path_ = next;
+  return {};
+}
+
+Status HeldForWriting::Delete() {
+  // Wine unlinks the path when the handle closes, so the way is held until then.
+  const Result<HeldWay> held_way = HeldWay::Hold(path_, walked_);
+  if (!held_way) return AsListed(held_way.status());
+  if (const Status way = CheckWay(); !way) return way;
+  FILE_DISPOSITION_INFO dispose = {TRUE};
+  const Status deleted = Status::Of(
+      SetFileInformationByHandle(file_.get(), FileDispositionInfo, &dispose, sizeof dispose));
+  if (deleted) file_.Close();
+  return deleted;
+}
+
+bool LiesElsewhere(const std::wstring& path) {
+  // Followed, as the copy would follow it.
+  const UniqueHandle file(CreateFileW(ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!file) return false;
+  const std::wstring place = PlaceOf(file.get());
+  if (place.empty()) return false;
+  const std::wstring here = ExtendedPath(LongPath(path));
+  const size_t end = here.rfind(L'\\');
+  const size_t place_end = place.rfind(L'\\');
+  return end == here.npos || place_end == place.npos ||
+         !IsSameFolderAsShown(std::wstring_view(place).substr(0, place_end),
+                              std::wstring_view(here).substr(0, end)) ||
+         !EqualsNoCase(TrimRight(std::wstring_view(place).substr(place_end + 1), kDotsAndBlanks),
+                       TrimRight(std::wstring_view(here).substr(end + 1), kDotsAndBlanks));
+}
+
+Result<HeldWay> HeldWay::Hold(const std::wstring& path, size_t walked) {
+  if (walked == 0) walked = PathRoot(path).size();
+  std::vector<UniqueHandle> folders;
+  // Reading is what takes part in the sharing: a handle that only reads attributes would let a
+  // rename pass.
+  for (size_t end = walked - 1; end != path.npos && end < path.rfind(L'\\') + 1;
+       end = path.find(L'\\', end + 1)) {
+    if (end < PathRoot(path).size()) continue;
+    UniqueHandle folder(CreateFileW(
+        ExtendedPath(path.substr(0, end)).c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    if (!folder) return Status::LastError();
+    folders.push_back(std::move(folder));
+  }
+  return HeldWay(std::move(folders));
+}
+
+}  // namespace win

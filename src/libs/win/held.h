@@ -1,0 +1,141 @@
+// Handles held on files and folders: what a handle shows of its file and where it lies, what is
+// opened relative to a held folder, and deleting through a handle. Wine passes a host's link off as
+// the file or folder that it leads to, and a folder that the program holds can be renamed aside and
+// another put in its path; only a handle tells which is which.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "win/file.h"
+#include "win/handle.h"
+#include "win/removal.h"
+#include "win/status.h"
+
+namespace win {
+
+inline constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// What a handle shows of a file now.
+struct FileState {
+  FileId id;
+  DWORD attributes = 0;
+  FILETIME created = {};
+  FILETIME modified = {};
+  FILETIME changed = {};
+  uint64_t size = 0;
+};
+
+// All from the open handle at next to no cost, but the volume's serial number, which takes a round
+// trip to the volume's driver that costs several times the open itself; `volume_known` leaves it
+// out.
+bool ReadFileState(HANDLE file, bool volume_known, FileState& state);
+
+// Whether the handle is on a link itself, and its attributes.
+bool IsLinkHandle(HANDLE file, DWORD& attributes);
+
+// Where the handle says that the file or folder lies, in its extended form; empty where the system
+// cannot tell. Wine leaves out the dots and blanks at the end of each name.
+std::wstring PlaceOf(HANDLE file);
+// The same for a folder opened by its path, following a link.
+std::wstring PlaceOfFolder(const std::wstring& folder_path);
+
+inline constexpr std::wstring_view kDotsAndBlanks = L". ";
+
+// Whether the folder that a handle shows is `folder`, whose names on the way may end in dots and
+// blanks that Wine leaves out.
+bool IsSameFolderAsShown(std::wstring_view shown, std::wstring_view folder);
+
+// The name of `path` is the file's own where no other name in its folder that Wine shows alike is
+// listed with the number `index`.
+bool IsOnlyNameAlike(const std::wstring& path, uint64_t index);
+
+// Whether the file held lies under the name of `path` in the folder that lies at `folder_place`:
+// `kNotAsListed` where it lies elsewhere, as a host's link that Wine opened as its target. Where
+// the system cannot say where a file lies, no link of that kind is known there either.
+Status CheckPlace(HANDLE file, const std::wstring& path, const std::wstring& folder_place,
+                  uint64_t index);
+
+// Whether the file at `path` lies elsewhere: Wine passes a host's link to a file off as the file
+// that it leads to, and a copy over it writes over that file. False where nothing is there or the
+// system cannot tell.
+bool LiesElsewhere(const std::wstring& path);
+
+// Opens `name`, one name, in the folder that `folder` holds, without following a link at its end:
+// the system's open relative to the handle. A folder renamed aside keeps its entries for this open,
+// and one renamed into the held folder's path is never entered. `folder` needs no access of its
+// own beyond what the system gives any handle.
+Result<UniqueHandle> OpenInFolder(HANDLE folder, std::wstring_view name, DWORD access,
+                                  DWORD share = kShareAll);
+
+// A name in a folder, read through its handle, and whether it is a folder and no link there.
+struct FolderEntry {
+  std::wstring name;
+  bool folder = false;
+  uint64_t index = 0;
+};
+// The entries of the folder open in `folder`, with FILE_LIST_DIRECTORY access.
+Result<std::vector<FolderEntry>> EntriesOf(HANDLE folder);
+
+// Marks the file held for deletion. `plain` says that the system or the volume knows only the older
+// kind of disposition, which does not pass over a read-only mark; it is learnt on the first call.
+Status Dispose(HANDLE file, bool& plain);
+
+// Deletes the file, checked, through its handle. A read-only mark that the system would not pass
+// over comes off first. Windows takes it off only through a handle that may change attributes,
+// which Wine refuses to a read-only file; `reopen` then gives one. With `still_there`, the deletion
+// is taken back, before the handle closes, where that says no.
+Status DisposeOpened(Result<UniqueHandle> file,
+                     const std::function<Result<UniqueHandle>(DWORD extra_access)>& reopen,
+                     bool& plain, const std::function<Status(HANDLE)>& still_there = {});
+
+// A listed file opened for an act that writes over it and then deletes it, as a shredder does.
+// Opened by its path, shared with no one, only while that leads to `held` (from `OpenListedFile`)
+// itself (`kNotAsListed`). Wine renames and deletes through a handle by the path that it was opened
+// by, which may lead elsewhere by then, as through a link made meanwhile: each rename and the
+// delete come only once the way below `walked` (the root where it is 0) is found free of links and
+// the path still leads to this file.
+class HeldForWriting {
+ public:
+  static Result<HeldForWriting> Open(std::wstring_view path, size_t walked, HANDLE held);
+
+  File& file() { return file_; }
+  const std::wstring& path() const { return path_; }
+  // Within its folder, never over another file.
+  Status Rename(std::wstring_view name);
+  Status Delete();
+
+ private:
+  HeldForWriting(File file, std::wstring path, size_t walked)
+      : file_(std::move(file)), path_(std::move(path)), walked_(walked) {}
+  Status CheckWay() const;
+
+  File file_;
+  std::wstring path_;
+  size_t walked_;
+};
+
+// The walked folder and every folder below it on the way to a file or folder, held so that no
+// program can rename, remove or replace one of them while the handles live. The shell acts by
+// path, and a handle on the file itself does not keep the way to it. Held before the file is
+// checked, so that the check sees the way that the act takes.
+//
+//   const auto way = win::HeldWay::Hold(listing.path, listing.walked);
+//   const auto held = win::OpenListedFile(listing);
+//   if (way && held) win::ShellMoveFile(listing.path, target);
+class HeldWay {
+ public:
+  // Below `walked`, the root where it is 0.
+  static Result<HeldWay> Hold(const std::wstring& path, size_t walked);
+
+ private:
+  explicit HeldWay(std::vector<UniqueHandle> folders) : folders_(std::move(folders)) {}
+  std::vector<UniqueHandle> folders_;
+};
+
+}  // namespace win

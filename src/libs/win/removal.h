@@ -1,0 +1,54 @@
+// What an act on a path came to, and the reasons for it that no file call gives.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "win/status.h"
+
+namespace win {
+
+// Something else is there now, the way to it goes through a link, or it cannot be told which.
+inline constexpr DWORD kNotAsListed = ERROR_FILE_INVALID;
+// The listed file, but its size or time of change is not what was listed: its content may be
+// another now. No file call gives this code.
+inline constexpr DWORD kChangedSinceListed = ERROR_EVENTLOG_FILE_CHANGED;
+// The 8.3 form of a path too long for the shell leads to another file or folder than the long
+// path: short names are made from a hash, and two long names of a folder may share one. No file
+// call gives this code.
+inline constexpr DWORD kShortFormElsewhere = ERROR_DUP_NAME;
+// The drive has no recycle bin that a folder could be given to. No file call gives this code.
+inline constexpr DWORD kNoRecycleBin = ERROR_NOT_FOUND;
+// Under Wine, a folder that holds links is not given to the recycle bin: the shell deletes what its
+// trash cannot take, as a folder on another file system, and what the links lead to with it. No
+// file call gives this code.
+inline constexpr DWORD kHoldsLinks = ERROR_REPARSE_ATTRIBUTE_CONFLICT;
+// A folder that was to go whole holds links that were left, since removing them would have reached
+// what they lead to (`Removal::links`), and so the folder stayed too. No file call gives this code.
+inline constexpr DWORD kLinksLeftInside =
+    681;  // ERROR_STOPPED_ON_SYMLINK, missing from the headers
+
+// What really happened to a path.
+struct [[nodiscard]] Removal {
+  enum class Outcome { kRemoved, kAlreadyGone, kDeclined, kFailed };
+  Outcome outcome;
+  Status status = {};  // why it was not removed
+  // The recycle bin could not be given the path, and nothing was asked or done: deleting it for
+  // good may still work.
+  bool unrecyclable = false;
+  // The links in a folder that were left alone, by path.
+  std::vector<std::wstring> links = {};
+
+  bool removed() const { return outcome == Outcome::kRemoved; }
+  bool gone() const { return removed() || outcome == Outcome::kAlreadyGone; }
+  void Ignore() const {}
+};
+
+// Removed, or else failed with `why`; "not found" counts as gone already.
+inline Removal RemovalFailed(Status why) {
+  return {why.NotFound() ? Removal::Outcome::kAlreadyGone : Removal::Outcome::kFailed, why};
+}
+
+}  // namespace win
