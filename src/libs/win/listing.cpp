@@ -131,9 +131,9 @@ Status CompareWithListing(const FileState& now, const Listing& listing, bool vol
       folder != listing.folder) {
     return Status(kNotAsListed);
   }
-  // Wine moves a folder's creation time with its last write, and so with its content.
-  if (!same_time(now.created, listing.created) &&
-      (!folder || same_time(now.modified, listing.modified))) {
+  // Wine moves a creation time with the last write, a folder's with its content: a creation time
+  // that moved with the write is a change, one that moved alone another file.
+  if (!same_time(now.created, listing.created) && same_time(now.modified, listing.modified)) {
     return Status(kNotAsListed);
   }
   // A new file given the old one's number, name, size and time of writing still shows a later

@@ -382,6 +382,14 @@ TEST(ListedFile, IsTheListedFileOnlyWhileAllThatTheWalkSawHolds) {
          ++now.size;
        },
        false, win::kNotAsListed},
+      // Wine moves the creation time with each write.
+      {"creation with the time of writing", file,
+       [](auto& now) {
+         ++now.created.dwLowDateTime;
+         ++now.modified.dwLowDateTime;
+         ++now.size;
+       },
+       false, win::kChangedSinceListed},
       {"index", file, [](auto& now) { ++now.id.index; }, false, win::kNotAsListed},
       {"index, high part", file, [](auto& now) { now.id.index &= 0xFFFFFFFF; }, false,
        win::kNotAsListed},
@@ -412,7 +420,8 @@ TEST(ListedFile, IsTheListedFileOnlyWhileAllThatTheWalkSawHolds) {
 }
 
 // ext4 under Wine gives a deleted file's number to the next new file; a file written to since is
-// the listed one, but not as listed.
+// the listed one, but not as listed. Wine moves the creation time with each write, so a new file
+// under the old number with times of its own reads as changed: either way it stays.
 TEST(ListedFile, IsNeitherANewFileWithItsNumberNorOneWrittenToSince) {
   const TempTree tree;
   tree.Write(L"x\\big.bin", "listed");
@@ -447,7 +456,7 @@ TEST(ListedFile, IsNeitherANewFileWithItsNumberNorOneWrittenToSince) {
   }
   win::ListedFiles run;
   const std::pair<const wchar_t*, DWORD> kCases[] = {
-      {L"big.bin", win::kNotAsListed},
+      {L"big.bin", win::kChangedSinceListed},
       // Only the time of change, which Wine cannot set, tells it from the listed file.
       {L"same.bin", win::kChangedSinceListed},
       {L"edited.bin", win::kChangedSinceListed},
