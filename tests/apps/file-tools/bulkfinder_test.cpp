@@ -135,8 +135,10 @@ TEST(Bulkfinder, ActsOnNoNewFileThatGotTheListedFilesNumber) {
   support::Must(win::Remove(tree / L"x\\gone.bin").status);
 
   const uint64_t recycled = win::QueryRecycleBin()->items;
+  // Under Wine a creation time follows the last write, so a file under the old number reads as
+  // changed.
   const std::wstring spared =
-      L".\n\nThese are no longer the files that were found, so they were left alone:\n" +
+      L".\n\nThese have changed since they were found, so they were left alone:\n" +
       tree / L"x\\big.bin";
   Command(app, list, L"big.bin", Text::Delete);
   app.AnswerMessage(IDYES);

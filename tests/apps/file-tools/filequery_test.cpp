@@ -336,13 +336,17 @@ TEST(FilequeryHistory, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
 }
 
 // After the search one listed file has gone, one is replaced by a file of the user's that has its
-// file number, as ext4 under Wine hands it on, and one has been written to.
+// file number, as ext4 under Wine hands it on, one by a file of another number, and one has been
+// written to. Under Wine a creation time follows the last write, so a file under the old number
+// reads as changed.
 TEST_F(Filequery, CopiesNoFileThatIsGoneReplacedOrChangedAndSaysWhich) {
   const support::TempTree target;
-  for (const wchar_t* name : {L"a.dat", L"b.dat", L"c.dat"}) tree_.Write(name, "listed");
-  EXPECT_EQ(Search(L".dat"), (Names{L"a.dat", L"b.dat", L"c.dat"}));
+  for (const wchar_t* name : {L"a.dat", L"b.dat", L"c.dat", L"d.dat"}) tree_.Write(name, "listed");
+  EXPECT_EQ(Search(L".dat"), (Names{L"a.dat", L"b.dat", L"c.dat", L"d.dat"}));
   support::Must(win::Remove(tree_ / L"a.dat").status);
   support::ReplaceKeepingIndex(tree_ / L"b.dat", "user's");
+  support::Must(
+      win::MovePath(tree_.Write(L"new", "user's"), tree_ / L"d.dat", win::IfExists::kReplace));
   {
     const FILETIME written = win::QueryFile(tree_ / L"c.dat")->modified;
     auto file = win::File::Open(tree_ / L"c.dat", win::File::Mode::kAppend);
@@ -351,17 +355,18 @@ TEST_F(Filequery, CopiesNoFileThatIsGoneReplacedOrChangedAndSaysWhich) {
   }
 
   list_.SelectRow(0);
-  list_.SelectRow(2, {.shift = true});
+  list_.SelectRow(3, {.shift = true});
   Command(L"a.dat", L"Copy");
   app_.AnswerFileDialog(target.path());
   EXPECT_EQ(app_.AnswerMessage(),
-            L"3 files could not be copied.\n\nThese are no longer there:\n" + tree_ / L"a.dat" +
-                L"\n\nThese are no longer the files that were found, so they were left alone:\n" +
-                tree_ / L"b.dat" +
+            L"4 files could not be copied.\n\nThese are no longer there:\n" + tree_ / L"a.dat" +
                 L"\n\nThese have changed since they were found, so they were left alone:\n" +
-                tree_ / L"c.dat");
+                tree_ / L"b.dat\n" + tree_ / L"c.dat" +
+                L"\n\nThese are no longer the files that were found, so they were left alone:\n" +
+                tree_ / L"d.dat");
   EXPECT_EQ(target.Files(), Names{});
   EXPECT_EQ(tree_.Read(L"b.dat"), "user's");
+  EXPECT_EQ(tree_.Read(L"d.dat"), "user's");
 }
 
 // The folder that a search of C:\Fix for "qqz" lists, at a short path or at 301 characters.
