@@ -13,6 +13,18 @@
 
 namespace {
 
+// Those that CMakeLists.txt has loaded at their first use.
+constexpr const wchar_t* kWindowLibraries[] = {L"user32.dll",   L"gdi32.dll",   L"comctl32.dll",
+                                               L"comdlg32.dll", L"uxtheme.dll", L"msimg32.dll",
+                                               L"shell32.dll",  L"shlwapi.dll", L"ole32.dll",
+                                               L"oleaut32.dll", L"winmm.dll"};
+
+// Without one of them there is no window, and the first call into it would crash the program.
+bool LoadWindowLibraries() {
+  return std::ranges::all_of(kWindowLibraries,
+                             [](const wchar_t* name) { return LoadLibraryW(name) != nullptr; });
+}
+
 // Not even a trailing blank is allowed.
 bool IsAutomaticMode() {
   return win::ArgumentText() == L"M" && std::wstring_view(GetCommandLineW()).ends_with(L'M');
@@ -49,6 +61,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   auto running = win::RunningProcessNames();
   std::optional<Cleaners> cleaners;
   if (!RunsABrowser(running)) cleaners.emplace(running);
+  // Without a window there is no scan: the cleaners already started end with `cleaners`.
+  if (!LoadWindowLibraries()) return 1;
   const common::Program program({.language = common::LanguagePlace::kMoskarinKey});
   if (!cleaners) cleaners.emplace(checkbrow(std::move(running)));
   Audit audit([&](Category category) { return cleaners->LifeOf(category); });

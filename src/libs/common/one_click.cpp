@@ -111,6 +111,12 @@ void Channel::ClearOutcome() const {
 
 void ReportWindowClosed() { kWindowState.Write(kWindowRestore); }
 
+bool ScanHasGone() {
+  // The scan hands itself down to each cleaner that it starts, so it is held from the start on.
+  static const std::optional<win::Process> scan = win::TakeStarter();
+  return scan && !scan->IsRunning();
+}
+
 void PublishCount(const Setting& value, uint64_t count) { value.Write(std::to_wstring(count)); }
 
 void PublishRegistryProgress(uint64_t position, uint64_t maximum) {
@@ -157,7 +163,8 @@ std::vector<StartedCleaner> StartRun(const RunningPrograms& running) {
   ResetValues();
   std::vector<StartedCleaner> started;
   for (const Channel* channel : kChannels) {
-    if (auto process = win::StartProgram(win::InProgramFolder(channel->program))) {
+    if (auto process = win::StartProgram(win::InProgramFolder(channel->program),
+                                         {.hand_down_process = true})) {
       started.push_back({channel, std::move(*process)});
     }
   }

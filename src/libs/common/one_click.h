@@ -127,6 +127,10 @@ inline constexpr Channel kPrivacy = {L"tracewipe-quiet.exe",
 
 // For the cleaners.
 void ReportWindowClosed();
+// True once the one-click scan that started this cleaner has ended, however it ended: it failed to
+// start, crashed or was killed. A cleaner then has no one to work for. Never for a cleaner that no
+// scan started, such as one started by hand.
+bool ScanHasGone();
 void PublishCount(const Setting& value, uint64_t count);
 void PublishRegistryProgress(uint64_t position, uint64_t maximum);
 // Two decimals, the user's separator, no grouping.

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "win/com.h"
 #include "win/exists.h"
@@ -81,16 +82,66 @@ Result<Process> ShellRun(const std::wstring& target, const std::wstring& verb,
   return Process(UniqueHandle(info.hProcess));
 }
 
+// A handle to this process that the program started next alone inherits, and the variable that
+// tells it which, for as long as this object lives.
+class HandedDownProcess {
+ public:
+  HandedDownProcess() = default;
+  HandedDownProcess(const HandedDownProcess&) = delete;
+  HandedDownProcess& operator=(const HandedDownProcess&) = delete;
+  ~HandedDownProcess() {
+    if (listed_) DeleteProcThreadAttributeList(list());
+    if (handle_) SetEnvironmentVariableW(kStarterVariable, nullptr);
+  }
+
+  Status Prepare(STARTUPINFOEXW& startup) {
+    if (!DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), &value_,
+                         SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, TRUE, 0)) {
+      return Status::LastError();
+    }
+    handle_.reset(value_);
+    SIZE_T size = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+    attributes_.resize(size);
+    if (!InitializeProcThreadAttributeList(list(), 1, 0, &size)) return Status::LastError();
+    listed_ = true;
+    // Any other inheritable handle, such as a pipe that this process was given, stays here.
+    if (!UpdateProcThreadAttribute(list(), 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, &value_,
+                                   sizeof value_, nullptr, nullptr)) {
+      return Status::LastError();
+    }
+    startup.lpAttributeList = list();
+    const std::wstring text = Format(L"{:x}", reinterpret_cast<uintptr_t>(value_));
+    return Status::Of(SetEnvironmentVariableW(kStarterVariable, text.c_str()));
+  }
+
+ private:
+  LPPROC_THREAD_ATTRIBUTE_LIST list() {
+    return reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(attributes_.data());
+  }
+
+  HANDLE value_ = nullptr;  // The attribute list points at it.
+  UniqueHandle handle_;
+  std::vector<uint8_t> attributes_;
+  bool listed_ = false;
+};
+
 Result<Process> Spawn(const wchar_t* program, std::wstring line, const StartOptions& options) {
   seam::Record(seam::kLaunchLog, line);
-  STARTUPINFOW startup = {};
-  startup.cb = sizeof startup;
-  startup.dwFlags = STARTF_USESHOWWINDOW;
-  startup.wShowWindow = static_cast<WORD>(options.show);
+  STARTUPINFOEXW startup = {};
+  startup.StartupInfo.cb = sizeof startup.StartupInfo;
+  startup.StartupInfo.dwFlags = STARTF_USESHOWWINDOW;
+  startup.StartupInfo.wShowWindow = static_cast<WORD>(options.show);
+  DWORD flags = options.show == SW_HIDE ? CREATE_NO_WINDOW : 0;
+  HandedDownProcess handed_down;
+  if (options.hand_down_process) {
+    if (const Status prepared = handed_down.Prepare(startup); !prepared) return prepared;
+    startup.StartupInfo.cb = sizeof startup;
+    flags |= EXTENDED_STARTUPINFO_PRESENT;
+  }
   PROCESS_INFORMATION started;
-  if (CreateProcessW(program, line.data(), nullptr, nullptr, FALSE,
-                     options.show == SW_HIDE ? CREATE_NO_WINDOW : 0, nullptr,
-                     OrNull(options.folder), &startup, &started)) {
+  if (CreateProcessW(program, line.data(), nullptr, nullptr, options.hand_down_process, flags,
+                     nullptr, OrNull(options.folder), &startup.StartupInfo, &started)) {
     const UniqueHandle thread(started.hThread);
     return Process(UniqueHandle(started.hProcess));
   }

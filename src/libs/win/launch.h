@@ -20,6 +20,9 @@ struct StartOptions {
   std::wstring folder = {};
   // SW_HIDE also keeps a console from appearing.
   int show = SW_SHOWNORMAL;
+  // The started program inherits a handle to this process, and no other handle, which
+  // `TakeStarter` gives it: from its start on, it can tell when this one has ended, however.
+  bool hand_down_process = false;
 };
 
 // Refuses a path that is not full. Goes through the shell when Windows asks for elevation.

@@ -58,6 +58,24 @@ Status Process::Terminate(UINT exit_code) const {
   return !status && ExitCode().value_or(STILL_ACTIVE) != STILL_ACTIVE ? Status() : status;
 }
 
+std::optional<Process> TakeStarter() {
+  wchar_t text[32];
+  const DWORD length = GetEnvironmentVariableW(kStarterVariable, text, std::size(text));
+  if (length == 0 || length >= std::size(text)) return std::nullopt;
+  SetEnvironmentVariableW(kStarterVariable, nullptr);
+  const std::optional<uint64_t> value = ParseHex(std::wstring_view(text, length));
+  if (!value) return std::nullopt;
+  // A variable that came down from further up names no handle of this process, or another one,
+  // which must stay open: only a handle to the very process that started this one is taken.
+  const auto handle = reinterpret_cast<HANDLE>(static_cast<uintptr_t>(*value));
+  const DWORD id = GetProcessId(handle);
+  if (id == 0) return std::nullopt;
+  const std::vector<ProcessEntry> processes = ListProcesses();
+  const auto self = std::ranges::find(processes, GetCurrentProcessId(), &ProcessEntry::id);
+  if (self == processes.end() || self->parent_id != id) return std::nullopt;
+  return Process(UniqueHandle(handle));
+}
+
 std::vector<ProcessEntry> ListProcesses() {
   std::vector<ProcessEntry> processes;
   const UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,14 @@ class Process {
  private:
   UniqueHandle handle_;
 };
+
+// Names the handle that a program started with `StartOptions::hand_down_process` inherits.
+inline constexpr wchar_t kStarterVariable[] = L"WIN_STARTER_PROCESS";
+
+// The process that started this one with `StartOptions::hand_down_process`, held since this one
+// started, so that it is that process even once it has ended. Nothing for a process started
+// otherwise, nor after the first call, which also keeps the variable from this one's own programs.
+std::optional<Process> TakeStarter();
 
 std::vector<ProcessEntry> ListProcesses();
 // By file name, case ignored. The calling process is never among them.

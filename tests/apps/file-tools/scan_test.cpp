@@ -333,6 +333,30 @@ TEST(SearchHistory, PassesOverALongDamagedLineAtEitherEndOrWithinTheHead) {
       both(head, tail));
 }
 
+// A damaged line costs its text and its CR LF at either end: one of 8 MiB with them is passed over,
+// one byte more gives up that end.
+TEST(SearchHistory, CountsADamagedLineAlikeAtEitherEnd) {
+  constexpr size_t kBound = 8 << 20;
+  const std::string lines = NumberedLines(1000);
+  const std::string within(kBound - 2, 'X'), past(kBound - 1, 'X');
+  const struct {
+    std::string content;
+    Names entries;
+  } kCases[] = {
+      {within + "\r\n" + lines, Numbered(0, 1000)},
+      {past + "\r\n" + lines, Numbered(500, 1000)},
+      {lines + within + "\r\n", Numbered(0, 1000)},
+      {lines + past + "\r\n", Numbered(0, 500)},
+      // The last line need not end.
+      {lines + std::string(kBound, 'X'), Numbered(0, 1000)},
+      {lines + std::string(kBound + 1, 'X'), Numbered(0, 500)},
+  };
+  const support::TempTree tree;
+  for (const auto& [content, entries] : kCases) {
+    EXPECT_EQ(SearchHistory(tree.Write(L"h.hst", content)).entries(), entries) << content.size();
+  }
+}
+
 // Lines too long for an entry yet short enough to be held, and lines with a NUL, are damage as a
 // long line is: however many there are, they cost none of the entries beyond them, within the same
 // bound.

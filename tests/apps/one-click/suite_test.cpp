@@ -181,6 +181,42 @@ TEST_F(SuiteTest, ReplacesALeftoverCleanerAndGetsThroughAFixOfNothing) {
   EXPECT_EQ(RunningCleaners(), Names{});
 }
 
+// However the scan ends, its hidden cleaners end with it within a few seconds: killed while they
+// scan, killed after a fix that two of them outlive, and unable to load a library of its window.
+TEST_F(SuiteTest, TheCleanersEndWithTheScanThatStartedThem) {
+  const auto kill_and_see_them_go = [](App& app) {
+    app.Kill();
+    const ULONGLONG killed = GetTickCount64();
+    WaitUntil([] { return RunningCleaners().empty(); }, "the cleaners have ended", 10'000);
+    EXPECT_LT(GetTickCount64() - killed, 5'000u);
+  };
+  {
+    App app(L"quickaudit");
+    WaitUntil([] { return RunningCleaners().size() == 4; }, "the four cleaners run");
+    kill_and_see_them_go(app);
+  }
+  {
+    App app(L"quickaudit");
+    const Window main = app.WaitWindow(Text::OneClickTitle);
+    main.Find(Text::ScanDonePressFixNow);
+    main.Find(Text::FixNow).Click();
+    main.Find(Text::IssuesHaveBeenFixed);
+    WaitUntil(
+        [] {
+          return RunningCleaners() == Names{L"hivemend.exe", L"tracewipe-quiet.exe"};
+        },
+        "the other two have ended after their fix");
+    kill_and_see_them_go(app);
+  }
+  // Wine's own way to keep a library from a program.
+  const support::ScratchKey overrides(
+      {HKEY_CURRENT_USER, L"Software\\Wine\\AppDefaults\\quickaudit.exe\\DllOverrides"});
+  overrides.Write(L"", L"comctl32", L"");
+  const App app(L"quickaudit");
+  EXPECT_EQ(app.WaitExit(), 1u);
+  EXPECT_EQ(RunningCleaners(), Names{});
+}
+
 TEST_F(SuiteTest, ARegistryCleanerKilledInMidFixHasWrittenItsBackup) {
   PlantDeadEntries(3000);
   const std::wstring before = software_.Dump();

@@ -456,6 +456,10 @@ TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
            win::ToAnsi(win::Replace(L"two|Low|Fonts\r\n", L"|", kFieldSeparator)) + ordinary +
            "\r\n",
        "REGEDIT4\r\n" + section("B", "\"b\"=\"one\r\ntwo\"") + ordinary_section, true},
+      {"data broken by a lone CR before HKEY",
+       item("B", "b", "one") + "\r" +
+           win::ToAnsi(win::Replace(L"HKEY two|Low|Fonts\r\n", L"|", kFieldSeparator)) + ordinary,
+       "REGEDIT4\r\n" + section("B", "\"b\"=\"one\rHKEY two\"") + ordinary_section, true},
       // Lines that no section line begins: regenerating the section they follow would drop them.
       {"a section behind a blank", ordinary + "\r\n" + cut,
        "REGEDIT4\r\n" + ordinary_section + " " + cut_section, false},
@@ -488,18 +492,19 @@ TEST_F(BackupTest, ARewriteCarriesDamagedItemsOrLeavesThePair) {
     // The rows' text is written anew, so the regenerated ".reg" file is the old one.
     const bool ended = reg.ends_with('\n') || reg.ends_with(std::string("\n\0", 2));
     EXPECT_TRUE(new_reg == reg + (ended ? "" : "\r\n")) << name;
-    // Each line as it stood, ended by CR LF.
+    // Each line as it stood: a damaged item's lines with their own ends, the others ended by CR LF.
     std::string items;
-    for (size_t at = annotated.starts_with("\xEF") ? 3 : 0; at < annotated.size(); ++at) {
-      const char c = annotated[at];
-      if (c != '\r' && c != '\n') {
-        items += c;
-        continue;
-      }
-      items += "\r\n";
-      if (c == '\r' && annotated.substr(at + 1, 1) == "\n") ++at;
+    size_t item_at = 0;
+    bool carried_line = false;
+    for (size_t at = annotated.starts_with("\xEF") ? 3 : 0; at < annotated.size();) {
+      const size_t end = std::min(annotated.find_first_of("\r\n", at), annotated.size());
+      const std::string_view line = std::string_view(annotated).substr(at, end - at);
+      const size_t ends = annotated.compare(end, 2, "\r\n") == 0 ? 2 : end < annotated.size();
+      if (line.starts_with("HKEY")) carried_line = backup->items[item_at++].damaged;
+      items += line;
+      items += carried_line && ends > 0 ? annotated.substr(end, ends) : "\r\n";
+      at = end + ends;
     }
-    if (!items.ends_with("\n")) items += "\r\n";
     EXPECT_TRUE(new_annotated.ends_with(items)) << name;
     EXPECT_EQ(new_annotated.starts_with("\xEF\xBB\xBF"), annotated.starts_with("\xEF")) << name;
     EXPECT_EQ(LoadBackup(path_ + kRegExtension)->items.size(), backup->items.size()) << name;

@@ -653,13 +653,17 @@ TEST_F(HivescrubTest, DeleteAndUpdateKeepsWhatTheLoadCouldNotRead) {
   const App app(L"hivescrub");
   const auto delete_and_update = [&](
                                      const std::string& annotated, const std::string& reg,
-                                     const std::function<void()>& after_load = [] {}) {
+                                     const std::function<void()>& after_load = [] {},
+                                     const std::vector<int>& missing_fields = {3, 3}) {
     Plant(ordinary);
     MakeFile(pair + L".qzreg", annotated);
     MakeFile(pair + L".reg", reg);
     const Window manager = OpenRestoreManager(app);
-    // The long line's start holds four fields.
-    for (int field = 0; field < 2; ++field) EXPECT_TRUE(app.AnswerMessage().ends_with(L"is: 3"));
+    // A message for each field missing, with the separators of its line: the long line's start
+    // holds four fields.
+    for (const int separators : missing_fields) {
+      EXPECT_TRUE(app.AnswerMessage().ends_with(L"is: " + std::to_wstring(separators)));
+    }
     manager.ListView().WaitRowCount(3);
     after_load();
     manager.Find(Text::CheckAll).Click();
@@ -698,6 +702,22 @@ TEST_F(HivescrubTest, DeleteAndUpdateKeepsWhatTheLoadCouldNotRead) {
     EXPECT_TRUE(support::Content(pair + L".reg") == reg) << support::Content(pair + L".reg").size();
   }
   EXPECT_LT(app.process().Memory()->peak_working_set, uint64_t{100} << 20);
+
+  // Data that goes on after a lone CR with a piece beginning "HKEY", which the load lists as an
+  // item of its own: the CR stays alone.
+  const std::string cut =
+      "HKEY_CURRENT_USER" + separator + "Software\\Cut" + separator + "a" + separator + "one";
+  const std::string piece = "HKEY_CURRENT_USER\\Two" + separator + "High" + separator + "Fonts";
+  const std::string cut_reg =
+      "REGEDIT4\r\n" + section("Cut", "\"one\rHKEY_CURRENT_USER\\\\Two\"") + ordinary_section;
+  EXPECT_EQ(delete_and_update(
+                ";header\r\n" + cut + "\r" + piece + "\r\n" + line("Ordinary", "b", "Low") + "\r\n",
+                cut_reg, [] {}, {3, 3, 2, 2, 2}),
+            TextOf(Text::OperationFinished));
+  EXPECT_TRUE(
+      support::Content(pair + L".qzreg")
+          .ends_with(cut + "\r" + piece + "\r\n" + line("Ordinary", "b", "Deleted") + "\r\n"));
+  EXPECT_TRUE(support::Content(pair + L".reg") == cut_reg);
 
   // A second section for the long key, which could be any item's.
   const std::string data(3 << 20, 'L');

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "support/seams.h"
+#include "win/file.h"
+#include "win/format.h"
 #include "win/launch.h"
 #include "win/path.h"
 #include "win/regional.h"
@@ -54,6 +56,24 @@ TEST(Process, IsFoundMeasuredAndEnded) {
   EXPECT_GT(opened.Memory()->working_set, 0u);
   EXPECT_EQ(win::TerminateProcesses(L"echo_arguments.exe", 90'000), Status());
   EXPECT_FALSE(started.IsRunning());
+}
+
+// The handle that a started program inherits is taken only where it leads to the process that
+// started this one. A variable that came down from further up, or was made up, names another
+// handle of this process, which stays open, or none.
+TEST(Launch, AHandedDownProcessIsTakenOnlyFromTheStarter) {
+  const win::Process child = *win::StartProgram(kEcho);
+  const support::TempTree tree;
+  win::File file = *win::File::Open(tree / L"open", win::File::Mode::kCreate);
+  for (const HANDLE handle : {child.get(), file.get(), reinterpret_cast<HANDLE>(0x7FFC)}) {
+    SetEnvironmentVariableW(win::kStarterVariable,
+                            win::Format(L"{:x}", reinterpret_cast<uintptr_t>(handle)).c_str());
+    EXPECT_FALSE(win::TakeStarter());
+    EXPECT_EQ(GetEnvironmentVariableW(win::kStarterVariable, nullptr, 0), 0u);
+  }
+  EXPECT_TRUE(file.Write(win::AsBytes("still open")));
+  EXPECT_TRUE(child.IsRunning());
+  EXPECT_TRUE(child.Terminate());
 }
 
 TEST(SingleInstance, EndsWithTheFirst) {

@@ -22,6 +22,8 @@ void RemoteControl::Exit() {
 
 void RemoteControl::Poll() {
   using Command = common::one_click::Channel::Command;
+  // Nobody reads the exchange any more. A fix runs within this handler, so it ends first.
+  if (common::one_click::ScanHasGone()) return window_.Close();
   const Command command = args_.channel.TakeCommand();
   if (command == Command::kExit) return Exit();
   if (command == Command::kShow) {

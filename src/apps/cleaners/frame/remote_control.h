@@ -20,7 +20,7 @@ class RemoteControl {
   // Drops a "FIX" that an earlier run has left.
   RemoteControl(ui::Form& window, const Args& args);
 
-  // Ends the program.
+  // Ends the program. It also ends by itself once the one-click scan that started it has gone.
   void Exit();
 
   // No command is taken while the handler runs.

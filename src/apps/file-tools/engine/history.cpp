@@ -80,7 +80,7 @@ class HistoryFile {
         const uint64_t line_end = at + cr + unit_;
         std::optional<std::wstring> entry = EntryOf(line, line_start > start_);
         if (!entry) {
-          damage += line_end - line_start;
+          damage += Cost(std::span(piece).first(size), at, line_start, line_end);
         } else {
           // The line that would pass the bound is left for the tail.
           if (kept + (line_end - line_start) > kMostBytesAtTheStart) return entries;
@@ -94,7 +94,8 @@ class HistoryFile {
       }
       at += size;
       if (size == 0) return entries;
-      if (line.too_long && damage + (at - line_start) > kMostDamageAtAnEnd) {
+      if (line.too_long && damage + Cost(std::span(piece).first(size), at - size, line_start, at) >
+                               kMostDamageAtAnEnd) {
         // Within the damage: the tail passes over the rest of this line.
         head_end_ = at;
         head_at_line_ = false;
@@ -134,12 +135,12 @@ class HistoryFile {
       for (size_t cr = LastCr(piece, to); cr != kNone; cr = LastCr(piece, to)) {
         line.Prepend(std::span(piece).subspan(cr + unit_, to - cr - unit_));
         const uint64_t line_start = from + cr + unit_;
-        const uint64_t bytes = line_end + (last ? 0 : unit_) - line_start;
+        const uint64_t ends_at = line_end + (last ? 0 : unit_);
         std::optional<std::wstring> entry = EntryOf(line, /*after_cr=*/true, last);
         if (!entry) {
-          damage += bytes;
+          damage += Cost(std::span(piece).first(size), from, line_start, ends_at);
         } else {
-          kept += bytes;
+          kept += ends_at - line_start;
           if (kept > kMostBytesRead) break;
           entries.push_back(std::move(*entry));
         }
@@ -152,7 +153,11 @@ class HistoryFile {
       if (kept > kMostBytesRead || damage > kMostDamageAtAnEnd) break;
       line.Prepend(std::span(piece).first(to));
       at = from;
-      if (line.too_long && damage + (line_end - at) > kMostDamageAtAnEnd) break;
+      if (line.too_long &&
+          damage + Cost(std::span(piece).first(size), from, at, line_end + (last ? 0 : unit_)) >
+              kMostDamageAtAnEnd) {
+        break;
+      }
     }
     std::ranges::reverse(entries);
     return entries;
@@ -185,6 +190,33 @@ class HistoryFile {
   win::Result<size_t> Read(uint64_t at, std::span<uint8_t> buffer) {
     if (const win::Status sought = file_.Seek(at); !sought) return sought;
     return file_.Read(buffer);
+  }
+
+  // Whether the character at `at` of the file is `c`: the piece read from `piece_at` tells, or else
+  // the file.
+  bool Holds(win::ByteSpan piece, uint64_t piece_at, uint64_t at, char c) {
+    if (at < start_ || at + unit_ > end_) return false;
+    uint8_t read[2] = {};
+    win::ByteSpan unit;
+    if (at >= piece_at && at + unit_ <= piece_at + piece.size()) {
+      unit = piece.subspan(static_cast<size_t>(at - piece_at), unit_);
+    } else if (Read(at, std::span(read).first(unit_)).value_or(0) == unit_) {
+      unit = std::span(read).first(unit_);
+    } else {
+      return false;
+    }
+    return unit[0] == static_cast<uint8_t>(c) && (unit_ == 1 || unit[1] == 0);
+  }
+  // What the bytes [from, to) of a line cost as damage. A LF right after a CR is that CR's, at
+  // either end, so a damaged line costs its text, its CR and that LF, read from either end.
+  uint64_t Cost(win::ByteSpan piece, uint64_t piece_at, uint64_t from, uint64_t to) {
+    const auto lf_after_cr = [&](uint64_t at) {
+      return at > start_ && Holds(piece, piece_at, at - unit_, '\r') &&
+             Holds(piece, piece_at, at, '\n');
+    };
+    if (lf_after_cr(from)) from += unit_;
+    if (lf_after_cr(to)) to += unit_;
+    return to - std::min(from, to);
   }
 
   bool IsCrAt(win::ByteSpan bytes, size_t at) const {

@@ -90,23 +90,32 @@ win::Result<uint64_t> ScanLines(win::File& file, TextForm& form,
   return offset;
 }
 
-// Each damaged item's line, told by its place among the item lines and checked by its key. An
-// older build wrote a line break of the data as it stood, so the lines after a damaged one, up to
-// the next item, are taken for part of it.
+// Each damaged item's line, told by its place among the item lines and checked by its key, with
+// its line end as it stands. An older build wrote a line break of the data as it stood, so the
+// lines after a damaged one, up to the next item, are taken for part of it; and a lone CR in the
+// data stays one where the piece after it begins "HKEY" and was read as an item of its own.
 win::Status FindLines(win::File& file, std::span<const BackupItem> items, uint64_t read_digest,
                       Carried& carried) {
   size_t item = 0;
   bool differs = false;
   FileSpan* continued = nullptr;
+  // The carried line whose line end the next line's start tells.
+  FileSpan* unended = nullptr;
+  const auto end_at = [&](uint64_t next_start) {
+    if (unended) unended->length = next_start - unended->start;
+    unended = nullptr;
+  };
   win::ContentDigest digest;
   const win::Result<uint64_t> scanned = ScanLines(
       file, carried.annotated_form,
       [&](const Line& line) {
+        end_at(line.span.start);
         const std::wstring text = win::TrimLeft(Decode(line.head, carried.annotated_form));
         if (!IsItemLine(text)) {
           if (continued && !IsBlank(text, line)) {
             continued->length = line.span.start + line.span.length - continued->start;
             continued->ends_line = line.span.ends_line;
+            if (continued->ends_line) unended = continued;
           }
           return;
         }
@@ -117,11 +126,13 @@ win::Status FindLines(win::File& file, std::span<const BackupItem> items, uint64
           differs |= !key_read || parsed.item.root != items[item].root ||
                      parsed.item.sub_key != items[item].sub_key;
           continued = &carried.lines[item].emplace(line.span);
+          if (continued->ends_line) unended = continued;
         }
         ++item;
       },
       &digest);
   if (!scanned) return scanned.status();
+  end_at(*scanned);
   // The file was changed or replaced since it was read, whatever its size, times or number say.
   differs |= digest.value() != read_digest;
   return differs || item != items.size() ? kCannotCarry : win::Status();

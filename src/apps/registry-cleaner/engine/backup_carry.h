@@ -27,8 +27,8 @@ struct FileSpan {
 struct Carried {
   TextForm annotated_form = TextForm::kAnsi;
   TextForm reg_form = TextForm::kAnsi;
-  // For each item: its line of the annotated file, without its end, and its section of the ".reg"
-  // file, with its line ends. Only damaged items have them, and not each of them a section: one
+  // For each item: its line of the annotated file, and its section of the ".reg" file, each with
+  // its line ends as they stand. Only damaged items have them, and not each of them a section: one
   // that the old ".reg" file did not hold.
   std::vector<std::optional<FileSpan>> lines;
   std::vector<std::optional<FileSpan>> sections;

@@ -215,8 +215,9 @@ win::Status WriteAnnotatedFile(win::File& file, const std::vector<std::wstring>&
   for (size_t i = 0; status && i < header.size(); ++i) status = writer.Add(header[i] + kLineEnd);
   for (size_t i = 0; status && i < items.size(); ++i) {
     if (carried->lines[i]) {
-      status = writer.Carry(*carried->annotated, *carried->lines[i]);
-      if (status) status = writer.Add(kLineEnd);
+      const FileSpan& line = *carried->lines[i];
+      status = writer.Carry(*carried->annotated, line);
+      if (status && !line.ends_line) status = writer.Add(kLineEnd);
     } else {
       status = writer.Add(FormatItemLine(items[i]) + kLineEnd);
     }

@@ -191,6 +191,12 @@ void ScanWindow::Leave(bool& refuse) {
 
 void ScanWindow::PollCommands() {
   using Command = one_click::Channel::Command;
+  // Nobody reads the exchange any more, so nothing is written to it. A fix runs within this
+  // handler, so it ends first.
+  if (one_click::ScanHasGone()) {
+    StopScan();
+    return ui::Quit(ExitCode());
+  }
   switch (one_click::kRegistry.TakeCommand()) {
     case Command::kExit:
       return EndUnattended();

@@ -115,6 +115,9 @@ void frmPrincipal::Load(const Progress& progress) {
 bool frmPrincipal::Alive() const { return !closed() && !ui::Quitting(); }
 
 void frmPrincipal::ObeyCommand() {
+  // Nobody reads the exchange any more; also after a fix, which runs within this handler.
+  if (one_click::ScanHasGone()) return ui::Quit();
+  if (!obeying_) return;
   const one_click::Channel& channel = one_click::kPrivacy;
   switch (channel.TakeCommand()) {
     case one_click::Channel::Command::kShow:
@@ -127,7 +130,7 @@ void frmPrincipal::ObeyCommand() {
   }
   if (ready_to_fix_ && channel.IsFixUnread()) {
     if (quiet()) {
-      command_poll_.Stop();
+      obeying_ = false;
       one_click::kPrivacyFixState.Write(one_click::kFixing);
     }
     channel.fix.Remove();

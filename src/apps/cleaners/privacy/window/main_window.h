@@ -34,6 +34,8 @@ class frmPrincipal : public ui::Form {
   Options options_ = Options::Load();
   Findings findings_;
   bool ready_to_fix_ = false;  // Neither scanning nor fixing.
+  // The quiet build takes no command after its fix, yet goes on watching the one-click scan.
+  bool obeying_ = true;
 
   ui::HeaderBand banner_;
   ui::Label title_;
