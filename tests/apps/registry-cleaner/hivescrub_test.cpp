@@ -726,6 +726,48 @@ TEST_F(HivescrubTest, DeleteAndUpdateKeepsWhatTheLoadCouldNotRead) {
   EXPECT_TRUE(support::Content(pair + L".reg") == whole_reg);
 }
 
+// Another program holds one file of the pair open: the pair stays as it was, and the user reads
+// which file it was. Under Wine a rename over a file that is open unshared is denied, as on
+// Windows, and reading one gives a sharing violation.
+TEST_F(HivescrubTest, DeleteAndUpdateNamesTheFileInUseAndLeavesThePair) {
+  const std::wstring pair = win::JoinPath(kBackups, L"Backup (2013-05-01 10,20,30)");
+  const struct {
+    const wchar_t* held_one;
+    DWORD share;
+    std::wstring why;
+  } kCases[] = {
+      {L".reg", 0, L"Access to this file was denied: another program may be using it."},
+      {L".qzreg", 0, L"Another program is using this file."},
+  };
+  for (const auto& [held_one, share, why] : kCases) {
+    const Planted entry{User(L"Held"), L"a", L"b"};
+    Plant({entry});
+    PlantBackup(L"Backup (2013-05-01 10,20,30)",
+                L"HKEY_CURRENT_USER|Software\\Held|a|b|Low|Fonts\r\n");
+    const std::string reg = support::Content(pair + L".reg");
+    const std::string annotated = support::Content(pair + L".qzreg");
+    const App app(L"hivescrub");
+    const Window manager = OpenRestoreManager(app);
+    manager.ListView().WaitRowCount(1);
+    manager.Find(Text::CheckAll).Click();
+    for (const UINT key : {VK_F6, VK_F7, VK_F8}) manager.Press(key);
+    support::HeldOpen held(pair + held_one, share);
+    PickFromBar(app, manager, Text::Options, L"&Delete && Update");
+    if (share == 0) app.WaitMessage().Screenshot(win::Format(L"hivescrub-in-use{}", held_one));
+    EXPECT_EQ(app.AnswerMessage(),
+              L"The backup could not be written anew. The backup files were "
+              L"left as they were.\r\n\r\n" +
+                  pair + held_one + L"\r\n" + why);
+    held.Release();
+    EXPECT_FALSE(entry.IsThere());
+    EXPECT_TRUE(support::Content(pair + L".reg") == reg) << held_one;
+    EXPECT_TRUE(support::Content(pair + L".qzreg") == annotated) << held_one;
+    manager.Close();
+    Main(app).Close();
+    EXPECT_EQ(app.WaitExit(), 0u);
+  }
+}
+
 TEST_F(HivescrubTest, RestoreManagerJumpsToAKeyAndHasHiddenDeleteCommands) {
   const Planted default_value{User(L"Jump\\Deep"), L"", L"text"};
   const Planted other{default_value.key, L"other", L"stays"};
