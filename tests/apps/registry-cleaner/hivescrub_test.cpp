@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <functional>
 
+#include "apps/registry-cleaner/engine/backup_writer.h"
 #include "controls/keyboard_stop.h"
 #include "program_fixture.h"
 #include "random_values.h"
 #include "support/registry.h"
 #include "ui/font.h"
 #include "win/exists.h"
+#include "win/held.h"
+#include "win/path.h"
+#include "win/remove.h"
 
 namespace registry_cleaner {
 namespace {
@@ -724,6 +728,51 @@ TEST_F(HivescrubTest, DeleteAndUpdateKeepsWhatTheLoadCouldNotRead) {
                   .starts_with(L"The backup holds items that could"));
   EXPECT_TRUE(support::Content(pair + L".qzreg") == changed);
   EXPECT_TRUE(support::Content(pair + L".reg") == whole_reg);
+}
+
+// Wine passes a host's link in the backup folder off as the file that it leads to, and a delete by
+// its path would delete that file. Neither half of such a pair goes, the pair stays listed, and the
+// user reads which file stayed and why; a plain pair beside it goes.
+TEST_F(HivescrubTest, DeleteKeepsAPairWithALinkForAHalfAndSaysWhichFile) {
+  const support::TempTree users;
+  const std::wstring plain = win::JoinPath(kBackups, L"Backup (2013-05-01 10,20,30)");
+  const std::wstring linked = win::JoinPath(kBackups, L"Backup (2013-05-02 10,20,30)");
+  for (const wchar_t* link_end : {kAnnotatedExtension, kRegExtension}) {
+    for (const std::wstring& pair : {plain, linked}) {
+      PlantBackup(win::FileName(pair), L"HKEY_CURRENT_USER|Software\\A|a|b|Low|Fonts\r\n");
+    }
+    const std::wstring link = linked + link_end;
+    const std::wstring other_half =
+        linked +
+        (link_end == std::wstring_view(kRegExtension) ? kAnnotatedExtension : kRegExtension);
+    const std::string other_content = support::Content(other_half);
+    support::Must(win::Remove(link).status);
+    const std::wstring target = users.Write(std::wstring(L"user's") + link_end, "user's");
+    support::PlantLink(link, target);
+
+    const App app(L"hivescrub");
+    const Window backups = OpenBackups(app);
+    backups.ListView().WaitRowCount(2);
+    PickFromBar(app, backups, Text::File, Text::CheckAll);
+    PickFromBar(app, backups, Text::File, Text::Delete);
+    app.AnswerMessage(IDYES);
+    app.WaitMessage().Screenshot(win::Format(L"hivescrub-delete-link{}", link_end));
+    EXPECT_EQ(app.AnswerMessage(),
+              L"Not all of the ticked backups were deleted.\r\n\r\n" + link +
+                  L"\r\nThis is a link, and deleting it would delete the file that it leads to. "
+                  L"Both files of the backup were kept.");
+    backups.ListView().WaitRowCount(1);
+    EXPECT_EQ(backups.ListView().Cells(0)[1], L"2013/05/02 10:20:30");
+    EXPECT_EQ(support::Content(target), "user's");
+    EXPECT_FALSE(win::Exists(plain + kRegExtension) || win::Exists(plain + kAnnotatedExtension));
+    EXPECT_TRUE(win::LiesElsewhere(link));
+    EXPECT_TRUE(support::Content(other_half) == other_content);
+    backups.Close();
+    Main(app).Close();
+    EXPECT_EQ(app.WaitExit(), 0u);
+    support::RemoveLinkOnHost(link);
+    support::Must(win::Remove(kBackups, {.folders = true}).status);
+  }
 }
 
 // Another program holds one file of the pair open: the pair stays as it was, and the user reads
