@@ -352,7 +352,8 @@ win::Status RewriteBackup(const std::wstring& path, std::span<const BackupItem> 
                           uint64_t& digest, const BackupOrigin& origin, RewriteStop* stop) {
   std::optional<Carried> carried;
   if (std::ranges::any_of(items, &BackupItem::damaged)) {
-    win::Result<Carried> found = FindCarried(path, items, digest);
+    if (stop) *stop = {};
+    win::Result<Carried> found = FindCarried(path, items, digest, stop ? &stop->file : nullptr);
     if (!found) return found.status();
     carried = std::move(*found);
   }

@@ -182,10 +182,14 @@ class BackupListWindow : public ui::Form {
       return !stayed || !stayed->listed;
     });
     list_.SetRowCount(rows_.size());
-    if (!left.empty()) {
-      ui::ShowError(this, L"Not all of the ticked backups were deleted.\r\n\r\n" +
-                              win::Join(left, L"\r\n\r\n"));
-    }
+    if (left.empty()) return;
+    // No more than a small screen has room for.
+    constexpr size_t kMostNamed = 6;
+    const size_t more = left.size() > kMostNamed ? left.size() - kMostNamed : 0;
+    left.resize(left.size() - more);
+    if (more) left.push_back(win::Format(L"... and {} more.", more));
+    ui::ShowError(this, L"Not all of the ticked backups were deleted.\r\n\r\n" +
+                            win::Join(left, L"\r\n\r\n"));
   }
 
   const ui::Form* owner_;
