@@ -281,7 +281,6 @@ win::Status WritePair(const std::wstring& path, std::span<const BackupItem> item
   if (carried && !FitsForms(header, items, *carried)) return kCannotCarry;
   RewriteStop unasked;
   RewriteStop& stopped = stop ? *stop : unasked;
-  stopped = {};
   // The first file to fail is named: a later step fails only for it.
   const auto stopped_at = [&](const std::wstring& file, win::Status status) {
     if (!status && stopped.file.empty()) stopped.file = file;
@@ -350,9 +349,9 @@ win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items
 
 win::Status RewriteBackup(const std::wstring& path, std::span<const BackupItem> items,
                           uint64_t& digest, const BackupOrigin& origin, RewriteStop* stop) {
+  if (stop) *stop = {};
   std::optional<Carried> carried;
   if (std::ranges::any_of(items, &BackupItem::damaged)) {
-    if (stop) *stop = {};
     win::Result<Carried> found = FindCarried(path, items, digest, stop ? &stop->file : nullptr);
     if (!found) return found.status();
     carried = std::move(*found);
