@@ -11,6 +11,7 @@
 #include "support/files.h"
 #include "win/exists.h"
 #include "win/launch.h"
+#include "win/removal.h"
 #include "win/text.h"
 #include "win/walk.h"
 
@@ -581,12 +582,16 @@ TEST_F(BackupTest, HostsLinksInTheBackupFolderLeaveTheirTargetsAlone) {
   const BackupItem item = BackupItem::For(L"HKEY_CURRENT_USER", {L"A"}, L"Low", L"Fonts");
   EXPECT_TRUE(DoBackUP(NewBackupPath(kFolder), std::span(&item, 1), {}));
   support::PlantLink(linked + kRegExtension, users_reg);
-  EXPECT_FALSE(DeleteBackup(linked + kRegExtension));
+  const std::optional<BackupLeft> left = DeleteBackup(linked + kRegExtension);
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->file, linked + kRegExtension);
+  EXPECT_EQ(left->why, win::Status(win::kNotAsListed));
+  EXPECT_TRUE(left->listed);
   EXPECT_EQ(support::Content(alone), "user's");
   EXPECT_TRUE(support::Content(users_annotated) == annotated);
   EXPECT_TRUE(support::Content(users_reg) == reg);
   // A pair of plain files still goes.
-  EXPECT_TRUE(DeleteBackup(path_ + kRegExtension));
+  EXPECT_EQ(DeleteBackup(path_ + kRegExtension), std::nullopt);
   EXPECT_FALSE(win::Exists(path_ + kAnnotatedExtension));
 }
 
@@ -599,12 +604,26 @@ TEST_F(BackupTest, ListsAndDeletesPairs) {
   EXPECT_EQ(backups[0].DateText(), L"2026/12/16 15:04:05");
   EXPECT_EQ(backups[0].SizeText(), L"2 KB");
   EXPECT_EQ((BackupFile{L"a.reg", 1536000}.SizeText()), L"1.46 MB");
+  // A ".reg" file that another program holds keeps the pair listed; an annotated file that it
+  // holds stays alone, and goes with the next list.
   {
     const auto held = win::File::Open(backups[0].path, win::File::Mode::kReadWrite);
-    EXPECT_FALSE(DeleteBackup(backups[0].path));
+    const std::optional<BackupLeft> left = DeleteBackup(backups[0].path);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->file, backups[0].path);
+    EXPECT_EQ(left->why, win::Status(ERROR_SHARING_VIOLATION));
+    EXPECT_TRUE(left->listed);
     EXPECT_TRUE(win::IsFile(pair + kAnnotatedExtension));
   }
-  EXPECT_TRUE(DeleteBackup(backups[0].path));
+  {
+    const auto held = win::File::Open(pair + kAnnotatedExtension, win::File::Mode::kReadWrite);
+    const std::optional<BackupLeft> left = DeleteBackup(backups[0].path);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->file, pair + kAnnotatedExtension);
+    EXPECT_FALSE(left->listed);
+    EXPECT_FALSE(win::Exists(backups[0].path));
+  }
+  EXPECT_TRUE(TidyAndListBackups(kFolder).empty());
   EXPECT_TRUE(win::ListFolder(kFolder)->empty());
 }
 

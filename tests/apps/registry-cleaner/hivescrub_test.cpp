@@ -5,12 +5,16 @@
 #include <algorithm>
 #include <functional>
 
+#include "apps/registry-cleaner/engine/backup_writer.h"
 #include "controls/keyboard_stop.h"
 #include "program_fixture.h"
 #include "random_values.h"
 #include "support/registry.h"
 #include "ui/font.h"
 #include "win/exists.h"
+#include "win/held.h"
+#include "win/path.h"
+#include "win/remove.h"
 
 namespace registry_cleaner {
 namespace {
@@ -744,6 +748,101 @@ TEST_F(HivescrubTest, DeleteAndUpdateKeepsWhatTheLoadCouldNotRead) {
                   .starts_with(L"The backup holds items that could"));
   EXPECT_TRUE(support::Content(pair + L".qzreg") == changed);
   EXPECT_TRUE(support::Content(pair + L".reg") == whole_reg);
+}
+
+// Wine passes a host's link in the backup folder off as the file that it leads to, and a delete by
+// its path would delete that file. Neither half of such a pair goes, the pair stays listed, and the
+// user reads which file stayed and why; a plain pair beside them goes.
+TEST_F(HivescrubTest, DeleteKeepsAPairWithALinkForAHalfAndSaysWhichFile) {
+  const support::TempTree users;
+  const std::wstring plain = win::JoinPath(kBackups, L"Backup (2013-05-01 10,20,30)");
+  const struct {
+    std::wstring link;
+    std::wstring other_half;
+  } kLinked[] = {
+      {win::JoinPath(kBackups, L"Backup (2013-05-02 10,20,30).qzreg"),
+       win::JoinPath(kBackups, L"Backup (2013-05-02 10,20,30).reg")},
+      {win::JoinPath(kBackups, L"Backup (2013-05-03 10,20,30).reg"),
+       win::JoinPath(kBackups, L"Backup (2013-05-03 10,20,30).qzreg")},
+  };
+  for (const wchar_t* day : {L"01", L"02", L"03"}) {
+    PlantBackup(win::Format(L"Backup (2013-05-{} 10,20,30)", day),
+                L"HKEY_CURRENT_USER|Software\\A|a|b|Low|Fonts\r\n");
+  }
+  std::vector<std::string> other_halves;
+  std::wstring told = L"Not all of the ticked backups were deleted.";
+  for (const auto& [link, other_half] : kLinked) {
+    other_halves.push_back(support::Content(other_half));
+    support::Must(win::Remove(link).status);
+    support::PlantLink(link, users.Write(win::FileName(link), "user's"));
+    told += L"\r\n\r\n" + link +
+            L"\r\nThis is a link, and deleting it would delete the file that it leads to. Both "
+            L"files of the backup were kept.";
+  }
+
+  const App app(L"hivescrub");
+  const Window backups = OpenBackups(app);
+  backups.ListView().WaitRowCount(3);
+  PickFromBar(app, backups, Text::File, Text::CheckAll);
+  PickFromBar(app, backups, Text::File, Text::Delete);
+  app.AnswerMessage(IDYES);
+  app.WaitMessage().Screenshot(L"hivescrub-delete-links");
+  EXPECT_EQ(app.AnswerMessage(), told);
+  backups.ListView().WaitRowCount(2);
+  EXPECT_EQ(backups.ListView().Column(1), (Names{L"2013/05/02 10:20:30", L"2013/05/03 10:20:30"}));
+  EXPECT_FALSE(win::Exists(plain + kRegExtension) || win::Exists(plain + kAnnotatedExtension));
+  for (size_t each = 0; each < std::size(kLinked); ++each) {
+    EXPECT_TRUE(win::LiesElsewhere(kLinked[each].link));
+    EXPECT_TRUE(support::Content(kLinked[each].other_half) == other_halves[each]);
+  }
+  EXPECT_EQ(users.Read(L"Backup (2013-05-02 10,20,30).qzreg") +
+                users.Read(L"Backup (2013-05-03 10,20,30).reg"),
+            "user'suser's");
+  // The next test's fixture erases the folder, which leaves links alone.
+  for (const auto& each : kLinked) support::RemoveLinkOnHost(each.link);
+}
+
+// Another program holds one file of the pair open: the pair stays as it was, and the user reads
+// which file it was. Under Wine a rename over a file that is open unshared is denied, as on
+// Windows, and reading one gives a sharing violation; a backup with an item whose exact form is
+// garbled has both old files read, to take that item over.
+TEST_F(HivescrubTest, DeleteAndUpdateNamesTheFileInUseAndLeavesThePair) {
+  const std::wstring pair = win::JoinPath(kBackups, L"Backup (2013-05-01 10,20,30)");
+  const struct {
+    const wchar_t* held_one;
+    const wchar_t* exact_form;
+    std::wstring why;
+  } kCases[] = {
+      {L".reg", L"", L"Access to this file was denied: another program may be using it."},
+      {L".qzreg", L"", L"Another program is using this file."},
+      {L".reg", L"|raw:1:zz;", L"Another program is using this file."},
+  };
+  for (const auto& [held_one, exact_form, why] : kCases) {
+    PlantBackup(L"Backup (2013-05-01 10,20,30)", L"HKEY_CURRENT_USER|Software\\Held|a|b|Low|Fonts" +
+                                                     std::wstring(exact_form) + L"\r\n");
+    const std::string reg = support::Content(pair + L".reg");
+    const std::string annotated = support::Content(pair + L".qzreg");
+    const App app(L"hivescrub");
+    const Window manager = OpenRestoreManager(app);
+    manager.ListView().WaitRowCount(1);
+    manager.Find(Text::CheckAll).Click();
+    for (const UINT key : {VK_F6, VK_F7, VK_F8}) manager.Press(key);
+    support::HeldOpen held(pair + held_one);
+    PickFromBar(app, manager, Text::Options, L"&Delete && Update");
+    if (*exact_form == 0) {
+      app.WaitMessage().Screenshot(win::Format(L"hivescrub-in-use{}", held_one));
+    }
+    EXPECT_EQ(app.AnswerMessage(),
+              L"The backup could not be written anew. The backup files were "
+              L"left as they were.\r\n\r\n" +
+                  pair + held_one + L"\r\n" + why);
+    held.Release();
+    EXPECT_TRUE(support::Content(pair + L".reg") == reg) << held_one << exact_form;
+    EXPECT_TRUE(support::Content(pair + L".qzreg") == annotated) << held_one << exact_form;
+    manager.Close();
+    Main(app).Close();
+    EXPECT_EQ(app.WaitExit(), 0u);
+  }
 }
 
 TEST_F(HivescrubTest, RestoreManagerJumpsToAKeyAndHasHiddenDeleteCommands) {

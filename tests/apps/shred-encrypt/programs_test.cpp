@@ -291,28 +291,38 @@ TEST(Filegrinder, ErasesAFolderButNothingBehindALinkAndNamesWhatStays) {
   EXPECT_EQ(support::Content(hard_link).find("ssssss"), std::string::npos);
 }
 
-TEST(Filegrinder, GoesThroughNoFolderThatHasTurnedIntoALinkSinceItWasListed) {
+// Since it was listed, a folder has turned into a link, a file has been replaced by another and one
+// has been written to, as a program that keeps its file there does.
+TEST(Filegrinder, ErasesNoFileThatIsNotAsListedAndSaysWhy) {
   const support::TempTree tree;
   tree.Write(L"doomed\\sub\\file", "doomed");
   tree.Write(L"doomed\\gone");
   tree.Write(L"doomed\\replaced", "doomed");
+  tree.Write(L"doomed\\written", "doomed");
   tree.Write(L"outside\\file", "keep");
   const App app(L"filegrinder");
   const Window window = app.WaitWindow(Text::FilegrinderTitle);
   AddFolder(app, window, tree / L"doomed");
-  window.ListView().WaitRowCount(3);
+  window.ListView().WaitRowCount(4);
   support::Must(win::Remove(tree / L"doomed\\sub", {.folders = true}).status);
   tree.Link(L"doomed\\sub", tree / L"outside");
   support::Must(win::MovePath(tree.Write(L"new", "keep"), tree / L"doomed\\replaced",
                               win::IfExists::kReplace));
+  support::Must(win::AppendToFile(tree / L"doomed\\written", win::AsBytes(" and kept")));
 
   Erase(app, window);
   const Window report = app.WaitWindowWith(Text::DialogCancel);
-  report.FindContaining(tree / L"doomed\\sub\\file");
-  report.FindContaining(tree / L"doomed\\replaced");
-  report.Screenshot(L"filegrinder-link");
+  const std::wstring not_as_listed =
+      L"\nThis is no longer the file that was listed, or lies behind a link now, so it is not "
+      L"erased.";
+  report.FindContaining(tree / L"doomed\\sub\\file" + not_as_listed);
+  report.FindContaining(tree / L"doomed\\replaced" + not_as_listed);
+  report.FindContaining(tree / L"doomed\\written" +
+                        L"\nThis has changed since it was listed, so it is not erased.");
+  report.Screenshot(L"filegrinder-not-as-listed");
   EXPECT_EQ(tree.Read(L"outside\\file"), "keep");
   EXPECT_EQ(tree.Read(L"doomed\\replaced"), "keep");
+  EXPECT_EQ(tree.Read(L"doomed\\written"), "doomed and kept");
   EXPECT_FALSE(tree.Has(L"doomed\\gone"));
 }
 

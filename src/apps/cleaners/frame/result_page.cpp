@@ -37,7 +37,7 @@ std::wstring LeftoverLine(const Remover::Leftover& leftover) {
              L": since the scan, another file has taken their place or a folder on their "
              L"path has become a link.";
     case win::kChangedSinceListed:
-      return count + L": they have changed since the scan.";
+      return count + L": these have changed since they were found.";
     case win::kShortFormElsewhere:
       return count + L": " + common::WhyNotRecyclable(leftover.why);
     default:

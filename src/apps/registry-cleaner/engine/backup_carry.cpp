@@ -301,19 +301,25 @@ win::Status Carried::LetGo(const std::wstring& path) {
 }
 
 win::Result<Carried> FindCarried(const std::wstring& path, std::span<const BackupItem> items,
-                                 uint64_t read_digest) {
+                                 uint64_t read_digest, std::wstring* stopped_at) {
+  const auto stopped = [&](const wchar_t* extension, win::Status status) {
+    if (stopped_at) *stopped_at = path + extension;
+    return status;
+  };
   Carried carried;
   carried.lines.resize(items.size());
   carried.sections.resize(items.size());
   win::Result<win::File> annotated =
       win::File::Open(path + kAnnotatedExtension, win::File::Mode::kReadKept);
-  if (!annotated) return annotated.status();
+  if (!annotated) return stopped(kAnnotatedExtension, annotated.status());
   if (const win::Status found = FindLines(*annotated, items, read_digest, carried); !found) {
-    return found;
+    return stopped(kAnnotatedExtension, found);
   }
   win::Result<win::File> reg = win::File::Open(path + kRegExtension, win::File::Mode::kReadKept);
-  if (!reg) return reg.status();
-  if (const win::Status found = FindSections(*reg, items, carried); !found) return found;
+  if (!reg) return stopped(kRegExtension, reg.status());
+  if (const win::Status found = FindSections(*reg, items, carried); !found) {
+    return stopped(kRegExtension, found);
+  }
   carried.annotated = std::move(*annotated);
   carried.reg = std::move(*reg);
   return carried;

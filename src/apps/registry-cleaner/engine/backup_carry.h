@@ -50,9 +50,10 @@ inline constexpr win::Status kCannotCarry(0x2000'0001);
 // annotated file of the digest `read_digest`. Gives `kCannotCarry` when a damaged item's place in
 // either file cannot be told for certain: the annotated file is no longer the one that was read,
 // or the ".reg" file holds a section that no item explains, one that two items could own, or lines
-// that the section of an item that is written anew would drop.
+// that the section of an item that is written anew would drop. A failure names the file in
+// `stopped_at`.
 win::Result<Carried> FindCarried(const std::wstring& path, std::span<const BackupItem> items,
-                                 uint64_t read_digest);
+                                 uint64_t read_digest, std::wstring* stopped_at = nullptr);
 
 // Copies `span` of `from` into `to`, a piece at a time, adding what it writes to `digest`.
 win::Status CopySpan(win::File& from, const FileSpan& span, win::File& to,

@@ -67,12 +67,24 @@ std::vector<BackupFile> ListBackups(std::wstring_view folder) {
   return backups;
 }
 
-win::Status DeleteBackup(const std::wstring& reg_file) {
+std::optional<BackupLeft> DeleteBackup(const std::wstring& reg_file) {
   const size_t walked = win::ParentFolder(reg_file).size() + 1;
-  const win::Removal removal = win::DeleteFileLyingThere(reg_file, walked);
-  if (!removal.gone()) return removal.status;
-  win::DeleteFileLyingThere(WithoutExtension(reg_file) + kAnnotatedExtension, walked).Ignore();
-  return {};
+  // Both are checked before either goes, and each goes as it was checked.
+  std::vector<win::Listing> pair;
+  for (const std::wstring& file : {reg_file, WithoutExtension(reg_file) + kAnnotatedExtension}) {
+    win::Result<win::Listing> listed = win::ListFile(file, walked);
+    if (listed && listed->folder) listed = win::Status(ERROR_ACCESS_DENIED);
+    const win::Status same = listed ? win::OpenListedFile(*listed).status() : listed.status();
+    if (same.NotFound()) continue;
+    if (!same) return BackupLeft{file, same, !pair.empty() || file == reg_file};
+    pair.push_back(std::move(*listed));
+  }
+  win::ListedFiles files;
+  for (const win::Listing& listing : pair) {
+    const win::Removal removal = files.Delete(listing, /*spare_open_file=*/false);
+    if (!removal.gone()) return BackupLeft{listing.path, removal.status, listing.path == reg_file};
+  }
+  return std::nullopt;
 }
 
 std::optional<BackupReader> BackupReader::Open(const std::wstring& reg_file,

@@ -28,8 +28,17 @@ struct BackupFile {
 
 // In the order of their names.
 std::vector<BackupFile> ListBackups(std::wstring_view folder);
-// Leaves the annotated file alone when the ".reg" file cannot be deleted.
-win::Status DeleteBackup(const std::wstring& reg_file);
+// A file of a pair that stayed when the pair was to go, and why.
+struct BackupLeft {
+  std::wstring file;
+  win::Status why;
+  // The ".reg" file stayed too, so the pair is still listed.
+  bool listed = true;
+};
+// Deletes both files of the pair, the ".reg" file first. Where either is found to be one that
+// cannot go before anything is deleted, such as a host's link, whose delete would take the file
+// that it leads to, neither goes. Gives the file that stayed.
+std::optional<BackupLeft> DeleteBackup(const std::wstring& reg_file);
 
 struct Backup {
   enum class Format { kOlder, kCurrent };

@@ -272,33 +272,42 @@ void ClearHalfPairs(std::wstring_view folder) {
 
 // `digest` becomes that of the new annotated file.
 win::Status WritePair(const std::wstring& path, std::span<const BackupItem> items,
-                      const BackupOrigin& origin, Carried* carried, uint64_t* digest = nullptr) {
+                      const BackupOrigin& origin, Carried* carried, uint64_t* digest = nullptr,
+                      RewriteStop* stop = nullptr) {
   if (path.empty()) return win::Status(ERROR_BAD_PATHNAME);
   ClearHalfPairs(win::ParentFolder(path));
   const std::vector<std::wstring> header = HeaderLines(origin, items.size());
   const std::wstring reg_file = path + kRegExtension;
   const std::wstring annotated = path + kAnnotatedExtension;
   if (carried && !FitsForms(header, items, *carried)) return kCannotCarry;
+  RewriteStop unasked;
+  RewriteStop& stopped = stop ? *stop : unasked;
+  // The first file to fail is named: a later step fails only for it.
+  const auto stopped_at = [&](const std::wstring& file, win::Status status) {
+    if (!status && stopped.file.empty()) stopped.file = file;
+    return status;
+  };
 
   // Backups are listed by their ".reg" file, so that one is named last. The annotated file is
   // saved while the ".reg" file is being written beside its place, which shows everyone that the
   // pair is on its way. Both are written from the old ones while these are still in place.
   bool annotated_saved = false;
   const auto write_pair = [&] {
-    return win::RewriteFile(reg_file, [&](win::File& file) {
-      if (const win::Status written = WriteRegFile(file, items, carried); !written) {
-        return written;
-      }
-      win::ContentDigest written_digest;
-      const win::Status saved = win::RewriteFile(annotated, [&](win::File& new_file) {
-        const win::Status written =
-            WriteAnnotatedFile(new_file, header, items, carried, written_digest);
-        return written && carried ? carried->LetGo(path) : written;
-      });
-      annotated_saved = saved.ok();
-      if (saved && digest) *digest = written_digest.value();
-      return saved;
-    });
+    return stopped_at(
+        reg_file, win::RewriteFile(reg_file, [&](win::File& file) {
+          if (const win::Status written = WriteRegFile(file, items, carried); !written) {
+            return written;
+          }
+          win::ContentDigest written_digest;
+          const win::Status saved = win::RewriteFile(annotated, [&](win::File& new_file) {
+            const win::Status written =
+                WriteAnnotatedFile(new_file, header, items, carried, written_digest);
+            return written && carried ? carried->LetGo(path) : written;
+          });
+          annotated_saved = saved.ok();
+          if (saved && digest) *digest = written_digest.value();
+          return stopped_at(annotated, saved);
+        }));
   };
   if (!win::IsFile(annotated)) {
     const win::Status status = write_pair();
@@ -309,16 +318,18 @@ win::Status WritePair(const std::wstring& path, std::span<const BackupItem> item
   // The old file is copied, a piece at a time, into a file written beside its place, which takes
   // that place only then; otherwise it goes, as after a killed run.
   std::optional<win::Status> status;
+  bool put_back = false;
   const win::Status kept = win::RewriteFile(annotated, [&](win::File& old_copy) {
     if (const win::Status copied = CopyWholeFile(annotated, old_copy); !copied) {
-      status = copied;
+      status = stopped_at(annotated, copied);
       return copied;
     }
     status = write_pair();
-    const bool put_back = !*status && annotated_saved;
+    put_back = !*status && annotated_saved;
     return put_back ? win::Status() : win::Status(ERROR_CANCELLED);
   });
-  return status.value_or(kept);
+  stopped.annotated_written = put_back && !kept;
+  return status.value_or(stopped_at(annotated, kept));
 }
 
 }  // namespace
@@ -338,16 +349,17 @@ win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items
 }
 
 win::Status RewriteBackup(const std::wstring& path, std::span<const BackupItem> items,
-                          uint64_t& digest, const BackupOrigin& origin) {
+                          uint64_t& digest, const BackupOrigin& origin, RewriteStop* stop) {
+  if (stop) *stop = {};
   std::optional<Carried> carried;
   if (std::ranges::any_of(items, &BackupItem::damaged)) {
-    win::Result<Carried> found = FindCarried(path, items, digest);
+    win::Result<Carried> found = FindCarried(path, items, digest, stop ? &stop->file : nullptr);
     if (!found) return found.status();
     carried = std::move(*found);
   }
   uint64_t written = 0;
   const win::Status status =
-      WritePair(path, items, origin, carried ? &*carried : nullptr, &written);
+      WritePair(path, items, origin, carried ? &*carried : nullptr, &written, stop);
   if (status) digest = written;
   return status;
 }

@@ -35,6 +35,15 @@ std::wstring NewBackupPath(std::wstring_view folder);
 // `TidyAndListBackups`.
 win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items,
                      const BackupOrigin& origin);
+// Where a rewrite of a pair stopped, for the user to be told.
+struct RewriteStop {
+  // The file of the pair that could not be read or written; empty where neither was to blame.
+  std::wstring file;
+  // The annotated file was written anew, but the ".reg" file could not follow and the old
+  // annotated file could not be put back. Otherwise both files are as they were.
+  bool annotated_written = false;
+};
+
 // Writes the pair at `path` anew from `items`, which were read from it in their order from an
 // annotated file of `digest`, as `DoBackUP` does. An item that the reader could not read whole is
 // taken over from both old files as it stands there, byte for byte; where that cannot be done for
@@ -42,7 +51,8 @@ win::Status DoBackUP(const std::wstring& path, std::span<const BackupItem> items
 // time, never held whole. Once the pair is written, `digest` is that of the new annotated file, so
 // that the same items can be written again.
 win::Status RewriteBackup(const std::wstring& path, std::span<const BackupItem> items,
-                          uint64_t& digest, const BackupOrigin& origin);
+                          uint64_t& digest, const BackupOrigin& origin,
+                          RewriteStop* stop = nullptr);
 
 // The ".reg" files of `folder`, by name, once what killed runs left half written is cleared. A
 // ".reg" file without its annotated file is listed too: the suite never leaves one, so it is the

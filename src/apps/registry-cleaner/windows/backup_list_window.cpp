@@ -12,6 +12,8 @@
 #include "ui/menu_bar.h"
 #include "win/file.h"
 #include "win/format.h"
+#include "win/removal.h"
+#include "win/text.h"
 
 namespace registry_cleaner {
 namespace {
@@ -21,6 +23,25 @@ using RowLook = ui::ListView::RowLook;
 constexpr RowLook kNotRestored{.color = kBlue, .bold = true};
 constexpr RowLook kRestored{.color = RGB(23, 164, 31)};
 constexpr RowLook kLeftOut{.color = kRed};
+
+// The file on a line of its own, why it stayed, and what became of its pair.
+std::wstring LeftText(const BackupLeft& left) {
+  std::wstring why;
+  switch (left.why.code()) {
+    case win::kNotAsListed:
+      why = L"This is a link, and deleting it would delete the file that it leads to.";
+      break;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      why = L"Another program is using this file.";
+      break;
+    default:
+      why = left.why.Text();
+  }
+  return left.file + L"\r\n" + why + L" " +
+         (left.listed ? L"Both files of the backup were kept."
+                      : L"The rest of the backup was deleted.");
+}
 
 class BackupListWindow : public ui::Form {
  public:
@@ -153,8 +174,22 @@ class BackupListWindow : public ui::Form {
                       {}, 0)) {
       return;
     }
-    std::erase_if(rows_, [](const Row& row) { return row.checked && DeleteBackup(row.file.path); });
+    std::vector<std::wstring> left;
+    std::erase_if(rows_, [&](const Row& row) {
+      if (!row.checked) return false;
+      const std::optional<BackupLeft> stayed = DeleteBackup(row.file.path);
+      if (stayed) left.push_back(LeftText(*stayed));
+      return !stayed || !stayed->listed;
+    });
     list_.SetRowCount(rows_.size());
+    if (left.empty()) return;
+    // No more than a small screen has room for.
+    constexpr size_t kMostNamed = 6;
+    const size_t more = left.size() > kMostNamed ? left.size() - kMostNamed : 0;
+    left.resize(left.size() - more);
+    if (more) left.push_back(win::Format(L"... and {} more.", more));
+    ui::ShowError(this, L"Not all of the ticked backups were deleted.\r\n\r\n" +
+                            win::Join(left, L"\r\n\r\n"));
   }
 
   const ui::Form* owner_;

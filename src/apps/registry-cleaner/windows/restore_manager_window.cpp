@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "apps/registry-cleaner/engine/backup_writer.h"
 #include "apps/registry-cleaner/engine/restore.h"
 #include "apps/registry-cleaner/windows/report_panel.h"
 #include "common/advanced_registry.h"
@@ -16,6 +17,7 @@
 #include "ui/menu_bar.h"
 #include "ui/throttle.h"
 #include "ui/timer.h"
+#include "win/file.h"
 #include "win/format.h"
 
 namespace registry_cleaner {
@@ -35,6 +37,30 @@ constexpr std::wstring BackupItem::*kCells[] = {&BackupItem::risk_level, &Backup
 constexpr wchar_t kNotRewritten[] =
     L"The backup holds items that could not be read whole, and they could not be taken over "
     L"into the new files exactly. The backup files were left as they were.";
+
+// What became of the pair, and the file that the rewrite stopped at, on a line of its own, and why.
+std::wstring NotRewrittenText(win::Status status, const RewriteStop& stop) {
+  std::wstring text =
+      L"The backup could not be written anew. " +
+      std::wstring(stop.annotated_written
+                       ? L"Only its annotated file was written anew; its \".reg\" file was left "
+                         L"as it was."
+                       : L"The backup files were left as they were.");
+  if (stop.file.empty()) return text + L"\r\n\r\n" + status.Text();
+  text += L"\r\n\r\n" + stop.file + L"\r\n";
+  switch (status.code()) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+      return text + L"Another program is using this file.";
+    case ERROR_ACCESS_DENIED:
+      // As a rename over a file that another program holds open gives.
+      return text + (win::Attributes(stop.file).value_or(0) & FILE_ATTRIBUTE_READONLY
+                         ? L"This file is read-only."
+                         : L"Access to this file was denied: another program may be using it.");
+    default:
+      return text + status.Text();
+  }
+}
 
 // The list shows no more of a text: no column is so wide, and a damaged line may hold megabytes,
 // which each paint and each fitting of the columns would go through.
@@ -339,7 +365,8 @@ class RestoreManagerWindow : public ui::Form {
   void DeleteChecked(bool rewrite) {
     if (older_ || !RequireChecked(Text::NoItemsToDelete)) return;
     Apply(DeleteItem, {{L"Deleted", kGreen}, {L"Not Deleted", kBlue}, {L"Ignored", kBlue}});
-    const win::Status status = rewrite ? RewriteBackupPair() : win::Status();
+    RewriteStop stop;
+    const win::Status status = rewrite ? RewriteBackupPair(stop) : win::Status();
     if (status) {
       ui::ShowInformation(this, Text::OperationFinished);
     } else if (status == kCannotCarry) {
@@ -347,14 +374,14 @@ class RestoreManagerWindow : public ui::Form {
     } else if (path_.empty()) {
       ui::ShowError(this, Text::BackupPathEmpty, L"Registry Backup");
     } else {
-      ui::ShowError(this, status.Text());
+      ui::ShowError(this, NotRewrittenText(status, stop));
     }
   }
 
-  win::Status RewriteBackupPair() {
+  win::Status RewriteBackupPair(RewriteStop& stop) {
     std::vector<BackupItem> items;
     for (const Row& row : rows_) items.push_back(row.item);
-    return RewriteBackup(path_, items, read_digest_, session_.Origin());
+    return RewriteBackup(path_, items, read_digest_, session_.Origin(), &stop);
   }
 
   void ShowReport() {

@@ -296,8 +296,8 @@ TEST_F(JunkwipeTest, WhatTheUserDeclinesStays) {
   EXPECT_EQ(win::ListFolder(drive_.root())->size(), 3u);
 }
 
-// After the scan a folder turns into a link to the user's own, a file is replaced by another and
-// one is gone; a host's link to a file of the user's was there all along.
+// After the scan a folder turns into a link to the user's own, a file is replaced by another, one
+// is written to and one is gone; a host's link to a file of the user's was there all along.
 TEST_F(JunkwipeTest, RemovesOnlyTheFilesThatItsScanListed) {
   const support::TempTree documents;
   documents.Write(L"x\\thesis.tmp", "user's");
@@ -305,12 +305,14 @@ TEST_F(JunkwipeTest, RemovesOnlyTheFilesThatItsScanListed) {
   support::PlantFile(drive_ / L"y.tmp");
   support::PlantFile(drive_ / L"z.tmp");
   support::PlantFile(drive_ / L"gone.tmp");
+  support::PlantFile(drive_ / L"written.tmp", "user's");
   // Wine passes this link off as the user's file, and would delete that through it.
   support::PlantLink(drive_ / L"link.tmp", documents.Write(L"letter.tmp", "user's"));
   const Window window = Start();
   const Window list = ScanToResults(window);
-  list.WaitRowCount(5);
+  list.WaitRowCount(6);
   support::Must(win::Remove(drive_ / L"gone.tmp").status);
+  support::Must(win::AppendToFile(drive_ / L"written.tmp", win::AsBytes(" and kept")));
   support::Must(win::MovePath(drive_ / L"x", drive_ / L"aside"));
   support::PlantLink(drive_ / L"x", documents / L"x");
   support::Must(win::MovePath(support::PlantFile(drive_ / L"new", "user's"), drive_ / L"y.tmp",
@@ -323,7 +325,9 @@ TEST_F(JunkwipeTest, RemovesOnlyTheFilesThatItsScanListed) {
   EXPECT_EQ(app_->AnswerMessage(),
             L"[ 3] Files not Removed: since the scan, another file has taken their place or a "
             L"folder on their path has become a link.\r\n"
+            L"[ 1] Files not Removed: these have changed since they were found.\r\n"
             L"[ 1] Files no longer there: they were removed or moved since the scan.");
+  EXPECT_EQ(support::Content(drive_ / L"written.tmp"), "user's and kept");
   EXPECT_EQ(documents.Read(L"x\\thesis.tmp"), "user's");
   EXPECT_EQ(documents.Read(L"letter.tmp"), "user's");
   EXPECT_EQ(support::Content(drive_ / L"y.tmp"), "user's");

@@ -42,8 +42,9 @@ void DeleteFiles(const Findings& findings, const Options& options,
         if (win::EndsWithNoCase(trace.name, kJournalSuffix) != journals) continue;
         if (!keep_going()) return;
         if (!options[collector.category] || !options[trace.sub_option]) continue;
-        // Only the file that the search listed: a folder that it went through may have turned
-        // into a link since, or another file may have taken its place.
+        // Only the file that the search listed, as it was listed: a folder that it went through
+        // may have turned into a link since, another file may have taken its place, or a browser
+        // may have written to it, and then it is left.
         const std::wstring path = trace.path();
         const win::Removal removal = journals && IsJournalNeeded(path)
                                          ? win::Removal{win::Removal::Outcome::kDeclined}
