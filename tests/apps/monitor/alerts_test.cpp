@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "common/md5_hash.h"
+#include "support/window_size.h"
 #include "tests/apps/monitor/monitor_fixture.h"
 #include "win/bytes.h"
 #include "win/file.h"
@@ -285,6 +286,7 @@ TEST_F(AlertTest, HomePageWatch) {
   set_page(L"https://hijack.example/");
   Window alert = app.WaitWindow(Text::HomePageChangeDetected);
   EXPECT_EQ(alert.Edit(1).Text(), L"https://hijack.example/");
+  support::ExpectWindowSize(alert, 9015, 5940);
   alert.Screenshot(L"monitor-home-page");
   alert.Edit(1).Hover();
   ExpectOnePlainFace(alert, alert.Find(Text::AllowChange), {Text::BlockChange});
