@@ -2,6 +2,7 @@
 
 #include "apps/uninstaller/widgets.h"
 #include "support/skin_face.h"
+#include "support/window_size.h"
 #include "win/exists.h"
 #include "win/launch.h"
 #include "win/text.h"
@@ -88,6 +89,7 @@ TEST_F(Backups, RegeditRestoresBackupsExactly) {
   Start();
 
   const Window backup = OpenBackup();
+  support::ExpectWindowSize(backup, 8145, 5490);
   backup.Screenshot(L"appevict-backup");
   SaveAs(backup, L"My Chess");
   backup.Edit(0).WaitText(L"");
