@@ -1,6 +1,7 @@
 // The real coordinator in a folder of its own, where the cleaners are stand-ins and the test speaks
 // for them.
 #include "fixture.h"
+#include "support/window_size.h"
 
 namespace quickaudit {
 namespace {
@@ -165,6 +166,7 @@ TEST_F(WindowTest, ShowsProgressHandsOverToDetailsAndFixesInTwoGoes) {
   exchange::kJunkHandled.Write(L"90");
   processing.Find(L"42%");
   EXPECT_EQ(OpacityOf(main), 140);
+  support::ExpectWindowSize(processing, 9180, 6405);
   processing.Screenshot(L"quickaudit-processing");
   End(kDisk);
   End(kShortcuts, /*left=*/1);
