@@ -119,6 +119,24 @@ TEST_F(Backups, RegeditRestoresBackupsExactly) {
   EXPECT_EQ(backups_.Files(), Names{L"my chess.reg"});
 }
 
+// Under a taller title bar the window keeps its size; the lists give up what the frame takes, and
+// the buttons stay inside the client.
+TEST_F(Backups, KeepsItsSizeWhateverTheFrame) {
+  const support::TallerCaption taller;
+  Start();
+  const Window backup = OpenBackup();
+  support::ExpectWindowSize(backup, 8145, 5490);
+  RECT client;
+  GetClientRect(backup.hwnd(), &client);
+  EXPECT_EQ(client.bottom, support::TallerCaption::ClientHeight(5490));
+  POINT corner{};
+  ClientToScreen(backup.hwnd(), &corner);
+  const RECT cancel = backup.Find(L"Cancel").Bounds();
+  EXPECT_LT(cancel.bottom - corner.y, client.bottom);
+  EXPECT_GT(cancel.bottom - corner.y, client.bottom - 12);
+  backup.Screenshot(L"appevict-backup-taller-caption");
+}
+
 TEST_F(Backups, BackupTooLongToShowIsStillSavedWhole) {
   const std::wstring huge(500'000, L'x');
   view64_.Write(L"Studio", L"Comments", huge);
