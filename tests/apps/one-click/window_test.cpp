@@ -266,6 +266,26 @@ TEST_F(WindowTest, TheTotalsLeaveOutSkippedRowsAndSayWhatAFixLeft) {
   app_->WaitExit();
 }
 
+// Under a taller title bar the processing window keeps its size, and its line stays inside.
+TEST_F(WindowTest, TheProcessingWindowKeepsItsSizeWhateverTheFrame) {
+  const support::TallerCaption taller;
+  const Window main = Open();
+  ReportDone();
+  main.Find(Text::ScanDonePressFixNow);
+  main.Find(Text::FixNow).Click();
+  const Window processing = app_->WaitWindow(Text::FixNow);
+  support::ExpectWindowSize(processing, 9180, 6405);
+  RECT client;
+  GetClientRect(processing.hwnd(), &client);
+  EXPECT_EQ(client.bottom, support::TallerCaption::ClientHeight(6405));
+  POINT corner{};
+  ClientToScreen(processing.hwnd(), &corner);
+  EXPECT_LE(processing.Find(Text::PleaseWaitDots).Bounds().bottom - corner.y, client.bottom);
+  processing.Screenshot(L"quickaudit-processing-taller-caption");
+  FixAndEnd();
+  processing.WaitGone();
+}
+
 TEST_F(WindowTest, ButtonsHaveTheRoundedGradientFaceAndArrowsMoveTheFocus) {
   const Window main = Open();
   ReportDone();
