@@ -14,7 +14,7 @@ namespace {
 
 class AboutPage : public ui::Form {
  public:
-  AboutPage() : Form(Page(L"About", {6930, 3435}, ui::kFooterGray)) {
+  AboutPage() : Form(Page(L"About", {6930, 3435}, ui::kFooterGray, /*frame_included=*/true)) {
     link_.Click =
         link_stop_.Click = [] { win::OpenAddress(common::addresses::kProductPage).Ignore(); };
     SetDefault(ok_);
@@ -41,12 +41,14 @@ class AboutPage : public ui::Form {
                    .font = Trebuchet(8.25f),
                    .color = 0x00D0711A,
                    .cursor = IDC_HAND}};
+  // Under the logo and left of OK, which keeps to the bottom of the client that the frame leaves.
   ui::Label notice_{
       *this,
-      {.at = {120, 2280, 6615, 615}, .text = Text::CopyrightNotice, .font = Trebuchet(8.25f)}};
+      {.at = {120, 2115, 5400, 615}, .text = Text::CopyrightNotice, .font = Trebuchet(8.25f)}};
   controls::lucPicture logo_{
       *this, {.at = {4920, 120, 1935, 1935}, .picture = art::shared_windows::kLogo}};
-  PushButton ok_{*this, PlainButton({5640, 2880, 1095, 405}, Text::Ok)};
+  PushButton ok_{*this,
+                 PlainButton({5640, ui::ToTwips(client_size().cy) - 555, 1095, 405}, Text::Ok)};
   // After OK, which takes the focus when the page opens.
   controls::KeyboardStop link_stop_{
       *this, {.at = controls::KeyboardStop::Around(link_.TextBox()), .text = link_.text()}};

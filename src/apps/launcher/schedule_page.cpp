@@ -21,7 +21,7 @@ ui::Label::Args StoredValue(int top, Text caption, const common::Setting& settin
 
 class SchedulePage : public ui::Form {
  public:
-  SchedulePage() : Form(Page(L"Schedule", {5940, 3945})) {
+  SchedulePage() : Form(Page(L"Schedule", {5940, 3945}, ui::kWhite, /*frame_included=*/true)) {
     const SYSTEMTIME stored = ScheduledMoment(kScheduleDay.Read(), kScheduleTime.Read());
     day_.SetValue(stored);
     time_.SetValue(stored);
@@ -57,11 +57,13 @@ class SchedulePage : public ui::Form {
                         .format = ui::TimePickerFormat(),
                         .time = true}};
   ui::CheckBox minimized_{*this,
-                          {.at = {360, 2880, 5415, 255},
+                          {.at = {360, 2880, 4200, 255},
                            .text = Text::MinimizeWhenStart,
                            .font = Trebuchet(8.25f),
                            .checked = kScheduleMinimized.Is(L"1")}};
-  PushButton ok_{*this, PlainButton({4800, 3360, 975, 405}, Text::Ok)};
+  // Beside the last box, at the bottom of the client that the frame leaves.
+  PushButton ok_{*this,
+                 PlainButton({4800, ui::ToTwips(client_size().cy) - 465, 975, 405}, Text::Ok)};
 };
 
 }  // namespace

@@ -18,9 +18,12 @@ using PushButton = controls::older::rvbutton;
 using ui::Trebuchet;
 using ui::TrebuchetBold;
 
-inline ui::Form::Args Page(ui::Caption caption, ui::Size size, COLORREF back = ui::kWhite) {
+// `frame_included` where the page lays its lower rows out from the client that the frame leaves.
+inline ui::Form::Args Page(ui::Caption caption, ui::Size size, COLORREF back = ui::kWhite,
+                           bool frame_included = false) {
   return {.caption = std::move(caption),
           .size = size,
+          .frame_included = frame_included,
           .border = ui::Border::kDialog,
           .position = ui::Position::kCenterScreen,
           .back = back};

@@ -22,6 +22,7 @@ constexpr wchar_t kShowPrevious[] = L"Show all previous Backups keys";
 BackupWindow::BackupWindow(std::optional<EntryId> entry)
     : Form({.caption = Text::Backup,
             .size = {8145, 5490},
+            .frame_included = true,
             .border = ui::Border::kDialog,
             .back = ui::kFooterGray}),
       entry_(std::move(entry)) {

@@ -1,6 +1,7 @@
 // Saves one entry or all of them as a backup, and shows, restores and deletes earlier ones.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,23 +49,36 @@ class BackupWindow : public ui::Form {
                           .color = ui::kWhite,
                           .middle = true,
                           .overflow = ui::Overflow::kEllipsis}};
+  // The design's places fit a client of 8055 by 5490 twips; what the frame takes from that
+  // height comes off the lists, and the rows below them move up by as much.
+  int Width() const { return ui::ToTwips(client_size().cx); }
+  int Lift() const { return std::max(0, 5490 - ui::ToTwips(client_size().cy)); }
+  int Below(int top) const { return top - Lift(); }
+
   // A themed tree may show its container's colour behind its nodes. The export box begins where
   // the tree ends and ends at the window's edge, so that neither hides the other's border.
-  ui::Panel tree_back_{*this, {.at = {0, 600, 2280, 3255}, .back = ui::kWhite}};
-  ui::TreeView tree_{tree_back_, {.at = {0, 0, 2280, 3255}}};
-  ui::Edit export_{*this, {.at = {2280, 600, 5865, 3255}, .multiline = true, .wrap = false}};
-  ui::CheckBox previous_{
+  ui::Panel tree_back_{*this, {.at = {0, 600, 2280, 3255 - Lift()}, .back = ui::kWhite}};
+  ui::TreeView tree_{tree_back_, {.at = {0, 0, 2280, 3255 - Lift()}}};
+  ui::Edit export_{
+      *this, {.at = {2280, 600, Width() - 2280, 3255 - Lift()}, .multiline = true, .wrap = false}};
+  ui::CheckBox previous_{*this,
+                         {.at = {600, Below(3960), 6840, 255},
+                          .text = Text::ShowPreviousBackups,
+                          .font = ui::kBoldFont}};
+  ui::CheckBox all_{*this,
+                    {.at = {600, Below(4320), 6825, 255},
+                     .text = Text::BackupAllUninstallKeys,
+                     .font = ui::kBoldFont}};
+  Field name_{
       *this,
-      {.at = {600, 3960, 6840, 255}, .text = Text::ShowPreviousBackups, .font = ui::kBoldFont}};
-  ui::CheckBox all_{
-      *this,
-      {.at = {600, 4320, 6825, 255}, .text = Text::BackupAllUninstallKeys, .font = ui::kBoldFont}};
-  Field name_{*this,
-              {.at = {600, 4680, 7425, 315}, .label = Text::EnterBackupName, .label_width = 1680}};
-  SkinButton save_{
-      *this,
-      {.at = {5640, 5040, 1200, 375}, .text = L"Save", .look = SkinLook(), .enabled = false}};
-  SkinButton cancel_{*this, {.at = {6840, 5040, 1215, 375}, .text = L"Cancel", .look = SkinLook()}};
+      {.at = {600, Below(4680), 7425, 315}, .label = Text::EnterBackupName, .label_width = 1680}};
+  SkinButton save_{*this,
+                   {.at = {5640, Below(5040), 1200, 375},
+                    .text = L"Save",
+                    .look = SkinLook(),
+                    .enabled = false}};
+  SkinButton cancel_{*this,
+                     {.at = {6840, Below(5040), 1215, 375}, .text = L"Cancel", .look = SkinLook()}};
 };
 
 }  // namespace uninstaller

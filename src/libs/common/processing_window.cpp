@@ -28,6 +28,7 @@ class ProcessingWindow : public ui::Form {
   explicit ProcessingWindow(int first_tick_ms)
       : Form({.caption = ui::ProgramTitle(),
               .size = {4800, 1650},
+              .frame_included = true,
               .border = ui::Border::kDialog,
               .position = ui::Position::kCenterScreen,
               .close_box = false}) {
@@ -44,14 +45,22 @@ class ProcessingWindow : public ui::Form {
     timer_.Start(std::max(1, static_cast<int>(RandomUpTo(529.6565158) + RandomUpTo(193))));
   }
 
+  // The bar along the top; the line in the middle of what the frame leaves below it.
+  int Width() const { return ui::ToTwips(client_size().cx); }
+  int LineTop() const {
+    constexpr int kBelowBar = 480, kLineHeight = 540;
+    return kBelowBar + std::max(0, (ui::ToTwips(client_size().cy) - kBelowBar - kLineHeight) / 2);
+  }
+
   long value_ = 0;
-  controls::StyledProgressBar bar_{
-      *this,
-      {.at = {240, 270, 4320, 300}, .color = ui::kAccent, .scrolling = controls::BarLook::kSmooth}};
-  ui::Picture picture_{*this,
-                       {.at = {240, 840, 540, 540}, .picture = art::shared_windows::kHourglass}};
+  controls::StyledProgressBar bar_{*this,
+                                   {.at = {240, 180, Width() - 480, 300},
+                                    .color = ui::kAccent,
+                                    .scrolling = controls::BarLook::kSmooth}};
+  ui::Picture picture_{
+      *this, {.at = {240, LineTop(), 540, 540}, .picture = art::shared_windows::kHourglass}};
   ui::Label line_{*this,
-                  {.at = {780, 840, 3780, 540},
+                  {.at = {780, LineTop(), Width() - 1020, 540},
                    .text = Text::ProcessingPleaseWait,
                    .font = {.points = 12},
                    .align = ui::Align::kCenter,

@@ -43,10 +43,14 @@ void ListView::SetColumns(const std::vector<Column>& columns) {
   for (size_t i = columns_.size(); i > 0; --i) Send(LVM_DELETECOLUMN, i - 1);
   columns_ = columns;
   for (Column& column : columns_) {
+    // Wine's header clips a heading to its measured width, and a hinted last letter may ink beyond
+    // it; a trailing blank gives that ink its room.
+    std::wstring heading = column.title;
+    if (!heading.empty() && heading.back() != L' ') heading += L' ';
     const LVCOLUMNW description{.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT,
                                 .fmt = kByAlign[static_cast<int>(column.align)],
                                 .cx = ToPixels(column.width),
-                                .pszText = column.title.data()};
+                                .pszText = heading.data()};
     Send(LVM_INSERTCOLUMNW, &column - columns_.data(), &description);
   }
   ShareWidth();

@@ -2,6 +2,7 @@
 
 #include "common/addresses.h"
 #include "fixture.h"
+#include "support/window_size.h"
 #include "win/text.h"
 
 namespace launcher {
@@ -129,7 +130,10 @@ TEST_F(PagesTest, TheScheduleStartsAtWhatIsStored) {
       page.FindClass(L"SysDateTimePick32", picker).SetDate({2024, 6, 0, day, hour, 5});
     }
   };
-  EXPECT_EQ(edit([](const Window& page) { page.Screenshot(L"launcher-schedule"); }),
+  EXPECT_EQ(edit([](const Window& page) {
+              support::ExpectWindowSize(page, 5940, 3945);
+              page.Screenshot(L"launcher-schedule");
+            }),
             L"1 Monday 1700");
   EXPECT_EQ(edit([&](const Window& page) { pick(page, 1, 0); }), L"1 Saturday 0005");
   EXPECT_EQ(edit([&](const Window& page) {
@@ -264,6 +268,32 @@ TEST_F(PagesTest, ThePanelAndItsPagesPlaceTheirControlsAsDesigned) {
                            {Text::SaveLanguageAsDefault, {240, 2640, 5055, 375}}});
 }
 
+// Under a taller title bar the schedule and the About page keep their sizes; OK stays inside.
+TEST_F(PagesTest, TheScheduleAndAboutKeepTheirSizesWhateverTheFrame) {
+  const support::TallerCaption taller;
+  const Window window = Open();
+  const auto expect_ok_inside = [](const Window& page) {
+    RECT client;
+    GetClientRect(page.hwnd(), &client);
+    POINT corner{};
+    ClientToScreen(page.hwnd(), &corner);
+    EXPECT_LT(page.Find(Text::Ok).Bounds().bottom - corner.y, client.bottom);
+  };
+  window.Find(L"PC Vorlen 2014").Click();
+  const Window schedule = app_->WaitWindow(L"Schedule");
+  support::ExpectWindowSize(schedule, 5940, 3945);
+  expect_ok_inside(schedule);
+  schedule.Screenshot(L"launcher-schedule-taller-caption");
+  schedule.Find(Text::Ok).Click();
+  schedule.WaitGone();
+
+  const Window about = FromMenu(window, Text::About);
+  support::ExpectWindowSize(about, 6930, 3435);
+  expect_ok_inside(about);
+  about.Screenshot(L"launcher-about-taller-caption");
+  about.Find(Text::Ok).Click();
+}
+
 TEST_F(PagesTest, TheMenuShowsAboutAndEndsTheProgram) {
   const Window window = Open();
   window.Find(Text::Settings).Click();
@@ -272,6 +302,7 @@ TEST_F(PagesTest, TheMenuShowsAboutAndEndsTheProgram) {
                      "the home page opens");
 
   const Window about = FromMenu(window, Text::About);
+  support::ExpectWindowSize(about, 6930, 3435);
   about.Screenshot(L"launcher-about");
   about.Find(common::addresses::kProductPage).Click();
   EXPECT_EQ(std::ranges::count(seams_.Launches(), common::addresses::kProductPage), 2);

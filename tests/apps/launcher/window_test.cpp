@@ -214,6 +214,7 @@ TEST_F(LauncherTest, TheTwoFurtherKeysHidePanelsAndOpenTheShutdownTimer) {
   window.Screenshot(L"launcher-keyboard-hide-panels");
   window.Press(VK_TAB);
   EXPECT_EQ(window.Focused().hwnd(), timer.hwnd());
+  window.Screenshot(L"launcher-keyboard-shutdown-timer");
   timer.Press(VK_RETURN);
   ASSERT_FALSE(seams_.Launches().empty());
   EXPECT_EQ(seams_.Launches().back(), folder_ / L"powertimer") << "no extension, no argument";

@@ -2,6 +2,7 @@
 #include <ranges>
 
 #include "common/md5_hash.h"
+#include "support/window_size.h"
 #include "tests/apps/monitor/monitor_fixture.h"
 #include "win/bytes.h"
 #include "win/file.h"
@@ -285,6 +286,7 @@ TEST_F(AlertTest, HomePageWatch) {
   set_page(L"https://hijack.example/");
   Window alert = app.WaitWindow(Text::HomePageChangeDetected);
   EXPECT_EQ(alert.Edit(1).Text(), L"https://hijack.example/");
+  support::ExpectWindowSize(alert, 9015, 5940);
   alert.Screenshot(L"monitor-home-page");
   alert.Edit(1).Hover();
   ExpectOnePlainFace(alert, alert.Find(Text::AllowChange), {Text::BlockChange});
@@ -336,6 +338,26 @@ TEST_F(AlertTest, ABrowserChangeAlertsAtOnceAndComesBackUnanswered) {
 }
 
 // The browser alert waits for its answer inside the check, which must not hold up the others.
+// Under a taller title bar the alert keeps its size, and its buttons stay inside the client. With
+// no taskbar button it has a tool window's title bar, which that height leaves as it is.
+TEST_F(AlertTest, TheBrowserAlertKeepsItsSizeWhateverTheFrame) {
+  const win::KeyPath key{HKEY_CURRENT_USER, LR"(Software\Microsoft\Internet Explorer\Main)"};
+  Must(win::WriteRegString(key, L"Start Page", L"https://home.example/"));
+  const support::TallerCaption taller;
+  const support::App app = Start();
+  Must(win::WriteRegString(key, L"Start Page", L"https://hijack.example/"));
+  const Window alert = app.WaitWindow(Text::HomePageChangeDetected);
+  support::ExpectWindowSize(alert, 9015, 5940);
+  RECT client;
+  GetClientRect(alert.hwnd(), &client);
+  POINT corner{};
+  ClientToScreen(alert.hwnd(), &corner);
+  const RECT block = alert.Find(Text::BlockChange).Bounds();
+  EXPECT_LT(block.bottom - corner.y, client.bottom);
+  alert.Screenshot(L"monitor-home-page-taller-caption");
+  Answer(alert, Text::AllowChange);
+}
+
 TEST_F(AlertTest, TheEntriesAreWatchedWhileABrowserAlertIsOpen) {
   const support::App app = Start();
   Sleep(1500);

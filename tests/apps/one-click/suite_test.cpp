@@ -159,7 +159,7 @@ TEST_F(SuiteTest, ARegistryEntryThatCannotBeDeletedIsNotCountedAsFixed) {
   main.Find(Text::FixNow).Click();
   EXPECT_EQ(hivemend.WaitExit(), 2u);
   main.Find(Text::NotAllIssuesFixed);
-  EXPECT_EQ(Outcomes(main).at(kRegistry), L"Not fixed: 1 left");
+  EXPECT_EQ(Outcomes(main).at(kRegistry), L"Not fixed:\r\n1 left");
   EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"");
   EXPECT_EQ(common::settings::kLastScan.Read(), L"") << "nothing was fixed";
   EXPECT_TRUE(locked.Has(L"", L"Dead"));

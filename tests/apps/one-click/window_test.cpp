@@ -1,6 +1,7 @@
 // The real coordinator in a folder of its own, where the cleaners are stand-ins and the test speaks
 // for them.
 #include "fixture.h"
+#include "support/window_size.h"
 
 namespace quickaudit {
 namespace {
@@ -165,12 +166,15 @@ TEST_F(WindowTest, ShowsProgressHandsOverToDetailsAndFixesInTwoGoes) {
   exchange::kJunkHandled.Write(L"90");
   processing.Find(L"42%");
   EXPECT_EQ(OpacityOf(main), 140);
+  support::ExpectWindowSize(processing, 9180, 6405);
   processing.Screenshot(L"quickaudit-processing");
   End(kDisk);
   End(kShortcuts, /*left=*/1);
   processing.WaitGone();
-  EXPECT_EQ(Outcomes(main), (Names{L"Fixed", L"Issues: 87", L"Partly fixed: 1 left", L"Fixed"}));
+  EXPECT_EQ(Outcomes(main), (Names{L"Fixed", L"Issues: 87", L"Partly fixed:\r\n1 left", L"Fixed"}));
   main.Find(Text::NotAllIssuesFixed);
+  EXPECT_EQ(main.Find(L"total").Text(), L"Issues: 91 left\r\n(0 MB )")
+      << "the registry and the booster, left out of the fix, and the shortcut that stayed";
   EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"271");
   EXPECT_EQ(common::settings::kMegabytesSaved.Read(), L"511.75");
   EXPECT_EQ(OpacityOf(main), 248);
@@ -193,6 +197,93 @@ TEST_F(WindowTest, ShowsProgressHandsOverToDetailsAndFixesInTwoGoes) {
   EXPECT_EQ(RunningCleaners(), Names{});
   EXPECT_FALSE(win::IsProcessRunning(L"playlift-quiet.exe"));
   EXPECT_EQ(seams_.SessionEnds(), Names{});
+}
+
+// The columns and rows of a windowless item on the screen that are not white.
+struct Ink {
+  RECT box;  // Empty when there is none.
+  int first_stem_height = 0;
+};
+
+Ink InkOf(const Window& item) {
+  const RECT bounds = item.Bounds();
+  const HDC screen = GetDC(nullptr);
+  const auto inked = [&](int x, int y) {
+    const COLORREF pixel = GetPixel(screen, x, y);
+    return GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 600;
+  };
+  Ink ink{.box = {bounds.right, bounds.bottom, bounds.left, bounds.top}};
+  for (LONG x = bounds.left; x < bounds.right; ++x) {
+    for (LONG y = bounds.top; y < bounds.bottom; ++y) {
+      if (!inked(x, y)) continue;
+      ink.box = {std::min(ink.box.left, x), std::min(ink.box.top, y),
+                 std::max(ink.box.right, x + 1), std::max(ink.box.bottom, y + 1)};
+    }
+  }
+  // The stem of a first capital, as tall as the font's capitals.
+  for (LONG y = bounds.top; y < bounds.bottom; ++y) ink.first_stem_height += inked(ink.box.left, y);
+  ReleaseDC(nullptr, screen);
+  return ink;
+}
+
+// A skipped row counts in no total, and after a partial fix the card says what is left. The four
+// outcomes share one text size, and a six-digit count left shows whole.
+TEST_F(WindowTest, TheTotalsLeaveOutSkippedRowsAndSayWhatAFixLeft) {
+  const Window main = Open();
+  ReportProgress();
+  RowOf(main, kRegistry).Find(Text::Skip).Click();
+  exchange::kShortcutCount.Write(L"123456");
+  for (const Category category : kScanned) ChannelOf(category).current->Write(exchange::kDone);
+  const Window total = main.Find(L"total");
+  total.WaitText(L"Issues: 123724\r\n(511.75 MB )");
+
+  main.Find(Text::FixNow).Click();
+  for (const Category category : {kShortcuts, kDisk, kPrivacy}) TakeFix(category);
+  const Window processing = app_->WaitWindow(Text::FixNow);
+  End(kDisk);
+  exchange::kShortcuts.PublishOutcome({.removed = 1, .left = 123455});
+  folder_.Write(std::wstring(exchange::kShortcuts.program) + L".end");
+  processing.WaitGone();
+  EXPECT_EQ(Outcomes(main),
+            (Names{L"Fixed", L"Skipped", L"Partly fixed:\r\n123455 left", L"Fixed"}));
+  EXPECT_EQ(total.Text(), L"Issues: 123455 left\r\n(0 MB )");
+  main.Screenshot(L"quickaudit-six-digits-left");
+
+  const int capitals = InkOf(main.Find(L"outcome", 0)).first_stem_height;
+  EXPECT_GT(capitals, 6);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const Window outcome = main.Find(L"outcome", i);
+    const Ink ink = InkOf(outcome);
+    // "Skipped" begins with a curve.
+    if (i != kRegistry) {
+      EXPECT_EQ(ink.first_stem_height, capitals) << "one text size";
+    }
+    EXPECT_GT(ink.box.left, outcome.Bounds().left) << "nothing cut";
+    EXPECT_LT(ink.box.right, outcome.Bounds().right) << "nothing cut";
+  }
+  main.Close();
+  app_->WaitExit();
+}
+
+// Under a taller title bar the processing window keeps its size, and its line stays inside.
+TEST_F(WindowTest, TheProcessingWindowKeepsItsSizeWhateverTheFrame) {
+  const support::TallerCaption taller;
+  const Window main = Open();
+  ReportDone();
+  main.Find(Text::ScanDonePressFixNow);
+  main.Find(Text::FixNow).Click();
+  const Window processing = app_->WaitWindow(Text::FixNow);
+  support::ExpectWindowSize(processing, 9180, 6405);
+  RECT client;
+  GetClientRect(processing.hwnd(), &client);
+  EXPECT_EQ(client.bottom, support::TallerCaption::ClientHeight(6405));
+  POINT corner{};
+  ClientToScreen(processing.hwnd(), &corner);
+  EXPECT_LE(processing.Find(Text::PleaseWaitDots).Bounds().bottom - corner.y, client.bottom);
+  processing.Screenshot(L"quickaudit-processing-taller-caption");
+  FixAndEnd();
+  processing.WaitGone();
 }
 
 TEST_F(WindowTest, ButtonsHaveTheRoundedGradientFaceAndArrowsMoveTheFocus) {
@@ -257,7 +348,7 @@ TEST_F(WindowTest, AlternatesTheBannerAndSurvivesCleanersKilledInMidScanAndMidFi
   End(kShortcuts);
   support::Must(win::TerminateProcesses(exchange::kJunk.program));
   processing.WaitGone();
-  EXPECT_EQ(Outcomes(main), (Names{L"Not fixed: 40000 left", L"Skipped", L"Fixed", L"Fixed"}));
+  EXPECT_EQ(Outcomes(main), (Names{L"Not fixed:\r\n40000 left", L"Skipped", L"Fixed", L"Fixed"}));
   EXPECT_FALSE(main.Has(Text::IssuesHaveBeenFixed));
   EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"60");
   main.Screenshot(L"quickaudit-failed");
@@ -286,7 +377,7 @@ TEST_F(WindowTest, NoCleanerThatLeavesItsOrderUnreadKeepsTheFixWaiting) {
   EXPECT_LT(GetTickCount64() - ordered, 5000u);
   EXPECT_TRUE(main.IsEnabled());
   EXPECT_EQ(Outcomes(main),
-            (Names{L"Not fixed: 10 left", L"Skipped", L"Skipped", L"Not fixed: 4 left"}));
+            (Names{L"Not fixed:\r\n10 left", L"Skipped", L"Skipped", L"Not fixed:\r\n4 left"}));
   main.Find(Text::NotAllIssuesFixed);
   EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"");
   EXPECT_EQ(common::settings::kLastScan.Read(), L"") << "nothing was fixed";
@@ -315,7 +406,7 @@ TEST_F(WindowTest, AnOutcomeBeyondWhatWasFoundCountsNothing) {
   exchange::kRegistry.PublishOutcome({.removed = INT64_MAX, .bytes_removed = INT64_MAX});
   folder_.Write(L"hivemend.exe.end");
   processing.WaitGone();
-  EXPECT_EQ(Outcomes(main), (Names{L"Fixed", L"Not fixed: 20 left", L"Fixed", L"Fixed"}));
+  EXPECT_EQ(Outcomes(main), (Names{L"Fixed", L"Not fixed:\r\n20 left", L"Fixed", L"Fixed"}));
   main.Find(Text::NotAllIssuesFixed);
   EXPECT_FALSE(main.Has(Text::IssuesHaveBeenFixed));
   EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"-5");
@@ -348,8 +439,8 @@ TEST_F(WindowTest, APrivacyCountRaisedAfterTheOrderRaisesNoTotal) {
   summary.Find(Text::FixNow).Click();
   fix_privacy({.removed = 1000000, .bytes_removed = INT64_MAX});
   main.Find(Text::NotAllIssuesFixed);
-  EXPECT_EQ(Outcomes(main).at(kPrivacy), L"Not fixed: 5 left");
-  EXPECT_EQ(main.Find(L"total").Text(), L"Issues: 5\r\n(1 MB )");
+  EXPECT_EQ(Outcomes(main).at(kPrivacy), L"Not fixed:\r\n5 left");
+  EXPECT_EQ(main.Find(L"total").Text(), L"Issues: 5 left\r\n(1 MB )");
   EXPECT_EQ(common::settings::kIssuesFixed.Read(), L"");
   EXPECT_EQ(common::settings::kMegabytesSaved.Read(), L"");
 

@@ -157,8 +157,11 @@ TEST_F(HivescrubTest, RandomValuesComeBackThroughTheRestoreManager) {
   manager.Find(Text::Restore).Click();
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::OperationFinished));
   EXPECT_EQ(CountThere(dead), dead.size());
+  const Window bar = manager.FindClass(PROGRESS_CLASSW);
+  EXPECT_TRUE(bar.IsVisible());
   manager.Find(Text::FinishLink).Click();
   EXPECT_EQ(Texts(manager, L"total", 5), (Names{L"120", L"0", L"0", L"120", L"0"}));
+  EXPECT_TRUE(bar.IsVisible()) << "the bar stays until the window closes";
   manager.Screenshot(L"hivescrub-restore-report");
   // A second restore from the menu brings back Finish, and Exit, on the same spot, goes. The
   // pointer leaves Exit first, where a menu click that lost its way would close the window.
@@ -303,8 +306,9 @@ TEST_F(HivescrubTest, SaysHowManyEntriesItCouldNotDelete) {
   EXPECT_FALSE(dead.IsThere());
 }
 
-// The left panel's animations play with the scan, and stop with it; the ornament in the strip,
-// once going, plays on. The bars go when the scan has run to its end, but stay after a stop.
+// The left panel's animations play with the scan, and stop with it, each resting on a frame of its
+// own; the ornament in the strip, once going, plays on. The bars go when the scan has run to its
+// end, and the list then reaches down to the strip; after a stop they stay.
 TEST_F(HivescrubTest, TheScanPlaysItsAnimationsAndShowsItsBarsWhileItRuns) {
   PlantLongScan();
   const App app(L"hivescrub");
@@ -333,15 +337,27 @@ TEST_F(HivescrubTest, TheScanPlaysItsAnimationsAndShowsItsBarsWhileItRuns) {
   const std::vector<COLORREF> glint = ScreenPixels(scan, shimmers[0]);
   EXPECT_TRUE(support::Eventually([&] { return ScreenPixels(scan, shimmers[0]) != glint; }, 5'000))
       << "the ornament plays on";
+  const std::vector<RECT> spinners = ShownOfSize(scan, kSpinnerSize);
+  ASSERT_EQ(spinners.size(), 1u) << "the spinner stays";
+  const RECT spinner = spinners[0];
   const std::vector<COLORREF> stopped = ScreenPixels(scan, lens);
+  const std::vector<COLORREF> spinner_stopped = ScreenPixels(scan, spinner);
   Sleep(300);
   EXPECT_EQ(ScreenPixels(scan, lens), stopped) << "the lens rests";
+  EXPECT_EQ(ScreenPixels(scan, spinner), spinner_stopped) << "the spinner rests";
 
   EndLongScan();
   scan.Find(Text::RestartScan).Click();
   scan.Find(L"current key").WaitText(Text::Done);
   EXPECT_TRUE(ShownOfSize(scan, kBarSize).empty());
-  EXPECT_TRUE(ShownOfSize(scan, kSpinnerSize).empty());
+  ASSERT_EQ(ShownOfSize(scan, kSpinnerSize).size(), 1u);
+  const std::vector<COLORREF> spinner_ended = ScreenPixels(scan, spinner);
+  Sleep(300);
+  EXPECT_EQ(ScreenPixels(scan, spinner), spinner_ended) << "the spinner rests";
+  RECT client;
+  GetClientRect(scan.hwnd(), &client);
+  const RECT list = InClient(scan, scan.ListView());
+  EXPECT_NEAR(list.bottom, client.bottom - (375 + 20) / 15, 1) << "no band where the bars were";
   EXPECT_EQ(ShownOfSize(scan, kLensSize).size(), 1u);
   const std::vector<RECT> ornaments = ShownOfSize(scan, kShimmerSize);
   ASSERT_EQ(ornaments.size(), 1u);

@@ -2,6 +2,7 @@
 
 #include "apps/uninstaller/widgets.h"
 #include "support/skin_face.h"
+#include "support/window_size.h"
 #include "win/exists.h"
 #include "win/launch.h"
 #include "win/text.h"
@@ -88,6 +89,7 @@ TEST_F(Backups, RegeditRestoresBackupsExactly) {
   Start();
 
   const Window backup = OpenBackup();
+  support::ExpectWindowSize(backup, 8145, 5490);
   backup.Screenshot(L"appevict-backup");
   SaveAs(backup, L"My Chess");
   backup.Edit(0).WaitText(L"");
@@ -115,6 +117,24 @@ TEST_F(Backups, RegeditRestoresBackupsExactly) {
   app_->AnswerMessage(IDYES);
   tree.WaitRowCount(2);
   EXPECT_EQ(backups_.Files(), Names{L"my chess.reg"});
+}
+
+// Under a taller title bar the window keeps its size; the lists give up what the frame takes, and
+// the buttons stay inside the client.
+TEST_F(Backups, KeepsItsSizeWhateverTheFrame) {
+  const support::TallerCaption taller;
+  Start();
+  const Window backup = OpenBackup();
+  support::ExpectWindowSize(backup, 8145, 5490);
+  RECT client;
+  GetClientRect(backup.hwnd(), &client);
+  EXPECT_EQ(client.bottom, support::TallerCaption::ClientHeight(5490));
+  POINT corner{};
+  ClientToScreen(backup.hwnd(), &corner);
+  const RECT cancel = backup.Find(L"Cancel").Bounds();
+  EXPECT_LT(cancel.bottom - corner.y, client.bottom);
+  EXPECT_GT(cancel.bottom - corner.y, client.bottom - 12);
+  backup.Screenshot(L"appevict-backup-taller-caption");
 }
 
 TEST_F(Backups, BackupTooLongToShowIsStillSavedWhole) {

@@ -96,9 +96,12 @@ class RowReader {
   Row Headings() {
     Row headings;
     for (int column = 0; column < columns_; ++column) {
-      headings.push_back(
+      std::wstring heading =
           Read(LVM_GETCOLUMNW, column,
-               LVCOLUMNW{.mask = LVCF_TEXT, .cchTextMax = RemoteMemory::kTextLength}));
+               LVCOLUMNW{.mask = LVCF_TEXT, .cchTextMax = RemoteMemory::kTextLength});
+      // The blank that a list puts after a heading, to give its last letter room, shows nothing.
+      if (heading.ends_with(L' ')) heading.pop_back();
+      headings.push_back(std::move(heading));
     }
     return headings;
   }

@@ -24,6 +24,7 @@ ui::Box After(const ui::Label& suite_title) {
 CleanerWindow::CleanerWindow(const Args& args)
     : Form({.caption = args.caption,
             .size = args.size,
+            .frame_included = args.frame_included,
             .position = ui::Position::kCenterScreen,
             .opacity = args.opacity,
             .in_taskbar = args.in_taskbar}),

@@ -17,6 +17,7 @@ class CleanerWindow : public ui::Form {
   struct Args {
     ui::Caption caption;
     ui::Size size;
+    bool frame_included = false;
     ui::Asset icon;
     ui::Caption title;
     ui::Caption description;

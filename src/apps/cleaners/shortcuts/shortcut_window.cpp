@@ -63,7 +63,8 @@ OlderButton::Args MinimizeButton(ui::Box at) {
 
 ShortcutWindow::ShortcutWindow(Mode mode)
     : CleanerWindow({.caption = L"PC Vorlen 2014 Broken Shortcut Cleaner",
-                     .size = Px(784, 604),
+                     .size = {11850, 9495},
+                     .frame_included = true,
                      .icon = art::tools::kLinkmender,
                      .title = Text::BrokenShortcutCleaner,
                      .description = Text::ShortcutCleanerHeader,

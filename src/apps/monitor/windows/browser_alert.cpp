@@ -36,7 +36,8 @@ class BrowserAlert : public ui::Form {
  public:
   BrowserAlert(const BrowserChange& change, const Wording& wording)
       : Form({.caption = TextOf(Text::BootwardenWindowTitle) + L" " + TextOf(wording.title),
-              .size = Px(595, 368),
+              .size = {9015, 5940},
+              .frame_included = true,
               .border = ui::Border::kDialog,
               .position = ui::Position::kCenterScreen,
               .opacity = 235,

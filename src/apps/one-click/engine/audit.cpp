@@ -55,6 +55,13 @@ double CountedMegabytes(const Row& row) {
   return std::min(RemovedMegabytes(*row.outcome), std::max(row.megabytes, 0.0));
 }
 
+// "12.5 MB" or "1.02 GB".
+std::wstring SizeText(double megabytes) {
+  megabytes = std::min(megabytes, kMostMegabytes);
+  if (megabytes <= kMegabytesPerGigabyte) return win::NumberText(megabytes) + L" MB";
+  return win::NumberText(win::EvenRounded(megabytes / kMegabytesPerGigabyte, 2)) + L" GB";
+}
+
 }  // namespace
 
 int64_t Row::Left() const {
@@ -69,8 +76,11 @@ Audit::Audit(std::function<Life(Category)> life_of) : life_of_(std::move(life_of
 
 int64_t Audit::Issues() const {
   int64_t sum = 0;
-  for (const Category category : kCleaned)
-    sum = SaturatedSum(sum, row(category).issues.value_or(0));
+  for (const Category category : kCleaned) {
+    if (row(category).stage != Stage::kSkipped) {
+      sum = SaturatedSum(sum, row(category).issues.value_or(0));
+    }
+  }
   return sum;
 }
 
@@ -79,9 +89,32 @@ int64_t Audit::TotalIssues() const {
 }
 
 std::wstring Audit::TotalSizeText() const {
-  const double megabytes = std::min(row(kDisk).megabytes + row(kPrivacy).megabytes, kMostMegabytes);
-  if (megabytes <= kMegabytesPerGigabyte) return win::NumberText(megabytes) + L" MB";
-  return win::NumberText(win::EvenRounded(megabytes / kMegabytesPerGigabyte, 2)) + L" GB";
+  double megabytes = 0;
+  for (const Category category : {kDisk, kPrivacy}) {
+    if (row(category).stage != Stage::kSkipped) megabytes += row(category).megabytes;
+  }
+  return SizeText(megabytes);
+}
+
+int64_t Audit::LeftIssues() const {
+  int64_t sum = 0;
+  for (const Category category : kCategories) {
+    const Row& each = row(category);
+    if (each.stage != Stage::kSkipped && each.stage != Stage::kFixed) {
+      sum = SaturatedSum(sum, each.Left());
+    }
+  }
+  return sum;
+}
+
+std::wstring Audit::LeftSizeText() const {
+  double megabytes = 0;
+  for (const Category category : {kDisk, kPrivacy}) {
+    const Row& each = row(category);
+    if (each.stage == Stage::kSkipped || each.stage == Stage::kFixed) continue;
+    megabytes += std::max(each.megabytes, 0.0) - CountedMegabytes(each);
+  }
+  return SizeText(win::EvenRounded(std::max(megabytes, 0.0), 2));
 }
 
 bool Audit::Has(Stage stage) const {

@@ -52,11 +52,14 @@ class Audit {
   std::optional<int> percent() const { return percent_; }
   std::optional<Category> last_skipped() const { return last_skipped_; }
 
-  // What the cleaners found; the booster's count is in the total only.
+  // What the cleaners found, skipped rows left out; the booster's count is in the total only.
   int64_t Issues() const;
   int64_t TotalIssues() const;
   // "12.5 MB" or "1.02 GB".
   std::wstring TotalSizeText() const;
+  // What the fixes so far have left of the total, and of its size.
+  int64_t LeftIssues() const;
+  std::wstring LeftSizeText() const;
   bool Has(Stage stage) const;
 
   // Reads the cleaners' reports, for as long as ExpectsReports().

@@ -12,6 +12,7 @@ constexpr wchar_t kYes[] = L"yes";
 RegVorlen_ProcessingForm::RegVorlen_ProcessingForm(Audit& audit, bool shut_down)
     : Form({.caption = Text::FixNow,
             .size = {9180, 6405},
+            .frame_included = true,
             .border = ui::Border::kDialog,
             .position = ui::Position::kCenterScreen,
             .opacity = kOpacity,

@@ -61,13 +61,15 @@ class RegVorlen_ProcessingForm : public ui::Form {
                                  .inner_color = ui::kWhite,
                                  .transparent = true,
                                  .thickness = 13}}};
+  // The two rows at the bottom keep to the client that the frame leaves.
+  int FromBottom(int pixels) const { return client_size().cy - pixels; }
   controls::StyledProgressBar busy_bar_{*this,
-                                        {.at = Px(106, 358, 400, 14),
+                                        {.at = Px(106, FromBottom(48), 400, 14),
                                          .color = RGB(0, 192, 0),
                                          .scrolling = controls::BarLook::kSmooth,
                                          .value = 50}};
   ui::Label please_wait_{*this,
-                         {.at = Px(16, 382, 580, 20),
+                         {.at = Px(16, FromBottom(24), 580, 20),
                           .text = Text::PleaseWaitDots,
                           .font = ui::kLeadFont,
                           .color = ui::kMutedInk,

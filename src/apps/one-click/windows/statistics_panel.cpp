@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kTileWidth = 122;
 constexpr int kLineHeight = 46;
+const ui::Font kTileFont = ui::TrebuchetBold(9.75f);
 
 // A box inside the tile of a category.
 constexpr ui::Box InTile(Category category, int inset, int top, int height) {
@@ -23,15 +24,16 @@ constexpr ui::Box InLine(int place, int left, int width, int height = kLineHeigh
 StatisticsPanel::Outcome::Outcome(ui::Container& panel, Category category)
     : frame(panel, {.at = InTile(category, 0, 0, 148), .border = ui::kRuleGray, .radius = 8}),
       icon(panel, {.at = InTile(category, 8, 22, 48), .picture = kCategoryLooks[category].icon}),
-      title(panel, {.at = InTile(category, 6, 82, 20),
+      title(panel, {.at = InTile(category, 4, 78, 20),
                     .text = kCategoryLooks[category].title,
-                    .font = ui::TrebuchetBold(9.75f),
+                    .font = kTileFont,
                     .align = ui::Align::kCenter,
-                    .overflow = ui::Overflow::kShrink}),
-      result(panel, {.at = InTile(category, 6, 106, 24),
-                     .font = ui::kHeadingFont,
+                    .middle = true}),
+      // On two lines where a count is left, so that six digits fit in the tile's one text size.
+      result(panel, {.at = InTile(category, 4, 100, 42),
+                     .font = kTileFont,
                      .align = ui::Align::kCenter,
-                     .overflow = ui::Overflow::kShrink,
+                     .middle = true,
                      .name = L"outcome"}) {}
 
 StatisticsPanel::Line::Line(ui::Container& panel, int place, Text title)
@@ -61,7 +63,7 @@ void StatisticsPanel::Show(const Audit& audit, const Statistics& statistics) {
     const Row& row = audit.row(category);
     ui::Label& result = outcomes_[category].result;
     result.SetText(row.stage == Stage::kSkipped ? TextOf(Text::Skipped)
-                                                : CountText(audit, category));
+                                                : CountText(audit, category, L"\r\n"));
     result.SetColor(CountColor(row));
   }
   first_scan_.value.SetText(statistics.first_scan);

@@ -4,15 +4,16 @@
 
 namespace quickaudit {
 
-std::wstring CountText(const Audit& audit, Category category) {
+std::wstring CountText(const Audit& audit, Category category, std::wstring_view separator) {
   const Row& row = audit.row(category);
   if (row.stage == Stage::kFixed && category != kBooster) return TextOf(Text::RowFixed);
   if (row.stage == Stage::kFailed) {
     if (row.Left() == 0) return TextOf(Text::RowNotFixed);  // A count that never came.
-    return win::Format(L"{}: {} {}", TextOf(Text::RowNotFixed), row.Left(), TextOf(Text::RowLeft));
+    return win::Format(L"{}:{}{} {}", TextOf(Text::RowNotFixed), separator, row.Left(),
+                       TextOf(Text::RowLeft));
   }
   if (row.stage == Stage::kPartlyFixed) {
-    return win::Format(L"{} {} {}", TextOf(Text::RowPartlyFixed), row.Left(),
+    return win::Format(L"{}{}{} {}", TextOf(Text::RowPartlyFixed), separator, row.Left(),
                        TextOf(Text::RowLeft));
   }
   if (audit.phase() == Phase::kAllSkipped && category == audit.last_skipped() &&
@@ -30,6 +31,10 @@ COLORREF CountColor(const Row& row) {
 }
 
 std::wstring TotalText(const Audit& audit, std::wstring_view separator) {
+  if (audit.phase() == Phase::kFixed && audit.LeftIssues() > 0) {
+    return win::Format(L"{} {} {}{}({} )", TextOf(Text::IssuesLabel), audit.LeftIssues(),
+                       TextOf(Text::RowLeft), separator, audit.LeftSizeText());
+  }
   return win::Format(L"{} {}{}({} )", TextOf(Text::IssuesLabel), audit.TotalIssues(), separator,
                      audit.TotalSizeText());
 }

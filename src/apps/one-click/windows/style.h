@@ -83,10 +83,12 @@ constexpr SeverityLook LookOf(Severity severity) {
   return kLooks[static_cast<int>(severity)];
 }
 
-// "Issues: 12", or what has become of them: "Partly fixed: 2 left", "Not fixed: 12 left".
-std::wstring CountText(const Audit& audit, Category category);
+// "Issues: 12", or what has become of them: "Partly fixed: 2 left", "Not fixed: 12 left", with
+// `separator` after the colon of the last two.
+std::wstring CountText(const Audit& audit, Category category, std::wstring_view separator = L" ");
 COLORREF CountColor(const Row& row);
-// "Issues: 120" and "(12.5 MB )", with `separator` between them.
+// "Issues: 120" and "(12.5 MB )", with `separator` between them; after a fix that left some,
+// "Issues: 12 left" and the size of what is left.
 std::wstring TotalText(const Audit& audit, std::wstring_view separator);
 
 }  // namespace quickaudit

@@ -75,7 +75,7 @@ void SummaryCard::Update() {
 
   const bool scanning = audit_.phase() == Phase::kScanning;
   const bool fixed = audit_.phase() == Phase::kFixed && !audit_.Has(Stage::kFailed) &&
-                     !audit_.Has(Stage::kPartlyFixed);
+                     !audit_.Has(Stage::kPartlyFixed) && audit_.LeftIssues() == 0;
   const bool troubled = audit_.Issues() > 0 && !fixed;
   total_.SetText(TotalText(audit_, L"\r\n"));
   total_.SetColor(troubled ? kLightRed : fixed ? kGreen : kNothingFoundGreen);

@@ -387,8 +387,8 @@ class RestoreManagerWindow : public ui::Form {
   void ShowReport() {
     // A second restore counts its items again.
     report_.SetTotals({total_, ignored_, failed_, done_, total_ - std::min(done_, total_)});
+    // The bar stays as the load or the restore left it, until the window closes.
     list_.SetVisible(false);
-    progress_.SetVisible(false);
     report_.SetVisible(true);
     finish_.SetVisible(false);
     exit_.SetVisible(true);

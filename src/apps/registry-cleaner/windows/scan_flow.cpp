@@ -82,7 +82,6 @@ void ScanWindow::ShowScanStopped() {
                                                  TextOf(Text::ErrorNumber), failure.code());
   if (failure.ok()) SetTitle(stopped);
   current_key_.SetText(stopped);
-  ended_.SetPicture(pictures::kIgnored);
   Publish(stopped, scan_->Overall());
   Enter(Phase::kStopped);
 }
@@ -92,7 +91,6 @@ void ScanWindow::CompleteScan() {
   const Tally full{total, total};
   SetTitle(TextOf(Text::ScanFinished) + L" " + CountsText(full.Percent()));
   current_key_.SetText(unattended_ ? one_click::kDone : TextOf(Text::Done));
-  ended_.SetPicture(pictures::kClean);
   status_.Show(scan_->problems().size(), /*finished=*/true);
   ShowBars(full, full);
   Enter(Phase::kFinished);

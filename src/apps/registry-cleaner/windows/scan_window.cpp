@@ -132,8 +132,9 @@ void ScanWindow::Enter(Phase phase) {
       {&legend_, !report && phase != kResults && phase != kFixed},
       {&search_box_, !report},
       {&current_key_, !report},
-      {&scanning_, attended && phase == kScanning},
-      {&ended_, attended && !running && !report && !current_key_.text().empty()},
+      // At the end of a scan the spinner rests on the frame that showed.
+      {&scanning_,
+       attended && !report && (phase == kScanning || (!running && scanning_.GifTotalFrames() > 0))},
       {&lens_, attended},
       {&shimmer_, attended},
       {&empty_area_, phase == kCounting || phase == kStopped},
@@ -161,6 +162,7 @@ void ScanWindow::Enter(Phase phase) {
       {&home_, attended && !running},
   };
   for (const auto& [element, visible] : visibility) element->SetVisible(visible);
+  FitReportArea(bars);
 
   // The command that the page is about has the focus.
   for (Button* button :
@@ -191,6 +193,16 @@ void ScanWindow::Enter(Phase phase) {
     scanning_.StopAnimate();
     // Its first picture has nothing checked yet, and stands for no result.
     lens_.StopAnimate(/*at_first_frame=*/true, /*at_once=*/true);
+  }
+}
+
+// Where the bars have gone, the report area reaches down to the strip.
+void ScanWindow::FitReportArea(bool bars) {
+  const int bottom = (bars ? category_bar_.bounds().top : strip_.bounds().top) - kReportGap;
+  for (ui::Element* area :
+       std::initializer_list<ui::Element*>{&empty_area_, &lists_.progress(), &lists_.results()}) {
+    const ui::Box at = area->bounds();
+    area->SetBounds({at.left, at.top, at.width, bottom - at.top});
   }
 }
 

@@ -52,6 +52,7 @@ class ScanWindow : public ui::Form {
   void BetweenItems();
   void StopScan();
   void ShowScanStopped();
+  void FitReportArea(bool bars);
   void CompleteScan();
   void ApplyAutomaticOptions(Trigger trigger);
   void ShowResultsPage();
@@ -108,8 +109,9 @@ class ScanWindow : public ui::Form {
   static constexpr ui::Box kCategoryBox{kReportLeft, kSearchBox.top + kSearchBox.height + 20,
                                         kReportWidth, 1875};
   static constexpr int kReportTop = kCategoryBox.top + kCategoryBox.height + 50;
+  static constexpr int kReportGap = 20;  // Above the bars, or the strip once they have gone.
   static constexpr ui::Box kReportArea{kReportLeft, kReportTop, kReportWidth,
-                                       kCategoryBarTop - 20 - kReportTop};
+                                       kCategoryBarTop - kReportGap - kReportTop};
   static constexpr int kLogoSize = 960;
 
   ui::HeaderBand header_{*this,
@@ -183,7 +185,6 @@ class ScanWindow : public ui::Form {
                          {*this, PanelRule(4500)},
                          {*this, PanelRule(6300)}};
   controls::GifPlayer scanning_{*this, {.at = InPanel(1010, 2100, 360, 360)}};
-  ui::Picture ended_{*this, {.at = InPanel(1010, 2100, 360, 360)}};
   controls::GifPlayer lens_{*this, {.at = InPanel(170, 4665, 2040, 1470)}};
   // An ornament that the first scan sets going; the end of a scan leaves it playing.
   controls::GifPlayer shimmer_{

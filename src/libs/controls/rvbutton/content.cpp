@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "controls/draw/color.h"
-#include "ui/paint.h"
 
 namespace controls::faces {
 namespace {
@@ -71,11 +70,11 @@ void DrawCaption(draw::Canvas& canvas, std::wstring_view text, RECT rect, COLORR
   if (text.empty()) return;
   const HDC dc = canvas.dc();
   SetBkMode(dc, TRANSPARENT);
-  // The last letter's ink may reach a pixel beyond the measured width.
-  const ui::SavedDC saved(dc);
-  SetTextColor(dc, color);
-  IntersectClipRect(dc, rect.left, rect.top, rect.right + 1, rect.bottom);
+  // Hinted glyphs may ink a pixel or two beyond the measured width, so only the button's own edges
+  // bound the caption.
+  const COLORREF previous = SetTextColor(dc, color);
   DrawTextW(dc, text.data(), static_cast<int>(text.size()), &rect, format | DT_NOCLIP);
+  SetTextColor(dc, previous);
 }
 
 Origins PlaceByPictureAlign(const LayoutInput& in) {

@@ -138,15 +138,6 @@ COLORREF FaceOf(const support::Window& button) {
   return color;
 }
 
-void ExpectWindowSize(const support::Window& window, int width, int height) {
-  RECT client;
-  GetClientRect(window.hwnd(), &client);
-  const RECT outer = window.Bounds();
-  EXPECT_EQ(outer.right - outer.left, width / 15);
-  EXPECT_EQ(outer.bottom - outer.top, height / 15);
-  EXPECT_LT(client.bottom, height / 15 - 10) << "the client lies inside the frame";
-}
-
 void ExpectSizedUnderATallerCaption(const support::Window& window, int width, int height) {
   ExpectWindowSize(window, width, height);
   RECT client;
@@ -156,28 +147,6 @@ void ExpectSizedUnderATallerCaption(const support::Window& window, int width, in
   MapWindowPoints(nullptr, window.hwnd(), reinterpret_cast<POINT*>(&ok), 2);
   EXPECT_GT(ok.bottom, client.bottom - 24);
   EXPECT_LT(ok.bottom, client.bottom);
-}
-
-namespace {
-
-void Apply(NONCLIENTMETRICSW metrics) {
-  SystemParametersInfoW(SPI_SETNONCLIENTMETRICS, sizeof metrics, &metrics,
-                        SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
-}
-
-}  // namespace
-
-TallerCaption::TallerCaption() {
-  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof usual_, &usual_, 0);
-  NONCLIENTMETRICSW taller = usual_;
-  taller.iCaptionHeight += 9;
-  Apply(taller);
-}
-
-TallerCaption::~TallerCaption() { Apply(usual_); }
-
-int TallerCaption::ClientHeight(int height) {
-  return height / 15 - GetSystemMetrics(SM_CYCAPTION) - 2 * GetSystemMetrics(SM_CYFIXEDFRAME);
 }
 
 }  // namespace booster

@@ -10,12 +10,15 @@
 #include "support/driver.h"
 #include "support/files.h"
 #include "support/sandbox.h"
+#include "support/window_size.h"
 #include "win/process.h"
 #include "win/service.h"
 
 namespace booster {
 
+using support::ExpectWindowSize;
 using support::kSuiteFolder;
+using support::TallerCaption;
 
 inline constexpr wchar_t kSampleService[] = L"C:\\Tests\\sample_service.exe";
 inline constexpr wchar_t kMemoryHog[] = L"C:\\Tests\\memory_hog.exe";
@@ -71,25 +74,8 @@ void ResetBooster();
 // A pixel low on a button's face, below its caption and inside its edges and focus mark.
 COLORREF FaceOf(const support::Window& button);
 
-// In twips, frame included, whatever the frame's size: the client takes what the frame leaves.
-void ExpectWindowSize(const support::Window& window, int width, int height);
-
 // Under a `TallerCaption`: the window keeps its size, the client takes what the frame leaves, and
 // the bottom row with OK goes along with it.
 void ExpectSizedUnderATallerCaption(const support::Window& window, int width, int height);
-
-// A title bar 9 pixels taller than usual, for the programs started meanwhile.
-class TallerCaption {
- public:
-  TallerCaption();
-  TallerCaption(const TallerCaption&) = delete;
-  ~TallerCaption();
-
-  // What the client of a window of that height is left with.
-  static int ClientHeight(int height);
-
- private:
-  NONCLIENTMETRICSW usual_{.cbSize = sizeof usual_};
-};
 
 }  // namespace booster

@@ -4,6 +4,7 @@
 #include "apps/cleaners/shortcuts/shortcut_rules.h"
 #include "common/one_click.h"
 #include "support/driver.h"
+#include "support/window_size.h"
 #include "win/exists.h"
 #include "win/path.h"
 #include "win/text.h"
@@ -255,6 +256,35 @@ TEST_F(LinkmenderTest, RecyclesTheTickedShortcutsAndEnds) {
   EXPECT_FALSE(win::Exists(ticked));
   EXPECT_TRUE(win::Exists(unticked));
   EXPECT_EQ(win::QueryRecycleBin()->items, in_bin + 1);
+}
+
+// Both builds are as large as their design says, frame included, under any title bar; the footer
+// goes along with the client that the frame leaves.
+TEST_F(LinkmenderTest, BothBuildsTakeTheirSizeWithTheFrame) {
+  for (const bool taller : {false, true}) {
+    std::optional<support::TallerCaption> caption;
+    if (taller) caption.emplace();
+    for (const bool quiet : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << (quiet ? "quiet" : "interactive") << (taller ? ", taller caption" : ""));
+      const support::App app(quiet ? L"linkmender-quiet" : L"linkmender");
+      if (quiet) {
+        WaitUntil([] { return kShortcuts.IsDone(); }, "the scan is done");
+        kShortcuts.SendShow();
+      }
+      const Window window = app.WaitWindow(L"Broken Shortcut Cleaner");
+      support::ExpectWindowSize(window, 11850, 9495);
+      RECT client, close = window.Find(L"X").Bounds();
+      GetClientRect(window.hwnd(), &client);
+      if (taller) {
+        EXPECT_EQ(client.bottom, support::TallerCaption::ClientHeight(9495));
+      }
+      MapWindowPoints(nullptr, window.hwnd(), reinterpret_cast<POINT*>(&close), 2);
+      EXPECT_LT(close.bottom, client.bottom);
+      EXPECT_GT(close.bottom, client.bottom - 24);
+      if (!quiet) window.Screenshot(taller ? L"linkmender-taller-caption" : L"linkmender-start");
+    }
+  }
 }
 
 TEST_F(LinkmenderTest, AllStartsDownAndTheArrowKeysPassTheFocusAlongTheFooter) {

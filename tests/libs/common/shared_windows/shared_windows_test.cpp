@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/addresses.h"
 #include "common/mail_address.h"
 #include "support/driver.h"
 #include "support/seams.h"
+#include "support/window_size.h"
 #include "win/file.h"
 
 namespace common {
@@ -100,10 +103,24 @@ TEST(BrowserPrompt, EndsTheBrowserOnlyWhenAskedTo) {
   insisting.WaitExit();
 }
 
+// It takes its size with the frame, under any title bar, and its line keeps clear of the bottom.
 TEST(ProcessingWindow, FillsItsBarAndClosesByItself) {
-  App app(kHost, {L"processing"});
-  app.WaitWindowWith(Text::ProcessingPleaseWait).Screenshot(L"processing");
-  EXPECT_EQ(app.WaitExit(), 0u);
+  for (const bool taller : {false, true}) {
+    SCOPED_TRACE(taller ? "taller caption" : "usual caption");
+    std::optional<support::TallerCaption> caption;
+    if (taller) caption.emplace();
+    App app(kHost, {L"processing"});
+    const Window window = app.WaitWindowWith(Text::ProcessingPleaseWait);
+    support::ExpectWindowSize(window, 4800, 1650);
+    RECT client;
+    GetClientRect(window.hwnd(), &client);
+    POINT corner{};
+    ClientToScreen(window.hwnd(), &corner);
+    const RECT line = window.Find(Text::ProcessingPleaseWait).Bounds();
+    EXPECT_LE(line.bottom - corner.y, client.bottom);
+    window.Screenshot(taller ? L"processing-taller-caption" : L"processing");
+    EXPECT_EQ(app.WaitExit(), 0u);
+  }
 }
 
 }  // namespace

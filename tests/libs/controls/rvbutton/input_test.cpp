@@ -12,6 +12,8 @@
 #include "controls/rvbutton/earlier.h"
 #include "controls/rvbutton/older.h"
 #include "libs/controls/control_fixture.h"
+#include "ui/look.h"
+#include "win/handle.h"
 
 namespace controls {
 namespace {
@@ -58,6 +60,41 @@ class AnyButton : public ButtonTest {
 
 using Generations = testing::Types<older::rvbutton, earlier::rvbutton, current::rvbutton>;
 TYPED_TEST_SUITE(AnyButton, Generations);
+
+// The first and last columns of `box` that hold a dark pixel.
+std::pair<int, int> InkedColumns(draw::Canvas& canvas, const RECT& box) {
+  std::pair<int, int> inked{box.right, box.left - 1};
+  for (int x = box.left; x < box.right; ++x) {
+    for (int y = box.top; y < box.bottom; ++y) {
+      const COLORREF pixel = canvas.Pixel(x, y);
+      if (GetRValue(pixel) < 90 && GetGValue(pixel) < 90 && GetBValue(pixel) < 90) {
+        inked = {std::min(inked.first, x), std::max(inked.second, x)};
+      }
+    }
+  }
+  return inked;
+}
+
+// Hinted glyphs ink beyond the measured width; the caption's last letter still shows whole, as
+// wide as the same text drawn on its own.
+TYPED_TEST(AnyButton, DrawsItsCaptionWhole) {
+  TypeParam button(this->form_, {.at = {0, 0, 1815, 375},
+                                 .text = L"Auto Shutdown",
+                                 .font = ui::Trebuchet(8.25f),
+                                 .back = RGB(227, 227, 227)});
+  const SIZE size = button.client_size();
+  draw::Canvas face(size.cx, size.cy);
+  button.PaintTo(face.dc());
+  const auto [left, right] = InkedColumns(face, {3, 4, size.cx - 3, size.cy - 4});
+
+  draw::Canvas alone(size.cx, size.cy);
+  alone.Fill(RGB(255, 255, 255));
+  const win::Selected font(alone.dc(), button.font().handle());
+  RECT place{10, 0, size.cx, size.cy};
+  DrawTextW(alone.dc(), L"Auto Shutdown", -1, &place, DT_SINGLELINE | DT_VCENTER | DT_NOCLIP);
+  const auto [alone_left, alone_right] = InkedColumns(alone, {0, 0, size.cx, size.cy});
+  EXPECT_EQ(right - left, alone_right - alone_left);
+}
 
 TYPED_TEST(AnyButton, ADoubleClickMakesTwoClicksEachBeforeItsMouseUp) {
   this->SendClick(*this->button_);
