@@ -2,6 +2,7 @@
 
 #include <winternl.h>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -346,6 +347,61 @@ bool LiesElsewhere(const std::wstring& path) {
                               std::wstring_view(here).substr(0, end)) ||
          !EqualsNoCase(TrimRight(std::wstring_view(place).substr(place_end + 1), kDotsAndBlanks),
                        TrimRight(std::wstring_view(here).substr(end + 1), kDotsAndBlanks));
+}
+
+Result<HeldPlace> HeldPlace::Take(const std::wstring& shell_path, const std::wstring& path,
+                                  HANDLE held) {
+  FileState state;
+  if (!held || !ReadFileState(held, false, state)) return Status(kNotAsListed);
+  // Opened as the shell will find it, following what it follows.
+  UniqueHandle folder(CreateFileW(ExtendedPath(ParentFolder(shell_path)).c_str(),
+                                  FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!folder) return AsListed(Status::LastError());
+  const std::wstring folder_path = ExtendedPath(ParentFolder(path));
+  const std::wstring folder_place = PlaceOf(folder.get());
+  if (!folder_place.empty() && !IsSameFolderAsShown(folder_place, folder_path)) {
+    return Status(kNotAsListed);
+  }
+  const UniqueHandle file(CreateFileW(
+      ExtendedPath(shell_path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!file) return AsListed(Status::LastError());
+  HeldPlace place(std::move(folder), FileName(path), state.id);
+  if (!place.IsIt(file.get(), false)) return Status(kNotAsListed);
+  // Wine passes a host's link to a file off as the file that it leads to; only its place tells.
+  if (const Status there = CheckPlace(file.get(), path, folder_path, state.id.index); !there) {
+    return there;
+  }
+  // And the folder held is the one that holds it.
+  const Result<UniqueHandle> in_folder =
+      OpenInFolder(place.folder_.get(), place.name_, FILE_READ_ATTRIBUTES);
+  if (!in_folder || !place.IsIt(in_folder->get(), true)) return Status(kNotAsListed);
+  return place;
+}
+
+bool HeldPlace::IsIt(HANDLE file, bool in_folder) const {
+  FileState state;
+  if (!ReadFileState(file, in_folder, state)) return false;
+  return state.id.index == id_.index && (in_folder || state.id.volume == id_.volume);
+}
+
+bool HeldPlace::Stayed() const {
+  const Result<UniqueHandle> there = OpenInFolder(folder_.get(), name_, FILE_READ_ATTRIBUTES);
+  if (there && IsIt(there->get(), true)) return true;
+  // Wine shows a handle's place as it was when the handle was opened, so only the folder's own
+  // entries tell whether the file still lies in it under another name.
+  const Result<std::vector<FolderEntry>> entries = EntriesOf(folder_.get());
+  return !entries || std::ranges::any_of(*entries, [&](const FolderEntry& entry) {
+    return entry.index == id_.index;
+  });
+}
+
+bool HeldPlace::IsAt(const std::wstring& path) const {
+  const UniqueHandle file(CreateFileW(
+      ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  return file && IsIt(file.get(), false);
 }
 
 Result<HeldWay> HeldWay::Hold(const std::wstring& path, size_t walked) {

@@ -138,4 +138,39 @@ class HeldWay {
   std::vector<UniqueHandle> folders_;
 };
 
+// Where a held file or folder lies at the moment that the shell is to act on it by a path: the
+// folder that holds it, held, and its name there. The shell takes a path, and a program outside
+// Wine can rename a folder on the way, held or not, in the moment between the check and the act;
+// the place then tells whether the held file itself has left.
+//
+//   const auto place = win::HeldPlace::Take(shell_path, path, held);
+//   if (!place) return place.status();
+//   SHFileOperationW(...);
+//   if (!place->Stayed()) return done;
+class HeldPlace {
+ public:
+  // Only where `shell_path`, the path or the 8.3 form of it that the shell will be given, leads to
+  // `held` through its folder, both where `path` says, through no link: `kNotAsListed` otherwise.
+  // The shell's own check of an 8.3 form, folder by folder, comes before.
+  static Result<HeldPlace> Take(const std::wstring& shell_path, const std::wstring& path,
+                                HANDLE held);
+
+  // Whether the file still lies in its folder, under its name or another; also where that folder
+  // has been renamed or moved since. Where it cannot be told, it stayed.
+  bool Stayed() const;
+  // Whether `path` leads to the file now.
+  bool IsAt(const std::wstring& path) const;
+
+ private:
+  HeldPlace(UniqueHandle folder, std::wstring name, FileId id)
+      : folder_(std::move(folder)), name_(std::move(name)), id_(id) {}
+  // What is opened in the held folder lies on its volume.
+  bool IsIt(HANDLE file, bool in_folder) const;
+
+  UniqueHandle folder_;
+  std::wstring name_;
+  // Its number is its own while a handle on it lives: no other file can be given it meanwhile.
+  FileId id_;
+};
+
 }  // namespace win

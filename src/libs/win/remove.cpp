@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <optional>
 #include <vector>
 
 #include "win/drives.h"
@@ -149,8 +150,6 @@ Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool fol
   if (folder && !QueryRecycleBin(PathRoot(path))) return {kFailed, Status(kNoRecycleBin), true};
   // The shell's own error codes are not the system's, so ask about the usual cause first.
   if (IsInUse(path)) return {kFailed, Status(ERROR_SHARING_VIOLATION)};
-  const Result<std::wstring> shell_path = ShellPath(path, options.held);
-  if (!shell_path) return {kFailed, shell_path.status(), true};
   // Wine's shell deletes for good a folder that its trash cannot take, as one on a file system
   // apart from the trash's, and with it what a host's link in the folder leads to.
   if (folder && seam::UnderWine()) {
@@ -164,6 +163,17 @@ Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool fol
     }
     if (!LinksInFolder(listed.get(), path).empty()) return {kFailed, Status(kHoldsLinks), true};
   }
+  const Result<std::wstring> shell_path = ShellPath(path, options.held);
+  if (!shell_path) return {kFailed, shell_path.status(), true};
+  // Right before the shell, which takes the path, that path leads to the held file; where it has
+  // the file's place, it tells afterwards what the shell took.
+  std::optional<HeldPlace> place;
+  if (options.held) {
+    Result<HeldPlace> taken = HeldPlace::Take(*shell_path, path, options.held);
+    if (!taken) return RemovalFailed(taken.status());
+    place.emplace(std::move(*taken));
+    seam::RunOnce(seam::kAfterShellCheck);
+  }
 
   const std::wstring list = *shell_path + L'\0';
   SHFILEOPSTRUCTW operation = {};
@@ -174,11 +184,15 @@ Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool fol
                      FOF_NO_CONNECTED_ELEMENTS |
                      (options.warn_if_not_recyclable ? FOF_WANTNUKEWARNING : 0);
   const int result = SHFileOperationW(&operation);
-  if (Attributes(path).status().NotFound()) return {kRemoved};
+  // Whatever lies at the path now: another program may have put a file there meanwhile.
+  if (place ? !place->Stayed() : Attributes(path).status().NotFound()) return {kRemoved};
   const bool declined = options.warn_if_not_recyclable &&
                         (result == ERROR_CANCELLED || (!result && operation.fAnyOperationsAborted));
   if (declined) return {kDeclined, Status(ERROR_CANCELLED)};
-  return {kFailed, Status(ERROR_ACCESS_DENIED)};
+  if (!place || place->IsAt(path)) return {kFailed, Status(ERROR_ACCESS_DENIED)};
+  // The way to it changed after the check: what the shell took there, it took in its stead.
+  const bool took = result == 0 && !operation.fAnyOperationsAborted;
+  return {kFailed, Status(took ? kTakenInStead : kNotAsListed)};
 }
 
 Status EmptyBin(HWND owner, std::wstring_view drive_root, DWORD flags) {
