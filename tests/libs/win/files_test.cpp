@@ -8,6 +8,8 @@
 #include <tuple>
 
 #include "support/driver.h"
+#include "support/host_moves.h"
+#include "support/seams.h"
 #include "win/drives.h"
 #include "win/exists.h"
 #include "win/format.h"
@@ -17,6 +19,7 @@
 #include "win/path.h"
 #include "win/regional.h"
 #include "win/remove.h"
+#include "win/shell_file.h"
 #include "win/shortcut.h"
 #include "win/text.h"
 #include "win/text_reader.h"
@@ -883,6 +886,97 @@ TEST(Remove, RecyclesAPathOfEveryLengthAroundTheShellsLimit) {
     EXPECT_FALSE(win::Exists(path)) << length;
   }
   EXPECT_EQ(win::QueryRecycleBin()->items, before + 3);
+  EXPECT_EQ(win::EmptyRecycleBin(), Status());
+}
+
+// Right after the check, a program outside Wine, whose moves the Wine server does not see, changes
+// the way to the listed file before the shell takes it by its path. The act says what the shell
+// took: the listed file, nothing, or the user's file of that name in its stead.
+TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
+  enum Act { kRecycle, kMove, kCopy };
+  enum Change { kNothing, kFolderSwapped, kFolderAside, kFileSwapped };
+  struct Case {
+    Act act;
+    Change change;
+    bool deep;
+    DWORD expected;  // 0: done
+  };
+  const Case cases[] = {
+      {kRecycle, kNothing, false, 0},
+      {kRecycle, kFolderSwapped, false, win::kTakenInStead},
+      {kRecycle, kFolderSwapped, true, win::kTakenInStead},
+      {kRecycle, kFolderAside, false, win::kNotAsListed},
+      {kRecycle, kFileSwapped, false, win::kTakenInStead},
+      {kRecycle, kFileSwapped, true, win::kTakenInStead},
+      {kMove, kNothing, false, 0},
+      {kMove, kFolderSwapped, false, win::kTakenInStead},
+      {kMove, kFileSwapped, false, win::kTakenInStead},
+      {kCopy, kNothing, false, 0},
+      {kCopy, kFolderSwapped, false, win::kTakenInStead},
+  };
+  const support::Seams seams;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << "act " << each.act << ", change " << each.change
+                                    << (each.deep ? ", deep" : ""));
+    const TempTree tree, target;
+    const std::wstring base = each.deep ? tree.Folder(support::LongFolderName()) : tree.path();
+    const std::wstring listed = support::PlantFile(base + L"\\x\\y\\a.bin", "listed");
+    ASSERT_EQ(listed.size() >= MAX_PATH, each.deep);
+    const std::wstring users = support::PlantFile(base + L"\\new\\y\\a.bin", "user's");
+    const std::wstring users_beside = support::PlantFile(base + L"\\x\\y\\new.bin", "user's");
+    std::wstring listed_now = listed;
+    std::wstring users_now = users;
+    support::Names moves;
+    if (each.change == kFolderSwapped || each.change == kFolderAside) {
+      moves.push_back(support::HostMoveCommand(base + L"\\x", base + L"\\x-aside"));
+      listed_now = base + L"\\x-aside\\y\\a.bin";
+    }
+    if (each.change == kFolderSwapped) {
+      moves.push_back(support::HostMoveCommand(base + L"\\new", base + L"\\x"));
+      users_now = listed;
+    }
+    if (each.change == kFileSwapped) {
+      moves.push_back(support::HostMoveCommand(listed, base + L"\\x\\y\\a.bin-aside"));
+      moves.push_back(support::HostMoveCommand(users_beside, listed));
+      listed_now = base + L"\\x\\y\\a.bin-aside";
+      users_now = listed;
+    }
+    if (!moves.empty()) seams.AfterShellCheck(moves);
+    const uint64_t before = win::QueryRecycleBin()->items;
+    const std::wstring moved = target / L"a.bin";
+    Status done;
+    {
+      const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
+      ASSERT_TRUE(listing);
+      const win::Result<win::HeldWay> way = win::HoldWay(*listing);
+      ASSERT_TRUE(way);
+      win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing);
+      ASSERT_TRUE(held);
+      if (each.act == kRecycle) {
+        const win::Removal removal = win::Remove(listed, {.recycle = true, .held = held->get()});
+        done = removal.removed() ? Status() : removal.status;
+      } else {
+        done = (each.act == kMove ? win::ShellMoveFile : win::ShellCopyFile)(listed, moved, nullptr,
+                                                                             &*held);
+      }
+    }
+    EXPECT_TRUE(seams.RanAfterShellCheck());
+    EXPECT_EQ(done, Status(each.expected));
+    const bool took_listed = each.expected == 0 && each.act != kCopy;
+    const bool took_users = each.expected == win::kTakenInStead && each.act != kCopy;
+    EXPECT_EQ(win::Exists(listed_now), !took_listed);
+    if (!took_listed) {
+      EXPECT_EQ(support::Content(listed_now), "listed");
+    }
+    if (each.change != kNothing && each.change != kFolderAside) {
+      EXPECT_EQ(win::Exists(users_now), !took_users);
+    }
+    EXPECT_EQ(win::QueryRecycleBin()->items,
+              before + (each.act == kRecycle && (took_listed || took_users)));
+    if (each.act != kRecycle && (each.expected == 0 || took_users || each.act == kCopy)) {
+      EXPECT_EQ(support::Content(moved), each.expected == 0 ? "listed" : "user's");
+    }
+  }
   EXPECT_EQ(win::EmptyRecycleBin(), Status());
 }
 
