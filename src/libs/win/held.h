@@ -156,21 +156,26 @@ class HeldPlace {
                                 HANDLE held);
 
   // Whether the file still lies in its folder, under its name or another; also where that folder
-  // has been renamed or moved since. Where it cannot be told, it stayed.
-  bool Stayed() const;
+  // has been renamed or moved since. Where it cannot be told, it stayed. `went_to`, where the shell
+  // was to put it, or else the recycle bin, is looked at first: only where it is not found there
+  // are the folder's entries read.
+  bool Stayed(const std::wstring& went_to = {}) const;
   // Whether `path` leads to the file now.
   bool IsAt(const std::wstring& path) const;
 
  private:
-  HeldPlace(UniqueHandle folder, std::wstring name, FileId id)
-      : folder_(std::move(folder)), name_(std::move(name)), id_(id) {}
-  // What is opened in the held folder lies on its volume.
-  bool IsIt(HANDLE file, bool in_folder) const;
+  HeldPlace(UniqueHandle folder, std::wstring name, uint64_t index)
+      : folder_(std::move(folder)), name_(std::move(name)), index_(index) {}
+  // By its number alone: only for what lies on the folder's volume.
+  bool IsIt(HANDLE file) const;
+  bool Holds(const std::wstring& path, bool same_volume) const;
+  // Under its name or one that begins with it, as Wine's recycle bin makes them.
+  bool IsIn(const std::wstring& folder) const;
 
   UniqueHandle folder_;
   std::wstring name_;
   // Its number is its own while a handle on it lives: no other file can be given it meanwhile.
-  FileId id_;
+  uint64_t index_;
 };
 
 }  // namespace win

@@ -150,6 +150,8 @@ Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool fol
   if (folder && !QueryRecycleBin(PathRoot(path))) return {kFailed, Status(kNoRecycleBin), true};
   // The shell's own error codes are not the system's, so ask about the usual cause first.
   if (IsInUse(path)) return {kFailed, Status(ERROR_SHARING_VIOLATION)};
+  const Result<std::wstring> shell_path = ShellPath(path, options.held);
+  if (!shell_path) return {kFailed, shell_path.status(), true};
   // Wine's shell deletes for good a folder that its trash cannot take, as one on a file system
   // apart from the trash's, and with it what a host's link in the folder leads to.
   if (folder && seam::UnderWine()) {
@@ -163,8 +165,6 @@ Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool fol
     }
     if (!LinksInFolder(listed.get(), path).empty()) return {kFailed, Status(kHoldsLinks), true};
   }
-  const Result<std::wstring> shell_path = ShellPath(path, options.held);
-  if (!shell_path) return {kFailed, shell_path.status(), true};
   // Right before the shell, which takes the path, that path leads to the held file; where it has
   // the file's place, it tells afterwards what the shell took.
   std::optional<HeldPlace> place;

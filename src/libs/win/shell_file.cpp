@@ -46,7 +46,7 @@ Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND
   if (result != 0) return Status(ERROR_CANNOT_MAKE);
   // A move has the file leave its folder, also for another file system, whatever lies at the path
   // now; a copy leaves it where it was.
-  if (place && function == FO_MOVE && !place->Stayed()) {
+  if (place && function == FO_MOVE && !place->Stayed(std::wstring(to))) {
     return TestPresence(to) == Presence::kMissing ? Status(kNotDoneUnsaid) : Status();
   }
   // The way to it changed after the check: what the shell took there, it took in its stead.
