@@ -894,40 +894,67 @@ TEST(Remove, RecyclesAPathOfEveryLengthAroundTheShellsLimit) {
 // took: the listed file, nothing, or the user's file of that name in its stead.
 TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
   enum Act { kRecycle, kMove, kCopy };
-  enum Change { kNothing, kFolderSwapped, kFolderAside, kFileSwapped };
+  enum Change {
+    kNothing,
+    kFolderSwapped,
+    kFolderAside,
+    kFileSwapped,
+    // By a Windows program, which may rename the file that another holds.
+    kFileSwappedInWine,
+    // A host's link to the user's folder put in the folder's place.
+    kFolderSwappedForALink,
+  };
   struct Case {
     Act act;
     Change change;
-    bool deep;
+    size_t length;   // of the listed path; 0 for a short one
     DWORD expected;  // 0: done
   };
+  constexpr size_t kDeep = MAX_PATH + 40;
   const Case cases[] = {
-      {kRecycle, kNothing, false, 0},
-      {kRecycle, kFolderSwapped, false, win::kTakenInStead},
-      {kRecycle, kFolderSwapped, true, win::kTakenInStead},
-      {kRecycle, kFolderAside, false, win::kNotAsListed},
-      {kRecycle, kFileSwapped, false, win::kTakenInStead},
-      {kRecycle, kFileSwapped, true, win::kTakenInStead},
-      {kMove, kNothing, false, 0},
-      {kMove, kFolderSwapped, false, win::kTakenInStead},
-      {kMove, kFileSwapped, false, win::kTakenInStead},
-      {kCopy, kNothing, false, 0},
-      {kCopy, kFolderSwapped, false, win::kTakenInStead},
+      {kRecycle, kNothing, 0, 0},
+      {kRecycle, kFolderSwapped, 0, win::kTakenInStead},
+      {kRecycle, kFolderSwapped, MAX_PATH - 1, win::kTakenInStead},
+      {kRecycle, kFolderSwapped, MAX_PATH + 1, win::kTakenInStead},
+      {kRecycle, kFolderSwapped, kDeep, win::kTakenInStead},
+      {kRecycle, kFolderAside, 0, win::kNotAsListed},
+      {kRecycle, kFileSwapped, 0, win::kTakenInStead},
+      {kRecycle, kFileSwapped, kDeep, win::kTakenInStead},
+      {kRecycle, kFileSwappedInWine, 0, win::kTakenInStead},
+      {kRecycle, kFolderSwappedForALink, 0, win::kTakenInStead},
+      {kMove, kNothing, 0, 0},
+      {kMove, kFolderSwapped, 0, win::kTakenInStead},
+      {kMove, kFolderSwapped, MAX_PATH - 1, win::kTakenInStead},
+      {kMove, kFileSwapped, 0, win::kTakenInStead},
+      {kMove, kFileSwappedInWine, 0, win::kTakenInStead},
+      {kCopy, kNothing, 0, 0},
+      {kCopy, kFolderSwapped, 0, win::kTakenInStead},
+      {kCopy, kFolderSwappedForALink, 0, win::kTakenInStead},
   };
   const support::Seams seams;
   for (const Case& each : cases) {
-    SCOPED_TRACE(testing::Message() << "act " << each.act << ", change " << each.change
-                                    << (each.deep ? ", deep" : ""));
+    SCOPED_TRACE(testing::Message()
+                 << "act " << each.act << ", change " << each.change << ", length " << each.length);
     const TempTree tree, target;
-    const std::wstring base = each.deep ? tree.Folder(support::LongFolderName()) : tree.path();
+    // Folders that make "\\x\\y\\a.bin" below them a path of the length.
+    std::wstring relative;
+    for (size_t left = each.length ? each.length - 10 - tree.path().size() : 0; left > 0;) {
+      const size_t name = left > 200 ? 100 : left - 1;
+      relative += (relative.empty() ? L"" : L"\\") + std::wstring(name, L'q');
+      left -= name + 1;
+    }
+    const std::wstring base = relative.empty() ? tree.path() : tree.Folder(relative);
     const std::wstring listed = support::PlantFile(base + L"\\x\\y\\a.bin", "listed");
-    ASSERT_EQ(listed.size() >= MAX_PATH, each.deep);
+    if (each.length) {
+      ASSERT_EQ(listed.size(), each.length);
+    }
     const std::wstring users = support::PlantFile(base + L"\\new\\y\\a.bin", "user's");
     const std::wstring users_beside = support::PlantFile(base + L"\\x\\y\\new.bin", "user's");
     std::wstring listed_now = listed;
     std::wstring users_now = users;
     support::Names moves;
-    if (each.change == kFolderSwapped || each.change == kFolderAside) {
+    if (each.change == kFolderSwapped || each.change == kFolderAside ||
+        each.change == kFolderSwappedForALink) {
       moves.push_back(support::HostMoveCommand(base + L"\\x", base + L"\\x-aside"));
       listed_now = base + L"\\x-aside\\y\\a.bin";
     }
@@ -935,9 +962,22 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
       moves.push_back(support::HostMoveCommand(base + L"\\new", base + L"\\x"));
       users_now = listed;
     }
+    if (each.change == kFolderSwappedForALink) {
+      support::PlantLink(base + L"\\link", base + L"\\new");
+      moves.push_back(support::HostMoveCommand(base + L"\\link", base + L"\\x"));
+    }
     if (each.change == kFileSwapped) {
       moves.push_back(support::HostMoveCommand(listed, base + L"\\x\\y\\a.bin-aside"));
       moves.push_back(support::HostMoveCommand(users_beside, listed));
+      listed_now = base + L"\\x\\y\\a.bin-aside";
+      users_now = listed;
+    }
+    if (each.change == kFileSwappedInWine) {
+      const auto move = [](const std::wstring& from, const std::wstring& to) {
+        return L"C:\\windows\\system32\\cmd.exe /c move \"" + from + L"\" \"" + to + L"\"";
+      };
+      moves.push_back(move(listed, base + L"\\x\\y\\a.bin-aside"));
+      moves.push_back(move(users_beside, listed));
       listed_now = base + L"\\x\\y\\a.bin-aside";
       users_now = listed;
     }
