@@ -168,10 +168,16 @@ Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool fol
   // Right before the shell, which takes the path, that path leads to the held file; where it has
   // the file's place, it tells afterwards what the shell took.
   std::optional<HeldPlace> place;
+  // An 8.3 form leads to the first name of the folder that has it, so a name put beside the file
+  // in the moment between can take it over: then only the bin's count tells what the shell took.
+  std::optional<uint64_t> in_bin;
   if (options.held) {
     Result<HeldPlace> taken = HeldPlace::Take(*shell_path, path, options.held);
     if (!taken) return RemovalFailed(taken.status());
     place.emplace(std::move(*taken));
+    if (*shell_path != path) {
+      if (const auto content = QueryRecycleBin(PathRoot(path))) in_bin = content->items;
+    }
     seam::RunOnce(seam::kAfterShellCheck);
   }
 
@@ -189,9 +195,12 @@ Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool fol
   const bool declined = options.warn_if_not_recyclable &&
                         (result == ERROR_CANCELLED || (!result && operation.fAnyOperationsAborted));
   if (declined) return {kDeclined, Status(ERROR_CANCELLED)};
-  if (!place || place->IsAt(path)) return {kFailed, Status(ERROR_ACCESS_DENIED)};
-  // The way to it changed after the check: what the shell took there, it took in its stead.
+  // What the shell took by the path, the file staying, it took in its stead.
   const bool took = result == 0 && !operation.fAnyOperationsAborted;
+  if (!place || place->IsAt(path)) {
+    const bool grew = took && in_bin && QueryRecycleBin(PathRoot(path)).value_or({}).items > *in_bin;
+    return {kFailed, Status(grew ? kTakenInStead : ERROR_ACCESS_DENIED)};
+  }
   return {kFailed, Status(took ? kTakenInStead : kNotAsListed)};
 }
 

@@ -1020,6 +1020,43 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
   EXPECT_EQ(win::EmptyRecycleBin(), Status());
 }
 
+// Beyond 259 characters the shell is given the 8.3 form, which Wine makes from a hash and which
+// leads to the first name of the folder that has it. Right after the check, a program outside Wine
+// puts the user's file back beside the listed one under a name of the same form that comes first:
+// the shell takes that, and the act says so.
+TEST(Remove, SaysWhenAShortFormSharedRightAfterTheCheckTookAnotherFile) {
+  const support::Seams seams;
+  const TempTree tree, stash;
+  const std::wstring deep = tree.Folder(support::LongFolderName());
+  const auto [one, other] = support::SharedShortForm(deep, L"Quarterly report", L".bin");
+  support::PlantFile(one, "one");
+  support::PlantFile(other, "other");
+  const bool one_is_reached = *win::QueryFileId(win::ShortPath(one)) == *win::QueryFileId(one);
+  const std::wstring users = one_is_reached ? one : other;
+  const std::wstring listed = one_is_reached ? other : one;
+  support::PlantFile(listed, "listed");
+  support::PlantFile(users, "user's");
+  support::MoveOnHost(users, stash / L"users.bin");
+  ASSERT_EQ(*win::QueryFileId(win::ShortPath(listed)), *win::QueryFileId(listed));
+  seams.AfterShellCheck({support::HostMoveCommand(stash / L"users.bin", users)});
+  const uint64_t before = win::QueryRecycleBin()->items;
+  win::Removal removal = {kRemoved};
+  {
+    const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
+    ASSERT_TRUE(listing);
+    const win::Result<win::HeldWay> way = win::HoldWay(*listing);
+    const win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing);
+    ASSERT_TRUE(way && held);
+    removal = win::Remove(listed, {.recycle = true, .held = held->get()});
+  }
+  EXPECT_TRUE(seams.RanAfterShellCheck());
+  ASSERT_FALSE(win::Exists(users)) << "the form came to lead to the listed file again";
+  EXPECT_EQ(removal.status, Status(win::kTakenInStead));
+  EXPECT_EQ(support::Content(listed), "listed");
+  EXPECT_EQ(win::QueryRecycleBin()->items, before + 1);
+  EXPECT_EQ(win::EmptyRecycleBin(), Status());
+}
+
 TEST(Remove, RefusesWhatCouldMeanSomethingElse) {
   const support::ExtraDrive drive;
   const std::wstring file = support::PlantFile(L"D:\\a\\file");
