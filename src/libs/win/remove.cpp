@@ -198,7 +198,8 @@ Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool fol
   // What the shell took by the path, the file staying, it took in its stead.
   const bool took = result == 0 && !operation.fAnyOperationsAborted;
   if (!place || place->IsAt(path)) {
-    const bool grew = took && in_bin && QueryRecycleBin(PathRoot(path)).value_or({}).items > *in_bin;
+    const bool grew =
+        took && in_bin && QueryRecycleBin(PathRoot(path)).value_or({}).items > *in_bin;
     return {kFailed, Status(grew ? kTakenInStead : ERROR_ACCESS_DENIED)};
   }
   return {kFailed, Status(took ? kTakenInStead : kNotAsListed)};

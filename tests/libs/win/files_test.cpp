@@ -1057,6 +1057,33 @@ TEST(Remove, SaysWhenAShortFormSharedRightAfterTheCheckTookAnotherFile) {
   EXPECT_EQ(win::EmptyRecycleBin(), Status());
 }
 
+// A listed folder, whose place a folder of the user's takes right after the check.
+TEST(Remove, SaysWhenTheShellTookAnotherFolderOfTheNameInItsStead) {
+  const support::Seams seams;
+  const TempTree tree;
+  const std::wstring listed = tree.Folder(L"x\\proj");
+  tree.Write(L"x\\proj\\a.bin", "listed");
+  tree.Write(L"new\\proj\\thesis.doc", "user's");
+  seams.AfterShellCheck({support::HostMoveCommand(listed, tree / L"x\\proj-aside"),
+                         support::HostMoveCommand(tree / L"new\\proj", listed)});
+  const uint64_t before = win::QueryRecycleBin()->items;
+  win::Removal removal = {kRemoved};
+  {
+    const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
+    ASSERT_TRUE(listing);
+    const win::Result<win::HeldWay> way = win::HoldWay(*listing);
+    const win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing);
+    ASSERT_TRUE(way && held);
+    removal = win::Remove(listed, {.recycle = true, .folders = true, .held = held->get()});
+  }
+  EXPECT_TRUE(seams.RanAfterShellCheck());
+  EXPECT_EQ(removal.status, Status(win::kTakenInStead));
+  EXPECT_EQ(tree.Read(L"x\\proj-aside\\a.bin"), "listed");
+  EXPECT_FALSE(tree.Has(L"x\\proj\\thesis.doc"));
+  EXPECT_EQ(win::QueryRecycleBin()->items, before + 1);
+  EXPECT_EQ(win::EmptyRecycleBin(), Status());
+}
+
 TEST(Remove, RefusesWhatCouldMeanSomethingElse) {
   const support::ExtraDrive drive;
   const std::wstring file = support::PlantFile(L"D:\\a\\file");
