@@ -151,7 +151,7 @@ class HeldPlace {
  public:
   // Only where `shell_path`, the path or the 8.3 form of it that the shell will be given, leads to
   // `held` through its folder, both where `path` says, through no link: `kNotAsListed` otherwise.
-  // The shell's own check of an 8.3 form, folder by folder, comes before.
+  // An 8.3 form has been found to lead folder by folder where the long path leads before.
   static Result<HeldPlace> Take(const std::wstring& shell_path, const std::wstring& path,
                                 HANDLE held);
 

@@ -69,7 +69,7 @@ Fate TickedFiles::MoveToFolder(size_t row, const std::wstring& folder, HWND owne
     return Fate::kSpared;
   }
   if (const win::Status copied = win::ShellCopyFile(source, target, owner, &*held); !copied) {
-    return copied.code() == win::kTakenInStead ? Fate::kTakenInStead : Fate::kFailed;
+    return copied.code() == win::kTakenInStead ? Fate::kTakenInStead : FateOfUnopened(copied);
   }
   // After its question about a name that is taken, the shell's success does not prove a copy.
   if (taken && !HaveOneContent(source, target)) return Fate::kFailed;

@@ -197,12 +197,12 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
     folders.Before(file.path);
     const win::Status done = operation(file.path, target, owner.hwnd(), held ? &*held : nullptr);
     folders.After(done && !win::Exists(file.path));
-    if (done.code() == win::kNotDoneUnsaid || done.code() == win::kTakenInStead) {
-      NoteStayed(spared, done, file.path);
-    }
+    // Also found no longer the listed file right before the shell.
+    const bool told = done.code() == win::kNotDoneUnsaid || done.code() == win::kTakenInStead ||
+                      IsSpared({win::Removal::Outcome::kFailed, done}) || done.NotFound();
+    if (told) NoteStayed(spared, done, file.path);
     // Wine's shell calls a folder's move to another file system done, and leaves it.
-    if (done.code() == ERROR_BAD_PATHNAME || done.code() == win::kNotDoneUnsaid ||
-        done.code() == win::kTakenInStead || (done && !win::Exists(target))) {
+    if (done.code() == ERROR_BAD_PATHNAME || told || (done && !win::Exists(target))) {
       leave(file);
     }
     if (move && done && file.folder && !win::Exists(file.path)) moved_folders.push_back(file.path);
