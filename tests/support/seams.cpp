@@ -32,6 +32,12 @@ bool Seams::Launched(std::wstring_view part) const {
       Launches(), [&](const std::wstring& line) { return win::ContainsNoCase(line, part); });
 }
 
+void Seams::AfterShellCheck(const Names& command_lines) const {
+  folder_.Write(win::seam::kAfterShellCheck, win::ToUtf8(win::Join(command_lines, L"\r\n")));
+}
+
+bool Seams::RanAfterShellCheck() const { return !folder_.Has(win::seam::kAfterShellCheck); }
+
 void Seams::SetClock(const SYSTEMTIME& time) const {
   SYSTEMTIME real;
   GetLocalTime(&real);

@@ -27,6 +27,11 @@ class Seams {
   // For folder watches made from now on.
   void ForgeChangeTimes() const;
 
+  // Run once, each waited for, right after the check of a file that the shell is then given by its
+  // path, in this process or a program started from now on.
+  void AfterShellCheck(const Names& command_lines) const;
+  bool RanAfterShellCheck() const;
+
   // How long each ordered fix of a hidden cleaner took, in seconds, in order.
   std::vector<double> FixSeconds() const;
 

@@ -2,11 +2,13 @@
 
 #include <winternl.h>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
 #include "win/find_data.h"
 #include "win/path.h"
+#include "win/seam.h"
 #include "win/sized_text.h"
 #include "win/text.h"
 #include "win/walk.h"
@@ -346,6 +348,104 @@ bool LiesElsewhere(const std::wstring& path) {
                               std::wstring_view(here).substr(0, end)) ||
          !EqualsNoCase(TrimRight(std::wstring_view(place).substr(place_end + 1), kDotsAndBlanks),
                        TrimRight(std::wstring_view(here).substr(end + 1), kDotsAndBlanks));
+}
+
+Result<HeldPlace> HeldPlace::Take(const std::wstring& shell_path, const std::wstring& path,
+                                  HANDLE held) {
+  FileState state;
+  if (!held || !ReadFileState(held, true, state)) return Status(kNotAsListed);
+  // Opened as the shell will find it, following what it follows.
+  UniqueHandle folder(CreateFileW(ExtendedPath(ParentFolder(shell_path)).c_str(),
+                                  FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!folder) return AsListed(Status::LastError());
+  const std::wstring folder_path = ExtendedPath(ParentFolder(path));
+  const std::wstring folder_place = PlaceOf(folder.get());
+  if (!folder_place.empty() && !IsSameFolderAsShown(folder_place, folder_path)) {
+    return Status(kNotAsListed);
+  }
+  const UniqueHandle file(CreateFileW(
+      ExtendedPath(shell_path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!file) return AsListed(Status::LastError());
+  HeldPlace place(std::move(folder), FileName(path), state.id.index);
+  // Both lie where the path says, through no link, so on the volume of the held file, whose number
+  // is then its own: the volume's serial, slow to read, is left out.
+  if (!place.IsIt(file.get())) return Status(kNotAsListed);
+  // Wine passes a host's link to a file off as the file that it leads to; only its place tells.
+  if (const Status there = CheckPlace(file.get(), path, folder_path, state.id.index); !there) {
+    return there;
+  }
+  // And the folder held is the one that holds it.
+  const Result<UniqueHandle> in_folder =
+      OpenInFolder(place.folder_.get(), place.name_, FILE_READ_ATTRIBUTES);
+  if (!in_folder || !place.IsIt(in_folder->get())) return Status(kNotAsListed);
+  return place;
+}
+
+bool HeldPlace::IsIt(HANDLE file) const {
+  FileState state;
+  return ReadFileState(file, true, state) && state.id.index == index_;
+}
+
+bool HeldPlace::Holds(const std::wstring& path, bool same_volume) const {
+  const UniqueHandle file(CreateFileW(
+      ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!file || !IsIt(file.get())) return false;
+  if (!same_volume) return true;
+  BY_HANDLE_FILE_INFORMATION one;
+  BY_HANDLE_FILE_INFORMATION other;
+  return GetFileInformationByHandle(file.get(), &one) &&
+         GetFileInformationByHandle(folder_.get(), &other) &&
+         one.dwVolumeSerialNumber == other.dwVolumeSerialNumber;
+}
+
+bool HeldPlace::IsAt(const std::wstring& path) const { return Holds(path, true); }
+
+// Under Wine the recycle bin is the host's trash, whose folder of files keeps a file under its own
+// name, or under one made from it where that is taken. Empty where there is none on a drive.
+std::wstring WineTrashFiles() {
+  using Get = wchar_t*(CDECL*)(const char*);
+  static const auto dos_name = reinterpret_cast<Get>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_dos_file_name")));
+  std::wstring data = Environment(L"XDG_DATA_HOME");
+  if (data.empty() && !Environment(L"HOME").empty()) data = Environment(L"HOME") + L"/.local/share";
+  if (!dos_name || data.empty()) return L"";
+  wchar_t* trash = dos_name((ToUtf8(data) + "/Trash/files").c_str());
+  if (!trash) return L"";
+  std::wstring files = trash;
+  HeapFree(GetProcessHeap(), 0, trash);
+  return files;
+}
+
+// The recycle bin lies on the volume of what it takes whole, without a copy.
+bool HeldPlace::IsIn(const std::wstring& folder) const {
+  if (Holds(JoinPath(folder, name_), false)) return true;
+  const std::wstring pattern = ExtendedPath(JoinPath(folder, name_)) + L'*';
+  WIN32_FIND_DATAW data;
+  const FindHandle find(
+      FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0));
+  for (bool more = static_cast<bool>(find); more; more = FindNextFileW(find.get(), &data)) {
+    if (Holds(JoinPath(folder, data.cFileName), false)) return true;
+  }
+  return false;
+}
+
+bool HeldPlace::Stayed(const std::wstring& went_to) const {
+  const Result<UniqueHandle> there = OpenInFolder(folder_.get(), name_, FILE_READ_ATTRIBUTES);
+  if (there && IsIt(there->get())) return true;
+  // Found where it was to go, it has left at no cost.
+  if (!went_to.empty() && IsAt(went_to)) return false;
+  if (went_to.empty() && seam::UnderWine()) {
+    static const std::wstring trash = WineTrashFiles();
+    if (!trash.empty() && IsIn(trash)) return false;
+  }
+  // Wine shows a handle's place as it was when the handle was opened, so only the folder's own
+  // entries tell whether the file still lies in it under another name.
+  const Result<std::vector<FolderEntry>> entries = EntriesOf(folder_.get());
+  return !entries || std::ranges::any_of(
+                         *entries, [&](const FolderEntry& entry) { return entry.index == index_; });
 }
 
 Result<HeldWay> HeldWay::Hold(const std::wstring& path, size_t walked) {

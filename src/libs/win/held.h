@@ -138,4 +138,44 @@ class HeldWay {
   std::vector<UniqueHandle> folders_;
 };
 
+// Where a held file or folder lies at the moment that the shell is to act on it by a path: the
+// folder that holds it, held, and its name there. The shell takes a path, and a program outside
+// Wine can rename a folder on the way, held or not, in the moment between the check and the act;
+// the place then tells whether the held file itself has left.
+//
+//   const auto place = win::HeldPlace::Take(shell_path, path, held);
+//   if (!place) return place.status();
+//   SHFileOperationW(...);
+//   if (!place->Stayed()) return done;
+class HeldPlace {
+ public:
+  // Only where `shell_path`, the path or the 8.3 form of it that the shell will be given, leads to
+  // `held` through its folder, both where `path` says, through no link: `kNotAsListed` otherwise.
+  // An 8.3 form has been found to lead folder by folder where the long path leads before.
+  static Result<HeldPlace> Take(const std::wstring& shell_path, const std::wstring& path,
+                                HANDLE held);
+
+  // Whether the file still lies in its folder, under its name or another; also where that folder
+  // has been renamed or moved since. Where it cannot be told, it stayed. `went_to`, where the shell
+  // was to put it, or else the recycle bin, is looked at first: only where it is not found there
+  // are the folder's entries read.
+  bool Stayed(const std::wstring& went_to = {}) const;
+  // Whether `path` leads to the file now.
+  bool IsAt(const std::wstring& path) const;
+
+ private:
+  HeldPlace(UniqueHandle folder, std::wstring name, uint64_t index)
+      : folder_(std::move(folder)), name_(std::move(name)), index_(index) {}
+  // By its number alone: only for what lies on the folder's volume.
+  bool IsIt(HANDLE file) const;
+  bool Holds(const std::wstring& path, bool same_volume) const;
+  // Under its name or one that begins with it, as Wine's recycle bin makes them.
+  bool IsIn(const std::wstring& folder) const;
+
+  UniqueHandle folder_;
+  std::wstring name_;
+  // Its number is its own while a handle on it lives: no other file can be given it meanwhile.
+  uint64_t index_;
+};
+
 }  // namespace win

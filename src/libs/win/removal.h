@@ -30,6 +30,11 @@ inline constexpr DWORD kHoldsLinks = ERROR_REPARSE_ATTRIBUTE_CONFLICT;
 inline constexpr DWORD kLinksLeftInside =
     681;  // ERROR_STOPPED_ON_SYMLINK, missing from the headers
 
+// The shell, given the path, took another file of that name: the listed one stayed. Another
+// program changed the way to it in the moment between the check and the shell's act, which takes
+// a path. No file call gives this code.
+inline constexpr DWORD kTakenInStead = ERROR_DUPLICATE_TAG;
+
 // What really happened to a path.
 struct [[nodiscard]] Removal {
   enum class Outcome { kRemoved, kAlreadyGone, kDeclined, kFailed };

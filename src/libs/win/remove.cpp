@@ -2,6 +2,7 @@
 
 #include <shellapi.h>
 
+#include <optional>
 #include <vector>
 
 #include "win/drives.h"
@@ -164,6 +165,21 @@ Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool fol
     }
     if (!LinksInFolder(listed.get(), path).empty()) return {kFailed, Status(kHoldsLinks), true};
   }
+  // Right before the shell, which takes the path, that path leads to the held file; where it has
+  // the file's place, it tells afterwards what the shell took.
+  std::optional<HeldPlace> place;
+  // An 8.3 form leads to the first name of the folder that has it, so a name put beside the file
+  // in the moment between can take it over: then only the bin's count tells what the shell took.
+  std::optional<uint64_t> in_bin;
+  if (options.held) {
+    Result<HeldPlace> taken = HeldPlace::Take(*shell_path, path, options.held);
+    if (!taken) return RemovalFailed(taken.status());
+    place.emplace(std::move(*taken));
+    if (*shell_path != path) {
+      if (const auto content = QueryRecycleBin(PathRoot(path))) in_bin = content->items;
+    }
+    seam::RunOnce(seam::kAfterShellCheck);
+  }
 
   const std::wstring list = *shell_path + L'\0';
   SHFILEOPSTRUCTW operation = {};
@@ -174,11 +190,19 @@ Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool fol
                      FOF_NO_CONNECTED_ELEMENTS |
                      (options.warn_if_not_recyclable ? FOF_WANTNUKEWARNING : 0);
   const int result = SHFileOperationW(&operation);
-  if (Attributes(path).status().NotFound()) return {kRemoved};
+  // Whatever lies at the path now: another program may have put a file there meanwhile.
+  if (place ? !place->Stayed() : Attributes(path).status().NotFound()) return {kRemoved};
   const bool declined = options.warn_if_not_recyclable &&
                         (result == ERROR_CANCELLED || (!result && operation.fAnyOperationsAborted));
   if (declined) return {kDeclined, Status(ERROR_CANCELLED)};
-  return {kFailed, Status(ERROR_ACCESS_DENIED)};
+  // What the shell took by the path, the file staying, it took in its stead.
+  const bool took = result == 0 && !operation.fAnyOperationsAborted;
+  if (!place || place->IsAt(path)) {
+    const bool grew =
+        took && in_bin && QueryRecycleBin(PathRoot(path)).value_or({}).items > *in_bin;
+    return {kFailed, Status(grew ? kTakenInStead : ERROR_ACCESS_DENIED)};
+  }
+  return {kFailed, Status(took ? kTakenInStead : kNotAsListed)};
 }
 
 Status EmptyBin(HWND owner, std::wstring_view drive_root, DWORD flags) {

@@ -26,8 +26,10 @@ struct RemoveOptions {
   HWND owner = nullptr;
   // Deleting a file for good: spares it even when whoever has it open would allow that.
   bool spare_open_file = false;
-  // The file that the caller has checked and holds. A path that the shell must be given in its 8.3
-  // form is recycled only when that form leads to this very file.
+  // The file that the caller has checked and holds. The path, or the 8.3 form that the shell must
+  // be given beyond 259 characters, is recycled only when it leads to this very file right before
+  // the shell. Afterwards the file counts as removed once it has left its folder, whatever lies at
+  // the path by then; where another file of the name went instead, `kTakenInStead`.
   HANDLE held = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "win/seam.h"
 
 #include "win/file.h"
+#include "win/handle.h"
 #include "win/path.h"
 #include "win/text.h"
 
@@ -21,6 +22,27 @@ bool Record(std::wstring_view name, std::wstring_view line) {
   if (path.empty()) return false;
   AppendToFile(path, AsBytes(ToUtf8(line) + "\r\n")).Ignore();
   return true;
+}
+
+void RunOnce(std::wstring_view name) {
+  const std::wstring path = FilePath(name);
+  if (path.empty()) return;
+  const Result<Bytes> content = ReadFileBytes(path);
+  if (!content || !DeleteFileW(path.c_str())) return;
+  const std::string text(content->begin(), content->end());
+  for (std::wstring line : Split(FromUtf8(text), L"\n")) {
+    line = TrimRight(line, L"\r");
+    if (line.empty()) continue;
+    STARTUPINFOW startup = {.cb = sizeof startup};
+    PROCESS_INFORMATION process;
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                        nullptr, &startup, &process)) {
+      continue;
+    }
+    const UniqueHandle thread(process.hThread);
+    const UniqueHandle running(process.hProcess);
+    WaitForSingleObject(running.get(), INFINITE);
+  }
 }
 
 }  // namespace win::seam

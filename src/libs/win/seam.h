@@ -25,6 +25,10 @@ inline constexpr wchar_t kFixTimes[] = L"fix-times.txt";
 // While this file exists, a folder watch set up then takes every folder's time of change for one
 // that was copied, as Windows lets a program do, and leaves it out of its looks.
 inline constexpr wchar_t kForgedChangeTimes[] = L"change-times.forged";
+// Command lines, one a line, each run and waited for, right after the check of a file that the
+// shell is then given by its path: another program acting in that moment. They run once: the file
+// goes before them.
+inline constexpr wchar_t kAfterShellCheck[] = L"after-shell-check.txt";
 
 bool UnderWine();
 
@@ -32,5 +36,7 @@ bool UnderWine();
 std::wstring FilePath(std::wstring_view name);
 // Appends a line in UTF-8. False when there are no seams.
 bool Record(std::wstring_view name, std::wstring_view line);
+// Runs the command lines of a seam's file, as `kAfterShellCheck` has it.
+void RunOnce(std::wstring_view name);
 
 }  // namespace win::seam

@@ -2,8 +2,13 @@
 
 #include <shellapi.h>
 
+#include <optional>
+#include <string>
+
 #include "win/exists.h"
+#include "win/held.h"
 #include "win/path.h"
+#include "win/seam.h"
 
 namespace win {
 namespace {
@@ -17,7 +22,17 @@ bool ShellTakes(std::wstring_view path) {
 Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND owner,
                UniqueHandle* held) {
   if (!ShellTakes(from) || !ShellTakes(to)) return Status(ERROR_BAD_PATHNAME);
-  const std::wstring from_list = std::wstring(from) + L'\0';
+  const std::wstring source(from);
+  // Right before the shell, which takes the path, that path leads to the held file; its place tells
+  // afterwards what the shell took.
+  std::optional<HeldPlace> place;
+  if (held && *held) {
+    Result<HeldPlace> taken = HeldPlace::Take(source, source, held->get());
+    if (!taken) return taken.status();
+    place.emplace(std::move(*taken));
+    seam::RunOnce(seam::kAfterShellCheck);
+  }
+  const std::wstring from_list = source + L'\0';
   const std::wstring to_list = std::wstring(to) + L'\0';
   SHFILEOPSTRUCTW operation = {.hwnd = owner,
                                .wFunc = function,
@@ -29,6 +44,13 @@ Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND
   if (operation.fAnyOperationsAborted || result == ERROR_CANCELLED) return Status(ERROR_CANCELLED);
   // The shell's own error codes are not the system's.
   if (result != 0) return Status(ERROR_CANNOT_MAKE);
+  // A move has the file leave its folder, also for another file system, whatever lies at the path
+  // now; a copy leaves it where it was.
+  if (place && function == FO_MOVE && !place->Stayed(std::wstring(to))) {
+    return TestPresence(to) == Presence::kMissing ? Status(kNotDoneUnsaid) : Status();
+  }
+  // The way to it changed after the check: what the shell took there, it took in its stead.
+  if (place && !place->IsAt(source)) return Status(kTakenInStead);
   // Wine's shell leaves a file that another program holds where it is, and says nothing.
   if (function == FO_MOVE &&
       (TestPresence(from) != Presence::kMissing || TestPresence(to) == Presence::kMissing)) {

@@ -15,7 +15,9 @@ namespace win {
 // operation ran to its end, and give ERROR_CANCELLED when the user declined or aborted it. A path
 // that the shell cannot take gives ERROR_BAD_PATHNAME, of which the user has not been told.
 // `held`, the caller's own handle on the file, is let go as soon as the shell is done: Wine removes
-// a file that it moved by copying only once every handle to it is closed.
+// a file that it moved by copying only once every handle to it is closed. With it, the path must
+// lead to that file right before the shell (`kNotAsListed`), and where the way to it changed after
+// that check, what the shell moved or copied was another file (`kTakenInStead`).
 // The shell reported a move done that did not happen, and has told the user nothing. No file call
 // gives this code.
 inline constexpr DWORD kNotDoneUnsaid = ERROR_CANNOT_COPY;

@@ -9,6 +9,7 @@
 #include "apps/file-tools/long_history.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/host_moves.h"
 #include "support/registry.h"
 #include "support/seams.h"
 #include "win/exists.h"
@@ -159,6 +160,69 @@ TEST(Bulkfinder, ActsOnNoNewFileThatGotTheListedFilesNumber) {
   app.WaitWindow(Text::BulkfinderWindowTitle).Find(Text::Cancel).Click();
   EXPECT_EQ(app.AnswerMessage(IDYES), TextOf(Text::ExitQuestion));
   EXPECT_EQ(app.WaitExit(), 0u);
+}
+
+// Right after the check, a program outside Wine puts a folder of the user's in the place of the one
+// that holds the listed file, with a file of that name: the shell takes the user's file by the
+// path, and the user reads so, by the path. A move does not go beyond 259 characters.
+TEST(Bulkfinder, SaysWhenTheShellTookAnotherFileOfTheNameInItsStead) {
+  for (const bool deep : {false, true}) {
+    SCOPED_TRACE(deep ? "beyond 260 characters" : "a short path");
+    const support::TempTree tree, target;
+    const std::wstring base = deep ? tree.Folder(support::LongFolderName()) : tree.path();
+    const std::wstring listed = support::PlantSparseFile(base + L"\\x\\big.bin", 60 * kMebibyte);
+    ASSERT_EQ(listed.size() >= MAX_PATH, deep);
+    const support::Seams seams;
+    const support::App app(L"bulkfinder");
+    EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 1  Total Size: 60 MB");
+    const Window list = app.WaitWindow(Text::BulkfinderWindowTitle).Find(L"Results");
+    const auto swap_folder = [&] {
+      support::PlantFile(base + L"\\new\\big.bin", "user's");
+      seams.AfterShellCheck({support::HostMoveCommand(base + L"\\x", base + L"\\x-aside"),
+                             support::HostMoveCommand(base + L"\\new", base + L"\\x")});
+    };
+    const auto put_back = [&] {
+      support::Must(win::RemoveEmptyFolder(base + L"\\x").status);
+      support::Must(win::MovePath(base + L"\\x-aside", base + L"\\x"));
+    };
+
+    const uint64_t recycled = win::QueryRecycleBin()->items;
+    swap_folder();
+    Command(app, list, L"big.bin", Text::Delete);
+    app.AnswerMessage(IDYES);
+    if (!deep) app.WaitMessage().Screenshot(L"bulkfinder-taken-in-stead");
+    EXPECT_EQ(app.AnswerMessage(),
+              L"1 file could not be moved to the Recycle Bin.\n\nAnother file of this name went to "
+              L"the Recycle Bin in its stead; the listed file stayed:\n" +
+                  listed);
+    EXPECT_TRUE(seams.RanAfterShellCheck());
+    EXPECT_EQ(win::QueryRecycleBin()->items, recycled + 1);
+    EXPECT_EQ(win::QueryFile(base + L"\\x-aside\\big.bin")->size, 60 * kMebibyte);
+    EXPECT_FALSE(win::Exists(listed));
+    if (!deep) {
+      put_back();
+      swap_folder();
+      Command(app, list, L"big.bin", Text::MoveTo);
+      app.AnswerFileDialog(target.path());
+      app.AnswerMessage(IDYES);
+      EXPECT_EQ(app.AnswerMessage(),
+                L"1 file could not be moved.\n\nAnother file of this name was moved to the folder "
+                L"in its stead; the listed file stayed:\n" +
+                    listed);
+      EXPECT_EQ(target.Read(L"big.bin"), "user's");
+      EXPECT_EQ(win::QueryFile(base + L"\\x-aside\\big.bin")->size, 60 * kMebibyte);
+    }
+    // With nothing in the way, the listed file goes.
+    put_back();
+    Command(app, list, L"big.bin", Text::Delete);
+    app.AnswerMessage(IDYES);
+    support::WaitUntil([&] { return !win::Exists(listed); }, "the file is recycled");
+    EXPECT_EQ(win::QueryRecycleBin()->items, recycled + 2);
+    support::Must(win::EmptyRecycleBin());
+    app.WaitWindow(Text::BulkfinderWindowTitle).Find(Text::Cancel).Click();
+    EXPECT_EQ(app.AnswerMessage(IDYES), TextOf(Text::ExitQuestion));
+    EXPECT_EQ(app.WaitExit(), 0u);
+  }
 }
 
 // Deep down, the listed file and a small file of the user's share one 8.3 form, which leads to the

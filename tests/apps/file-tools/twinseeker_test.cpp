@@ -7,6 +7,8 @@
 #include "apps/file-tools/button_face.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/host_moves.h"
+#include "support/seams.h"
 #include "win/file.h"
 #include "win/format.h"
 #include "win/path.h"
@@ -89,6 +91,8 @@ class Twinseeker : public testing::Test {
     return main;
   }
 
+  // Before the program starts, which takes the seams from then on.
+  const support::Seams seams_;
   const support::TempTree tree_;
   const support::App app_{L"twinseeker"};
   const Window start_ = app_.WaitWindow(Text::TwinseekerWindowTitle);
@@ -175,6 +179,49 @@ TEST_F(Twinseeker, MovesAndRecyclesTheTickedFilesAndCountsThoseThatStay) {
   app_.AnswerMessage(IDYES);
   EXPECT_TRUE(app_.AnswerMessage().starts_with(L"1 file could not be deleted.\n\nNo file is"));
   EXPECT_EQ(tree_.Files(), Names{L"1\\a.jpg"}) << "one file of a wholly ticked group stays";
+}
+
+// Right after the check, a program outside Wine puts a folder of the user's in the place of the
+// ticked copy's, with a file of that name: the shell takes or copies the user's file by the path,
+// and the user reads so, by the path.
+TEST_F(Twinseeker, SaysWhenTheShellTookAnotherFileOfTheNameInItsStead) {
+  const support::TempTree target;
+  for (const auto* name : {L"1\\dup.bin", L"2\\dup.bin"}) tree_.Write(name, "compared");
+  const Window main = SearchTree();
+  const Window list = main.Find(L"Results");
+  ASSERT_TRUE(list.IsRowChecked(1));
+  const std::wstring folder = win::WithoutTrailingSlash(list.Cells(1)[2]);
+  const std::wstring aside = folder + L"-aside";
+  const auto swap_folder = [&] {
+    tree_.Write(L"new\\dup.bin", "user's");
+    seams_.AfterShellCheck({support::HostMoveCommand(folder, aside),
+                            support::HostMoveCommand(tree_ / L"new", folder)});
+  };
+
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  for (const Text action : {Text::ToRecycleBin, Text::ToFolder}) {
+    swap_folder();
+    main.Find(action).Click();
+    if (action == Text::ToFolder) app_.AnswerFileDialog(target.path());
+    app_.AnswerMessage(IDYES);
+    const std::wstring where = action == Text::ToFolder ? L"folder" : L"Recycle Bin";
+    EXPECT_EQ(app_.AnswerMessage(),
+              L"1 file could not be " +
+                  std::wstring(action == Text::ToFolder ? L"moved" : L"moved to the Recycle Bin") +
+                  L".\n\nAnother file of this name went to the " + where +
+                  L" in its stead; the listed file stayed:\n" + folder + L"\\dup.bin");
+    EXPECT_TRUE(seams_.RanAfterShellCheck());
+    EXPECT_EQ(support::Content(aside + L"\\dup.bin"), "compared");
+    // Put back for the next act.
+    support::Must(win::Remove(folder, {.folders = true}).status);
+    support::Must(win::MovePath(aside, folder));
+  }
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled + 1);
+  EXPECT_EQ(target.Read(L"dup.bin"), "user's");
+  EXPECT_EQ(tree_.Files(), (Names{L"1\\dup.bin", L"2\\dup.bin"}));
+  support::Must(win::EmptyRecycleBin());
+  main.Find(L"Finish").Click();
+  EXPECT_EQ(app_.WaitExit(), 0u);
 }
 
 // The ticked copy's folder turns into a link after the compare, to a file of the user's with the

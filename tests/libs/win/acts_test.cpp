@@ -119,9 +119,6 @@ const Act kActs[] = {
     {"erase whole", EraseWhole, kFolders},
 };
 
-// Fails while the shell is given a name, not the checked file.
-constexpr const char* kByName = "the shell acts on a checked handle";
-
 struct Exception {
   std::string_view act;
   Verdict verdict;
@@ -238,10 +235,7 @@ const Trick kTricks[] = {
      support::FileReplacedDuring,
      kFiles | kHook,
      Verdict::kSpared,
-     {{"shred", Verdict::kActed},
-      {"recycle", Verdict::kSpared, false, kByName},
-      {"move", Verdict::kSpared, false, kByName},
-      {"copy", Verdict::kSpared, false, kByName}}},
+     {{"shred", Verdict::kActed}}},
     {"a file changed since the listing", support::ChangedSinceListed, kFiles, Verdict::kSpared},
     {"a file gone since the listing", support::GoneSinceListed, kFiles, Verdict::kGone},
     {"a folder gone since the listing", support::FolderGoneSinceListed, kFolders, Verdict::kGone},

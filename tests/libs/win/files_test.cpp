@@ -8,6 +8,8 @@
 #include <tuple>
 
 #include "support/driver.h"
+#include "support/host_moves.h"
+#include "support/seams.h"
 #include "win/drives.h"
 #include "win/exists.h"
 #include "win/format.h"
@@ -17,6 +19,7 @@
 #include "win/path.h"
 #include "win/regional.h"
 #include "win/remove.h"
+#include "win/shell_file.h"
 #include "win/shortcut.h"
 #include "win/text.h"
 #include "win/text_reader.h"
@@ -883,6 +886,201 @@ TEST(Remove, RecyclesAPathOfEveryLengthAroundTheShellsLimit) {
     EXPECT_FALSE(win::Exists(path)) << length;
   }
   EXPECT_EQ(win::QueryRecycleBin()->items, before + 3);
+  EXPECT_EQ(win::EmptyRecycleBin(), Status());
+}
+
+// Right after the check, a program outside Wine, whose moves the Wine server does not see, changes
+// the way to the listed file before the shell takes it by its path. The act says what the shell
+// took: the listed file, nothing, or the user's file of that name in its stead.
+TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
+  enum Act { kRecycle, kMove, kCopy };
+  enum Change {
+    kNothing,
+    kFolderSwapped,
+    kFolderAside,
+    kFileSwapped,
+    // By a Windows program, which may rename the file that another holds.
+    kFileSwappedInWine,
+    // A host's link to the user's folder put in the folder's place.
+    kFolderSwappedForALink,
+  };
+  struct Case {
+    Act act;
+    Change change;
+    size_t length;   // of the listed path; 0 for a short one
+    DWORD expected;  // 0: done
+  };
+  constexpr size_t kDeep = MAX_PATH + 40;
+  const Case cases[] = {
+      {kRecycle, kNothing, 0, 0},
+      {kRecycle, kFolderSwapped, 0, win::kTakenInStead},
+      {kRecycle, kFolderSwapped, MAX_PATH - 1, win::kTakenInStead},
+      {kRecycle, kFolderSwapped, MAX_PATH + 1, win::kTakenInStead},
+      {kRecycle, kFolderSwapped, kDeep, win::kTakenInStead},
+      {kRecycle, kFolderAside, 0, win::kNotAsListed},
+      {kRecycle, kFileSwapped, 0, win::kTakenInStead},
+      {kRecycle, kFileSwapped, kDeep, win::kTakenInStead},
+      {kRecycle, kFileSwappedInWine, 0, win::kTakenInStead},
+      {kRecycle, kFolderSwappedForALink, 0, win::kTakenInStead},
+      {kMove, kNothing, 0, 0},
+      {kMove, kFolderSwapped, 0, win::kTakenInStead},
+      {kMove, kFolderSwapped, MAX_PATH - 1, win::kTakenInStead},
+      {kMove, kFileSwapped, 0, win::kTakenInStead},
+      {kMove, kFileSwappedInWine, 0, win::kTakenInStead},
+      {kCopy, kNothing, 0, 0},
+      {kCopy, kFolderSwapped, 0, win::kTakenInStead},
+      {kCopy, kFolderSwappedForALink, 0, win::kTakenInStead},
+  };
+  const support::Seams seams;
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "act " << each.act << ", change " << each.change << ", length " << each.length);
+    const TempTree tree, target;
+    // Folders that make "\\x\\y\\a.bin" below them a path of the length.
+    std::wstring relative;
+    for (size_t left = each.length ? each.length - 10 - tree.path().size() : 0; left > 0;) {
+      const size_t name = left > 200 ? 100 : left - 1;
+      relative += (relative.empty() ? L"" : L"\\") + std::wstring(name, L'q');
+      left -= name + 1;
+    }
+    const std::wstring base = relative.empty() ? tree.path() : tree.Folder(relative);
+    const std::wstring listed = support::PlantFile(base + L"\\x\\y\\a.bin", "listed");
+    if (each.length) {
+      ASSERT_EQ(listed.size(), each.length);
+    }
+    const std::wstring users = support::PlantFile(base + L"\\new\\y\\a.bin", "user's");
+    const std::wstring users_beside = support::PlantFile(base + L"\\x\\y\\new.bin", "user's");
+    std::wstring listed_now = listed;
+    std::wstring users_now = users;
+    support::Names moves;
+    if (each.change == kFolderSwapped || each.change == kFolderAside ||
+        each.change == kFolderSwappedForALink) {
+      moves.push_back(support::HostMoveCommand(base + L"\\x", base + L"\\x-aside"));
+      listed_now = base + L"\\x-aside\\y\\a.bin";
+    }
+    if (each.change == kFolderSwapped) {
+      moves.push_back(support::HostMoveCommand(base + L"\\new", base + L"\\x"));
+      users_now = listed;
+    }
+    if (each.change == kFolderSwappedForALink) {
+      support::PlantLink(base + L"\\link", base + L"\\new");
+      moves.push_back(support::HostMoveCommand(base + L"\\link", base + L"\\x"));
+    }
+    if (each.change == kFileSwapped) {
+      moves.push_back(support::HostMoveCommand(listed, base + L"\\x\\y\\a.bin-aside"));
+      moves.push_back(support::HostMoveCommand(users_beside, listed));
+      listed_now = base + L"\\x\\y\\a.bin-aside";
+      users_now = listed;
+    }
+    if (each.change == kFileSwappedInWine) {
+      const auto move = [](const std::wstring& from, const std::wstring& to) {
+        return L"C:\\windows\\system32\\cmd.exe /c move \"" + from + L"\" \"" + to + L"\"";
+      };
+      moves.push_back(move(listed, base + L"\\x\\y\\a.bin-aside"));
+      moves.push_back(move(users_beside, listed));
+      listed_now = base + L"\\x\\y\\a.bin-aside";
+      users_now = listed;
+    }
+    if (!moves.empty()) seams.AfterShellCheck(moves);
+    const uint64_t before = win::QueryRecycleBin()->items;
+    const std::wstring moved = target / L"a.bin";
+    Status done;
+    {
+      const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
+      ASSERT_TRUE(listing);
+      const win::Result<win::HeldWay> way = win::HoldWay(*listing);
+      ASSERT_TRUE(way);
+      win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing);
+      ASSERT_TRUE(held);
+      if (each.act == kRecycle) {
+        const win::Removal removal = win::Remove(listed, {.recycle = true, .held = held->get()});
+        done = removal.removed() ? Status() : removal.status;
+      } else {
+        done = (each.act == kMove ? win::ShellMoveFile : win::ShellCopyFile)(listed, moved, nullptr,
+                                                                             &*held);
+      }
+    }
+    EXPECT_TRUE(seams.RanAfterShellCheck());
+    EXPECT_EQ(done, Status(each.expected));
+    const bool took_listed = each.expected == 0 && each.act != kCopy;
+    const bool took_users = each.expected == win::kTakenInStead && each.act != kCopy;
+    EXPECT_EQ(win::Exists(listed_now), !took_listed);
+    if (!took_listed) {
+      EXPECT_EQ(support::Content(listed_now), "listed");
+    }
+    if (each.change != kNothing && each.change != kFolderAside) {
+      EXPECT_EQ(win::Exists(users_now), !took_users);
+    }
+    EXPECT_EQ(win::QueryRecycleBin()->items,
+              before + (each.act == kRecycle && (took_listed || took_users)));
+    if (each.act != kRecycle && (each.expected == 0 || took_users || each.act == kCopy)) {
+      EXPECT_EQ(support::Content(moved), each.expected == 0 ? "listed" : "user's");
+    }
+  }
+  EXPECT_EQ(win::EmptyRecycleBin(), Status());
+}
+
+// Beyond 259 characters the shell is given the 8.3 form, which Wine makes from a hash and which
+// leads to the first name of the folder that has it. Right after the check, a program outside Wine
+// puts the user's file back beside the listed one under a name of the same form that comes first:
+// the shell takes that, and the act says so.
+TEST(Remove, SaysWhenAShortFormSharedRightAfterTheCheckTookAnotherFile) {
+  const support::Seams seams;
+  const TempTree tree, stash;
+  const std::wstring deep = tree.Folder(support::LongFolderName());
+  const auto [one, other] = support::SharedShortForm(deep, L"Quarterly report", L".bin");
+  support::PlantFile(one, "one");
+  support::PlantFile(other, "other");
+  const bool one_is_reached = *win::QueryFileId(win::ShortPath(one)) == *win::QueryFileId(one);
+  const std::wstring users = one_is_reached ? one : other;
+  const std::wstring listed = one_is_reached ? other : one;
+  support::PlantFile(listed, "listed");
+  support::PlantFile(users, "user's");
+  support::MoveOnHost(users, stash / L"users.bin");
+  ASSERT_EQ(*win::QueryFileId(win::ShortPath(listed)), *win::QueryFileId(listed));
+  seams.AfterShellCheck({support::HostMoveCommand(stash / L"users.bin", users)});
+  const uint64_t before = win::QueryRecycleBin()->items;
+  win::Removal removal = {kRemoved};
+  {
+    const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
+    ASSERT_TRUE(listing);
+    const win::Result<win::HeldWay> way = win::HoldWay(*listing);
+    const win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing);
+    ASSERT_TRUE(way && held);
+    removal = win::Remove(listed, {.recycle = true, .held = held->get()});
+  }
+  EXPECT_TRUE(seams.RanAfterShellCheck());
+  ASSERT_FALSE(win::Exists(users)) << "the form came to lead to the listed file again";
+  EXPECT_EQ(removal.status, Status(win::kTakenInStead));
+  EXPECT_EQ(support::Content(listed), "listed");
+  EXPECT_EQ(win::QueryRecycleBin()->items, before + 1);
+  EXPECT_EQ(win::EmptyRecycleBin(), Status());
+}
+
+// A listed folder, whose place a folder of the user's takes right after the check.
+TEST(Remove, SaysWhenTheShellTookAnotherFolderOfTheNameInItsStead) {
+  const support::Seams seams;
+  const TempTree tree;
+  const std::wstring listed = tree.Folder(L"x\\proj");
+  tree.Write(L"x\\proj\\a.bin", "listed");
+  tree.Write(L"new\\proj\\thesis.doc", "user's");
+  seams.AfterShellCheck({support::HostMoveCommand(listed, tree / L"x\\proj-aside"),
+                         support::HostMoveCommand(tree / L"new\\proj", listed)});
+  const uint64_t before = win::QueryRecycleBin()->items;
+  win::Removal removal = {kRemoved};
+  {
+    const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
+    ASSERT_TRUE(listing);
+    const win::Result<win::HeldWay> way = win::HoldWay(*listing);
+    const win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing);
+    ASSERT_TRUE(way && held);
+    removal = win::Remove(listed, {.recycle = true, .folders = true, .held = held->get()});
+  }
+  EXPECT_TRUE(seams.RanAfterShellCheck());
+  EXPECT_EQ(removal.status, Status(win::kTakenInStead));
+  EXPECT_EQ(tree.Read(L"x\\proj-aside\\a.bin"), "listed");
+  EXPECT_FALSE(tree.Has(L"x\\proj\\thesis.doc"));
+  EXPECT_EQ(win::QueryRecycleBin()->items, before + 1);
   EXPECT_EQ(win::EmptyRecycleBin(), Status());
 }
 

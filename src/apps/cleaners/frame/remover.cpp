@@ -66,7 +66,7 @@ void Remover::Run(Findings& findings) {
 void Remover::Remove(const Finding& finding) {
   ++handled_;
   const win::Removal removal = RemoveFile(finding);
-  if (!removal.gone()) return Leave(removal.status);
+  if (!removal.gone()) return Leave(removal.status, finding.path);
   if (!removal.removed()) {
     ++gone_;
     return;
@@ -103,14 +103,14 @@ win::Removal Remover::RemoveFile(const Finding& finding) {
   return listed_.Delete(listing, true);
 }
 
-void Remover::Leave(win::Status why) {
+void Remover::Leave(win::Status why, const std::wstring& path) {
   ++not_removed_;
-  const auto same = std::ranges::find(leftovers_, why, &Leftover::why);
+  auto same = std::ranges::find(leftovers_, why, &Leftover::why);
   if (same == leftovers_.end()) {
-    leftovers_.push_back({why, 1});
-  } else {
-    ++same->files;
+    same = leftovers_.insert(same, {why, 0});
   }
+  ++same->files;
+  if (why.code() == win::kTakenInStead) same->paths.push_back(path);
 }
 
 void Remover::FlushLog() {

@@ -30,6 +30,8 @@ class Remover {
   struct Leftover {
     win::Status why;
     uint64_t files = 0;
+    // Only those that the user must read by name: another file of the name went in their stead.
+    std::vector<std::wstring> paths = {};
   };
 
   uint64_t handled() const { return handled_; }
@@ -53,7 +55,7 @@ class Remover {
  private:
   void Remove(const Finding& finding);
   win::Removal RemoveFile(const Finding& finding);
-  void Leave(win::Status why);
+  void Leave(win::Status why, const std::wstring& path);
   void FlushLog();
 
   win::RemoveOptions options_;

@@ -1,5 +1,7 @@
 #include "apps/cleaners/frame/result_page.h"
 
+#include <algorithm>
+
 #include "apps/cleaners/frame/scan_page.h"
 #include "common/language.h"
 #include "common/not_recyclable.h"
@@ -40,6 +42,20 @@ std::wstring LeftoverLine(const Remover::Leftover& leftover) {
       return count + L": these have changed since they were found.";
     case win::kShortFormElsewhere:
       return count + L": " + common::WhyNotRecyclable(leftover.why);
+    case win::kTakenInStead: {
+      // Named, since what went is a file of the user's that has the name.
+      constexpr size_t kNamed = 10;
+      std::wstring line = count +
+                          L": another file of the same name went to the Recycle Bin in "
+                          L"their stead; these stayed:";
+      for (size_t i = 0; i < std::min(leftover.paths.size(), kNamed); ++i) {
+        line += L"\r\n" + leftover.paths[i];
+      }
+      if (leftover.paths.size() > kNamed) {
+        line += win::Format(L"\r\n... and {} more.", leftover.paths.size() - kNamed);
+      }
+      return line;
+    }
     default:
       return count + L": " + leftover.why.Text();
   }

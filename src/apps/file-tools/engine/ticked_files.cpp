@@ -19,6 +19,7 @@ bool IsGone(const std::wstring& path) { return win::TestPresence(path) == win::P
 Fate FateAfter(const win::Removal& removal) {
   if (removal.removed()) return Fate::kGone;
   if (removal.gone()) return Fate::kAlreadyGone;
+  if (removal.status.code() == win::kTakenInStead) return Fate::kTakenInStead;
   return IsSpared(removal) ? Fate::kSpared : Fate::kFailed;
 }
 
@@ -59,7 +60,7 @@ Fate TickedFiles::MoveToFolder(size_t row, const std::wstring& folder, HWND owne
   // Held until the source has gone, with the way to it, which the shell takes by path.
   const auto way = win::HoldWay(files_[row].listing());
   if (!way) return FateOfUnopened(way.status());
-  const auto held = win::OpenListedFile(files_[row].listing());
+  auto held = win::OpenListedFile(files_[row].listing());
   if (!held) return FateOfUnopened(held.status());
   if (!IsAnotherFile(source, target)) return Fate::kFailed;
   const bool taken = !IsGone(target);
@@ -67,7 +68,9 @@ Fate TickedFiles::MoveToFolder(size_t row, const std::wstring& folder, HWND owne
   if (taken && (win::LiesElsewhere(target) || !MayReplace(target, files_[row]))) {
     return Fate::kSpared;
   }
-  if (!win::ShellCopyFile(source, target, owner)) return Fate::kFailed;
+  if (const win::Status copied = win::ShellCopyFile(source, target, owner, &*held); !copied) {
+    return copied.code() == win::kTakenInStead ? Fate::kTakenInStead : FateOfUnopened(copied);
+  }
   // After its question about a name that is taken, the shell's success does not prove a copy.
   if (taken && !HaveOneContent(source, target)) return Fate::kFailed;
   // Through a handle checked anew: the name may lead to another file by now.

@@ -19,6 +19,8 @@ enum class Fate {
   // Its content, or that of the file in its way, might have been lost, or it is not the file that
   // was compared.
   kSpared,
+  // The shell took another file of its name in its stead, or copied one; it stayed.
+  kTakenInStead,
 };
 
 // The list as it is when an action starts; later ticks and sorts do not reach it.

@@ -30,6 +30,8 @@ constexpr wchar_t kWhySpared[] =
     L"the comparison, or the last one of its group. Nor is one that is no longer the file that was "
     L"compared. Left alone:";
 constexpr wchar_t kWhyMissing[] = L"\n\nThese were no longer there:";
+constexpr wchar_t kWhyTakenInStead[] =
+    L"\n\nAnother file of this name went to the {} in its stead; the listed file stayed:";
 
 std::vector<ResultList::Column> ResultColumns() {
   return {{Field::kName, {Text::Name, ui::ToTwips(200)}},
@@ -248,6 +250,7 @@ bool DuplicatesWindow::DisposeOfTicked(const Disposal& disposal, std::wstring_vi
   size_t left = 0;
   std::vector<std::wstring> spared;
   std::vector<std::wstring> missing;
+  std::vector<std::wstring> taken_in_stead;
   {
     // The window stays alive meanwhile, but the action is on the ticks as they are now.
     actions_.SetEnabled(false);
@@ -268,12 +271,18 @@ bool DuplicatesWindow::DisposeOfTicked(const Disposal& disposal, std::wstring_vi
       left += fate != Fate::kGone;
       if (fate == Fate::kSpared) spared.push_back(files[row].path());
       if (fate == Fate::kAlreadyGone) missing.push_back(files[row].path());
+      if (fate == Fate::kTakenInStead) taken_in_stead.push_back(files[row].path());
       if (pump.Poll()) bar_.SetValue(static_cast<int64_t>(row + 1));
     }
   }
   if (left > 0) {
     std::wstring why = spared.empty() ? L"" : kWhySpared + PathLines(spared);
     if (!missing.empty()) why += kWhyMissing + PathLines(missing);
+    if (!taken_in_stead.empty()) {
+      const bool bin = participle != L"moved";
+      why += win::Format(kWhyTakenInStead, bin ? L"Recycle Bin" : L"folder") +
+             PathLines(taken_in_stead);
+    }
     ui::ShowWarning(this, FailureText(left, participle) + why);
   }
   return left == 0;

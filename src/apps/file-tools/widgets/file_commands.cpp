@@ -44,7 +44,8 @@ void NoteStayed(std::vector<Stayed>& stayed, win::Status why, const std::wstring
   same->paths.push_back(path);
 }
 
-std::wstring WhyStayed(win::Status why) {
+// `participle` says what the shell was to do.
+std::wstring WhyStayed(win::Status why, std::wstring_view participle) {
   switch (why.code()) {
     case win::kNotAsListed:
       return L"These are no longer the files that were found, so they were left alone:";
@@ -64,6 +65,16 @@ std::wstring WhyStayed(win::Status why) {
       return L"In the folder, the names of these lead to other files, so they were left alone:";
     case win::kNotDoneUnsaid:
       return L"These are still where they were, though the system reported them moved:";
+    case win::kTakenInStead:
+      if (participle == L"copied") {
+        return L"Another file of this name was copied to the folder in its stead:";
+      }
+      if (participle == L"moved") {
+        return L"Another file of this name was moved to the folder in its stead; the listed file "
+               L"stayed:";
+      }
+      return L"Another file of this name went to the Recycle Bin in its stead; the listed file "
+             L"stayed:";
     default:
       return common::WhyNotRecyclable(why) + L" These stayed:";
   }
@@ -74,7 +85,9 @@ void WarnOfLeftFiles(const ui::Form& owner, size_t left, const std::vector<Staye
                      std::wstring_view participle, size_t folders = 0) {
   if (left == 0) return;
   std::wstring text = FailureText(left, participle, folders);
-  for (const Stayed& each : stayed) text += L"\n\n" + WhyStayed(each.why) + PathLines(each.paths);
+  for (const Stayed& each : stayed) {
+    text += L"\n\n" + WhyStayed(each.why, participle) + PathLines(each.paths);
+  }
   ui::ShowWarning(&owner, text);
 }
 
@@ -184,10 +197,12 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
     folders.Before(file.path);
     const win::Status done = operation(file.path, target, owner.hwnd(), held ? &*held : nullptr);
     folders.After(done && !win::Exists(file.path));
-    if (done.code() == win::kNotDoneUnsaid) NoteStayed(spared, done, file.path);
+    // Also found no longer the listed file right before the shell.
+    const bool told = done.code() == win::kNotDoneUnsaid || done.code() == win::kTakenInStead ||
+                      IsSpared({win::Removal::Outcome::kFailed, done}) || done.NotFound();
+    if (told) NoteStayed(spared, done, file.path);
     // Wine's shell calls a folder's move to another file system done, and leaves it.
-    if (done.code() == ERROR_BAD_PATHNAME || done.code() == win::kNotDoneUnsaid ||
-        (done && !win::Exists(target))) {
+    if (done.code() == ERROR_BAD_PATHNAME || told || (done && !win::Exists(target))) {
       leave(file);
     }
     if (move && done && file.folder && !win::Exists(file.path)) moved_folders.push_back(file.path);

@@ -7,6 +7,7 @@
 #include "apps/cleaners/frame/statistics.h"
 #include "apps/cleaners/junk/splash_window.h"
 #include "support/driver.h"
+#include "support/host_moves.h"
 #include "support/seams.h"
 #include "win/exists.h"
 #include "win/file.h"
@@ -334,6 +335,42 @@ TEST_F(JunkwipeTest, RemovesOnlyTheFilesThatItsScanListed) {
   EXPECT_TRUE(win::Exists(drive_ / L"aside\\thesis.tmp"));
   EXPECT_FALSE(win::Exists(drive_ / L"z.tmp"));
   EXPECT_EQ(SuiteList(L"junkwipe.Log").size(), 2u);
+}
+
+// Right after the check, a program outside Wine puts a folder of the user's in the place of the one
+// that holds the listed file, with a file of that name: the shell takes the user's file by the
+// path, or by its 8.3 form beyond 260 characters, and the closing box names the listed file.
+TEST_F(JunkwipeTest, NamesAListedFileWhoseNameTheShellTookForAnotherFile) {
+  for (const bool deep : {false, true}) {
+    SCOPED_TRACE(deep ? "beyond 260 characters" : "a short path");
+    const std::wstring base = drive_ / (deep ? support::LongFolderName() + L"\\f" : L"f");
+    const std::wstring listed = support::PlantFile(base + L"\\x\\a.tmp", "listed");
+    ASSERT_EQ(listed.size() >= MAX_PATH, deep);
+    const Window window = Start();
+    const Window list = ScanToResults(window);
+    list.WaitRowCount(1);
+    support::PlantFile(base + L"\\new\\a.tmp", "user's");
+    seams_.AfterShellCheck({support::HostMoveCommand(base + L"\\x", base + L"\\x-aside"),
+                            support::HostMoveCommand(base + L"\\new", base + L"\\x")});
+    const uint64_t recycled = win::QueryRecycleBin()->items;
+
+    window.Find(Text::All).Click();
+    window.Find(Text::DeleteSelectedFiles).Click();
+    app_->AnswerMessage(IDYES);
+    if (!deep) app_->WaitMessage().Screenshot(L"junkwipe-taken-in-stead");
+    EXPECT_EQ(app_->AnswerMessage(),
+              L"[ 1] Files not Removed: another file of the same name went to the Recycle Bin in "
+              L"their stead; these stayed:\r\n" +
+                  listed);
+    EXPECT_TRUE(seams_.RanAfterShellCheck());
+    EXPECT_EQ(support::Content(base + L"\\x-aside\\a.tmp"), "listed");
+    EXPECT_FALSE(win::Exists(listed));
+    EXPECT_EQ(win::QueryRecycleBin()->items, recycled + 1);
+    EXPECT_EQ(SuiteList(L"junkwipe.Log").size(), 1u) << "only the header";
+    support::Must(win::Remove(base, {.folders = true}).status);
+    support::Must(win::EmptyRecycleBin());
+    win::Remove(InSuite(L"junkwipe.Log")).Ignore();
+  }
 }
 
 TEST_F(JunkwipeTest, AFileThatCannotBeRecycledIsDestroyedOnlyWhenTheUserAgrees) {
