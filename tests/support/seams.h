@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "support/files.h"
@@ -26,6 +28,11 @@ class Seams {
   void SetClock(const SYSTEMTIME& time) const;
   // For folder watches made from now on.
   void ForgeChangeTimes() const;
+
+  // A program that comes to `point` (`win::seam::Pause`) waits there until `WhilePaused` has run.
+  void PauseAt(std::wstring_view point) const;
+  // Waits until a program waits at the point, then acts and lets it go on.
+  void WhilePaused(const std::function<void()>& act) const;
 
   // How long each ordered fix of a hidden cleaner took, in seconds, in order.
   std::vector<double> FixSeconds() const;

@@ -26,11 +26,18 @@ inline constexpr wchar_t kFixTimes[] = L"fix-times.txt";
 // that was copied, as Windows lets a program do, and leaves it out of its looks.
 inline constexpr wchar_t kForgedChangeTimes[] = L"change-times.forged";
 
+// While this file exists and holds the name of a point, `Pause` at that point writes the name to
+// `kPaused` and waits until the file is gone, for half a minute at most, so that a test acts at
+// that very moment of another process's work.
+inline constexpr wchar_t kPause[] = L"pause.at";
+inline constexpr wchar_t kPaused[] = L"paused.txt";
+
 bool UnderWine();
 
 // The path of a seam's file; empty when there are no seams.
 std::wstring FilePath(std::wstring_view name);
 // Appends a line in UTF-8. False when there are no seams.
 bool Record(std::wstring_view name, std::wstring_view line);
+void Pause(std::wstring_view point);
 
 }  // namespace win::seam

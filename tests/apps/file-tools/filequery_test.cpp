@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <span>
 #include <tuple>
 
 #include "apps/file-tools/button_face.h"
@@ -15,6 +17,7 @@
 #include "ui/font.h"
 #include "win/exists.h"
 #include "win/file.h"
+#include "win/format.h"
 #include "win/path.h"
 #include "win/registry.h"
 #include "win/remove.h"
@@ -394,6 +397,7 @@ class FilequeryFolder : public testing::TestWithParam<bool> {
   // Wine lists no link that leads nowhere, so the folder with the link goes first.
   const support::TempTree keep_{L"C:\\Keep"}, fix_{L"C:\\Fix"};
   std::wstring folder_;
+  const support::Seams seams_;
   const std::unique_ptr<support::App> app_ =
       std::make_unique<support::App>(L"filequery", Names{fix_.path()});
   const Window main_ = app_->WaitWindow(L"PC Vorlen 2014 - filequery");
@@ -607,6 +611,91 @@ TEST_P(FilequeryFolder, AFolderChangedOnlyByItsOwnEarlierDeleteStillGoes) {
   EXPECT_EQ(app_->AnswerMessage(), L"Search Completed") << "nothing was reported";
   EXPECT_FALSE(win::Exists(folder_));
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled + (deep() ? 0 : 2));
+}
+
+// The user deletes or moves a listed file alone, and another program saves report.doc into its
+// listed folder at the moment that filequery opens the file, or a second later. The folder is then
+// changed, and stays with report.doc when the user deletes it; one that only the act changed goes.
+TEST_P(FilequeryFolder, AFolderThatAnotherProgramSavedIntoDuringTheActStaysAsChanged) {
+  const struct {
+    const wchar_t* name;
+    const wchar_t* command;
+    bool saved;
+    bool at_the_open;
+  } kCases[] = {
+      {L"deleted at once", L"Delete", true, true}, {L"deleted later", L"Delete", true, false},
+      {L"deleted alone", L"Delete", false, false}, {L"moved at once", L"Move to", true, true},
+      {L"moved later", L"Move to", true, false},
+  };
+  // To a file system of its own, where the shell copies and deletes.
+  std::optional<support::ExtraDrive> drive;
+  std::optional<support::TempTree> target;
+  if (!deep()) {
+    drive.emplace(L'D', DRIVE_FIXED, true);
+    target.emplace(*drive / L"Target");
+  }
+  // Deep paths are the shell's to refuse.
+  const auto cases = std::span(kCases).first(deep() ? 3 : 5);
+  const std::wstring way = win::ParentFolder(folder_) + L"\\";
+  for (const auto& each : cases) {
+    support::PlantFile(way + each.name + L".qqz\\" + each.name + L" junk.qqz", "listed");
+  }
+  main_.Combo().Type(L"qqz");
+  main_.Find(L"Serach").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"Search Completed");
+
+  Names changed;
+  for (const auto& [name, command, saved, at_the_open] : cases) {
+    const std::wstring folder = way + name + L".qqz";
+    const std::wstring junk = folder + L"\\" + name + L" junk.qqz";
+    const bool move = std::wstring_view(command) == L"Move to";
+    const auto save = [&] { support::PlantFile(folder + L"\\report.doc", "user's"); };
+    if (saved && at_the_open) seams_.PauseAt(junk);
+    list_.RightClickRow(list_.FindRow(win::FileName(junk)));
+    app_->PickMenu(command);
+    if (move) {
+      app_->AnswerFileDialog(target->path());
+    } else {
+      EXPECT_EQ(app_->AnswerMessage(IDYES),
+                L"are you sure to delete selected Files to Recycle Bin.");
+    }
+    if (saved && at_the_open) seams_.WhilePaused(save);
+    if (deep() && !move) {
+      EXPECT_TRUE(app_->AnswerMessage(IDYES).starts_with(L"This file cannot")) << name;
+    }
+    support::WaitUntil([&] { return !win::Exists(junk); }, "the file is gone");
+    if (saved && !at_the_open) {
+      Sleep(1000);
+      save();
+    }
+    if (saved) changed.push_back(folder);
+  }
+
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  for (const auto& each : cases) {
+    const bool first = &each == cases.data();
+    list_.SelectRow(list_.FindRow(std::wstring(each.name) + L".qqz"), {.control = !first});
+  }
+  list_.RightClickRow(list_.FindRow(L"deleted at once.qqz"));
+  app_->PickMenu(L"Delete");
+  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  if (deep()) {
+    EXPECT_TRUE(app_->AnswerMessage(IDYES).starts_with(L"This folder cannot"));
+  }
+  Names told = win::Split(app_->AnswerMessage(), L"\n");
+  ASSERT_GE(told.size(), 3u);
+  EXPECT_EQ(told[0],
+            win::Format(L"{} folders could not be moved to the Recycle Bin.", changed.size()));
+  EXPECT_EQ(told[2], L"These have changed since they were found, so they were left alone:");
+  told.erase(told.begin(), told.begin() + 3);
+  std::ranges::sort(told);
+  std::ranges::sort(changed);
+  EXPECT_EQ(told, changed);
+  for (const std::wstring& folder : changed) {
+    EXPECT_EQ(support::Content(folder + L"\\report.doc"), "user's");
+  }
+  EXPECT_FALSE(win::Exists(way + L"deleted alone.qqz"));
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled + !deep());
 }
 
 // Where there is no recycle bin, the shell would delete a folder for good by itself, through a
