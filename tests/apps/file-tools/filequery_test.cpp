@@ -338,14 +338,18 @@ TEST(FilequeryHistory, AnswersAtOnceWithAHugeHistoryAndKeepsItsNewestEntries) {
   }
 }
 
-// After the search one listed file has gone, one is replaced by a file of the user's that has its
-// file number, as ext4 under Wine hands it on, and one has been written to.
+// After the search one listed file has gone, one is replaced by a file of the user's with its time
+// of writing, and one has been written to, its time of writing set back.
 TEST_F(Filequery, CopiesNoFileThatIsGoneReplacedOrChangedAndSaysWhich) {
   const support::TempTree target;
   for (const wchar_t* name : {L"a.dat", L"b.dat", L"c.dat"}) tree_.Write(name, "listed");
   EXPECT_EQ(Search(L".dat"), (Names{L"a.dat", L"b.dat", L"c.dat"}));
   support::Must(win::Remove(tree_ / L"a.dat").status);
-  support::ReplaceKeepingIndex(tree_ / L"b.dat", "user's");
+  {
+    const std::wstring copy = target.Write(L"b.dat", "user's");
+    support::CopyTimes(tree_ / L"b.dat", copy);
+    support::Must(win::MovePath(copy, tree_ / L"b.dat", win::IfExists::kReplace));
+  }
   {
     const FILETIME written = win::QueryFile(tree_ / L"c.dat")->modified;
     auto file = win::File::Open(tree_ / L"c.dat", win::File::Mode::kAppend);
