@@ -28,6 +28,11 @@ namespace {
 using support::Names;
 using support::Window;
 
+// Between the folder and its links in the question about deleting it for good.
+constexpr wchar_t kLinksStay[] =
+    L"\r\n\r\nThese links in it will be left alone, since deleting them would delete what they "
+    L"lead to, and so will the folder:\r\n";
+
 class Filequery : public testing::Test {
  protected:
   Names Search(const wchar_t* text) {
@@ -412,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(ShortAndDeep, FilequeryFolder, testing::Bool());
 
 // A host's link in the folder to a file of the user's outside it. Wine's shell would delete the
 // folder for good where its trash cannot take it, and follow the link, so the folder is not given
-// to it; at the user's word all in it goes but the link, which is named.
+// to it; at the user's word all in it goes but the link, which the question and the warning name.
 TEST_P(FilequeryFolder, DeletingItNeverFollowsALinkInIt) {
   const std::wstring users = keep_.Write(L"user.txt", "user's");
   const std::wstring link = support::PlantLink(folder_ + L"\\notes.txt", users);
@@ -422,12 +427,15 @@ TEST_P(FilequeryFolder, DeletingItNeverFollowsALinkInIt) {
   list_.RightClickRow(0);
   app_->PickMenu(L"Delete");
   EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  app_->WaitMessage().Screenshot(deep() ? L"filequery-deep-folder-question"
+                                        : L"filequery-folder-question");
   EXPECT_EQ(app_->AnswerMessage(IDYES),
             L"This folder cannot be moved to the Recycle Bin. " +
                 std::wstring(deep() ? L"Its path is too long."
                                     : L"It holds links, and the Recycle Bin could delete what "
                                       L"they lead to.") +
-                L"\r\n\r\n" + folder_ + L"\r\n\r\nDelete it and everything in it permanently?");
+                L"\r\n\r\n" + folder_ + kLinksStay + link +
+                L"\r\n\r\nDelete everything else in it permanently?");
   if (deep()) app_->WaitMessage().Screenshot(L"filequery-link-in-folder");
   EXPECT_EQ(app_->AnswerMessage(),
             L"1 folder could not be deleted.\n\nThese links were left alone, "
@@ -720,7 +728,8 @@ TEST(FilequeryNoRecycleBin, AsksForAFolderAndNeverFollowsALinkInIt) {
     EXPECT_EQ(app.AnswerMessage(answer),
               L"This folder cannot be moved to the Recycle Bin. Its drive has no Recycle "
               L"Bin.\r\n\r\n" +
-                  folder + L"\r\n\r\nDelete it and everything in it permanently?");
+                  folder + kLinksStay + link +
+                  L"\r\n\r\nDelete everything else in it permanently?");
     EXPECT_EQ(win::Exists(folder + L"\\a.bin"), answer == IDNO);
   }
   EXPECT_TRUE(app.AnswerMessage().ends_with(L"hold them:\n" + link));
