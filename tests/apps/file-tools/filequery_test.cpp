@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <thread>
 #include <tuple>
 
 #include "apps/file-tools/button_face.h"
@@ -497,6 +498,41 @@ TEST(FilequeryOtherDrive, AFolderChangedOnlyByItsOwnEarlierMoveThereStillGoes) {
   app.PickMenu(L"Delete");
   EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
   support::WaitUntil([&] { return !win::Exists(folder); }, "the folder is recycled");
+}
+
+// A large listed file is moved out of the listed folder to another file system, which takes the
+// shell a while; another program saves a file into the folder once the copy has begun.
+TEST(FilequeryOtherDrive, AFolderThatAnotherProgramSavedIntoDuringASlowMoveStaysAsChanged) {
+  const support::TempTree fix(L"C:\\Fix");
+  const std::wstring folder = fix / L"proj.qqz";
+  const std::wstring moved = support::PlantSparseFile(folder + L"\\big.qqz", 3ull << 30);
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const support::TempTree target(drive / L"Target");
+  const support::App app(L"filequery", {fix.path()});
+  const Window list = SearchForQqz(app);
+  list.RightClickRow(list.FindRow(L"big.qqz"));
+  app.PickMenu(L"Move to");
+  const std::wstring report = folder + L"\\report.doc";
+  bool in_time = false;
+  std::thread other([&] {
+    const uint64_t start = GetTickCount64();
+    while (!win::Exists(target / L"big.qqz") && GetTickCount64() - start < 20'000) Sleep(0);
+    support::PlantFile(report, "user's");
+    in_time = win::Exists(moved);
+  });
+  app.AnswerFileDialog(target.path());
+  other.join();
+  ASSERT_TRUE(in_time) << "the copy was over too soon";
+  support::WaitUntil([&] { return !win::Exists(moved); }, "the file is moved");
+  list.RightClickRow(list.FindRow(L"proj.qqz"));
+  app.PickMenu(L"Delete");
+  EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  EXPECT_EQ(
+      app.AnswerMessage(),
+      L"1 folder could not be moved to the Recycle Bin.\n\nThese have changed since they were "
+      L"found, so they were left alone:\n" +
+          folder);
+  EXPECT_EQ(support::Content(report), "user's");
 }
 
 // Wine's shell calls the move of a folder to another file system done, and leaves the folder where

@@ -70,6 +70,18 @@ TEST(ListedFolders, FollowOnlyTheChangeThatTheActItselfExplains) {
        false},
       {"the acted file's name taken by a new file",
        [](const auto& tree) { tree.Write(L"proj.qqz\\junk.qqz", "user's"); }, false},
+      // Wine cannot set a time of change: that alone tells it.
+      {"the acted file's name and number taken by a new file with its times",
+       [](const auto& tree) {
+         const std::wstring junk = tree / L"proj.qqz\\junk.qqz";
+         const std::wstring times = tree / L"times";
+         tree.Write(L"proj.qqz\\junk.qqz", "listed");
+         support::PlantFile(times, "");
+         support::CopyTimes(junk, times);
+         support::ReplaceKeepingIndex(junk, "listed");
+         support::CopyTimes(times, junk);
+       },
+       false},
   };
   for (const auto& [name, meanwhile, listed_anew] : kCases) {
     SCOPED_TRACE(name);
