@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/list_file.h"
+#include "support/driver.h"
 #include "win/format.h"
 #include "win/regional.h"
 #include "win/seam.h"
@@ -59,6 +60,20 @@ std::vector<double> Seams::FixSeconds() const {
     seconds.push_back(static_cast<double>(*ended - *began) / frequency.QuadPart);
   }
   return seconds;
+}
+
+void Seams::PauseAt(std::wstring_view point) const {
+  DeleteFileW((folder_ / win::seam::kPaused).c_str());
+  Must(win::RewriteFile(folder_ / win::seam::kPause, win::AsBytes(win::ToUtf8(point))));
+}
+
+void Seams::WhilePaused(const std::function<void()>& act) const {
+  const std::wstring point =
+      win::FromUtf8(win::AsChars(win::ReadFileBytes(folder_ / win::seam::kPause).value_or({})));
+  WaitUntil([&] { return Lines(folder_ / win::seam::kPaused) == Names{point}; },
+            "the program waits at the point");
+  act();
+  Must(win::Status::Of(DeleteFileW((folder_ / win::seam::kPause).c_str())));
 }
 
 void Seams::ForgeChangeTimes() const {

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "support/files.h"
@@ -31,6 +33,10 @@ class Seams {
   // path, in this process or a program started from now on.
   void AfterShellCheck(const Names& command_lines) const;
   bool RanAfterShellCheck() const;
+  // A program that comes to `point` (`win::seam::Pause`) waits there until `WhilePaused` has run.
+  void PauseAt(std::wstring_view point) const;
+  // Waits until a program waits at the point, then acts and lets it go on.
+  void WhilePaused(const std::function<void()>& act) const;
 
   // How long each ordered fix of a hidden cleaner took, in seconds, in order.
   std::vector<double> FixSeconds() const;

@@ -1,6 +1,9 @@
 #include "common/not_recyclable.h"
 
+#include <algorithm>
+
 #include "ui/dialogs.h"
+#include "win/format.h"
 #include "win/remove.h"
 
 namespace common {
@@ -18,12 +21,26 @@ std::wstring WhyNotRecyclable(win::Status why) {
   return why.Text();
 }
 
-bool AskToDestroy(const ui::Form& owner, const std::wstring& path, win::Status why, bool folder) {
-  const std::wstring question = (folder ? L"This folder cannot be moved to the Recycle Bin. "
-                                        : L"This file cannot be moved to the Recycle Bin. ") +
-                                WhyNotRecyclable(why) + L"\r\n\r\n" + path +
-                                (folder ? L"\r\n\r\nDelete it and everything in it permanently?"
-                                        : L"\r\n\r\nDelete it permanently?");
+bool AskToDestroy(const ui::Form& owner, const std::wstring& path, win::Status why, bool folder,
+                  const std::vector<std::wstring>& links) {
+  std::wstring question = (folder ? L"This folder cannot be moved to the Recycle Bin. "
+                                  : L"This file cannot be moved to the Recycle Bin. ") +
+                          WhyNotRecyclable(why) + L"\r\n\r\n" + path;
+  if (!folder) {
+    question += L"\r\n\r\nDelete it permanently?";
+  } else if (links.empty()) {
+    question += L"\r\n\r\nDelete it and everything in it permanently?";
+  } else {
+    constexpr size_t kNamed = 10;
+    question +=
+        L"\r\n\r\nThese links in it will be left alone, since deleting them would delete "
+        L"what they lead to, and so will the folder:";
+    for (size_t i = 0; i < std::min(links.size(), kNamed); ++i) question += L"\r\n" + links[i];
+    if (links.size() > kNamed) {
+      question += win::Format(L"\r\n... and {} more.", links.size() - kNamed);
+    }
+    question += L"\r\n\r\nDelete everything else in it permanently?";
+  }
   return ui::ShowMessage(&owner, question, MB_YESNO | MB_ICONWARNING, L"Confirm") == IDYES;
 }
 

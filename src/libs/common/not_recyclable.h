@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/form.h"
 #include "win/status.h"
@@ -10,8 +11,9 @@ namespace common {
 
 // "Its path is too long.", or the system's own words.
 std::wstring WhyNotRecyclable(win::Status why);
-// Whether the user lets it be deleted for good instead, a folder with all in it.
+// Whether the user lets it be deleted for good instead, a folder with all in it but the `links`
+// found in it, which stay, and the folder with them.
 bool AskToDestroy(const ui::Form& owner, const std::wstring& path, win::Status why,
-                  bool folder = false);
+                  bool folder = false, const std::vector<std::wstring>& links = {});
 
 }  // namespace common

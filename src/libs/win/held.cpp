@@ -226,7 +226,10 @@ Result<std::vector<FolderEntry>> EntriesOf(HANDLE folder) {
         entries.push_back({std::wstring(name),
                            (record.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
                                !IsLinkMark(record.FileAttributes, record.EaSize),
-                           static_cast<uint64_t>(record.FileId.QuadPart)});
+                           static_cast<uint64_t>(record.FileId.QuadPart), record.FileAttributes,
+                           AsFileTime(record.CreationTime), AsFileTime(record.LastWriteTime),
+                           AsFileTime(record.ChangeTime),
+                           static_cast<uint64_t>(record.EndOfFile.QuadPart)});
       }
       if (record.NextEntryOffset == 0) break;
       next += record.NextEntryOffset;

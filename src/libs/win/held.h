@@ -73,11 +73,17 @@ bool LiesElsewhere(const std::wstring& path);
 Result<UniqueHandle> OpenInFolder(HANDLE folder, std::wstring_view name, DWORD access,
                                   DWORD share = kShareAll);
 
-// A name in a folder, read through its handle, and whether it is a folder and no link there.
+// A name in a folder, read through its handle, and whether it is a folder and no link there; then
+// what its record shows besides.
 struct FolderEntry {
   std::wstring name;
   bool folder = false;
   uint64_t index = 0;
+  DWORD attributes = 0;
+  FILETIME created = {};
+  FILETIME modified = {};
+  FILETIME changed = {};
+  uint64_t size = 0;
 };
 // The entries of the folder open in `folder`, with FILE_LIST_DIRECTORY access.
 Result<std::vector<FolderEntry>> EntriesOf(HANDLE folder);

@@ -45,4 +45,23 @@ void RunOnce(std::wstring_view name) {
   }
 }
 
+void Pause(std::wstring_view point) {
+  const std::wstring pause = FilePath(kPause);
+  if (pause.empty()) return;
+  const Result<Bytes> held = ReadFileBytes(pause);
+  if (!held || FromUtf8(AsChars(*held)) != point) return;
+  Record(kPaused, point);
+  // Messages are handled meanwhile, as by a program that shows its progress, so that the test can
+  // tell the program to be at rest.
+  const uint64_t start = GetTickCount64();
+  while (Attributes(pause) && GetTickCount64() - start < 30'000) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+    for (MSG message; PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE);) {
+      if (message.message == WM_QUIT) return PostQuitMessage(static_cast<int>(message.wParam));
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+}
+
 }  // namespace win::seam

@@ -30,6 +30,12 @@ inline constexpr wchar_t kForgedChangeTimes[] = L"change-times.forged";
 // goes before them.
 inline constexpr wchar_t kAfterShellCheck[] = L"after-shell-check.txt";
 
+// While this file exists and holds the name of a point, `Pause` at that point writes the name to
+// `kPaused` and waits until the file is gone, for half a minute at most, so that a test acts at
+// that very moment of another process's work.
+inline constexpr wchar_t kPause[] = L"pause.at";
+inline constexpr wchar_t kPaused[] = L"paused.txt";
+
 bool UnderWine();
 
 // The path of a seam's file; empty when there are no seams.
@@ -38,5 +44,6 @@ std::wstring FilePath(std::wstring_view name);
 bool Record(std::wstring_view name, std::wstring_view line);
 // Runs the command lines of a seam's file, as `kAfterShellCheck` has it.
 void RunOnce(std::wstring_view name);
+void Pause(std::wstring_view point);
 
 }  // namespace win::seam

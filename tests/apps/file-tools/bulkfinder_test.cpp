@@ -123,38 +123,48 @@ TEST(Bulkfinder, ActsOnlyOnTheFileThatItListed) {
   EXPECT_EQ(app.WaitExit(), 0u);
 }
 
-// After the search the listed file is replaced by a file of the user's that has its file number, as
-// ext4 under Wine hands a freed number to the next new file; another listed file has gone.
-TEST(Bulkfinder, ActsOnNoNewFileThatGotTheListedFilesNumber) {
+// After the search one listed file has been written to, which under Wine moves its creation time
+// too; one has gone; one is replaced by a file of the user's with its time of writing; and one by a
+// file of the user's that has its number, as ext4 under Wine hands a freed number to the next new
+// file. Wine keeps no creation time of its own, so only the new number tells the third apart.
+TEST(Bulkfinder, ActsOnNoNewFileThatGotTheListedFilesNumberNorOneWrittenToSince) {
   const support::TempTree tree, target;
-  support::PlantSparseFile(tree / L"x\\big.bin", 60 * kMebibyte);
-  support::PlantSparseFile(tree / L"x\\gone.bin", 70 * kMebibyte);
+  const std::wstring edited = support::PlantSparseFile(tree / L"x\\edited.bin", 80 * kMebibyte);
+  const std::wstring gone = support::PlantSparseFile(tree / L"x\\gone.bin", 70 * kMebibyte);
+  const std::wstring replaced = support::PlantSparseFile(tree / L"x\\replaced.bin", 60 * kMebibyte);
+  const std::wstring reused = support::PlantSparseFile(tree / L"x\\reused.bin", 50 * kMebibyte);
   const support::App app(L"bulkfinder");
-  EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 2  Total Size: 130 MB");
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 4  Total Size: 260 MB");
   const Window list = app.WaitWindow(Text::BulkfinderWindowTitle).Find(L"Results");
-  support::ReplaceKeepingIndex(tree / L"x\\big.bin", std::string(800'000, 'u'));
-  support::Must(win::Remove(tree / L"x\\gone.bin").status);
+  ASSERT_EQ(list.Column(), (Names{L"edited.bin", L"gone.bin", L"replaced.bin", L"reused.bin"}));
+  Sleep(20);
+  support::Must(win::File::Open(edited, win::File::Mode::kAppend)
+                    ->Write(win::AsBytes(std::string_view("edited"))));
+  support::Must(win::Remove(gone).status);
+  const std::wstring copy = tree.Write(L"copy.bin", std::string(800'000, 'u'));
+  support::CopyTimes(replaced, copy);
+  support::Must(win::MovePath(copy, replaced, win::IfExists::kReplace));
+  support::ReplaceKeepingIndex(reused, std::string(900'000, 'u'));
 
   const uint64_t recycled = win::QueryRecycleBin()->items;
-  // Under Wine a creation time follows the last write, so a file under the old number reads as
-  // changed.
-  const std::wstring spared =
-      L".\n\nThese have changed since they were found, so they were left alone:\n" +
-      tree / L"x\\big.bin";
-  Command(app, list, L"big.bin", Text::Delete);
+  const std::wstring stayed =
+      L".\n\nThese have changed since they were found, so they were left alone:\n" + edited +
+      L"\n" + reused + L"\n\nThese are no longer there:\n" + gone +
+      L"\n\nThese are no longer the files that were found, so they were left alone:\n" + replaced;
+  list.SelectRow(0);
+  list.SelectRow(3, {.shift = true});
+  list.RightClickRow(0);
+  app.PickMenu(Text::Delete);
   app.AnswerMessage(IDYES);
-  EXPECT_EQ(app.AnswerMessage(), L"1 file could not be moved to the Recycle Bin" + spared);
-  Command(app, list, L"big.bin", Text::MoveTo);
+  EXPECT_EQ(app.AnswerMessage(), L"4 files could not be moved to the Recycle Bin" + stayed);
+  list.RightClickRow(0);
+  app.PickMenu(Text::MoveTo);
   app.AnswerFileDialog(target.path());
   app.AnswerMessage(IDYES);
-  EXPECT_EQ(app.AnswerMessage(), L"1 file could not be moved" + spared);
-  Command(app, list, L"gone.bin", Text::Delete);
-  app.AnswerMessage(IDYES);
-  EXPECT_EQ(app.AnswerMessage(),
-            L"1 file could not be moved to the Recycle Bin.\n\nThese are no "
-            L"longer there:\n" +
-                tree / L"x\\gone.bin");
-  EXPECT_EQ(tree.Read(L"x\\big.bin"), std::string(800'000, 'u'));
+  EXPECT_EQ(app.AnswerMessage(), L"4 files could not be moved" + stayed);
+  EXPECT_EQ(tree.Read(L"x\\replaced.bin"), std::string(800'000, 'u'));
+  EXPECT_EQ(tree.Read(L"x\\reused.bin"), std::string(900'000, 'u'));
+  EXPECT_EQ(tree.Files(), (Names{L"x\\edited.bin", L"x\\replaced.bin", L"x\\reused.bin"}));
   EXPECT_EQ(target.Files(), Names{});
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
   app.WaitWindow(Text::BulkfinderWindowTitle).Find(Text::Cancel).Click();

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <span>
+#include <thread>
 #include <tuple>
 
 #include "apps/file-tools/button_face.h"
@@ -15,6 +18,7 @@
 #include "ui/font.h"
 #include "win/exists.h"
 #include "win/file.h"
+#include "win/format.h"
 #include "win/path.h"
 #include "win/registry.h"
 #include "win/remove.h"
@@ -24,6 +28,11 @@ namespace {
 
 using support::Names;
 using support::Window;
+
+// Between the folder and its links in the question about deleting it for good.
+constexpr wchar_t kLinksStay[] =
+    L"\r\n\r\nThese links in it will be left alone, since deleting them would delete what they "
+    L"lead to, and so will the folder:\r\n";
 
 class Filequery : public testing::Test {
  protected:
@@ -399,6 +408,7 @@ class FilequeryFolder : public testing::TestWithParam<bool> {
   // Wine lists no link that leads nowhere, so the folder with the link goes first.
   const support::TempTree keep_{L"C:\\Keep"}, fix_{L"C:\\Fix"};
   std::wstring folder_;
+  const support::Seams seams_;
   const std::unique_ptr<support::App> app_ =
       std::make_unique<support::App>(L"filequery", Names{fix_.path()});
   const Window main_ = app_->WaitWindow(L"PC Vorlen 2014 - filequery");
@@ -409,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(ShortAndDeep, FilequeryFolder, testing::Bool());
 
 // A host's link in the folder to a file of the user's outside it. Wine's shell would delete the
 // folder for good where its trash cannot take it, and follow the link, so the folder is not given
-// to it; at the user's word all in it goes but the link, which is named.
+// to it; at the user's word all in it goes but the link, which the question and the warning name.
 TEST_P(FilequeryFolder, DeletingItNeverFollowsALinkInIt) {
   const std::wstring users = keep_.Write(L"user.txt", "user's");
   const std::wstring link = support::PlantLink(folder_ + L"\\notes.txt", users);
@@ -419,12 +429,15 @@ TEST_P(FilequeryFolder, DeletingItNeverFollowsALinkInIt) {
   list_.RightClickRow(0);
   app_->PickMenu(L"Delete");
   EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  app_->WaitMessage().Screenshot(deep() ? L"filequery-deep-folder-question"
+                                        : L"filequery-folder-question");
   EXPECT_EQ(app_->AnswerMessage(IDYES),
             L"This folder cannot be moved to the Recycle Bin. " +
                 std::wstring(deep() ? L"Its path is too long."
                                     : L"It holds links, and the Recycle Bin could delete what "
                                       L"they lead to.") +
-                L"\r\n\r\n" + folder_ + L"\r\n\r\nDelete it and everything in it permanently?");
+                L"\r\n\r\n" + folder_ + kLinksStay + link +
+                L"\r\n\r\nDelete everything else in it permanently?");
   if (deep()) app_->WaitMessage().Screenshot(L"filequery-link-in-folder");
   EXPECT_EQ(app_->AnswerMessage(),
             L"1 folder could not be deleted.\n\nThese links were left alone, "
@@ -486,6 +499,41 @@ TEST(FilequeryOtherDrive, AFolderChangedOnlyByItsOwnEarlierMoveThereStillGoes) {
   app.PickMenu(L"Delete");
   EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
   support::WaitUntil([&] { return !win::Exists(folder); }, "the folder is recycled");
+}
+
+// A large listed file is moved out of the listed folder to another file system, which takes the
+// shell a while; another program saves a file into the folder once the copy has begun.
+TEST(FilequeryOtherDrive, AFolderThatAnotherProgramSavedIntoDuringASlowMoveStaysAsChanged) {
+  const support::TempTree fix(L"C:\\Fix");
+  const std::wstring folder = fix / L"proj.qqz";
+  const std::wstring moved = support::PlantSparseFile(folder + L"\\big.qqz", 3ull << 30);
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const support::TempTree target(drive / L"Target");
+  const support::App app(L"filequery", {fix.path()});
+  const Window list = SearchForQqz(app);
+  list.RightClickRow(list.FindRow(L"big.qqz"));
+  app.PickMenu(L"Move to");
+  const std::wstring report = folder + L"\\report.doc";
+  bool in_time = false;
+  std::thread other([&] {
+    const uint64_t start = GetTickCount64();
+    while (!win::Exists(target / L"big.qqz") && GetTickCount64() - start < 20'000) Sleep(0);
+    support::PlantFile(report, "user's");
+    in_time = win::Exists(moved);
+  });
+  app.AnswerFileDialog(target.path());
+  other.join();
+  ASSERT_TRUE(in_time) << "the copy was over too soon";
+  support::WaitUntil([&] { return !win::Exists(moved); }, "the file is moved");
+  list.RightClickRow(list.FindRow(L"proj.qqz"));
+  app.PickMenu(L"Delete");
+  EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  EXPECT_EQ(
+      app.AnswerMessage(),
+      L"1 folder could not be moved to the Recycle Bin.\n\nThese have changed since they were "
+      L"found, so they were left alone:\n" +
+          folder);
+  EXPECT_EQ(support::Content(report), "user's");
 }
 
 // Wine's shell calls the move of a folder to another file system done, and leaves the folder where
@@ -614,6 +662,91 @@ TEST_P(FilequeryFolder, AFolderChangedOnlyByItsOwnEarlierDeleteStillGoes) {
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled + (deep() ? 0 : 2));
 }
 
+// The user deletes or moves a listed file alone, and another program saves report.doc into its
+// listed folder at the moment that filequery opens the file, or a second later. The folder is then
+// changed, and stays with report.doc when the user deletes it; one that only the act changed goes.
+TEST_P(FilequeryFolder, AFolderThatAnotherProgramSavedIntoDuringTheActStaysAsChanged) {
+  const struct {
+    const wchar_t* name;
+    const wchar_t* command;
+    bool saved;
+    bool at_the_open;
+  } kCases[] = {
+      {L"deleted at once", L"Delete", true, true}, {L"deleted later", L"Delete", true, false},
+      {L"deleted alone", L"Delete", false, false}, {L"moved at once", L"Move to", true, true},
+      {L"moved later", L"Move to", true, false},
+  };
+  // To a file system of its own, where the shell copies and deletes.
+  std::optional<support::ExtraDrive> drive;
+  std::optional<support::TempTree> target;
+  if (!deep()) {
+    drive.emplace(L'D', DRIVE_FIXED, true);
+    target.emplace(*drive / L"Target");
+  }
+  // Deep paths are the shell's to refuse.
+  const auto cases = std::span(kCases).first(deep() ? 3 : 5);
+  const std::wstring way = win::ParentFolder(folder_) + L"\\";
+  for (const auto& each : cases) {
+    support::PlantFile(way + each.name + L".qqz\\" + each.name + L" junk.qqz", "listed");
+  }
+  main_.Combo().Type(L"qqz");
+  main_.Find(L"Serach").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"Search Completed");
+
+  Names changed;
+  for (const auto& [name, command, saved, at_the_open] : cases) {
+    const std::wstring folder = way + name + L".qqz";
+    const std::wstring junk = folder + L"\\" + name + L" junk.qqz";
+    const bool move = std::wstring_view(command) == L"Move to";
+    const auto save = [&] { support::PlantFile(folder + L"\\report.doc", "user's"); };
+    if (saved && at_the_open) seams_.PauseAt(junk);
+    list_.RightClickRow(list_.FindRow(win::FileName(junk)));
+    app_->PickMenu(command);
+    if (move) {
+      app_->AnswerFileDialog(target->path());
+    } else {
+      EXPECT_EQ(app_->AnswerMessage(IDYES),
+                L"are you sure to delete selected Files to Recycle Bin.");
+    }
+    if (saved && at_the_open) seams_.WhilePaused(save);
+    if (deep() && !move) {
+      EXPECT_TRUE(app_->AnswerMessage(IDYES).starts_with(L"This file cannot")) << name;
+    }
+    support::WaitUntil([&] { return !win::Exists(junk); }, "the file is gone");
+    if (saved && !at_the_open) {
+      Sleep(1000);
+      save();
+    }
+    if (saved) changed.push_back(folder);
+  }
+
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  for (const auto& each : cases) {
+    const bool first = &each == cases.data();
+    list_.SelectRow(list_.FindRow(std::wstring(each.name) + L".qqz"), {.control = !first});
+  }
+  list_.RightClickRow(list_.FindRow(L"deleted at once.qqz"));
+  app_->PickMenu(L"Delete");
+  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  if (deep()) {
+    EXPECT_TRUE(app_->AnswerMessage(IDYES).starts_with(L"This folder cannot"));
+  }
+  Names told = win::Split(app_->AnswerMessage(), L"\n");
+  ASSERT_GE(told.size(), 3u);
+  EXPECT_EQ(told[0],
+            win::Format(L"{} folders could not be moved to the Recycle Bin.", changed.size()));
+  EXPECT_EQ(told[2], L"These have changed since they were found, so they were left alone:");
+  told.erase(told.begin(), told.begin() + 3);
+  std::ranges::sort(told);
+  std::ranges::sort(changed);
+  EXPECT_EQ(told, changed);
+  for (const std::wstring& folder : changed) {
+    EXPECT_EQ(support::Content(folder + L"\\report.doc"), "user's");
+  }
+  EXPECT_FALSE(win::Exists(way + L"deleted alone.qqz"));
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled + !deep());
+}
+
 // Where there is no recycle bin, the shell would delete a folder for good by itself, through a
 // host's link in it; filequery asks, and erases the folder as it does a deep one.
 TEST(FilequeryNoRecycleBin, AsksForAFolderAndNeverFollowsALinkInIt) {
@@ -632,7 +765,8 @@ TEST(FilequeryNoRecycleBin, AsksForAFolderAndNeverFollowsALinkInIt) {
     EXPECT_EQ(app.AnswerMessage(answer),
               L"This folder cannot be moved to the Recycle Bin. Its drive has no Recycle "
               L"Bin.\r\n\r\n" +
-                  folder + L"\r\n\r\nDelete it and everything in it permanently?");
+                  folder + kLinksStay + link +
+                  L"\r\n\r\nDelete everything else in it permanently?");
     EXPECT_EQ(win::Exists(folder + L"\\a.bin"), answer == IDNO);
   }
   EXPECT_TRUE(app.AnswerMessage().ends_with(L"hold them:\n" + link));

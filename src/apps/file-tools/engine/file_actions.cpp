@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win/erase.h"
 #include "win/exists.h"
 #include "win/file.h"
 #include "win/text.h"
@@ -71,6 +72,14 @@ win::Removal RecycleFile(const win::Listing& file, HWND owner) {
 
 win::Removal DestroyFile(const win::Listing& file) {
   return RemoveListed(file, {.folders = file.folder, .spare_open_file = !file.folder});
+}
+
+std::vector<std::wstring> LinksInListedFolder(const win::Listing& folder) {
+  const win::Result<win::UniqueHandle> held = win::OpenListedFile(folder);
+  if (!held) return {};
+  const win::UniqueHandle listed(ReOpenFile(held->get(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+                                            win::kShareAll, FILE_FLAG_BACKUP_SEMANTICS));
+  return listed ? win::LinksInFolder(listed.get(), folder.path) : std::vector<std::wstring>();
 }
 
 bool IsSpared(const win::Removal& removal) {

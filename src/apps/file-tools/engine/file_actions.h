@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "win/listing.h"
 #include "win/remove.h"
@@ -25,6 +26,9 @@ win::Removal RemoveListed(const win::Listing& file, const win::RemoveOptions& op
 win::Removal RecycleFile(const win::Listing& file, HWND owner);
 // For good, a folder with all that is in it. A file that is open anywhere stays.
 win::Removal DestroyFile(const win::Listing& file);
+// The links at any depth of a listed folder, which its erase would leave, by path; none where the
+// folder is not as listed.
+std::vector<std::wstring> LinksInListedFolder(const win::Listing& folder);
 bool IsSpared(const win::Removal& removal);
 
 }  // namespace file_tools

@@ -1,9 +1,9 @@
 #include "apps/file-tools/widgets/file_commands.h"
 
 #include <algorithm>
-#include <map>
 
 #include "apps/file-tools/engine/file_actions.h"
+#include "apps/file-tools/engine/listed_folders.h"
 #include "common/not_recyclable.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
@@ -11,6 +11,7 @@
 #include "win/format.h"
 #include "win/launch.h"
 #include "win/path.h"
+#include "win/seam.h"
 #include "win/shell_file.h"
 #include "win/text.h"
 
@@ -91,55 +92,6 @@ void WarnOfLeftFiles(const ui::Form& owner, size_t left, const std::vector<Staye
   ui::ShowWarning(&owner, text);
 }
 
-// The listed folders of a list, whose listings follow the tool's own acts in them.
-class ListedFolders {
- public:
-  explicit ListedFolders(ResultList* list) : list_(list) {
-    if (!list_) return;
-    const ResultTable& table = list_->table();
-    for (size_t row = 0; row < table.size(); ++row) {
-      if (table[row].is_folder) ids_.emplace(table[row].path(), table.IdOf(row));
-    }
-  }
-
-  // Before an act on `path`: its folder, if listed, is held while it is as listed.
-  void Before(const std::wstring& path) {
-    held_.reset();
-    const auto found = ids_.find(win::ParentFolder(path));
-    if (found == ids_.end()) return;
-    const Finding* folder = list_->table().ById(found->second);
-    if (!folder) return;
-    win::Result<win::UniqueHandle> held = win::OpenListedFile(folder->listing());
-    if (!held) return;
-    held_ = std::move(*held);
-    id_ = found->second;
-    path_ = folder->path();
-  }
-
-  // After the act, where it was done: read through the handle held since the check.
-  void After(bool done) {
-    if (!held_ || !done) return held_.reset();
-    Finding* folder = list_->table().ById(id_);
-    if (folder && folder->path() == path_) {
-      if (const auto now = win::ListFile(held_.get(), path_, folder->walked)) {
-        folder->id = now->id;
-        folder->created = now->created;
-        folder->folder_modified = now->modified;
-        folder->folder_size = now->size;
-        folder->changed = now->changed;
-      }
-    }
-    held_.reset();
-  }
-
- private:
-  ResultList* list_;
-  std::map<std::wstring, ResultTable::Id, win::LessNoCase> ids_;
-  win::UniqueHandle held_;
-  ResultTable::Id id_ = 0;
-  std::wstring path_;
-};
-
 // Listed folders first, each before those in it: what lies in a folder that goes whole goes with
 // it, and an act on a listed file in a listed folder does not change the folder before its turn.
 std::vector<win::Listing> FoldersFirst(std::vector<win::Listing> files) {
@@ -159,7 +111,7 @@ bool IsInAny(const std::wstring& path, const std::vector<std::wstring>& folders)
 void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view participle,
               const ui::Form& owner, const std::vector<win::Listing>& listed,
               const std::wstring& folder, ResultList* list, bool move) {
-  ListedFolders folders(move ? list : nullptr);
+  ListedFolders folders(move && list ? &list->table() : nullptr);
   size_t left = 0;
   size_t left_folders = 0;
   const auto leave = [&](const win::Listing& file) {
@@ -194,9 +146,9 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
       leave(file);
       continue;
     }
-    folders.Before(file.path);
+    folders.Acting(file.path);
+    win::seam::Pause(file.path);
     const win::Status done = operation(file.path, target, owner.hwnd(), held ? &*held : nullptr);
-    folders.After(done && !win::Exists(file.path));
     // Also found no longer the listed file right before the shell.
     const bool told = done.code() == win::kNotDoneUnsaid || done.code() == win::kTakenInStead ||
                       IsSpared({win::Removal::Outcome::kFailed, done}) || done.NotFound();
@@ -207,6 +159,7 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
     }
     if (move && done && file.folder && !win::Exists(file.path)) moved_folders.push_back(file.path);
   }
+  folders.Settle();
   WarnOfLeftFiles(owner, left, spared, participle, left_folders);
 }
 
@@ -233,7 +186,7 @@ void MoveFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
 }
 
 void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files, ResultList* list) {
-  ListedFolders folders(list);
+  ListedFolders folders(list ? &list->table() : nullptr);
   size_t failed = 0;
   size_t failed_folders = 0;
   // Those that failed after the user agreed to their deletion for good.
@@ -248,15 +201,17 @@ void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
     if (ui::Quitting()) return;
     if (IsInAny(file.path, removed_folders)) continue;
     if (IsInAny(file.path, erased_folders) && !win::Exists(file.path)) continue;
-    folders.Before(file.path);
+    folders.Acting(file.path);
+    win::seam::Pause(file.path);
     win::Removal removal = RecycleFile(file, owner.hwnd());
     bool agreed = false;
     if (removal.unrecyclable) {
-      agreed = common::AskToDestroy(owner, file.path, removal.status, file.folder);
+      agreed = common::AskToDestroy(
+          owner, file.path, removal.status, file.folder,
+          file.folder ? LinksInListedFolder(file) : std::vector<std::wstring>());
       removal = agreed ? DestroyFile(file) : win::Removal{win::Removal::Outcome::kDeclined};
       if (agreed && file.folder) erased_folders.push_back(file.path);
     }
-    folders.After(removal.removed());
     if (removal.removed() && file.folder) removed_folders.push_back(file.path);
     if (removal.removed() || removal.outcome == win::Removal::Outcome::kDeclined) continue;
     ++failed;
@@ -264,6 +219,7 @@ void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
     failed_for_good += agreed;
     NoteStayed(stayed, removal, file.path);
   }
+  folders.Settle();
   const wchar_t* participle = failed_for_good == 0        ? L"moved to the Recycle Bin"
                               : failed_for_good == failed ? L"deleted"
                                                           : L"removed";

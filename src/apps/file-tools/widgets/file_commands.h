@@ -20,8 +20,7 @@ void ShowFileProperties(const Finding& file);
 // These go on after a failure, and warn of those that the shell has not reported itself. They
 // name the files that they spared, since those are no longer the files that were found or have
 // changed since, and those that were no longer there. A folder of `list` that a move or removal
-// takes a file out of, and that was as listed just before, is listed anew: that act alone changed
-// it, and it is still the folder that was found.
+// takes a file out of is listed anew where that alone changed it (`ListedFolders`).
 void CopyFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
                const std::wstring& folder);
 void MoveFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
