@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -53,6 +54,8 @@ int GdiObjectCount() {
   for (UINT_PTR index = 1; index <= 0xFFFF; ++index) {
     count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
   }
+  // The stock objects alone are some: a count of none could see no leak either.
+  if (count == 0) std::abort();
   return count;
 }
 
