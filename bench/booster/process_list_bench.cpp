@@ -5,6 +5,8 @@
 #include <psapi.h>
 #include <tlhelp32.h>
 
+#include <vector>
+
 #include "apps/booster/processes/high_memory_list.h"
 #include "bench/support/bench.h"
 #include "win/launch.h"
@@ -13,7 +15,8 @@ namespace {
 
 constexpr int kProcesses = 40;
 constexpr int kHogs = 4;
-constexpr int kRuns = 50;
+constexpr int kRounds = 10;
+constexpr int kRunsInTurn = 5;
 
 void BareScan() {
   const win::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
@@ -39,8 +42,10 @@ void RunBenchmarks() {
   booster::HighMemoryList list(L"C:\\Suite\\Auto_Terminate_Files.atf");
   for (list.Refresh(); list.rows().size() < kHogs; list.Refresh()) Sleep(50);
 
-  const double bare = bench::Seconds(BareScan, kRuns);
-  const double refresh = bench::Seconds([&] { list.Refresh(); }, kRuns);
-  bench::ReportRatio("playlift: refresh the process list", refresh, bare, 2.0);
+  const std::vector<double> best =
+      bench::BestInTurns({[] { return bench::Seconds(BareScan, kRunsInTurn); },
+                          [&] { return bench::Seconds([&] { list.Refresh(); }, kRunsInTurn); }},
+                         kRounds);
+  bench::ReportRatio("playlift: refresh the process list", best[1], best[0], 2.0);
   for (const win::Process& process : processes) process.Terminate().Ignore();
 }

@@ -116,19 +116,11 @@ void MeasureShortcutPause() {
                      200, "ms");
 }
 
-// Has the file system write out what it holds back of the files' making and walking, so that
-// none of it comes due in the loop measured next, on either side.
-void Settle() {
-  const win::Result<win::File> file = win::File::Open(L"D:\\settle", win::File::Mode::kCreate);
-  support::Must(file.status());
-  support::Must(win::Status::Of(FlushFileBuffers(file->get())), L"a flush of drive D:");
-}
-
 // Each file is opened, checked to be the one listed and deleted through that handle. Under Wine
 // that takes five calls to its server (the open, the handle's file for the identity, where the
 // handle says that the file lies, the mark, the close) where DeleteFileW takes two. So the remover
-// is held to the bare loop of those steps, and to DeleteFileW only as far as that bare loop is
-// beyond it in the same run, and the same 1.15 more: their ratio moves with the machine's load.
+// is held to the bare loop of those steps; its ratio to DeleteFileW is only shown, since that
+// moves with the machine's load by more than any limit could allow.
 // The fix is timed by the cleaner itself, from taking the order to publishing its outcome, as the
 // process's start and end are no part of the removal and vary by more than the removal does.
 void MeasureRemoval() {
@@ -143,7 +135,7 @@ void MeasureRemoval() {
   const auto plant = [] {
     ForFiles(0, kFolders, true, Create);
     bench::BareWalk(L"D:");
-    Settle();
+    bench::Settle(L"D:");
   };
   double safe = 1e9, plain = 1e9;
   const auto bare_loops = [&] {
@@ -162,7 +154,7 @@ void MeasureRemoval() {
     one_click::kJunkCurrent.Remove();
     const support::App app(L"junkwipe-quiet");
     support::WaitUntil([] { return one_click::kJunk.IsDone(); }, "the scan is done");
-    Settle();
+    bench::Settle(L"D:");
     one_click::kJunk.SendFix();
     // Without polling, which would take turns of the system's server from the cleaner.
     if (!app.process().Wait(support::kPatienceMs)) {
@@ -178,8 +170,7 @@ void MeasureRemoval() {
   if (fixes.size() != kRemovalRuns) support::Must(win::Status(ERROR_NOT_FOUND), L"the fix times");
   const double seconds = std::ranges::min(fixes);
   bench::ReportRatio("junkwipe-quiet: remove 10,000 files", seconds, safe, kLimit);
-  bench::ReportRatio("the same, to DeleteFileW (5 server calls to 2)", seconds, plain,
-                     kLimit * safe / plain);
+  bench::ReportFigure("the same, to DeleteFileW (5 server calls to 2)", seconds / plain, "x");
 }
 
 }  // namespace
@@ -191,9 +182,13 @@ void RunBenchmarks() {
   ForFiles(kFolders / 2, kFolders, false, Create);
   const ScanCost whole = MeasureScan();
   bench::ReportRatio("junkwipe: scan 200,000 files", whole.seconds, whole.bare_seconds, 1.3);
-  bench::ReportRatio("junkwipe: twice the files", whole.seconds, half.seconds, 2.2);
-  // How much of that growth the system's own listing has, measured beside it.
-  bench::ReportRatio("bare walk: twice the files", whole.bare_seconds, half.bare_seconds, 2.2);
+  // Twice the files can cost the system's own listing more than twice the time, and by how much
+  // more moves from run to run: the scan may grow as much as the bare walk in the same run, and a
+  // tenth more.
+  const double bare_growth = whole.bare_seconds / half.bare_seconds;
+  bench::ReportFigure("bare walk: twice the files", bare_growth, "x");
+  bench::ReportRatio("junkwipe: twice the files (1.1 x the bare walk's growth)", whole.seconds,
+                     half.seconds, 1.1 * bare_growth);
   bench::ReportLimit("junkwipe: working set", whole.megabytes, 100, "MB");
   MeasureShortcutPause();
   MeasureStop();

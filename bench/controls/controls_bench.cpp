@@ -32,6 +32,7 @@ using art::gallery::kBadge;
 
 constexpr ui::Box kPlace = ui::Px(10, 10, 120, 32);
 constexpr int kTimedRepaints = 200;
+constexpr int kRepaintRounds = 3;
 constexpr int kLeakRepaints = 10'000;
 constexpr int kProgressSteps = 10'000;
 constexpr double kSlowestRatio = 5;
@@ -46,7 +47,7 @@ void Repaint(ui::Control& control, int times) {
 }
 
 double RepaintSeconds(ui::Control& control) {
-  return bench::Seconds([&] { Repaint(control, kTimedRepaints); }, 3);
+  return bench::Seconds([&] { Repaint(control, kTimedRepaints); });
 }
 
 void ReportLeaks(const std::string& name, ui::Control& control, int styles, const Choose& choose) {
@@ -65,15 +66,21 @@ void ReportLeaks(const std::string& name, ui::Control& control, int styles, cons
 }
 
 void ReportButton(const std::string& name, ui::Control& button, int styles, const Choose& choose) {
-  std::vector<double> seconds;
-  for (int style = 0; style < styles; ++style) {
-    choose(style);
-    seconds.push_back(RepaintSeconds(button));
-  }
-  const auto slowest = std::ranges::max_element(seconds);
   ui::Button standard(*button.parent(), {.at = ui::Px(10, 50, 120, 32), .text = button.text()});
-  bench::ReportRatio(fmt::format("{} repaint, slowest of {} styles", name, styles), *slowest,
-                     RepaintSeconds(standard), kSlowestRatio);
+  // Each style and the standard button take turns.
+  std::vector<std::function<double()>> timings;
+  for (int style = 0; style < styles; ++style) {
+    timings.push_back([&, style] {
+      choose(style);
+      return RepaintSeconds(button);
+    });
+  }
+  timings.push_back([&] { return RepaintSeconds(standard); });
+  std::vector<double> best = bench::BestInTurns(timings, kRepaintRounds);
+  const double standard_seconds = best.back();
+  best.pop_back();
+  bench::ReportRatio(fmt::format("{} repaint, slowest of {} styles", name, styles),
+                     std::ranges::max(best), standard_seconds, kSlowestRatio);
   ReportLeaks(name, button, styles, choose);
 }
 

@@ -3,9 +3,10 @@
 #include <wincrypt.h>
 
 #include <algorithm>
-#include <limits>
+#include <functional>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 #include "apps/file-tools/engine/duplicates.h"
 #include "apps/file-tools/engine/file_types.h"
@@ -66,19 +67,6 @@ ResultTable Search(const std::wstring& folder, const std::wstring& text) {
   return table;
 }
 
-// The best time of each. They take turns, so that a change in the machine's load meets all alike.
-std::vector<double> BestInTurns(std::initializer_list<std::function<double()>> timings,
-                                int rounds) {
-  std::vector<double> best(timings.size(), std::numeric_limits<double>::max());
-  for (int round = 0; round < rounds; ++round) {
-    for (auto place = best.begin(); const auto& timing : timings) {
-      *place = std::min(*place, timing());
-      ++place;
-    }
-  }
-  return best;
-}
-
 void BenchSearch(const support::TempTree& tree) {
   const support::App app(L"filequery", {tree.path()});
   const support::Window main = app.WaitWindow();
@@ -97,11 +85,11 @@ void BenchSearch(const support::TempTree& tree) {
     return seconds;
   };
   // A search of no location shows what the click and the closing message box cost.
-  const std::vector<double> best =
-      BestInTurns({[&] { return bench::Seconds([&] { bench::BareWalk(tree.path()); }); },
-                   [&] { return bench::Seconds([&] { Search(tree.path(), AllExtensions()); }); },
-                   [&] { return in_window(false); }, [&] { return in_window(true); }},
-                  kRuns);
+  const std::vector<double> best = bench::BestInTurns(
+      {[&] { return bench::Seconds([&] { bench::BareWalk(tree.path()); }); },
+       [&] { return bench::Seconds([&] { Search(tree.path(), AllExtensions()); }); },
+       [&] { return in_window(false); }, [&] { return in_window(true); }},
+      kRuns);
   const double bare = best[0];
   bench::ReportRatio("search 200,000 entries with 47 patterns", best[1], bare, 1.3);
   bench::ReportRatio("the same in filequery, less an empty search", best[3] - best[2], bare, 1.3);
@@ -112,18 +100,24 @@ void BenchSearch(const support::TempTree& tree) {
 // Against the quickest way to find so many rows: a search in which every file is one.
 void BenchSort(const support::TempTree& tree) {
   ResultTable found;
-  const double finding =
-      bench::Seconds([&] { found = Search(tree / L"pictures", L".jpg"); }, kRuns);
   const std::pair<Field, const char*> kFields[] = {{Field::kName, "name"},
                                                    {Field::kSize, "size"},
                                                    {Field::kFolder, "folder"},
                                                    {Field::kModified, "date"}};
+  std::vector<std::function<double()>> timings = {
+      [&] { return bench::Seconds([&] { found = Search(tree / L"pictures", L".jpg"); }); }};
   for (const auto& [field, name] : kFields) {
-    std::vector<ResultTable> unsorted(kRuns, found);
-    auto table = unsorted.begin();
-    const SortOrder order{field, false};
-    const double sorting = bench::Seconds([&] { table++->Sort(order); }, kRuns);
-    bench::ReportRatio(std::string("sort 50,000 rows by ") + name, sorting, finding, 0.1);
+    timings.push_back([&, order = SortOrder{field, false}] {
+      ResultTable table = found;
+      return bench::Seconds([&] { table.Sort(order); });
+    });
+  }
+  // The sorts need rows before the first turn.
+  found = Search(tree / L"pictures", L".jpg");
+  const std::vector<double> best = bench::BestInTurns(timings, kRuns);
+  for (size_t i = 0; i < std::size(kFields); ++i) {
+    bench::ReportRatio(std::string("sort 50,000 rows by ") + kFields[i].second, best[i + 1],
+                       best[0], 0.1);
   }
 }
 
@@ -171,9 +165,9 @@ void BenchCompare() {
     if (groups != kFiles / 2) throw std::runtime_error("the compare has missed groups");
   };
   const std::vector<double> best =
-      BestInTurns({[&] { return bench::Seconds([&] { BareHash(paths); }); },
-                   [&] { return bench::Seconds(compare); }},
-                  2);
+      bench::BestInTurns({[&] { return bench::Seconds([&] { BareHash(paths); }); },
+                          [&] { return bench::Seconds(compare); }},
+                         2);
   bench::ReportRatio("compare 2,000 files of 1 MiB", best[1], best[0], 1.2);
 }
 

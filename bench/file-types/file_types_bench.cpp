@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "bench/support/bench.h"
 #include "support/driver.h"
 #include "support/files.h"
@@ -22,9 +24,11 @@ void PlantClasses(const win::Key& root) {
 void RunBenchmarks() {
   const auto root = win::Key::Open({HKEY_CLASSES_ROOT}, KEY_ALL_ACCESS);
   PlantClasses(*root);
-  const double bare =
-      bench::Seconds([&] { root->SubkeyNames(); }, kRuns) + bench::NotepadSeconds(kRuns);
   const auto start = [] { support::App(L"extmapper").WaitWindow(L"registered file extensions"); };
-  bench::ReportRatio("extmapper: 1,500 extensions of 30,000 keys on screen",
-                     bench::Seconds(start, kRuns), bare, 2);
+  const std::vector<double> best = bench::BestInTurns(
+      {[&] { return bench::Seconds([&] { root->SubkeyNames(); }); },
+       [] { return bench::NotepadSeconds(1); }, [&] { return bench::Seconds(start); }},
+      kRuns);
+  bench::ReportRatio("extmapper: 1,500 extensions of 30,000 keys on screen", best[2],
+                     best[0] + best[1], 2);
 }

@@ -1,6 +1,7 @@
 // Our own PNG decoder against GDI+, and a plain drawing against a bare AlphaBlend.
 #include <cstdlib>
 #include <random>
+#include <vector>
 
 #include "bench/support/bench.h"
 #include "imaging/alpha_dib.h"
@@ -9,6 +10,8 @@
 namespace {
 
 using imaging::AlphaDib;
+
+constexpr int kRuns = 5;
 
 // Gradients with a little noise, which compress about as a photograph does.
 AlphaDib MakePicture(int width, int height) {
@@ -36,13 +39,15 @@ void BenchDecoding() {
     const auto load = [&] {
       if (!picture.LoadPicture_Stream(png)) std::abort();
     };
-    return bench::Seconds(load, 5);
+    return bench::Seconds(load);
   };
-  const double gdi_plus = seconds_by({.gdi_plus = true, .zlib = false});
-  bench::ReportRatio("2048 x 2048 RGBA PNG, own decoder with zlib",
-                     seconds_by({.gdi_plus = false, .zlib = true}), gdi_plus, 1.2);
-  bench::ReportRatio("2048 x 2048 RGBA PNG, own decoder and inflater",
-                     seconds_by({.gdi_plus = false, .zlib = false}), gdi_plus, 1.2);
+  const std::vector<double> best =
+      bench::BestInTurns({[&] { return seconds_by({.gdi_plus = true, .zlib = false}); },
+                          [&] { return seconds_by({.gdi_plus = false, .zlib = true}); },
+                          [&] { return seconds_by({.gdi_plus = false, .zlib = false}); }},
+                         kRuns);
+  bench::ReportRatio("2048 x 2048 RGBA PNG, own decoder with zlib", best[1], best[0], 1.2);
+  bench::ReportRatio("2048 x 2048 RGBA PNG, own decoder and inflater", best[2], best[0], 1.2);
 }
 
 void BenchDrawing() {
@@ -59,8 +64,9 @@ void BenchDrawing() {
                     {AC_SRC_OVER, 0, 127, AC_SRC_ALPHA});
     }
   };
-  bench::ReportRatio("Render of a 249 x 153 picture", bench::Seconds(render, 5),
-                     bench::Seconds(bare, 5), 1.5);
+  const std::vector<double> best = bench::BestInTurns(
+      {[&] { return bench::Seconds(render); }, [&] { return bench::Seconds(bare); }}, kRuns);
+  bench::ReportRatio("Render of a 249 x 153 picture", best[0], best[1], 1.5);
 }
 
 }  // namespace

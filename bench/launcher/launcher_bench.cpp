@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "bench/support/bench.h"
 #include "common/shared_settings.h"
 #include "support/driver.h"
@@ -10,9 +12,11 @@ void RunBenchmarks() {
   // The update check is a program of its own.
   common::settings::kCheckForUpdates.Write(L"0");
 
-  const double notepad = bench::NotepadSeconds(9);
-  bench::ReportRatio("hubdeck: window up, against Notepad", bench::SecondsToWindow(L"hubdeck", 9),
-                     notepad, 1.5);
+  const std::vector<double> best =
+      bench::BestInTurns({[] { return bench::NotepadSeconds(1); },
+                          [] { return bench::SecondsToWindow(L"hubdeck", 1); }},
+                         9);
+  bench::ReportRatio("hubdeck: window up, against Notepad", best[1], best[0], 1.5);
 
   const support::App app(L"hubdeck");
   const support::Window window = app.WaitWindow();

@@ -58,20 +58,21 @@ void MeasureFade() {
   ui::RunPendingMessages();
   form.Refresh();
 
-  RECT dirty{};
+  LONG largest = 0;
   const double seconds = bench::Seconds(
       [&] {
         for (int step = 0; step < kSteps; ++step) {
           glow.FadeInOut(glow.Opacity() < 50 ? 100 : 0);  // Takes one step at once.
+          RECT dirty{};
           GetUpdateRect(form.hwnd(), &dirty, FALSE);
+          largest = std::max(largest, (dirty.right - dirty.left) * (dirty.bottom - dirty.top));
           UpdateWindow(form.hwnd());
         }
       },
       5);
   bench::ReportLimit("fade step of a 249 x 153 glow", seconds / kSteps * 1000, kIntervalMs / 4,
                      "ms");
-  bench::ReportLimit("area that a fade step repaints",
-                     (dirty.right - dirty.left) * (dirty.bottom - dirty.top), kGlow.cx * kGlow.cy,
+  bench::ReportLimit("largest area that a fade step repaints", largest, kGlow.cx * kGlow.cy,
                      "pixels");
 }
 

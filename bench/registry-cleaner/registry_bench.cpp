@@ -6,6 +6,7 @@
 #include <chrono>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "apps/registry-cleaner/engine/backup_reader.h"
 #include "apps/registry-cleaner/engine/backup_writer.h"
@@ -29,6 +30,8 @@ using namespace registry_cleaner;
 constexpr int kClassKeys = 20'000;
 constexpr int kValues = 30'000;
 constexpr double kMegabyte = 1024 * 1024;
+constexpr int kScanRounds = 3;
+constexpr int kBackupRounds = 3;
 
 // Every class has a server key. A third of the values name a file, and one in ten of those is gone.
 void AddClasses() {
@@ -71,15 +74,17 @@ double BareWalkSeconds() {
 }
 
 void MeasureScan() {
-  const double bare = BareWalkSeconds();
   uint64_t memory = 0;
-  const double seconds = bench::Seconds([&] {
-    const support::App app(L"hivemend");
-    while (one_click::kRegistryCurrent.Read() != L"Done!") Sleep(20);
-    memory = app.process().Memory()->peak_working_set;
-  });
-  bench::ReportRatio("hivemend: start, count and scan", seconds, (bare + BareWalkSeconds()) / 2,
-                     2.5);
+  const auto scan = [&] {
+    one_click::ResetValues();
+    return bench::Seconds([&] {
+      const support::App app(L"hivemend");
+      while (one_click::kRegistryCurrent.Read() != L"Done!") Sleep(20);
+      memory = std::max(memory, app.process().Memory()->peak_working_set);
+    });
+  };
+  const std::vector<double> best = bench::BestInTurns({BareWalkSeconds, scan}, kScanRounds);
+  bench::ReportRatio("hivemend: start, count and scan", best[1], best[0], 2.5);
   bench::ReportLimit("hivemend: peak memory", static_cast<double>(memory) / kMegabyte, 100, "MB");
 }
 
@@ -197,15 +202,22 @@ void MeasureBackup() {
   }
   const auto path = [](int count) { return win::Format(L"C:\\Backup{}", count); };
   const auto write = [&](int count) {
-    return bench::Seconds(
-        [&] { DoBackUP(path(count), std::span(items).first(count), {}).Ignore(); }, 3);
+    return [&, count] {
+      return bench::Seconds(
+          [&] { DoBackUP(path(count), std::span(items).first(count), {}).Ignore(); });
+    };
   };
   const auto load = [&](int count) {
-    return bench::Seconds([&] { LoadBackup(path(count) + kRegExtension).value(); }, 3);
+    return [&, count] {
+      return bench::Seconds([&] { LoadBackup(path(count) + kRegExtension).value(); });
+    };
   };
+  const std::vector<double> written =
+      bench::BestInTurns({write(kMany), write(kFew)}, kBackupRounds);
+  const std::vector<double> loaded = bench::BestInTurns({load(kMany), load(kFew)}, kBackupRounds);
   // Linear growth gives 1, and quadratic growth 4.
-  bench::ReportRatio("backup: write 40,000 against 4 x 10,000", write(kMany), 4 * write(kFew), 1.5);
-  bench::ReportRatio("backup: load 40,000 against 4 x 10,000", load(kMany), 4 * load(kFew), 1.5);
+  bench::ReportRatio("backup: write 40,000 against 4 x 10,000", written[0], 4 * written[1], 1.5);
+  bench::ReportRatio("backup: load 40,000 against 4 x 10,000", loaded[0], 4 * loaded[1], 1.5);
   MeasureAnswers(items);
 }
 

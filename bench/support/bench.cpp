@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
 #include "support/driver.h"
+#include "support/files.h"
+#include "win/file.h"
 #include "win/launch.h"
 
 namespace bench {
@@ -24,6 +27,24 @@ double Seconds(const std::function<void()>& work, int runs) {
   return best;
 }
 
+std::vector<double> BestInTurns(const std::vector<std::function<double()>>& timings, int rounds) {
+  std::vector<double> best(timings.size(), std::numeric_limits<double>::max());
+  for (int round = 0; round < rounds; ++round) {
+    for (size_t turn = 0; turn < timings.size(); ++turn) {
+      const size_t timing = (round + turn) % timings.size();
+      best[timing] = std::min(best[timing], timings[timing]());
+    }
+  }
+  return best;
+}
+
+void Settle(std::wstring_view folder) {
+  const std::wstring path = std::wstring(folder) + L"\\settle";
+  const win::Result<win::File> file = win::File::Open(path, win::File::Mode::kCreate);
+  support::Must(file.status());
+  support::Must(win::Status::Of(FlushFileBuffers(file->get())), L"a flush");
+}
+
 int GdiObjectCount() {
   if (const DWORD count = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) {
     return static_cast<int>(count);
@@ -33,6 +54,8 @@ int GdiObjectCount() {
   for (UINT_PTR index = 1; index <= 0xFFFF; ++index) {
     count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
   }
+  // The stock objects alone are some: a count of none could see no leak either.
+  if (count == 0) std::abort();
   return count;
 }
 
@@ -54,6 +77,11 @@ void ReportRatio(std::string_view name, double seconds, double bare_seconds, dou
   std::printf("%-58s %8.2f x   at most %6.2f  %-6s (%.4g s, bare %.4g s)\n",
               std::string(name).c_str(), ratio, target, ratio <= target ? "met" : "MISSED", seconds,
               bare_seconds);
+  std::fflush(stdout);
+}
+
+void ReportFigure(std::string_view name, double value, std::string_view unit) {
+  std::printf("%-58s %8.2f %s\n", std::string(name).c_str(), value, std::string(unit).c_str());
   std::fflush(stdout);
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 // Each benchmark program defines this.
 void RunBenchmarks();
@@ -11,6 +12,15 @@ namespace bench {
 
 // The shortest of `runs` runs, in seconds.
 double Seconds(const std::function<void()>& work, int runs = 1);
+
+// The best of each timing over `rounds` rounds, in each of which every timing runs once, each
+// round starting one further along, so that a change in the machine's load, and the system's
+// writing behind of what one left, meet all alike.
+std::vector<double> BestInTurns(const std::vector<std::function<double()>>& timings, int rounds);
+
+// Has the file system write out what it holds back on the drive of `folder`, so that none of it
+// comes due in the loop measured next.
+void Settle(std::wstring_view folder);
 
 // The GDI objects that this process holds.
 int GdiObjectCount();
@@ -25,5 +35,8 @@ void ReportRatio(std::string_view name, double seconds, double bare_seconds, dou
 
 // Prints a figure that has no bare loop, against the highest value allowed.
 void ReportLimit(std::string_view name, double value, double limit, std::string_view unit);
+
+// Prints a figure that is shown beside others and held to nothing.
+void ReportFigure(std::string_view name, double value, std::string_view unit);
 
 }  // namespace bench

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "apps/uninstaller/entries.h"
 #include "bench/support/bench.h"
 #include "support/driver.h"
@@ -34,8 +36,10 @@ void ReadBare() {
 
 void RunBenchmarks() {
   PlantEntries();
-  const double bare = bench::Seconds(ReadBare, kRuns) + bench::NotepadSeconds(kRuns);
   // The window appears with its list full.
-  bench::ReportRatio("appevict: 1,000 entries on screen",
-                     bench::SecondsToWindow(L"appevict", kRuns), bare, 2);
+  const std::vector<double> best = bench::BestInTurns(
+      {[] { return bench::Seconds(ReadBare); }, [] { return bench::NotepadSeconds(1); },
+       [] { return bench::SecondsToWindow(L"appevict", 1); }},
+      kRuns);
+  bench::ReportRatio("appevict: 1,000 entries on screen", best[2], best[0] + best[1], 2);
 }

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "apps/utilities/server/update_server.h"
 #include "apps/utilities/update/download.h"
 #include "apps/utilities/update/https_request.h"
@@ -48,7 +50,10 @@ void RunBenchmarks() {
     ui::WaitFor(transfer.finished());
     Must(transfer.outcome());
   };
-  bench::ReportRatio("download 50 MiB into a file, against a bare WinHTTP read loop",
-                     bench::Seconds(download, kRuns),
-                     bench::Seconds([&] { BareRead(address); }, kRuns), 1.5);
+  const std::vector<double> best =
+      bench::BestInTurns({[&] { return bench::Seconds(download); },
+                          [&] { return bench::Seconds([&] { BareRead(address); }); }},
+                         kRuns);
+  bench::ReportRatio("download 50 MiB into a file, against a bare WinHTTP read loop", best[0],
+                     best[1], 1.5);
 }

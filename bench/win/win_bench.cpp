@@ -1,5 +1,7 @@
 // The walker and the remover, which every cleaner's speed rests on.
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "bench/support/bare_delete.h"
@@ -14,6 +16,8 @@
 namespace {
 
 constexpr int kFiles = 10'000;
+constexpr int kWalkRounds = 7;
+constexpr int kDeletionRuns = 4;
 
 support::Names Plant(const support::TempTree& tree) {
   support::Names paths;
@@ -21,59 +25,75 @@ support::Names Plant(const support::TempTree& tree) {
   return paths;
 }
 
-// Listed files as a cleaner deletes them, each through the handle that was checked to be the
-// listed file's (win/listing.h), against the bare loop of those steps.
-void MeasureListedDeletion() {
-  constexpr int kRuns = 4;
+void MeasureWalks() {
+  const support::TempTree tree;
+  Plant(tree);
+  const auto walk = [&](bool file_ids) {
+    return bench::Seconds([&] { support::Must(win::Walk(tree.path(), {.file_ids = file_ids})); });
+  };
+  const std::vector<double> best =
+      bench::BestInTurns({[&] { return bench::Seconds([&] { bench::BareWalk(tree.path()); }); },
+                          [&] { return walk(false); }, [&] { return walk(true); }},
+                         kWalkRounds);
+  bench::ReportRatio("walk 10,000 files", best[1], best[0], 1.3);
+  bench::ReportRatio("the same, with their ids", best[2], best[0], 1.3);
+}
+
+// Readies the deletion of a freshly planted tree, walking it as its side's loop needs, and gives
+// the deletion to be timed.
+using Ready = std::function<std::function<void()>(const support::TempTree&, support::Names)>;
+
+// Each run plants both trees anew and walks both, since a walk leaves the files quicker to open,
+// and has the system write them out. The sides take turns at going first, as the first after the
+// planting pays for more of the system's writing behind.
+void MeasureDeletion(std::string_view name, const Ready& ours, const Ready& bare, double limit) {
   double seconds = 1e9, bare_seconds = 1e9;
-  for (int run = 0; run < kRuns; ++run) {
-    const support::TempTree ours, bare;
-    Plant(ours);
-    const support::Names bare_files = Plant(bare);
-    std::vector<win::Listing> listed;
-    const auto list = [&](const win::FileInfo& entry) {
-      if (!entry.IsFolder()) listed.push_back(win::ListingOf(entry, ours.path().size() + 1));
-      return win::Step::kContinue;
-    };
-    support::Must(win::Walk(ours.path(), {.on_entry = list, .file_ids = true}));
-    // A walk leaves the files quicker to open: the bare loop's are walked too.
-    bench::BareWalk(bare.path());
-    const auto delete_ours = [&] {
-      win::ListedFiles files;
-      for (const win::Listing& file : listed) support::Must(files.Delete(file, true).status);
-    };
-    const auto delete_bare = [&] {
-      bench::BareSafeDelete delete_safely;
-      for (const std::wstring& path : bare_files) delete_safely(path.c_str());
-    };
-    // The first to go after the planting pays for more of the system's writing behind.
+  for (int run = 0; run < kDeletionRuns; ++run) {
+    const support::TempTree our_tree, bare_tree;
+    const std::function<void()> delete_ours = ours(our_tree, Plant(our_tree));
+    const std::function<void()> delete_bare = bare(bare_tree, Plant(bare_tree));
+    bench::Settle(our_tree.path());
     if (run % 2) bare_seconds = std::min(bare_seconds, bench::Seconds(delete_bare));
     seconds = std::min(seconds, bench::Seconds(delete_ours));
     if (run % 2 == 0) bare_seconds = std::min(bare_seconds, bench::Seconds(delete_bare));
   }
-  bench::ReportRatio("delete 10,000 listed files, to the same bare steps", seconds, bare_seconds,
-                     1.15);
+  bench::ReportRatio(name, seconds, bare_seconds, limit);
+}
+
+// Walked as the bare loops are, by FindFirstFileW.
+template <class Delete>
+Ready WalkedBare(Delete delete_file) {
+  return [=](const support::TempTree& tree, support::Names paths) {
+    bench::BareWalk(tree.path());
+    return [=, paths = std::move(paths)] {
+      Delete each = delete_file;
+      for (const std::wstring& path : paths) each(path.c_str());
+    };
+  };
+}
+
+// Listed files as a cleaner deletes them, each through the handle that was checked to be the
+// listed file's (win/listing.h).
+std::function<void()> ListAndDelete(const support::TempTree& tree, const support::Names&) {
+  std::vector<win::Listing> listed;
+  const auto list = [&](const win::FileInfo& entry) {
+    if (!entry.IsFolder()) listed.push_back(win::ListingOf(entry, tree.path().size() + 1));
+    return win::Step::kContinue;
+  };
+  support::Must(win::Walk(tree.path(), {.on_entry = list, .file_ids = true}));
+  return [listed = std::move(listed)] {
+    win::ListedFiles files;
+    for (const win::Listing& file : listed) support::Must(files.Delete(file, true).status);
+  };
 }
 
 }  // namespace
 
 void RunBenchmarks() {
-  const support::TempTree ours, bare;
-  const support::Names our_files = Plant(ours), bare_files = Plant(bare);
-
-  const auto walk = [&] { support::Must(win::Walk(ours.path(), {})); };
-  const auto walk_with_ids = [&] { support::Must(win::Walk(ours.path(), {.file_ids = true})); };
-  const double bare_walk = bench::Seconds([&] { bench::BareWalk(ours.path()); }, 7);
-  bench::ReportRatio("walk 10,000 files", bench::Seconds(walk, 7), bare_walk, 1.3);
-  bench::ReportRatio("the same, with their ids", bench::Seconds(walk_with_ids, 7), bare_walk, 1.3);
-
-  const auto remove = [&] {
-    for (const std::wstring& path : our_files) support::Must(win::Remove(path).status);
-  };
-  const auto bare_remove = [&] {
-    for (const std::wstring& path : bare_files) DeleteFileW(path.c_str());
-  };
-  bench::ReportRatio("remove 10,000 files", bench::Seconds(remove), bench::Seconds(bare_remove),
-                     1.5);
-  MeasureListedDeletion();
+  MeasureWalks();
+  MeasureDeletion("remove 10,000 files",
+                  WalkedBare([](const wchar_t* path) { support::Must(win::Remove(path).status); }),
+                  WalkedBare(DeleteFileW), 1.5);
+  MeasureDeletion("delete 10,000 listed files, to the same bare steps", ListAndDelete,
+                  WalkedBare(bench::BareSafeDelete()), 1.15);
 }
