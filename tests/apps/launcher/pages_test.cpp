@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "common/addresses.h"
 #include "fixture.h"
@@ -266,6 +267,32 @@ TEST_F(PagesTest, ThePanelAndItsPagesPlaceTheirControlsAsDesigned) {
   expect_places(language, {{Text::SelectYourLanguage, {360, 120, 4815, 375}},
                            {Text::TranslatedBy, {360, 480, 4815, 375}},
                            {Text::SaveLanguageAsDefault, {240, 2640, 5055, 375}}});
+}
+
+// Under either title bar each page is as large as its design says, frame included, and its lowest
+// controls lie inside the client that the frame leaves.
+TEST_F(PagesTest, ThePagesTakeTheirSizesWithTheFrame) {
+  for (const bool taller : {false, true}) {
+    SCOPED_TRACE(taller ? "taller caption" : "usual caption");
+    std::optional<support::TallerCaption> caption;
+    if (taller) caption.emplace();
+    const std::wstring shot = taller ? L"-taller-caption" : L"-frame";
+    const Window window = Open();
+
+    const Window settings = FromMenu(window, Text::Settings);
+    support::ExpectWindowSize(settings, 9480, 6105);
+    support::ExpectInsideClient(settings, settings.Find(Text::Ok));
+    EXPECT_LT(settings.ListBox().Bounds().bottom, settings.Find(Text::Ok).Bounds().top);
+    settings.Find(Text::Bootwarden).Click();
+    support::ExpectInsideClient(settings, settings.Find(Text::NotifyOnHomePageChange));
+    settings.Screenshot(L"launcher-settings" + shot);
+    settings.Find(Text::Ok).Click();
+    settings.WaitGone();
+
+    window.Find(Text::Settings).Click();
+    app_->PickMenu(Text::Exit);
+    app_->WaitExit();
+  }
 }
 
 // Under a taller title bar the schedule and the About page keep their sizes; OK stays inside.
