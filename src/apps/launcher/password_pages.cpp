@@ -1,5 +1,7 @@
 // The prompt that asks for the start-up password, and the page that sets it.
 
+#include <algorithm>
+
 #include "apps/launcher/pages.h"
 #include "apps/launcher/password.h"
 #include "apps/launcher/style.h"
@@ -32,7 +34,8 @@ auto WhileBusy(auto work, const std::wstring& password) {
 
 class PasswordPrompt : public ui::Form {
  public:
-  PasswordPrompt() : Form(Page(Text::EnterPassword, {7290, 2700})) {
+  PasswordPrompt()
+      : Form(Page(Text::EnterPassword, {7290, 2700}, ui::kWhite, /*frame_included=*/true)) {
     SetDefault(ok_);
     ok_.Click = [this] { Check(); };
     cancel_.Click = [this] { Close(IDCANCEL); };
@@ -46,14 +49,19 @@ class PasswordPrompt : public ui::Form {
     Close(IDOK);
   }
 
-  ui::Label introduction_{*this,
-                          {.at = {240, 240, 6735, 735}, .text = Text::PasswordPromptIntroduction}};
-  ui::Label caption_{*this,
-                     {.at = {960, 1080, 2415, 375}, .text = Text::Password, .font = ui::kBoldFont}};
-  ui::Picture key_{*this, {.at = {480, 1560, 240, 240}, .picture = art::launcher::kKey}};
-  ui::Edit password_{*this, PasswordBox({960, 1440, 6135, 375})};
-  PushButton cancel_{*this, PasswordButton({4320, 2160, 1335, 375}, Text::Cancel)};
-  PushButton ok_{*this, PasswordButton({5760, 2160, 1335, 375}, Text::Ok)};
+  // The design's places fill a client of 2700 twips; what the frame takes comes off the
+  // introduction, whose line needs far less, and the rows below it move up by as much.
+  int Lift() const { return std::max(0, 2700 - ui::ToTwips(client_size().cy)); }
+  int Below(int top) const { return top - Lift(); }
+
+  ui::Label introduction_{
+      *this, {.at = {240, 240, 6735, 735 - Lift()}, .text = Text::PasswordPromptIntroduction}};
+  ui::Label caption_{
+      *this, {.at = {960, Below(1080), 2415, 375}, .text = Text::Password, .font = ui::kBoldFont}};
+  ui::Picture key_{*this, {.at = {480, Below(1560), 240, 240}, .picture = art::launcher::kKey}};
+  ui::Edit password_{*this, PasswordBox({960, Below(1440), 6135, 375})};
+  PushButton cancel_{*this, PasswordButton({4320, Below(2160), 1335, 375}, Text::Cancel)};
+  PushButton ok_{*this, PasswordButton({5760, Below(2160), 1335, 375}, Text::Ok)};
 };
 
 class PasswordPage : public ui::Form {

@@ -292,6 +292,16 @@ TEST_F(PagesTest, ThePagesTakeTheirSizesWithTheFrame) {
     window.Find(Text::Settings).Click();
     app_->PickMenu(Text::Exit);
     app_->WaitExit();
+
+    kPassword.Write(L"plain");
+    const Window prompt = Start().WaitWindow(Text::EnterPassword);
+    support::ExpectWindowSize(prompt, 7290, 2700);
+    support::ExpectInsideClient(prompt, prompt.Find(Text::Ok));
+    EXPECT_LT(prompt.Edit().Bounds().bottom, prompt.Find(Text::Ok).Bounds().top);
+    prompt.Screenshot(L"launcher-password-prompt" + shot);
+    prompt.Find(Text::Cancel).Click();
+    app_->WaitExit();
+    kPassword.Write(L"");
   }
 }
 
