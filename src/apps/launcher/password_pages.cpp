@@ -66,7 +66,7 @@ class PasswordPrompt : public ui::Form {
 
 class PasswordPage : public ui::Form {
  public:
-  PasswordPage() : Form(Page(Text::Password, {6705, 2535})) {
+  PasswordPage() : Form(Page(Text::Password, {6705, 2535}, ui::kWhite, /*frame_included=*/true)) {
     SetDefault(save_);
     save_.Click = [this] { Save(); };
     delete_.Click = [this] { Delete(); };
@@ -93,18 +93,25 @@ class PasswordPage : public ui::Form {
     ui::ShowInformation(this, Text::PasswordDeleted);
   }
 
+  // The design's places fill a client of 2535 twips. The buttons move up by what the frame takes,
+  // keeping the design's margin below them; the boxes move up by half of it, which the
+  // introduction, a line in a taller place, gives up.
+  int Lift() const { return std::max(0, 2535 - ui::ToTwips(client_size().cy)); }
+  int HalfLift() const { return ui::ToTwips(ui::ToPixels(Lift()) / 2); }
+
   ui::Picture lock_{*this, {.at = {120, 240, 240, 240}, .picture = art::launcher::kLock}};
-  ui::Label introduction_{*this,
-                          {.at = {600, 240, 5295, 615}, .text = Text::SetPasswordIntroduction}};
-  ui::Label first_caption_{*this,
-                           {.at = {240, 840, 1740, 320}, .text = Text::Password, .middle = true}};
-  ui::Edit first_{*this, PasswordBox({2040, 840, 4215, 320})};
+  ui::Label introduction_{
+      *this, {.at = {600, 240, 5295, 615 - HalfLift()}, .text = Text::SetPasswordIntroduction}};
+  ui::Label first_caption_{
+      *this, {.at = {240, 840 - HalfLift(), 1740, 320}, .text = Text::Password, .middle = true}};
+  ui::Edit first_{*this, PasswordBox({2040, 840 - HalfLift(), 4215, 320})};
   ui::Label second_caption_{
-      *this, {.at = {240, 1320, 1740, 320}, .text = Text::RepeatPassword, .middle = true}};
-  ui::Edit second_{*this, PasswordBox({2040, 1320, 4215, 320})};
-  PushButton save_{*this, PasswordButton({2040, 2040, 1215, 375}, Text::Save)};
-  PushButton delete_{*this, PasswordButton({3480, 2040, 1215, 375}, Text::Delete)};
-  PushButton cancel_{*this, PasswordButton({4920, 2040, 1335, 375}, Text::Cancel)};
+      *this,
+      {.at = {240, 1320 - HalfLift(), 1740, 320}, .text = Text::RepeatPassword, .middle = true}};
+  ui::Edit second_{*this, PasswordBox({2040, 1320 - HalfLift(), 4215, 320})};
+  PushButton save_{*this, PasswordButton({2040, 2040 - Lift(), 1215, 375}, Text::Save)};
+  PushButton delete_{*this, PasswordButton({3480, 2040 - Lift(), 1215, 375}, Text::Delete)};
+  PushButton cancel_{*this, PasswordButton({4920, 2040 - Lift(), 1335, 375}, Text::Cancel)};
 };
 
 }  // namespace

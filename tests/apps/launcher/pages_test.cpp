@@ -255,10 +255,15 @@ TEST_F(PagesTest, ThePanelAndItsPagesPlaceTheirControlsAsDesigned) {
                         {Text::Startup, {7320, 5280, 1455, 375}}});
 
   panel.Find(Text::Password).Click();
+  // The frame takes the design's bottom rows; the buttons keep their lefts and sizes, and the
+  // design's 120 twips below them.
   const Window password = app_->WaitWindow(Text::Password);
-  expect_places(password, {{Text::Save, {2040, 2040, 1215, 375}},
-                           {Text::Delete, {3480, 2040, 1215, 375}},
-                           {Text::Cancel, {4920, 2040, 1335, 375}}});
+  RECT client;
+  GetClientRect(password.hwnd(), &client);
+  const int buttons_top = client.bottom * 15 - 120 - 375;
+  expect_places(password, {{Text::Save, {2040, buttons_top, 1215, 375}},
+                           {Text::Delete, {3480, buttons_top, 1215, 375}},
+                           {Text::Cancel, {4920, buttons_top, 1335, 375}}});
   password.Find(Text::Cancel).Click();
   password.WaitGone();
 
@@ -288,6 +293,19 @@ TEST_F(PagesTest, ThePagesTakeTheirSizesWithTheFrame) {
     settings.Screenshot(L"launcher-settings" + shot);
     settings.Find(Text::Ok).Click();
     settings.WaitGone();
+
+    window.Find(Text::Settings, 1).Press(VK_RETURN);
+    const Window panel = app_->WaitWindow(Text::StartupPanelTitle);
+    panel.Find(Text::Password).Click();
+    const Window password = app_->WaitWindow(Text::Password);
+    support::ExpectWindowSize(password, 6705, 2535);
+    support::ExpectInsideClient(password, password.Find(Text::Cancel));
+    EXPECT_LT(password.Edit(1).Bounds().bottom, password.Find(Text::Cancel).Bounds().top);
+    password.Screenshot(L"launcher-password" + shot);
+    password.Find(Text::Cancel).Click();
+    password.WaitGone();
+    panel.Close();
+    panel.WaitGone();
 
     window.Find(Text::Settings).Click();
     app_->PickMenu(Text::Exit);
