@@ -296,6 +296,10 @@ TEST_F(PagesTest, ThePagesTakeTheirSizesWithTheFrame) {
 
     window.Find(Text::Settings, 1).Press(VK_RETURN);
     const Window panel = app_->WaitWindow(Text::StartupPanelTitle);
+    support::ExpectWindowSize(panel, 9720, 6075);
+    support::ExpectInsideClient(panel, panel.Find(Text::Startup));
+    support::ExpectInsideClient(panel, panel.Find(Text::LoadAtStartup));
+    panel.Screenshot(L"launcher-start-up-panel" + shot);
     panel.Find(Text::Password).Click();
     const Window password = app_->WaitWindow(Text::Password);
     support::ExpectWindowSize(password, 6705, 2535);
