@@ -103,6 +103,31 @@ TEST(BrowserPrompt, EndsTheBrowserOnlyWhenAskedTo) {
   insisting.WaitExit();
 }
 
+// Both kinds take their sizes with the frame, under any title bar; the buttons keep inside the
+// client, below the message.
+TEST(BrowserPrompt, TakesItsSizeWithTheFrame) {
+  for (const bool taller : {false, true}) {
+    std::optional<support::TallerCaption> caption;
+    if (taller) caption.emplace();
+    for (const bool ignorable : {true, false}) {
+      SCOPED_TRACE(testing::Message()
+                   << (ignorable ? "ask" : "insist") << (taller ? ", taller caption" : ""));
+      App app(kHost, {ignorable ? L"ask" : L"insist"});
+      const Window prompt = app.WaitWindow();
+      support::ExpectWindowSize(prompt, 7035, ignorable ? 2970 : 2460);
+      const Window close = prompt.Find(Text::CloseAndContinue);
+      support::ExpectInsideClient(prompt, close);
+      EXPECT_LT(prompt.FindContaining(L"Opera needs").Bounds().bottom, close.Bounds().top);
+      if (taller) {
+        prompt.Screenshot(ignorable ? L"browser-prompt-taller-caption"
+                                    : L"browser-prompt-close-only-taller-caption");
+      }
+      (ignorable ? prompt.Find(L"Ignore") : close).Click();
+      app.WaitExit();
+    }
+  }
+}
+
 // It takes its size with the frame, under any title bar, and its line keeps clear of the bottom.
 TEST(ProcessingWindow, FillsItsBarAndClosesByItself) {
   for (const bool taller : {false, true}) {
