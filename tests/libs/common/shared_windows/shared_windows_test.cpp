@@ -74,6 +74,25 @@ TEST(ShareWindow, TheKeyboardFollowsItsLinksAndEnterStillClosesIt) {
   EXPECT_EQ(opened, (std::vector<std::wstring>{addresses::kRatingPage, addresses::kFollowPage}));
 }
 
+// With a title bar it takes its size with the frame, under any title bar; its links keep above
+// the bottom band, and OK keeps inside it.
+TEST(ShareWindow, TakesItsSizeWithTheFrame) {
+  for (const bool taller : {false, true}) {
+    SCOPED_TRACE(taller ? "taller caption" : "usual caption");
+    std::optional<support::TallerCaption> caption;
+    if (taller) caption.emplace();
+    App app(kHost, {L"share"});
+    const Window share = app.WaitWindow(L"PC Vorlen 2014");
+    support::ExpectWindowSize(share, 6480, 5490);
+    const Window ok = share.Find(Text::Ok);
+    support::ExpectInsideClient(share, ok);
+    EXPECT_LT(share.Find(Text::FollowOnFacebookTip).Bounds().bottom, ok.Bounds().top - 8);
+    if (taller) share.Screenshot(L"share-taller-caption");
+    ok.Click();
+    app.WaitExit();
+  }
+}
+
 TEST(ShareWindow, WithoutATitleBarItsMarkClosesIt) {
   App app(kHost, {L"bare"});
   const Window share = app.WaitWindow();
