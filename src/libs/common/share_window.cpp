@@ -73,6 +73,7 @@ class MailWindow : public ui::Form {
   explicit MailWindow(const ShareLook& look)
       : Form({.caption = Text::ShareWithFriends,
               .size = {6585, 6075},
+              .frame_included = true,
               .border = look.title_bar ? ui::Border::kDialog : ui::Border::kTool,
               .position = ui::Position::kCenterScreen,
               .opacity = look.translucent_mail_page ? kTranslucent : 255,
@@ -89,11 +90,20 @@ class MailWindow : public ui::Form {
   }
 
  private:
+  // The design's places fill a client of 6585 by 6075 twips. What a frame takes from that height
+  // comes off the white under the body, down to 120 twips, and then off the body; the bottom band
+  // keeps to the client's bottom.
+  int Width() const { return ui::ToTwips(client_size().cx); }
+  int Height() const { return ui::ToTwips(client_size().cy); }
+  int BodyCut() const { return std::max(0, 6075 - Height() - 435); }
+
   ShareLook look_;
-  controls::lucPicture background_{
-      *this, {.at = {330, 263, 5925, 5550}, .picture = art::kMailMark, .opacity = 30}};
-  ui::Shape top_band_{*this, {.at = {0, 0, 6585, kBandHeight}, .fill = kBand}};
-  ui::Shape bottom_band_{*this, {.at = {0, 5520, 6585, 555}, .fill = kBand}};
+  controls::lucPicture background_{*this,
+                                   {.at = {330, 263, 5925, std::min(5550, Height() - 263)},
+                                    .picture = art::kMailMark,
+                                    .opacity = 30}};
+  ui::Shape top_band_{*this, {.at = {0, 0, Width(), kBandHeight}, .fill = kBand}};
+  ui::Shape bottom_band_{*this, {.at = {0, Height() - 555, Width(), 555}, .fill = kBand}};
   ui::Label heading_{*this,
                      {.at = {360, 0, 5640, kBandHeight},
                       .text = Text::ShareWithFriends,
@@ -113,15 +123,16 @@ class MailWindow : public ui::Form {
       *this,
       {.at = {1200, 2340, 4815, 255}, .text = Text::MailBody, .font = ui::TrebuchetBold(8.25f)}};
   ui::Edit body_{*this,
-                 {.at = {1200, 2640, 4935, 2325},
+                 {.at = {1200, 2640, 4935, 2325 - BodyCut()},
                   .text = RecommendationBody(),
                   .font = ui::Trebuchet(8.25f),
                   .color = kTypedBlue,
                   .multiline = true}};
 
-  controls::PushButton send_{*this,
-                             {.at = {4065, 5610, 975, 375}, .text = Text::Send, .primary = true}};
-  controls::PushButton cancel_{*this, {.at = {5160, 5610, 975, 375}, .text = Text::Cancel}};
+  controls::PushButton send_{
+      *this, {.at = {4065, Height() - 465, 975, 375}, .text = Text::Send, .primary = true}};
+  controls::PushButton cancel_{*this,
+                               {.at = {5160, Height() - 465, 975, 375}, .text = Text::Cancel}};
 };
 
 class ShareWindow : public ui::Form {

@@ -88,6 +88,16 @@ TEST(ShareWindow, TakesItsSizeWithTheFrame) {
     support::ExpectInsideClient(share, ok);
     EXPECT_LT(share.Find(Text::FollowOnFacebookTip).Bounds().bottom, ok.Bounds().top - 8);
     if (taller) share.Screenshot(L"share-taller-caption");
+
+    share.Find(Text::ShareByMailTip).Click();
+    const Window mail = app.WaitWindow(Text::ShareWithFriends);
+    support::ExpectWindowSize(mail, 6585, 6075);
+    const Window cancel = mail.Find(Text::Cancel);
+    support::ExpectInsideClient(mail, cancel);
+    EXPECT_LT(mail.Edit(1).Bounds().bottom, cancel.Bounds().top - 8);
+    if (taller) mail.Screenshot(L"share-mail-taller-caption");
+    cancel.Click();
+    mail.WaitGone();
     ok.Click();
     app.WaitExit();
   }
@@ -97,6 +107,14 @@ TEST(ShareWindow, WithoutATitleBarItsMarkClosesIt) {
   App app(kHost, {L"bare"});
   const Window share = app.WaitWindow();
   share.Screenshot(L"share-bare");
+  // Its mail window has the small title bar of a tool window, and takes its size with it.
+  share.Find(Text::ShareByMailTip).Click();
+  const Window mail = app.WaitWindow(Text::ShareWithFriends);
+  support::ExpectWindowSize(mail, 6585, 6075);
+  support::ExpectInsideClient(mail, mail.Find(Text::Send));
+  mail.Screenshot(L"share-bare-mail");
+  mail.Press(VK_ESCAPE);
+  mail.WaitGone();
   share.Find(L"X").Click();
   app.WaitExit();
 }
