@@ -78,6 +78,7 @@ class SummaryCard : public ui::Panel {
                     {.at = Px(0, 0, kWidth, client_size().cy),
                      .picture = pictures::kSummaryCard,
                      .fit = ui::Picture::Fit::kStretch}};
+  // Apart from the stretched back, so that it stays under the severity: a pale blue at a fifth.
   ui::Shape rule_{*this, {.at = Px(24, 208, 252, 1), .fill = ui::Rgb(0x224D60)}};
   ui::Label heading_{*this,
                      {.at = Px(16, 12, 268, 24),
