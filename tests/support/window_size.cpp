@@ -14,6 +14,16 @@ void ExpectWindowSize(const Window& window, int width, int height) {
   EXPECT_LT(client.bottom, height / 15);
 }
 
+void ExpectInsideClient(const Window& window, const Window& part) {
+  RECT client, box = part.Bounds();
+  GetClientRect(window.hwnd(), &client);
+  MapWindowPoints(nullptr, window.hwnd(), reinterpret_cast<POINT*>(&box), 2);
+  EXPECT_GE(box.left, 0) << part.Describe();
+  EXPECT_GE(box.top, 0) << part.Describe();
+  EXPECT_LE(box.right, client.right) << part.Describe();
+  EXPECT_LE(box.bottom, client.bottom) << part.Describe();
+}
+
 namespace {
 
 void Apply(NONCLIENTMETRICSW metrics) {

@@ -10,6 +10,9 @@ namespace support {
 // In twips, frame included, whatever the frame's size: the client takes what the frame leaves.
 void ExpectWindowSize(const Window& window, int width, int height);
 
+// `part`, a control or windowless item of `window`, lies whole inside its client.
+void ExpectInsideClient(const Window& window, const Window& part);
+
 // A title bar 9 pixels taller than usual, for the programs started meanwhile.
 class TallerCaption {
  public:

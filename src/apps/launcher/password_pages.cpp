@@ -1,5 +1,7 @@
 // The prompt that asks for the start-up password, and the page that sets it.
 
+#include <algorithm>
+
 #include "apps/launcher/pages.h"
 #include "apps/launcher/password.h"
 #include "apps/launcher/style.h"
@@ -32,7 +34,8 @@ auto WhileBusy(auto work, const std::wstring& password) {
 
 class PasswordPrompt : public ui::Form {
  public:
-  PasswordPrompt() : Form(Page(Text::EnterPassword, {7290, 2700})) {
+  PasswordPrompt()
+      : Form(Page(Text::EnterPassword, {7290, 2700}, ui::kWhite, /*frame_included=*/true)) {
     SetDefault(ok_);
     ok_.Click = [this] { Check(); };
     cancel_.Click = [this] { Close(IDCANCEL); };
@@ -46,19 +49,24 @@ class PasswordPrompt : public ui::Form {
     Close(IDOK);
   }
 
-  ui::Label introduction_{*this,
-                          {.at = {240, 240, 6735, 735}, .text = Text::PasswordPromptIntroduction}};
-  ui::Label caption_{*this,
-                     {.at = {960, 1080, 2415, 375}, .text = Text::Password, .font = ui::kBoldFont}};
-  ui::Picture key_{*this, {.at = {480, 1560, 240, 240}, .picture = art::launcher::kKey}};
-  ui::Edit password_{*this, PasswordBox({960, 1440, 6135, 375})};
-  PushButton cancel_{*this, PasswordButton({4320, 2160, 1335, 375}, Text::Cancel)};
-  PushButton ok_{*this, PasswordButton({5760, 2160, 1335, 375}, Text::Ok)};
+  // The design's places fill a client of 2700 twips; what the frame takes comes off the
+  // introduction, whose line needs far less, and the rows below it move up by as much.
+  int Lift() const { return std::max(0, 2700 - ui::ToTwips(client_size().cy)); }
+  int Below(int top) const { return top - Lift(); }
+
+  ui::Label introduction_{
+      *this, {.at = {240, 240, 6735, 735 - Lift()}, .text = Text::PasswordPromptIntroduction}};
+  ui::Label caption_{
+      *this, {.at = {960, Below(1080), 2415, 375}, .text = Text::Password, .font = ui::kBoldFont}};
+  ui::Picture key_{*this, {.at = {480, Below(1560), 240, 240}, .picture = art::launcher::kKey}};
+  ui::Edit password_{*this, PasswordBox({960, Below(1440), 6135, 375})};
+  PushButton cancel_{*this, PasswordButton({4320, Below(2160), 1335, 375}, Text::Cancel)};
+  PushButton ok_{*this, PasswordButton({5760, Below(2160), 1335, 375}, Text::Ok)};
 };
 
 class PasswordPage : public ui::Form {
  public:
-  PasswordPage() : Form(Page(Text::Password, {6705, 2535})) {
+  PasswordPage() : Form(Page(Text::Password, {6705, 2535}, ui::kWhite, /*frame_included=*/true)) {
     SetDefault(save_);
     save_.Click = [this] { Save(); };
     delete_.Click = [this] { Delete(); };
@@ -85,18 +93,25 @@ class PasswordPage : public ui::Form {
     ui::ShowInformation(this, Text::PasswordDeleted);
   }
 
+  // The design's places fill a client of 2535 twips. The buttons move up by what the frame takes,
+  // keeping the design's margin below them; the boxes move up by half of it, which the
+  // introduction, a line in a taller place, gives up.
+  int Lift() const { return std::max(0, 2535 - ui::ToTwips(client_size().cy)); }
+  int HalfLift() const { return ui::ToTwips(ui::ToPixels(Lift()) / 2); }
+
   ui::Picture lock_{*this, {.at = {120, 240, 240, 240}, .picture = art::launcher::kLock}};
-  ui::Label introduction_{*this,
-                          {.at = {600, 240, 5295, 615}, .text = Text::SetPasswordIntroduction}};
-  ui::Label first_caption_{*this,
-                           {.at = {240, 840, 1740, 320}, .text = Text::Password, .middle = true}};
-  ui::Edit first_{*this, PasswordBox({2040, 840, 4215, 320})};
+  ui::Label introduction_{
+      *this, {.at = {600, 240, 5295, 615 - HalfLift()}, .text = Text::SetPasswordIntroduction}};
+  ui::Label first_caption_{
+      *this, {.at = {240, 840 - HalfLift(), 1740, 320}, .text = Text::Password, .middle = true}};
+  ui::Edit first_{*this, PasswordBox({2040, 840 - HalfLift(), 4215, 320})};
   ui::Label second_caption_{
-      *this, {.at = {240, 1320, 1740, 320}, .text = Text::RepeatPassword, .middle = true}};
-  ui::Edit second_{*this, PasswordBox({2040, 1320, 4215, 320})};
-  PushButton save_{*this, PasswordButton({2040, 2040, 1215, 375}, Text::Save)};
-  PushButton delete_{*this, PasswordButton({3480, 2040, 1215, 375}, Text::Delete)};
-  PushButton cancel_{*this, PasswordButton({4920, 2040, 1335, 375}, Text::Cancel)};
+      *this,
+      {.at = {240, 1320 - HalfLift(), 1740, 320}, .text = Text::RepeatPassword, .middle = true}};
+  ui::Edit second_{*this, PasswordBox({2040, 1320 - HalfLift(), 4215, 320})};
+  PushButton save_{*this, PasswordButton({2040, 2040 - Lift(), 1215, 375}, Text::Save)};
+  PushButton delete_{*this, PasswordButton({3480, 2040 - Lift(), 1215, 375}, Text::Delete)};
+  PushButton cancel_{*this, PasswordButton({4920, 2040 - Lift(), 1335, 375}, Text::Cancel)};
 };
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "apps/launcher/languages.h"
 #include "apps/launcher/pages.h"
 #include "apps/launcher/style.h"
@@ -71,7 +73,8 @@ ui::Label::Args Plain(ui::Box at, ui::Caption text) {
 class SettingsPage : public ui::Form {
  public:
   explicit SettingsPage(LogonTask& logon_task)
-      : Form(Page(Text::Settings, {9480, 6105})), logon_task_(logon_task) {
+      : Form(Page(Text::Settings, {9480, 6105}, ui::kWhite, /*frame_included=*/true)),
+        logon_task_(logon_task) {
     for (size_t index = 0; index < std::size(tabs_); ++index) {
       tabs_[index].Click = [this, index] { Choose(index); };
     }
@@ -115,20 +118,28 @@ class SettingsPage : public ui::Form {
     ui::ShowInformation(this, Text::LanguageAppliesNextStart);
   }
 
+  // The footer keeps to the bottom of the client that the frame leaves; the column and the pages
+  // end where it begins.
+  int Width() const { return ui::ToTwips(client_size().cx); }
+  int FooterTop() const { return ui::ToTwips(client_size().cy - kFooterHeight); }
+  int PageHeight() const { return FooterTop() - 840; }
+
+  static constexpr int kFooterHeight = 47;
+
   LogonTask& logon_task_;
 
-  ui::Shape column_{*this, {.at = {0, 0, 2655, 5400}, .fill = kColumnBlue}};
-  ui::Shape divider_{*this, {.at = {2655, 0, 30, 5400}, .fill = 0x00F9DFA4}};
-  ui::Shape header_{*this, {.at = {2685, 0, 6795, 720}, .fill = 0x00FFFEFD}};
-  ui::Shape header_rule_{*this, {.at = {2685, 720, 6795, 15}, .fill = ui::kRuleGray}};
+  ui::Shape column_{*this, {.at = {0, 0, 2655, FooterTop()}, .fill = kColumnBlue}};
+  ui::Shape divider_{*this, {.at = {2655, 0, 30, FooterTop()}, .fill = 0x00F9DFA4}};
+  ui::Shape header_{*this, {.at = {2685, 0, Width() - 2685, 720}, .fill = 0x00FFFEFD}};
+  ui::Shape header_rule_{*this, {.at = {2685, 720, Width() - 2685, 15}, .fill = ui::kRuleGray}};
   ui::Label title_{*this,
                    {.at = {3000, 180, 6255, 375}, .font = TrebuchetBold(12), .name = L"title"}};
-  ui::Footer footer_{*this, 47};
+  ui::Footer footer_{*this, kFooterHeight};
   PushButton tabs_[3] = {{*this, TabButton(480, Text::General)},
                          {*this, TabButton(960, Text::OneClickQuickaudit)},
                          {*this, TabButton(1440, Text::Bootwarden)}};
 
-  ui::Panel general_{*this, {.at = {3000, 840, 6255, 4455}}};
+  ui::Panel general_{*this, {.at = {3000, 840, 6255, PageHeight()}}};
   OptionBox at_log_on_{
       general_, {0, 120, 6255, 315}, Text::LoadBootwardenAtStartup, kStartAtLogOn, kDigits};
   OptionBox updates_{
@@ -146,14 +157,17 @@ class SettingsPage : public ui::Form {
                        .font = TrebuchetBold(8.25f),
                        .color = ui::kAccent,
                        .name = L"language"}};
-  ui::ListBox languages_{general_, {.at = {0, 2640, 6015, 1395}, .items = LanguageFiles()}};
+  // Shortened where the page is, to keep clear of the footer.
+  ui::ListBox languages_{
+      general_,
+      {.at = {0, 2640, 6015, std::min(1395, PageHeight() - 2760)}, .items = LanguageFiles()}};
 
-  ui::Panel one_click_{*this, {.at = {3000, 840, 6255, 4455}}};
+  ui::Panel one_click_{*this, {.at = {3000, 840, 6255, PageHeight()}}};
   ui::Label one_click_heading_{one_click_, Heading(150, Text::OneClickQuickaudit)};
   PushButton schedule_{one_click_, PlainButton({120, 720, 6015, 375}, Text::Schedule)};
   ui::Shape one_click_rule_{one_click_, {.at = {0, 1380, 6255, 15}, .fill = ui::kRuleGray}};
 
-  ui::Panel monitor_{*this, {.at = {3000, 840, 6255, 4455}}};
+  ui::Panel monitor_{*this, {.at = {3000, 840, 6255, PageHeight()}}};
   ui::Label monitor_heading_{monitor_, Heading(90, Text::Bootwarden)};
   OptionBox monitor_on_{
       monitor_, {240, 405, 6015, 315}, Text::BootwardenEnable, kMonitorOn, kTruth};
@@ -175,7 +189,7 @@ class SettingsPage : public ui::Form {
   OptionBox home_page_{
       monitor_, {240, 3660, 6015, 315}, Text::NotifyOnHomePageChange, kProtectHomePage, kYesNo};
 
-  PushButton ok_{*this, PlainButton({8280, 5565, 1095, 405}, Text::Ok)};
+  PushButton ok_{*this, PlainButton({8280, FooterTop() + 150, 1095, 405}, Text::Ok)};
 };
 
 }  // namespace

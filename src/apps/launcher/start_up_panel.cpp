@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "apps/launcher/pages.h"
 #include "apps/launcher/style.h"
 #include "art/launcher.h"
@@ -39,7 +41,8 @@ constexpr int kTextWidth = 6120;
 
 class StartUpPanel : public ui::Form {
  public:
-  StartUpPanel() : Form(Page(Text::StartupPanelTitle, {9720, 6075})) {
+  StartUpPanel()
+      : Form(Page(Text::StartupPanelTitle, {9720, 6075}, ui::kWhite, /*frame_included=*/true)) {
     password_.Click = [this] { ShowPasswordPage(*this); };
     language_.Click = [this] { ShowLanguagePage(*this); };
     wanted_label_.Click = wanted_stop_.Click = [this] { wanted_.SetChecked(!wanted_.checked()); };
@@ -87,7 +90,10 @@ class StartUpPanel : public ui::Form {
       {.at = controls::KeyboardStop::Around(wanted_.bounds(), wanted_label_.TextBox()),
        .text = Text::LoadAtStartup,
        .color = ui::kWhite}};
-  controls::FacetButton start_up_{*this, PanelButton(5280, Text::Startup)};
+  // Under a taller title bar the last button moves up, beside the box, to keep the 45 twips that
+  // the usual frame leaves below it.
+  controls::FacetButton start_up_{
+      *this, PanelButton(std::min(5280, ui::ToTwips(client_size().cy) - 420), Text::Startup)};
 };
 
 }  // namespace

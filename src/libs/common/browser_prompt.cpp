@@ -1,5 +1,7 @@
 #include "common/browser_prompt.h"
 
+#include <algorithm>
+
 #include "art/shared-windows.h"
 #include "common/alert_sound.h"
 #include "controls/push_button.h"
@@ -27,6 +29,7 @@ class BrowserPrompt : public ui::Form {
   BrowserPrompt(Browser browser, bool can_ignore)
       : Form({.caption = InfoOf(browser).title,
               .size = {kWidth, can_ignore ? 2970 : 2460},
+              .frame_included = true,
               .border = ui::Border::kDialog,
               .position = ui::Position::kCenterScreen,
               .opacity = 248,
@@ -46,8 +49,11 @@ class BrowserPrompt : public ui::Form {
  private:
   Browser browser_;
   bool can_ignore_;
-  int message_top_ = can_ignore_ ? 1380 : 900;
-  int buttons_top_ = bounds().height - 600;
+  // The buttons keep to the bottom of the client that the frame leaves; the message, and the
+  // browser's picture with it, gives up the height that is left short.
+  int message_top_ = can_ignore_ ? 1140 : 765;
+  int buttons_top_ = bounds().height - 540;
+  int message_height_ = std::min(840, buttons_top_ - 120 - message_top_);
 
   ui::Shape band_{*this, {.at = {0, 0, kWidth, 630}, .fill = RGB(64, 64, 64)}};
   ui::Shape accent_{*this, {.at = {0, 630, kWidth, 45}, .fill = RGB(30, 186, 238)}};
@@ -58,16 +64,16 @@ class BrowserPrompt : public ui::Form {
                     .color = ui::kWhite,
                     .middle = true}};
   ui::Label heading_{*this,
-                     {.at = {240, 855, 6555, 375},
+                     {.at = {240, 765, 6555, 375},
                       .text = Text::CloseApplicationToContinue,
                       .font = ui::TrebuchetBold(11.25f),
                       .color = kHeadingBlue,
                       .visible = can_ignore_}};
-  ui::Picture picture_{
-      *this,
-      {.at = {240, message_top_, 840, 840}, .picture = kPictures[static_cast<size_t>(browser_)]}};
+  ui::Picture picture_{*this,
+                       {.at = {240, message_top_, 840, message_height_},
+                        .picture = kPictures[static_cast<size_t>(browser_)]}};
   ui::Label message_{*this,
-                     {.at = {1320, message_top_, 5475, 840},
+                     {.at = {1320, message_top_, 5475, message_height_},
                       .text = InfoOf(browser_).message,
                       .font = ui::TrebuchetBold(9),
                       .middle = true}};

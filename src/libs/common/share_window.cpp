@@ -73,6 +73,7 @@ class MailWindow : public ui::Form {
   explicit MailWindow(const ShareLook& look)
       : Form({.caption = Text::ShareWithFriends,
               .size = {6585, 6075},
+              .frame_included = true,
               .border = look.title_bar ? ui::Border::kDialog : ui::Border::kTool,
               .position = ui::Position::kCenterScreen,
               .opacity = look.translucent_mail_page ? kTranslucent : 255,
@@ -89,11 +90,20 @@ class MailWindow : public ui::Form {
   }
 
  private:
+  // The design's places fill a client of 6585 by 6075 twips. What a frame takes from that height
+  // comes off the white under the body, down to 120 twips, and then off the body; the bottom band
+  // keeps to the client's bottom.
+  int Width() const { return ui::ToTwips(client_size().cx); }
+  int Height() const { return ui::ToTwips(client_size().cy); }
+  int BodyCut() const { return std::max(0, 6075 - Height() - 435); }
+
   ShareLook look_;
-  controls::lucPicture background_{
-      *this, {.at = {330, 263, 5925, 5550}, .picture = art::kMailMark, .opacity = 30}};
-  ui::Shape top_band_{*this, {.at = {0, 0, 6585, kBandHeight}, .fill = kBand}};
-  ui::Shape bottom_band_{*this, {.at = {0, 5520, 6585, 555}, .fill = kBand}};
+  controls::lucPicture background_{*this,
+                                   {.at = {330, 263, 5925, std::min(5550, Height() - 263)},
+                                    .picture = art::kMailMark,
+                                    .opacity = 30}};
+  ui::Shape top_band_{*this, {.at = {0, 0, Width(), kBandHeight}, .fill = kBand}};
+  ui::Shape bottom_band_{*this, {.at = {0, Height() - 555, Width(), 555}, .fill = kBand}};
   ui::Label heading_{*this,
                      {.at = {360, 0, 5640, kBandHeight},
                       .text = Text::ShareWithFriends,
@@ -113,15 +123,16 @@ class MailWindow : public ui::Form {
       *this,
       {.at = {1200, 2340, 4815, 255}, .text = Text::MailBody, .font = ui::TrebuchetBold(8.25f)}};
   ui::Edit body_{*this,
-                 {.at = {1200, 2640, 4935, 2325},
+                 {.at = {1200, 2640, 4935, 2325 - BodyCut()},
                   .text = RecommendationBody(),
                   .font = ui::Trebuchet(8.25f),
                   .color = kTypedBlue,
                   .multiline = true}};
 
-  controls::PushButton send_{*this,
-                             {.at = {4065, 5610, 975, 375}, .text = Text::Send, .primary = true}};
-  controls::PushButton cancel_{*this, {.at = {5160, 5610, 975, 375}, .text = Text::Cancel}};
+  controls::PushButton send_{
+      *this, {.at = {4065, Height() - 465, 975, 375}, .text = Text::Send, .primary = true}};
+  controls::PushButton cancel_{*this,
+                               {.at = {5160, Height() - 465, 975, 375}, .text = Text::Cancel}};
 };
 
 class ShareWindow : public ui::Form {
@@ -129,6 +140,7 @@ class ShareWindow : public ui::Form {
   explicit ShareWindow(const ShareLook& look)
       : Form({.caption = kSuiteName,
               .size = {6480, 5490},
+              .frame_included = true,
               .border = look.title_bar ? ui::Border::kDialog : ui::Border::kNone,
               .position = ui::Position::kCenterScreen,
               .opacity = look.translucent_share_page ? kTranslucent : 255}),
@@ -155,17 +167,37 @@ class ShareWindow : public ui::Form {
   }
 
  private:
-  static ui::Shape::Args Rule(int top) {
-    return {.at = {480, top, 5760, 15}, .fill = ui::kRuleGray};
+  // The design's places fill a client of 6480 by 5490 twips. What a frame takes from that height
+  // comes off the white below the last rule, down to 120 twips, and then evenly off the three
+  // sections, whose pictures keep to their middles; the bottom band keeps to the client's bottom.
+  int Width() const { return ui::ToTwips(client_size().cx); }
+  int Height() const { return ui::ToTwips(client_size().cy); }
+  int Lift() const { return std::max(0, 5490 - Height()); }
+  int SectionCut() const {
+    const int rest = std::max(0, Lift() - 240);
+    return ui::ToTwips((ui::ToPixels(rest) + 2) / 3);
   }
-  static ui::Label::Args Section(int top, Text title) {
-    return {.at = {480, top, 2160, 1080},
+  // Where a place of section `index`, or its rule above it, now lies.
+  int InSection(int index, int top) const { return top - index * SectionCut(); }
+  ui::Box Centred(int index, ui::Box at) const {
+    return {at.left, InSection(index, at.top) - SectionCut() / 2, at.width, at.height};
+  }
+
+  ui::Shape::Args Rule(int index, int top) const {
+    return {.at = {480, InSection(index, top), 5760, 15}, .fill = ui::kRuleGray};
+  }
+  ui::Label::Args Section(int index, int top, Text title) const {
+    return {.at = {480, InSection(index, top), 2160, 1080 - SectionCut()},
             .text = title,
             .font = ui::TrebuchetBold(8.25f),
             .middle = true};
   }
-  static ui::Picture::Args Link(ui::Box at, ui::Asset picture, Text tip) {
-    return {.at = at, .picture = picture, .name = TextOf(tip), .tooltip = tip, .cursor = IDC_HAND};
+  ui::Picture::Args Link(int index, ui::Box at, ui::Asset picture, Text tip) const {
+    return {.at = Centred(index, at),
+            .picture = picture,
+            .name = TextOf(tip),
+            .tooltip = tip,
+            .cursor = IDC_HAND};
   }
   // The round tiles are squares in the middle of their places, which lie close together.
   static ui::Box Tile(const ui::Picture& link) {
@@ -183,9 +215,10 @@ class ShareWindow : public ui::Form {
   }
 
   ShareLook look_;
-  ui::Shape frame_{*this, {.at = {0, 0, 6480, 5490}, .border = kBand, .visible = !look_.title_bar}};
-  ui::Shape top_band_{*this, {.at = {0, 0, 6480, kBandHeight}, .fill = kBand}};
-  ui::Shape bottom_band_{*this, {.at = {0, 4920, 6480, 570}, .fill = kBand}};
+  ui::Shape frame_{*this,
+                   {.at = {0, 0, Width(), Height()}, .border = kBand, .visible = !look_.title_bar}};
+  ui::Shape top_band_{*this, {.at = {0, 0, Width(), kBandHeight}, .fill = kBand}};
+  ui::Shape bottom_band_{*this, {.at = {0, Height() - 570, Width(), 570}, .fill = kBand}};
   ui::Label heading_{*this,
                      {.at = {240, 120, 5640, 405},
                       .text = Text::ShareWithFriends,
@@ -194,19 +227,22 @@ class ShareWindow : public ui::Form {
                       .visible = !look_.title_bar}};
   ui::Label introduction_{*this, Introduction()};
   ui::Label close_mark_{*this, CloseMark(5985, 14.25f, look_)};
-  ui::Shape rules_[4] = {
-      {*this, Rule(1200)}, {*this, Rule(2400)}, {*this, Rule(3480)}, {*this, Rule(4560)}};
-  ui::Label sections_[3] = {{*this, Section(1260, Text::RateHeading)},
-                            {*this, Section(2400, Text::ShareHeading)},
-                            {*this, Section(3480, Text::FollowHeading)}};
+  ui::Shape rules_[4] = {{*this, Rule(0, 1200)},
+                         {*this, Rule(1, 2400)},
+                         {*this, Rule(2, 3480)},
+                         {*this, Rule(3, 4560)}};
+  ui::Label sections_[3] = {{*this, Section(0, 1260, Text::RateHeading)},
+                            {*this, Section(1, 2400, Text::ShareHeading)},
+                            {*this, Section(2, 3480, Text::FollowHeading)}};
 
-  ui::Picture rate_{*this, Link({2760, 1290, 3480, 1035}, art::kRatingBadge, Text::RateTip)};
-  ui::Picture mail_{*this, Link({2610, 2580, 960, 720}, art::kMail, Text::ShareByMailTip)};
-  ui::Picture like_{*this, Link({3630, 2610, 705, 645}, art::kLike, Text::ShareOnFacebookTip)};
-  ui::Picture tweet_{*this, Link({4530, 2610, 705, 645}, art::kPost, Text::ShareOnTwitterTip)};
-  ui::Picture follow_{*this, Link({2730, 3705, 705, 645}, art::kFollow, Text::FollowOnFacebookTip)};
+  ui::Picture rate_{*this, Link(0, {2760, 1290, 3480, 1035}, art::kRatingBadge, Text::RateTip)};
+  ui::Picture mail_{*this, Link(1, {2610, 2580, 960, 720}, art::kMail, Text::ShareByMailTip)};
+  ui::Picture like_{*this, Link(1, {3630, 2610, 705, 645}, art::kLike, Text::ShareOnFacebookTip)};
+  ui::Picture tweet_{*this, Link(1, {4530, 2610, 705, 645}, art::kPost, Text::ShareOnTwitterTip)};
+  ui::Picture follow_{*this,
+                      Link(2, {2730, 3705, 705, 645}, art::kFollow, Text::FollowOnFacebookTip)};
   controls::PushButton ok_{*this,
-                           {.at = {5025, 5010, 1215, 405},
+                           {.at = {5025, Height() - 480, 1215, 405},
                             .text = Text::Ok,
                             .font = ui::TrebuchetBold(8.25f),
                             .primary = true}};

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "common/addresses.h"
 #include "fixture.h"
@@ -254,10 +255,15 @@ TEST_F(PagesTest, ThePanelAndItsPagesPlaceTheirControlsAsDesigned) {
                         {Text::Startup, {7320, 5280, 1455, 375}}});
 
   panel.Find(Text::Password).Click();
+  // The frame takes the design's bottom rows; the buttons keep their lefts and sizes, and the
+  // design's 120 twips below them.
   const Window password = app_->WaitWindow(Text::Password);
-  expect_places(password, {{Text::Save, {2040, 2040, 1215, 375}},
-                           {Text::Delete, {3480, 2040, 1215, 375}},
-                           {Text::Cancel, {4920, 2040, 1335, 375}}});
+  RECT client;
+  GetClientRect(password.hwnd(), &client);
+  const int buttons_top = client.bottom * 15 - 120 - 375;
+  expect_places(password, {{Text::Save, {2040, buttons_top, 1215, 375}},
+                           {Text::Delete, {3480, buttons_top, 1215, 375}},
+                           {Text::Cancel, {4920, buttons_top, 1335, 375}}});
   password.Find(Text::Cancel).Click();
   password.WaitGone();
 
@@ -266,6 +272,59 @@ TEST_F(PagesTest, ThePanelAndItsPagesPlaceTheirControlsAsDesigned) {
   expect_places(language, {{Text::SelectYourLanguage, {360, 120, 4815, 375}},
                            {Text::TranslatedBy, {360, 480, 4815, 375}},
                            {Text::SaveLanguageAsDefault, {240, 2640, 5055, 375}}});
+}
+
+// Under either title bar each page is as large as its design says, frame included, and its lowest
+// controls lie inside the client that the frame leaves.
+TEST_F(PagesTest, ThePagesTakeTheirSizesWithTheFrame) {
+  for (const bool taller : {false, true}) {
+    SCOPED_TRACE(taller ? "taller caption" : "usual caption");
+    std::optional<support::TallerCaption> caption;
+    if (taller) caption.emplace();
+    const std::wstring shot = taller ? L"-taller-caption" : L"-frame";
+    const Window window = Open();
+
+    const Window settings = FromMenu(window, Text::Settings);
+    support::ExpectWindowSize(settings, 9480, 6105);
+    support::ExpectInsideClient(settings, settings.Find(Text::Ok));
+    EXPECT_LT(settings.ListBox().Bounds().bottom, settings.Find(Text::Ok).Bounds().top);
+    settings.Find(Text::Bootwarden).Click();
+    support::ExpectInsideClient(settings, settings.Find(Text::NotifyOnHomePageChange));
+    settings.Screenshot(L"launcher-settings" + shot);
+    settings.Find(Text::Ok).Click();
+    settings.WaitGone();
+
+    window.Find(Text::Settings, 1).Press(VK_RETURN);
+    const Window panel = app_->WaitWindow(Text::StartupPanelTitle);
+    support::ExpectWindowSize(panel, 9720, 6075);
+    support::ExpectInsideClient(panel, panel.Find(Text::Startup));
+    support::ExpectInsideClient(panel, panel.Find(Text::LoadAtStartup));
+    panel.Screenshot(L"launcher-start-up-panel" + shot);
+    panel.Find(Text::Password).Click();
+    const Window password = app_->WaitWindow(Text::Password);
+    support::ExpectWindowSize(password, 6705, 2535);
+    support::ExpectInsideClient(password, password.Find(Text::Cancel));
+    EXPECT_LT(password.Edit(1).Bounds().bottom, password.Find(Text::Cancel).Bounds().top);
+    password.Screenshot(L"launcher-password" + shot);
+    password.Find(Text::Cancel).Click();
+    password.WaitGone();
+    panel.Close();
+    panel.WaitGone();
+
+    window.Find(Text::Settings).Click();
+    app_->PickMenu(Text::Exit);
+    app_->WaitExit();
+
+    kPassword.Write(L"plain");
+    const Window prompt = Start().WaitWindow(Text::EnterPassword);
+    support::ExpectWindowSize(prompt, 7290, 2700);
+    support::ExpectInsideClient(prompt, prompt.Find(Text::Ok));
+    EXPECT_LT(prompt.Edit().Bounds().bottom, prompt.Find(Text::Ok).Bounds().top);
+    prompt.Screenshot(L"launcher-password-prompt" + shot);
+    prompt.Find(Text::Cancel).Click();
+    app_->WaitExit();
+    kPassword.Write(L"");
+  }
 }
 
 // Under a taller title bar the schedule and the About page keep their sizes; OK stays inside.

@@ -1,5 +1,7 @@
 // The real coordinator in a folder of its own, where the cleaners are stand-ins and the test speaks
 // for them.
+#include <optional>
+
 #include "fixture.h"
 #include "support/window_size.h"
 
@@ -264,6 +266,43 @@ TEST_F(WindowTest, TheTotalsLeaveOutSkippedRowsAndSayWhatAFixLeft) {
   }
   main.Close();
   app_->WaitExit();
+}
+
+// Under either title bar the window is as large as its design says, frame included; the rows and
+// the summary card share what the frame leaves between the banner and the footer.
+TEST_F(WindowTest, TakesItsSizeWithTheFrame) {
+  for (const bool taller : {false, true}) {
+    SCOPED_TRACE(taller ? "taller caption" : "usual caption");
+    std::optional<support::TallerCaption> caption;
+    if (taller) caption.emplace();
+    // The stand-ins are in place from the first start on.
+    const Window main = (taller ? app_.emplace(folder_ / L"quickaudit.exe") : Start())
+                            .WaitWindow(Text::OneClickTitle);
+    const Window stop = main.Find(Text::OneClickStopScan);
+    ReportDone();
+    main.Find(Text::ScanDonePressFixNow);
+    support::ExpectWindowSize(main, 12915, 10110);
+    support::ExpectInsideClient(main, stop);
+    support::ExpectInsideClient(main, main.Find(Text::AutoRepairShutdown));
+    const Window summary = main.Find(L"Summary");
+    for (const Window& above : {RowOf(main, kBooster), summary}) {
+      EXPECT_LT(above.Bounds().bottom, stop.Bounds().top - 8);
+    }
+    const Window fix_now = summary.Find(Text::FixNow);
+    support::ExpectInsideClient(summary, fix_now);
+    EXPECT_LT(RowOf(main, kPrivacy).Bounds().bottom, RowOf(main, kBooster).Bounds().top);
+    if (taller) main.Screenshot(L"quickaudit-ready-taller-caption");
+    // The selection drops down to just above Fix Now, its last box above its own button.
+    fix_now.Press(VK_TAB);
+    main.Press(VK_RETURN);
+    const Window selection = main.Find(L"Fix selection");
+    EXPECT_LT(selection.Bounds().bottom, fix_now.Bounds().top);
+    EXPECT_LT(selection.FindContaining(Text::TunerIssues).Bounds().bottom,
+              selection.Find(Text::FixNow).Bounds().top);
+    if (taller) main.Screenshot(L"quickaudit-selection-taller-caption");
+    main.Close();
+    app_->WaitExit();
+  }
 }
 
 // Under a taller title bar the processing window keeps its size, and its line stays inside.

@@ -1,5 +1,7 @@
 #include "apps/one-click/windows/main_window.h"
 
+#include <algorithm>
+
 #include "apps/one-click/windows/processing_window.h"
 #include "common/alert_sound.h"
 #include "common/suite.h"
@@ -30,6 +32,7 @@ Text StopText(Phase phase, bool fixed_once) {
 MainWindow::MainWindow(Audit& audit)
     : Form({.caption = win::Format(L"{} - {}", common::kSuiteName, TextOf(Text::OneClickTitle)),
             .size = {12915, 10110},
+            .frame_included = true,
             .position = ui::Position::kCenterScreen}),
       audit_(audit) {
   for (const Category category : kCategories) {
@@ -50,11 +53,16 @@ MainWindow::MainWindow(Audit& audit)
   Update();
 }
 
+int MainWindow::RowHeight() const {
+  const int page_bottom = client_size().cy - ui::kFooterHeight - ui::kGap;
+  return std::min(RowView::kHeight, (page_bottom - kPageTop - (kRows - 1) * ui::kGap) / kRows);
+}
+
 std::deque<RowView> MainWindow::MakeRows() {
   std::deque<RowView> rows;
   for (const Category category : kCategories) {
-    const int top = kPageTop + category * (RowView::kHeight + ui::kGap);
-    rows.emplace_back(*this, category, Px(ui::kMargin, top, RowView::kWidth, RowView::kHeight));
+    const int top = kPageTop + category * (RowHeight() + ui::kGap);
+    rows.emplace_back(*this, category, Px(ui::kMargin, top, RowView::kWidth, RowHeight()));
   }
   return rows;
 }

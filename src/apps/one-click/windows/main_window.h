@@ -25,11 +25,16 @@ class MainWindow : public ui::Form {
   std::optional<LRESULT> OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
 
  private:
-  static constexpr int kWidth = 861;
   static constexpr int kPageTop = 124;
+  static constexpr int kRows = static_cast<int>(kCategories.size());
   static constexpr int kIdleWatchMs = 500;
   static constexpr int kEndWatchMs = 10;
 
+  // The page between the banner and the footer takes what the frame leaves of the client; the
+  // rows share it, and the summary card is as tall as they are.
+  int Width() const { return client_size().cx; }
+  int RowHeight() const;
+  int PageHeight() const { return kRows * RowHeight() + (kRows - 1) * ui::kGap; }
   std::deque<RowView> MakeRows();
   void Poll();
   void Update();
@@ -54,7 +59,7 @@ class MainWindow : public ui::Form {
                           .subtitle = Text::OneClickTitle,
                           .reserved = 48}};
   ui::Label minimize_{*this,
-                      {.at = Px(kWidth - 52, 18, 36, 36),
+                      {.at = Px(Width() - 52, 18, 36, 36),
                        .text = L"-",
                        .font = ui::TrebuchetBold(24),
                        .color = ui::kWhite,
@@ -62,16 +67,15 @@ class MainWindow : public ui::Form {
                        .middle = true,
                        .cursor = IDC_HAND}};
   ui::Footer footer_{*this};
-  Banner banner_{*this, Px(0, ui::kHeaderHeight, kWidth, 40), audit_};
+  Banner banner_{*this, Px(0, ui::kHeaderHeight, Width(), 40), audit_};
   std::deque<RowView> rows_ = MakeRows();
-  StatisticsPanel statistics_{*this,
-                              Px(ui::kMargin, kPageTop, RowView::kWidth, SummaryCard::kHeight)};
-  SummaryCard summary_{*this,
-                       Px(kWidth - ui::kMargin - SummaryCard::kWidth, kPageTop, SummaryCard::kWidth,
-                          SummaryCard::kHeight),
-                       audit_};
+  StatisticsPanel statistics_{*this, Px(ui::kMargin, kPageTop, RowView::kWidth, PageHeight())};
+  SummaryCard summary_{
+      *this,
+      Px(Width() - ui::kMargin - SummaryCard::kWidth, kPageTop, SummaryCard::kWidth, PageHeight()),
+      audit_};
   ui::CheckBox auto_repair_{*this,
-                            {.at = Px(ui::kMargin, 637, 320, 22),
+                            {.at = Px(ui::kMargin, client_size().cy - 37, 320, 22),
                              .text = Text::AutoRepairShutdown,
                              .font = ui::kLeadFont,
                              .tooltip = Text::AutoRepairShutdownTip}};

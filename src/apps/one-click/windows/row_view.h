@@ -8,6 +8,7 @@
 
 namespace quickaudit {
 
+// Its places are laid out for kHeight; in a shorter or taller band they keep to its middle.
 class RowView : public ui::Panel {
  public:
   static constexpr int kWidth = 513;
@@ -29,35 +30,39 @@ class RowView : public ui::Panel {
   const CategoryLook& look_ = kCategoryLooks[category_];
   std::optional<Stage> shown_stage_;
 
-  ui::Shape frame_{*this, {.at = Px(0, 0, kWidth, kHeight), .border = ui::kRuleGray, .radius = 8}};
-  ui::Picture icon_{*this, {.at = Px(16, 21, 48, 48), .picture = look_.icon}};
+  // A top of the places laid out for kHeight, in pixels.
+  int Top(int top) const { return top + (client_size().cy - kHeight) / 2; }
+
+  ui::Shape frame_{
+      *this, {.at = Px(0, 0, kWidth, client_size().cy), .border = ui::kRuleGray, .radius = 8}};
+  ui::Picture icon_{*this, {.at = Px(16, Top(21), 48, 48), .picture = look_.icon}};
   ui::Label title_{*this,
-                   {.at = Px(78, 12, 280, 24),
+                   {.at = Px(78, Top(12), 280, 24),
                     .font = ui::kHeadingFont,
                     .middle = true,
                     .overflow = ui::Overflow::kShrink}};
   ui::Label status_{*this,
-                    {.at = Px(78, 38, 280, 16),
+                    {.at = Px(78, Top(38), 280, 16),
                      .color = ui::kMutedInk,
                      .overflow = ui::Overflow::kPathEllipsis,
                      .name = L"status"}};
   ui::Label count_{*this,
-                   {.at = Px(78, 58, 136, 20),
+                   {.at = Px(78, Top(58), 136, 20),
                     .font = ui::TrebuchetBold(10),
                     .middle = true,
                     .overflow = ui::Overflow::kShrink,
                     .name = L"count"}};
   ui::Label size_{*this,
-                  {.at = Px(222, 58, 136, 20),
+                  {.at = Px(222, Top(58), 136, 20),
                    .font = ui::TrebuchetBold(10),
                    .color = ui::kAccent,
                    .middle = true,
                    .name = L"size",
                    // Only the disk and the traces free room.
                    .visible = category_ == kDisk || category_ == kPrivacy}};
-  ui::Picture mark_{*this, {.at = Px(370, 31, 28, 28)}};
+  ui::Picture mark_{*this, {.at = Px(370, Top(31), 28, 28)}};
   controls::GifPlayer busy_{*this, {.at = mark_.bounds()}};
-  Button button_{*this, {.at = Px(413, 31, 84, ui::kButtonHeight)}};
+  Button button_{*this, {.at = Px(413, Top(31), 84, ui::kButtonHeight)}};
 };
 
 }  // namespace quickaudit

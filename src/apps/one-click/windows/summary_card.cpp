@@ -16,11 +16,15 @@ constexpr COLORREF kLightRed = ui::Rgb(0xFF5A50);
 
 FixSelection::FixSelection(ui::Container& parent, const ui::Box& at)
     : Panel(parent, {.at = at, .text = L"Fix selection", .visible = false}) {
+  // Shorter than kHeight, the rows of boxes close up.
+  const int height = client_size().cy;
+  const int step = 25 - (kHeight - height) / static_cast<int>(kCategories.size());
   for (const Category category : kCategories) {
-    boxes_.emplace_back(*this, ui::CheckBox::Args{.at = Px(12, 40 + 25 * category, kWidth - 20, 22),
+    boxes_.emplace_back(*this, ui::CheckBox::Args{.at = Px(12, 40 + step * category, kWidth - 20,
+                                                           std::min(22, step)),
                                                   .checked = true});
   }
-  fix_.emplace(*this, Button::Args{.at = Px(12, kHeight - 42, kWidth - 24, 30),
+  fix_.emplace(*this, Button::Args{.at = Px(12, height - 42, kWidth - 24, 30),
                                    .text = Text::FixNow,
                                    .font = ui::kBoldFont});
   fix_->Click = [this] {
@@ -99,8 +103,9 @@ void SummaryCard::UpdateButtons() {
     return;
   }
   fix_now_.SetVisible(false);
-  choose_.SetBounds({kFixNowPlace.left, kFixNowPlace.top, kChoosePlace.right() - kFixNowPlace.left,
-                     kFixNowPlace.height});
+  const ui::Box fix_now = fix_now_.bounds();
+  choose_.SetBounds(
+      {fix_now.left, fix_now.top, kChoosePlace.right() - fix_now.left, fix_now.height});
   choose_.SetText(TextOf(Text::FixNow) + L"...");
   choose_.SetVisible(std::ranges::any_of(kCategories, [this](Category each) {
     return audit_.CanFix(each) && audit_.HasDetails(each);

@@ -25,7 +25,8 @@ class FixSelection : public ui::Panel {
   ui::Event<const Selection&> Fix;
 
  private:
-  ui::Shape sheet_{*this, {.at = Px(0, 0, kWidth, kHeight), .fill = ui::kWhite, .radius = 6}};
+  ui::Shape sheet_{*this,
+                   {.at = Px(0, 0, kWidth, client_size().cy), .fill = ui::kWhite, .radius = 6}};
   ui::Label heading_{*this,
                      {.at = Px(12, 10, kWidth - 24, 24),
                       .text = Text::FixNow,
@@ -36,6 +37,8 @@ class FixSelection : public ui::Panel {
   std::optional<Button> fix_;
 };
 
+// Its places are laid out for kHeight; a shorter card takes the difference from its lower half,
+// whose ring and pictures shrink, and whose rows below them move up.
 class SummaryCard : public ui::Panel {
  public:
   static constexpr int kWidth = 300;
@@ -57,11 +60,26 @@ class SummaryCard : public ui::Panel {
   static constexpr wchar_t kChooseName[] = L"Choose what to fix";
 
   void UpdateButtons();
+  // Pixels that the card is shorter than kHeight.
+  int Cut() const { return kHeight - client_size().cy; }
+  ui::Box Lifted(ui::Box at) const {
+    return {at.left, at.top - ui::ToTwips(Cut()), at.width, at.height};
+  }
+  // The ring, and the pictures in its middle.
+  int RingSide() const { return 144 - Cut(); }
+  ui::Box InRing(int side) const {
+    return Px(150 - side / 2, 214 + (RingSide() - side) / 2, side, side);
+  }
 
   const Audit& audit_;
   Severity shown_severity_ = Severity::kIdeal;
 
-  ui::Picture back_{*this, {.at = Px(0, 0, kWidth, kHeight), .picture = pictures::kSummaryCard}};
+  ui::Picture back_{*this,
+                    {.at = Px(0, 0, kWidth, client_size().cy),
+                     .picture = pictures::kSummaryCard,
+                     .fit = ui::Picture::Fit::kStretch}};
+  // Apart from the stretched back, so that it stays under the severity: a pale blue at a fifth.
+  ui::Shape rule_{*this, {.at = Px(24, 208, 252, 1), .fill = ui::Rgb(0x224D60)}};
   ui::Label heading_{*this,
                      {.at = Px(16, 12, 268, 24),
                       .text = Text::CleanupRequirement,
@@ -80,16 +98,17 @@ class SummaryCard : public ui::Panel {
                        .middle = true,
                        .overflow = ui::Overflow::kShrink,
                        .name = L"severity"}};
-  ui::Picture clean_{*this, {.at = Px(90, 226, 120, 120), .picture = pictures::kAllClean}};
+  ui::Picture clean_{*this, {.at = InRing(RingSide() - 24), .picture = pictures::kAllClean}};
   ui::Picture troubled_{*this, {.at = clean_.bounds(), .picture = pictures::kIssuesFound}};
   ui::Label total_{*this,
-                   {.at = Px(60, 362, 180, 54),
+                   {.at = Lifted(Px(60, 362, 180, 54)),
                     .font = ui::TrebuchetBold(14.25f),
                     .align = ui::Align::kCenter,
                     .name = L"total"}};
-  FixSelection selection_{*this, Px(8, 203, FixSelection::kWidth, FixSelection::kHeight)};
+  // It drops down from under the severity to just above Fix Now.
+  FixSelection selection_{*this, Px(8, 203, FixSelection::kWidth, FixSelection::kHeight - Cut())};
   controls::Ring ring_{*this,
-                       {.at = Px(78, 214, 144, 144),
+                       {.at = InRing(RingSide()),
                         .font = ui::TrebuchetBold(16),
                         .color = ui::kWhite,
                         .look = {.progress_color = RGB(30, 186, 238),
@@ -99,9 +118,9 @@ class SummaryCard : public ui::Panel {
                                  .back_color = kNavy,
                                  .thickness = 9},
                         .visible = false}};
-  controls::GifPlayer busy_{*this, {.at = Px(36, 373, 22, 22), .back = kNavy}};
+  controls::GifPlayer busy_{*this, {.at = Lifted(Px(36, 373, 22, 22)), .back = kNavy}};
   Button fix_now_{*this,
-                  {.at = kFixNowPlace,
+                  {.at = Lifted(kFixNowPlace),
                    .text = Text::FixNow,
                    .font = ui::TrebuchetBold(14.25f),
                    .drop_down_symbol = controls::current::kArrowRight,
@@ -109,7 +128,7 @@ class SummaryCard : public ui::Panel {
                    .cursor = IDC_HAND,
                    .visible = false}};
   Button choose_{*this,
-                 {.at = kChoosePlace,
+                 {.at = Lifted(kChoosePlace),
                   .text = kChooseName,
                   .font = ui::TrebuchetBold(11.25f),
                   .drop_down_symbol = controls::current::kArrowDown,

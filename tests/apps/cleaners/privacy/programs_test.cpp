@@ -4,6 +4,7 @@
 #include <wininet.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "apps/cleaners/frame/fixture.h"
 #include "apps/cleaners/privacy/profiles.h"
@@ -12,6 +13,7 @@
 #include "support/driver.h"
 #include "support/registry.h"
 #include "support/seams.h"
+#include "support/window_size.h"
 #include "win/exists.h"
 #include "win/format.h"
 #include "win/launch.h"
@@ -249,6 +251,44 @@ TEST_F(Programs, AnAttendedFixAsksAboutEachTickedBrowserInTurn) {
   EXPECT_TRUE(opera.IsRunning());
   EXPECT_FALSE(seams_.Launched(L"InetCpl"));
   EXPECT_EQ(one_click::kAutoFixFinished.Read(), L"");
+}
+
+// Both builds are as large as their design says, frame included, under any title bar; the bottom
+// bar and the settings' OK keep to the client that the frame leaves.
+TEST_F(Programs, BothBuildsTakeTheirSizeWithTheFrame) {
+  for (const bool taller : {false, true}) {
+    std::optional<support::TallerCaption> caption;
+    if (taller) caption.emplace();
+    for (const bool quiet : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << (quiet ? "quiet" : "interactive") << (taller ? ", taller caption" : ""));
+      // The count of the run before is no sign that this one has scanned.
+      one_click::kPrivacyCount.Write(L"");
+      support::App app(quiet ? L"tracewipe-quiet" : L"tracewipe");
+      if (quiet) {
+        WaitForCount();
+        kChannel.SendShow();
+      }
+      const Window main = app.WaitWindow(Text::TracewipeTitle);
+      support::ExpectWindowSize(main, 13095, 9120);
+      const Window ok = main.Find(Text::Ok);
+      support::ExpectInsideClient(main, ok);
+      support::ExpectInsideClient(main, main.Find(Text::LikeIt));
+      EXPECT_LT(main.ListView().Bounds().bottom, ok.Bounds().top);
+      if (!quiet && taller) main.Screenshot(L"tracewipe-taller-caption");
+
+      main.Find(Text::Settings).Click();
+      const Window settings_ok = main.Find(Text::Ok);
+      support::ExpectInsideClient(main, settings_ok);
+      support::ExpectInsideClient(main, main.Find(Text::EmptyRecycleBin));
+      if (!quiet && taller) main.Screenshot(L"tracewipe-settings-taller-caption");
+      settings_ok.Click();
+      if (!quiet) {
+        main.Find(Text::Ok).Click();
+        EXPECT_EQ(app.WaitExit(), 0u);
+      }
+    }
+  }
 }
 
 TEST(CleanComputer, ShowsNoRisks) {

@@ -74,10 +74,47 @@ TEST(ShareWindow, TheKeyboardFollowsItsLinksAndEnterStillClosesIt) {
   EXPECT_EQ(opened, (std::vector<std::wstring>{addresses::kRatingPage, addresses::kFollowPage}));
 }
 
+// With a title bar it takes its size with the frame, under any title bar; its links keep above
+// the bottom band, and OK keeps inside it.
+TEST(ShareWindow, TakesItsSizeWithTheFrame) {
+  for (const bool taller : {false, true}) {
+    SCOPED_TRACE(taller ? "taller caption" : "usual caption");
+    std::optional<support::TallerCaption> caption;
+    if (taller) caption.emplace();
+    App app(kHost, {L"share"});
+    const Window share = app.WaitWindow(L"PC Vorlen 2014");
+    support::ExpectWindowSize(share, 6480, 5490);
+    const Window ok = share.Find(Text::Ok);
+    support::ExpectInsideClient(share, ok);
+    EXPECT_LT(share.Find(Text::FollowOnFacebookTip).Bounds().bottom, ok.Bounds().top - 8);
+    if (taller) share.Screenshot(L"share-taller-caption");
+
+    share.Find(Text::ShareByMailTip).Click();
+    const Window mail = app.WaitWindow(Text::ShareWithFriends);
+    support::ExpectWindowSize(mail, 6585, 6075);
+    const Window cancel = mail.Find(Text::Cancel);
+    support::ExpectInsideClient(mail, cancel);
+    EXPECT_LT(mail.Edit(1).Bounds().bottom, cancel.Bounds().top - 8);
+    if (taller) mail.Screenshot(L"share-mail-taller-caption");
+    cancel.Click();
+    mail.WaitGone();
+    ok.Click();
+    app.WaitExit();
+  }
+}
+
 TEST(ShareWindow, WithoutATitleBarItsMarkClosesIt) {
   App app(kHost, {L"bare"});
   const Window share = app.WaitWindow();
   share.Screenshot(L"share-bare");
+  // Its mail window has the small title bar of a tool window, and takes its size with it.
+  share.Find(Text::ShareByMailTip).Click();
+  const Window mail = app.WaitWindow(Text::ShareWithFriends);
+  support::ExpectWindowSize(mail, 6585, 6075);
+  support::ExpectInsideClient(mail, mail.Find(Text::Send));
+  mail.Screenshot(L"share-bare-mail");
+  mail.Press(VK_ESCAPE);
+  mail.WaitGone();
   share.Find(L"X").Click();
   app.WaitExit();
 }
@@ -101,6 +138,31 @@ TEST(BrowserPrompt, EndsTheBrowserOnlyWhenAskedTo) {
   prompt.Find(Text::CloseAndContinue).Click();
   browser.WaitExit();
   insisting.WaitExit();
+}
+
+// Both kinds take their sizes with the frame, under any title bar; the buttons keep inside the
+// client, below the message.
+TEST(BrowserPrompt, TakesItsSizeWithTheFrame) {
+  for (const bool taller : {false, true}) {
+    std::optional<support::TallerCaption> caption;
+    if (taller) caption.emplace();
+    for (const bool ignorable : {true, false}) {
+      SCOPED_TRACE(testing::Message()
+                   << (ignorable ? "ask" : "insist") << (taller ? ", taller caption" : ""));
+      App app(kHost, {ignorable ? L"ask" : L"insist"});
+      const Window prompt = app.WaitWindow();
+      support::ExpectWindowSize(prompt, 7035, ignorable ? 2970 : 2460);
+      const Window close = prompt.Find(Text::CloseAndContinue);
+      support::ExpectInsideClient(prompt, close);
+      EXPECT_LT(prompt.FindContaining(L"Opera needs").Bounds().bottom, close.Bounds().top);
+      if (taller) {
+        prompt.Screenshot(ignorable ? L"browser-prompt-taller-caption"
+                                    : L"browser-prompt-close-only-taller-caption");
+      }
+      (ignorable ? prompt.Find(L"Ignore") : close).Click();
+      app.WaitExit();
+    }
+  }
 }
 
 // It takes its size with the frame, under any title bar, and its line keeps clear of the bottom.

@@ -50,6 +50,7 @@ void DropUnknownCommand(const one_click::Channel& channel) {
 frmPrincipal::frmPrincipal(Mode mode)
     : Form({.caption = Text::TracewipeTitle,
             .size = {kWindowWidth, kWindowHeight},
+            .frame_included = true,
             .position = ui::Position::kCenterScreen,
             .opacity = mode == Mode::kQuiet ? 0 : kWindowOpacity}),
       mode_(mode),

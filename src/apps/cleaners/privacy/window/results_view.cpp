@@ -14,12 +14,13 @@ using controls::current::rvbutton;
 constexpr int kColumnWidth = 2415;
 constexpr int kPagesLeft = 2400;
 constexpr int kPagesWidth = kWindowWidth - kPagesLeft;
-constexpr int kBarTop = kViewHeight - kBottomBarHeight;
 constexpr int kSummaryLeft = 3240;
 constexpr int kFirstButtonTop = 1665;
 constexpr int kButtonHeight = 600;
+// Below the seven page buttons.
+constexpr int kPageButtonsBottom = kFirstButtonTop + 7 * kButtonHeight;
 constexpr int kWordGap = 90;
-constexpr ui::Box kPageArea = {2520, 2640 - kBannerHeight, 10455, 5790};
+constexpr int kPageAreaTop = 2640 - kBannerHeight;
 
 constexpr COLORREF kLightGray = ui::Rgb(0xE0E0E0);
 
@@ -51,16 +52,26 @@ ui::Label::Args SummaryWords(COLORREF color, bool bold, const wchar_t* name) {
           .name = name};
 }
 
+ui::Box BelowBanner(const ui::Container& parent) {
+  const SIZE client = parent.client_size();
+  return {0, kBannerHeight, ui::ToTwips(client.cx), ui::ToTwips(client.cy) - kBannerHeight};
+}
+
 }  // namespace
 
+// The bottom bar keeps to the bottom of the client; the page area and the column's lower picture
+// give up what the frame takes.
 ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findings)
-    : Panel(parent, {.at = {0, kBannerHeight, kWindowWidth, kViewHeight}, .back = ui::kWhite}),
+    : Panel(parent, {.at = BelowBanner(parent), .back = ui::kWhite}),
       findings_(findings),
       dark_buttons_(mode == Mode::kInteractive),
-      column_(*this, {.at = {0, 0, kColumnWidth, kBarTop}, .fill = kLightGray}),
+      bar_top_(ui::ToTwips(client_size().cy) - kBottomBarHeight),
+      page_area_{2520, kPageAreaTop, 10455, bar_top_ - 90 - kPageAreaTop},
+      column_(*this, {.at = {0, 0, kColumnWidth, bar_top_}, .fill = kLightGray}),
       column_top_(*this, {.at = {0, 0, kColumnWidth, kFirstButtonTop}, .picture = art::kColumnTop}),
-      column_bottom_(
-          *this, {.at = {0, kBarTop - 1560, kColumnWidth, 1560}, .picture = art::kColumnBottom}),
+      column_bottom_(*this,
+                     {.at = {0, kPageButtonsBottom, kColumnWidth, bar_top_ - kPageButtonsBottom},
+                      .picture = art::kColumnBottom}),
       strip_(*this, {.at = {kPagesLeft, 0, kPagesWidth, 840}, .fill = ui::kFooterGray}),
       verdict_(*this, {.at = {2550, 135, 540, 540}}),
       headline_(*this, {.at = {kSummaryLeft, 105, 9735, 315},
@@ -80,17 +91,17 @@ ResultsView::ResultsView(ui::Container& parent, Mode mode, const Findings& findi
                           .middle = true,
                           .name = L"page title"}),
       page_buttons_(MakePageButtons()),
-      list_(*this, {.at = kPageArea, .font = Trebuchet(8.25f), .columns = {{}}, .header = false}),
-      recycle_bin_(*this, kPageArea),
+      list_(*this, {.at = page_area_, .font = Trebuchet(8.25f), .columns = {{}}, .header = false}),
+      recycle_bin_(*this, page_area_),
       footer_(*this, ui::ToPixels(kBottomBarHeight)),
-      like_(*this, {.picture_at = {240, kBarTop + 105, 390, 390},
-                    .text_at = {720, kBarTop + 165, 1500, 285},
+      like_(*this, {.picture_at = {240, bar_top_ + 105, 390, 390},
+                    .text_at = {720, bar_top_ + 165, 1500, 285},
                     .picture = art::kLike,
                     .font = TrebuchetBold(9.75f),
                     .color = ui::kAccentDark,
                     .auto_size = true}),
-      clean_(*this, CommandButton({9360, kBarTop + 120, 2400, 405}, Text::CleanAllNow, true)),
-      ok_(*this, CommandButton({11880, kBarTop + 120, 1095, 405}, Text::Ok)) {
+      clean_(*this, CommandButton({9360, bar_top_ + 120, 2400, 405}, Text::CleanAllNow, true)),
+      ok_(*this, CommandButton({11880, bar_top_ + 120, 1095, 405}, Text::Ok)) {
   clean_.SetVisible(mode == Mode::kInteractive);
   clean_.SetEnabled(false);
   list_.CellText = [this](int row, int) {

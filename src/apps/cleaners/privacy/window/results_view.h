@@ -40,6 +40,8 @@ class ResultsView : public ui::Panel {
   // A list shows its addresses first, and then its files.
   std::span<const std::wstring> address_rows_;
   std::vector<const Trace*> file_rows_;
+  int bar_top_;
+  ui::Box page_area_;
 
   ui::Shape column_;
   ui::Picture column_top_;

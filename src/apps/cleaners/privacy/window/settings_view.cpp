@@ -6,7 +6,7 @@ namespace {
 using common::Text;
 
 // Twips, from the panel's corner. The panel covers the window below the banner.
-constexpr ui::Box kPanel = {-15, 1080, kWindowWidth, 8055};
+constexpr int kPanelTop = 1080;
 constexpr int kSwitchLeft = 840;
 constexpr int kCategoryLeft = 960;
 constexpr int kCategoryWidth = 6000;
@@ -25,10 +25,15 @@ struct Category {
   int top;
 };
 
+ui::Box BelowBanner(const ui::Container& parent) {
+  const SIZE client = parent.client_size();
+  return {-15, kPanelTop, ui::ToTwips(client.cx) + 15, ui::ToTwips(client.cy) - kPanelTop};
+}
+
 }  // namespace
 
 SettingsView::SettingsView(ui::Container& parent, Options& options)
-    : Panel(parent, {.at = kPanel, .back = ui::kWhite, .visible = false}),
+    : Panel(parent, {.at = BelowBanner(parent), .back = ui::kWhite, .visible = false}),
       options_(options),
       title_(*this, {.at = {kSwitchLeft, 840, 9000, 600},
                      .text = Text::TracewipeSettingTitle,
@@ -68,7 +73,9 @@ SettingsView::SettingsView(ui::Container& parent, Options& options)
                     category.top);
     }
   }
-  ok_.emplace(*this, CommandButton({11520, 7320, 1455, 405}, Text::Ok));
+  // The design's 330 twips below it, at the bottom of the client that the frame leaves.
+  ok_.emplace(*this,
+              CommandButton({11520, ui::ToTwips(client_size().cy) - 735, 1455, 405}, Text::Ok));
   ok_->Click = [this] { Done(); };
 }
 

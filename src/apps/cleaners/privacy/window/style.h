@@ -16,12 +16,12 @@ enum class Mode {
 inline constexpr int kWindowOpacity = 248;
 inline constexpr COLORREF kDarkGray = ui::Rgb(0x404040);
 
-// Twips.
+// Twips. The window's size takes in its frame; what lies below the banner follows the client
+// that the frame leaves.
 inline constexpr int kWindowWidth = 13095;
 inline constexpr int kWindowHeight = 9120;
 inline constexpr int kBannerHeight = 1095;
 inline constexpr int kBottomBarHeight = 600;
-inline constexpr int kViewHeight = kWindowHeight - kBannerHeight;
 
 // The buttons that stand alone, as against the page buttons in their column: the glossy style 3,
 // which shows its face at rest, where the toolbar style 7 would be flat until pointed at.
