@@ -103,10 +103,11 @@ function(vorlen_suite_file source destination)
   add_dependencies(suite_files ${target})
 endfunction()
 
-# vorlen_test_program(NAME [CONSOLE] [SOURCES ...] [LINK ...] [NEEDS targets...])
-# A program in C:\Tests that tests start, with wWinMain or, for CONSOLE, wmain.
+# vorlen_test_program(NAME [CONSOLE] [ICON tool] [SOURCES ...] [LINK ...] [NEEDS targets...])
+# A program in C:\Tests that tests start, with wWinMain or, for CONSOLE, wmain. ICON gives the
+# windows of one that stands for a program of the suite that program's icon.
 function(vorlen_test_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "CONSOLE" "" "SOURCES;LINK;NEEDS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "CONSOLE" "ICON" "SOURCES;LINK;NEEDS")
   _vorlen_sources(sources ${arg_SOURCES})
   add_executable(${name} ${sources})
   if(NOT arg_CONSOLE)
@@ -116,7 +117,7 @@ function(vorlen_test_program name)
   target_link_libraries(${name} PRIVATE ${arg_LINK})
   target_link_options(${name} PRIVATE -municode)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TESTS_DIR})
-  _vorlen_resources(${name} ${name} asInvoker "")
+  _vorlen_resources(${name} ${name} asInvoker "${arg_ICON}")
   add_dependencies(${name} suite_files ${arg_NEEDS})
 endfunction()
 

@@ -5,8 +5,44 @@
 
 #include "ui/container.h"
 #include "ui/paint.h"
+#include "win/handle.h"
 
 namespace ui {
+namespace {
+
+// Wine breaks a word that is longer than the line one letter too late and cuts that letter off, so
+// such a word is broken here first: after the last backslash that fits, as in a path, or else after
+// the last letter that fits.
+std::wstring BreakLongWords(std::wstring_view text, const Font& font, int width) {
+  if (width <= 0) return std::wstring(text);
+  const win::UniqueDC dc(CreateCompatibleDC(nullptr));
+  const win::Selected selected(dc.get(), font.handle());
+  std::wstring laid_out;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find_first_of(L" \t\r\n", start), text.size());
+    std::wstring_view word = text.substr(start, end - start);
+    while (!word.empty()) {
+      int fit = 0;
+      SIZE size{};
+      GetTextExtentExPointW(dc.get(), word.data(), static_cast<int>(word.size()), width, &fit,
+                            nullptr, &size);
+      if (fit >= std::ssize(word)) {
+        laid_out += word;
+        break;
+      }
+      size_t cut = std::max(1, fit);
+      const size_t slash = word.substr(0, cut).find_last_of(L'\\');
+      if (slash != std::wstring_view::npos && slash > 0) cut = slash + 1;
+      laid_out.append(word.substr(0, cut)).push_back(L'\n');
+      word.remove_prefix(cut);
+    }
+    if (end < text.size()) laid_out.push_back(text[end]);
+    start = end + 1;
+  }
+  return laid_out;
+}
+
+}  // namespace
 
 Label::Label(Container& parent, const Args& args)
     : Item(parent, Basics::Of(args), args.name),
@@ -45,8 +81,14 @@ Font Label::FittingFont() const {
   return fitting;
 }
 
+std::wstring Label::LaidOutText() const {
+  if (overflow_ != Overflow::kWrap) return text();
+  return BreakLongWords(text(), FittingFont(), ToPixels(bounds().width));
+}
+
 Size Label::TextSize() const {
-  const SIZE size = MeasureText(text(), FittingFont(), TextFlags(), ToPixels(bounds().width));
+  const SIZE size =
+      MeasureText(LaidOutText(), FittingFont(), TextFlags(), ToPixels(bounds().width));
   return Px(size.cx, size.cy);
 }
 
@@ -66,8 +108,8 @@ void Label::OnPaint(HDC dc, const RECT& area) {
   FillArea(dc, area, back_);
   RECT place = area;
   if (middle_) place.top += std::max(0, ToPixels(bounds().height - TextSize().height) / 2);
-  PaintText(dc, place, text(), FittingFont(), enabled() ? color_ : SystemColor(COLOR_GRAYTEXT),
-            TextFlags());
+  PaintText(dc, place, LaidOutText(), FittingFont(),
+            enabled() ? color_ : SystemColor(COLOR_GRAYTEXT), TextFlags());
 }
 
 void Label::OnAccessKey() {

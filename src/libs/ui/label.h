@@ -53,6 +53,7 @@ class Label : public Item {
  private:
   UINT TextFlags() const;
   Font FittingFont() const;
+  std::wstring LaidOutText() const;
 
   COLORREF color_;
   COLORREF back_;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "ui/container.h"
+#include "win/handle.h"
 #include "win/text.h"
 
 namespace ui {
@@ -98,6 +99,40 @@ void ListView::SetView(DWORD view) {
 
 void ListView::SetImages(HIMAGELIST images) {
   Send(LVM_SETIMAGELIST, icons_ ? LVSIL_NORMAL : LVSIL_SMALL, images);
+  if (check_boxes_ && !icons_) CentreCheckBoxes(images);
+}
+
+// Wine draws a row's check box at the top of a row that a taller picture makes high, so the boxes
+// get pictures of the row's height with the box in their middle.
+void ListView::CentreCheckBoxes(HIMAGELIST images) {
+  constexpr int kBox = 16;
+  constexpr COLORREF kClear = RGB(255, 0, 255);
+  int width = 0;
+  int height = 0;
+  if (!images || !ImageList_GetIconSize(images, &width, &height) || height <= kBox) return;
+  check_images_.reset(ImageList_Create(kBox, height, ILC_COLOR32 | ILC_MASK, 2, 0));
+  const win::UniqueDC dc(CreateCompatibleDC(nullptr));
+  const BITMAPINFO format{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
+                                        .biWidth = kBox,
+                                        .biHeight = -height,
+                                        .biPlanes = 1,
+                                        .biBitCount = 32}};
+  for (const UINT state : {0u, UINT{DFCS_CHECKED}}) {
+    void* bits = nullptr;
+    const win::UniqueBitmap picture(
+        CreateDIBSection(dc.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    {
+      const win::Selected selected(dc.get(), picture.get());
+      const RECT whole{0, 0, kBox, height};
+      const win::UniqueBrush clear(CreateSolidBrush(kClear));
+      FillRect(dc.get(), &whole, clear.get());
+      const int top = (height - kBox) / 2;
+      RECT box{1, top + 1, kBox - 1, top + kBox - 1};
+      DrawFrameControl(dc.get(), &box, DFC_BUTTON, DFCS_BUTTONCHECK | DFCS_MONO | state);
+    }
+    ImageList_AddMasked(check_images_.get(), picture.get(), kClear);
+  }
+  Send(LVM_SETIMAGELIST, LVSIL_STATE, check_images_.get());
 }
 
 void ListView::SetRowCount(size_t count) {

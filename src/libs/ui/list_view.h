@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/control.h"
+#include "win/handle.h"
 
 namespace ui {
 
@@ -97,6 +98,7 @@ class ListView : public Control {
  private:
   bool Holds(int row) const { return row >= 0 && row < row_count_; }
   void Describe(LVITEMW& cell);
+  void CentreCheckBoxes(HIMAGELIST images);
   LRESULT Style(NMLVCUSTOMDRAW& draw);
   LRESULT FindRow(const NMLVFINDITEMW& search) const;
   void Clicked(const NMITEMACTIVATE& click, bool twice);
@@ -113,6 +115,7 @@ class ListView : public Control {
   std::wstring cell_;  // The list reads it after its request has been answered.
   std::pair<int, int> noted_selection_{-1, 0};  // The first row, and how many.
   bool selecting_ = false;
+  win::Unique<HIMAGELIST, ImageList_Destroy> check_images_;
 };
 
 }  // namespace ui

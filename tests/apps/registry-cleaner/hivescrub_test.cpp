@@ -168,14 +168,6 @@ TEST_F(HivescrubTest, RandomValuesComeBackThroughTheRestoreManager) {
   manager.HoverAt({8, 8});
   PickFromBar(app, manager, Text::Options, Text::RestoreCheckedItems);
   EXPECT_EQ(app.AnswerMessage(), TextOf(Text::OperationFinished));
-  manager.Find(Text::FinishLink);
-  EXPECT_FALSE(manager.Has(Text::Exit));
-
-  // The maintenance keys bring up all five links: each of the first three a gap right of where
-  // the text of the one before ends, Finish and Exit on one spot.
-  for (const UINT key : {VK_F6, VK_F7, VK_F8}) manager.Press(key);
-  RECT client;
-  GetClientRect(manager.hwnd(), &client);
   // What the keyboard finds is the ring round the link's text.
   const ui::Box ring = controls::KeyboardStop::Around({});
   const auto link = [&](Text caption) {
@@ -183,14 +175,22 @@ TEST_F(HivescrubTest, RandomValuesComeBackThroughTheRestoreManager) {
     InflateRect(&box, ring.left / 15, ring.top / 15);
     return box;
   };
+  EXPECT_EQ(link(Text::FinishLink).left, 2520 / 15);
+  EXPECT_FALSE(manager.Has(Text::Exit));
+
+  // The maintenance keys bring up all five links in one row, each a gap right of where the text
+  // of the one before ends: Finish and Exit leave their shared spot, which lies over Restore.
+  for (const UINT key : {VK_F6, VK_F7, VK_F8}) manager.Press(key);
+  RECT client;
+  GetClientRect(manager.hwnd(), &client);
   const RECT check_all = link(Text::CheckAll), uncheck_all = link(Text::UncheckAll),
              restore = link(Text::Restore), finish = link(Text::FinishLink),
              exit = link(Text::Exit);
   EXPECT_EQ(check_all.left, 120 / 15);
   EXPECT_NEAR(uncheck_all.left, check_all.right + 500 / 15, 1);
   EXPECT_NEAR(restore.left, uncheck_all.right + 500 / 15, 1);
-  EXPECT_EQ(finish.left, 2520 / 15);
-  EXPECT_EQ(exit.left, 2520 / 15);
+  EXPECT_NEAR(finish.left, restore.right + 500 / 15, 1);
+  EXPECT_NEAR(exit.left, finish.right + 500 / 15, 1);
   const int strip_top = client.bottom - 375 / 15;
   for (const RECT& box : {check_all, uncheck_all, restore, finish, exit}) {
     EXPECT_EQ(box.top, strip_top + 90 / 15);

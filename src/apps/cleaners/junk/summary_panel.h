@@ -7,8 +7,9 @@
 
 namespace cleaners {
 
-// Where the junk cleaner's pages stand, to the right of the panel.
-inline constexpr ui::Box kJunkPageArea = {3240, 1080, 9885, 7935};
+// Where the junk cleaner's pages stand, to the right of the panel, as far from the right edge as
+// the panel is from the left.
+inline constexpr ui::Box kJunkPageArea = {3240, 1080, 9795, 7935};
 
 class SummaryPanel : public ui::Panel {
  public:

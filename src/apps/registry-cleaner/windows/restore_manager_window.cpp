@@ -111,6 +111,8 @@ class FooterLink : public controls::LinkLabel {
   }
 };
 
+constexpr int kFinishLeft = 2520;
+
 class RestoreManagerWindow : public ui::Form {
  public:
   RestoreManagerWindow(Session& session, std::wstring reg_file)
@@ -357,6 +359,7 @@ class RestoreManagerWindow : public ui::Form {
     for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_, &exit_}) {
       link->SetVisible(false);
     }
+    PlaceFinishAndExit(/*in_row=*/false);
     finish_.SetVisible(true);
     finish_.Focus();
     ui::ShowInformation(this, Text::OperationFinished);
@@ -391,8 +394,22 @@ class RestoreManagerWindow : public ui::Form {
     list_.SetVisible(false);
     report_.SetVisible(true);
     finish_.SetVisible(false);
+    PlaceFinishAndExit(/*in_row=*/false);
     exit_.SetVisible(true);
     exit_.Focus();
+  }
+
+  // Finish and Exit share one spot while only one of them shows; beside all five links they
+  // follow Restore, or their texts would lie over each other and over Restore's.
+  void PlaceFinishAndExit(bool in_row) {
+    const int top = check_all_.bounds().top;
+    if (!in_row) {
+      finish_.Move(kFinishLeft, top);
+      exit_.Move(kFinishLeft, top);
+      return;
+    }
+    finish_.Follow(restore_);
+    exit_.Follow(finish_);
   }
 
   void FollowKeys(UINT key) {
@@ -401,6 +418,7 @@ class RestoreManagerWindow : public ui::Form {
     keys_seen_ = 0;
     maintenance_ = true;
     ShowMenuBar();
+    PlaceFinishAndExit(/*in_row=*/true);
     for (FooterLink* link : {&check_all_, &uncheck_all_, &restore_, &finish_, &exit_}) {
       link->SetVisible(true);
     }
@@ -445,8 +463,8 @@ class RestoreManagerWindow : public ui::Form {
   FooterLink uncheck_all_{*this, 120, Text::UncheckAll, Text::UncheckAllTip};
   FooterLink restore_{*this, 120, Text::Restore};
   // Only one of the two shows at a time.
-  FooterLink finish_{*this, 2520, Text::FinishLink};
-  FooterLink exit_{*this, 2520, Text::Exit};
+  FooterLink finish_{*this, kFinishLeft, Text::FinishLink};
+  FooterLink exit_{*this, kFinishLeft, Text::Exit};
 };
 
 }  // namespace

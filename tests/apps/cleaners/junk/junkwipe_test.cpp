@@ -172,6 +172,12 @@ TEST_F(JunkwipeTest, ACustomScanTakesOnlyItsFolder) {
   app_->WaitWindow(L"PC Vorlen 2014").Close();
   window.Find(L"About").Click();
   window.Screenshot(L"junkwipe-about");
+  // The pages keep from the right edge what the task panel keeps from the left.
+  RECT client{};
+  GetClientRect(window.hwnd(), &client);
+  POINT origin{};
+  ClientToScreen(window.hwnd(), &origin);
+  EXPECT_GE(client.right - (window.Find(L"Ok").Bounds().right - origin.x), 8);
   window.Find(L"Choose a scan").Click();
   window.Screenshot(L"junkwipe-scan-choice");
 
