@@ -109,6 +109,32 @@ std::wstring PlaceOfFolder(const std::wstring& folder_path) {
   return folder ? PlaceOf(folder.get()) : L"";
 }
 
+bool EndsInDotOrBlank(std::wstring_view name) {
+  return !name.empty() && kDotsAndBlanks.find(name.back()) != name.npos;
+}
+
+bool ShownAlike(std::wstring_view a, std::wstring_view b) {
+  return EqualsNoCase(TrimRight(a, kDotsAndBlanks), TrimRight(b, kDotsAndBlanks));
+}
+
+bool TwinOnTheWay(const std::wstring& path) {
+  const size_t root = PathRoot(path).size();
+  for (size_t end = path.find(L'\\', root);; end = path.find(L'\\', end + 1)) {
+    const std::wstring folder = path.substr(0, end);
+    const std::wstring name = FileName(folder);
+    if (folder.size() > root && EndsInDotOrBlank(name)) {
+      bool twin = false;
+      const auto compare = [&](const FileInfo& entry) {
+        twin = entry.name() != name && ShownAlike(entry.name(), name);
+        return twin ? Step::kStop : Step::kContinue;
+      };
+      Walk(ParentFolder(folder), {.on_entry = compare, .recursive = false}).Ignore();
+      if (twin) return true;
+    }
+    if (end == path.npos) return false;
+  }
+}
+
 // Wine names a place without the dots and blanks at the end of its name, so "a.bin." and a host's
 // link of that name to "a.bin" or "a.bin.." beside show one place, and both are listed with the
 // target's number. The name is the file's own only where no other name in the folder that Wine
@@ -160,8 +186,11 @@ Status CheckPlace(HANDLE file, const std::wstring& path, const std::wstring& fol
           .substr(0, folder_place.size() - folder_place.ends_with(L'\\'));
   if (place.rfind(L'\\') == place.npos) return Status(kNotAsListed);
   const std::wstring_view name = std::wstring_view(place).substr(place.rfind(L'\\') + 1);
-  if (!IsSameFolderAsShown(place.substr(0, place.size() - name.size() - 1), folder)) {
-    return Status(kNotAsListed);
+  const std::wstring_view shown_folder = std::wstring_view(place).substr(0, place.size() - name.size() - 1);
+  if (!IsSameFolderAsShown(shown_folder, folder)) return Status(kNotAsListed);
+  // A dot left out on the way: a link to a file in a twin beside shows the same place.
+  if (!EqualsNoCase(shown_folder, folder) && TwinOnTheWay(LongPath(ParentFolder(path)))) {
+    return Status(kTwinOnTheWay);
   }
   // A name given in its 8.3 form is the long one's.
   if (EqualsNoCase(name, FileName(path)) || EqualsNoCase(name, FileName(LongPath(path)))) {

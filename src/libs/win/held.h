@@ -51,13 +51,22 @@ inline constexpr std::wstring_view kDotsAndBlanks = L". ";
 // blanks that Wine leaves out.
 bool IsSameFolderAsShown(std::wstring_view shown, std::wstring_view folder);
 
+bool EndsInDotOrBlank(std::wstring_view name);
+// Whether Wine shows the two names alike: it leaves out dots and blanks at the end, and knows no
+// case.
+bool ShownAlike(std::wstring_view a, std::wstring_view b);
+// Whether a folder on `path`, itself included, ends in dots or blanks and has a twin beside it that
+// Wine shows alike: where a file under it lies no longer tells which of the two holds it.
+bool TwinOnTheWay(const std::wstring& path);
+
 // The name of `path` is the file's own where no other name in its folder that Wine shows alike is
 // listed with the number `index`.
 bool IsOnlyNameAlike(const std::wstring& path, uint64_t index);
 
 // Whether the file held lies under the name of `path` in the folder that lies at `folder_place`:
-// `kNotAsListed` where it lies elsewhere, as a host's link that Wine opened as its target. Where
-// the system cannot say where a file lies, no link of that kind is known there either.
+// `kNotAsListed` where it lies elsewhere, as a host's link that Wine opened as its target, and
+// `kTwinOnTheWay` where the place leaves out a dot on the way that a twin beside lacks. Where the
+// system cannot say where a file lies, no link of that kind is known there either.
 Status CheckPlace(HANDLE file, const std::wstring& path, const std::wstring& folder_place,
                   uint64_t index);
 

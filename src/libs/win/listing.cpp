@@ -61,7 +61,9 @@ std::wstring PlaceBelow(const Listing& listing, const std::wstring& walked_place
 Status CheckSame(HANDLE file, const Listing& listing, bool volume_known,
                  const std::wstring& folder_place) {
   FileState now;
-  if (!ReadFileState(file, volume_known, now)) return Status(kNotAsListed);
+  if (!ReadFileState(file, volume_known, now)) {
+    return Status(GetFileType(file) == FILE_TYPE_DISK ? kNotAsListed : kNotAFile);
+  }
   if (const Status same = CompareWithListing(now, listing, volume_known); !same) return same;
   return CheckPlace(file, listing.path, folder_place, now.id.index);
 }

@@ -38,6 +38,12 @@ std::wstring LeftoverLine(const Remover::Leftover& leftover) {
              L"path has become a link.";
     case win::kChangedSinceListed:
       return count + L": they have changed since the scan.";
+    case win::kNotAFile:
+      return count + L": they are named pipes or devices, not files.";
+    case win::kTwinOnTheWay:
+      return count +
+             L": a folder on their path has a twin beside it whose name differs only in dots or "
+             L"blanks at its end.";
     case win::kShortFormElsewhere:
       return count + L": " + common::WhyNotRecyclable(leftover.why);
     default:
