@@ -108,8 +108,7 @@ class Eraser {
       FileState now;
       FileState before;
       if (!again || !ReadFileState(again.get(), true, now) || !ReadFileState(held, true, before) ||
-          now.id.index != before.id.index ||
-          CompareFileTime(&now.created, &before.created) != 0 ||
+          now.id.index != before.id.index || CompareFileTime(&now.created, &before.created) != 0 ||
           PlaceOf(again.get()) != PlaceOf(held)) {
         return Status(kMovedWhileErased);
       }
@@ -131,9 +130,9 @@ class Eraser {
       return OpenInFolder(stack_.back().folder.get(), done.name,
                           DELETE | FILE_READ_ATTRIBUTES | FILE_LIST_DIRECTORY | extra);
     };
-    const Status deleted = DisposeOpened(std::move(done.folder), reopen, plain_,
-                                         checked ? StillInPlace(done.path)
-                                                 : std::function<Status(HANDLE)>());
+    const Status deleted =
+        DisposeOpened(std::move(done.folder), reopen, plain_,
+                      checked ? StillInPlace(done.path) : std::function<Status(HANDLE)>());
     if (deleted.code() == kMovedWhileErased) {
       left_.push_back({OrdinaryPath(done.path), deleted});
       done.kept = true;

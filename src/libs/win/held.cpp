@@ -186,7 +186,8 @@ Status CheckPlace(HANDLE file, const std::wstring& path, const std::wstring& fol
           .substr(0, folder_place.size() - folder_place.ends_with(L'\\'));
   if (place.rfind(L'\\') == place.npos) return Status(kNotAsListed);
   const std::wstring_view name = std::wstring_view(place).substr(place.rfind(L'\\') + 1);
-  const std::wstring_view shown_folder = std::wstring_view(place).substr(0, place.size() - name.size() - 1);
+  const std::wstring_view shown_folder =
+      std::wstring_view(place).substr(0, place.size() - name.size() - 1);
   if (!IsSameFolderAsShown(shown_folder, folder)) return Status(kNotAsListed);
   // A dot left out on the way: a link to a file in a twin beside shows the same place.
   if (!EqualsNoCase(shown_folder, folder) && TwinOnTheWay(LongPath(ParentFolder(path)))) {

@@ -179,8 +179,9 @@ TEST(EraseFolder, DeletesNoNameThatALinkMadeAfterTheCheckLeadsTo) {
       ASSERT_TRUE(folder);
       removal = win::EraseFolder(folder.get(), tree / L"x", {}, swap);
     }
-    EXPECT_EQ(removal.left,
-              (std::vector<win::Left>{{tree / (way + L"\\sub"), win::Status(win::kMovedWhileErased)}}))
+    EXPECT_EQ(
+        removal.left,
+        (std::vector<win::Left>{{tree / (way + L"\\sub"), win::Status(win::kMovedWhileErased)}}))
         << way.size();
     EXPECT_EQ(keep.Files(), Names{L"sub\\a.bin"}) << way.size();
     EXPECT_EQ(support::Content(users), "listed") << way.size();
@@ -218,17 +219,17 @@ TEST(EraseFolder, StaysInTheFolderThatItChecked) {
       int seen = 0;
       const auto swap = [&](const std::wstring& path) {
         if (win::ParentFolder(path) != tree / swapped || ++seen != 2) return;
-        const auto rename = on_host ? support::RenameOnHost : [](std::wstring_view from,
-                                                                 std::wstring_view to) {
-          support::Must(win::MovePath(std::wstring(from), std::wstring(to)));
-        };
+        const auto rename =
+            on_host ? support::RenameOnHost : [](std::wstring_view from, std::wstring_view to) {
+              support::Must(win::MovePath(std::wstring(from), std::wstring(to)));
+            };
         rename(tree / swapped, tree / L"aside");
         rename(tree / L"fresh", tree / swapped);
       };
       const win::Removal removal = EraseHeld(tree / L"proj", swap);
       const std::wstring label = win::Format(L"{} {}", on_host ? L"host" : L"Windows", swapped);
-      EXPECT_EQ(removal.left, (std::vector<win::Left>{
-                                  {tree / swapped, win::Status(win::kMovedWhileErased)}}))
+      EXPECT_EQ(removal.left,
+                (std::vector<win::Left>{{tree / swapped, win::Status(win::kMovedWhileErased)}}))
           << win::ToUtf8(label);
       for (const auto& [name, content] : users) {
         ASSERT_TRUE(tree.Has(swapped + name)) << win::ToUtf8(label + name);
@@ -1480,4 +1481,3 @@ TEST(Shortcut, ComesBackUnresolvedAndSurvivesDamage) {
 }
 
 }  // namespace
-
