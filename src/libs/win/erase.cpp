@@ -23,7 +23,7 @@ class Eraser {
       : erase_(erase), before_entry_(before_entry), before_delete_(before_delete) {}
 
   Removal Run(UniqueHandle root, const std::wstring& path) {
-    Enter(std::move(root), ExtendedPath(path), L"", TwinOnTheWay(LongPath(path)));
+    Enter(std::move(root), ExtendedPath(path), L"", LongPath(path));
     while (!stack_.empty()) {
       Level& level = stack_.back();
       if (level.next < level.entries.size()) {
@@ -50,6 +50,10 @@ class Eraser {
     std::wstring path;   // as checked, in the extended form: what Wine unlinks its entries by
     std::wstring place;  // where its handle says that it lies
     std::wstring name;   // in the folder above, empty for the erased one
+    std::wstring long_path;
+    // The numbers of what lies in folders that Wine shows alike to this one: an entry of one of
+    // them here is a link to it, or cannot be told from one.
+    std::vector<uint64_t> in_twins = {};
     std::vector<FolderEntry> entries = {};
     size_t next = 0;
     bool kept = false;
@@ -66,17 +70,16 @@ class Eraser {
     stack_.back().kept = true;
   }
 
-  // A twin on the way leaves the folder whole: what lies in one cannot be told from what lies in
-  // the other.
-  void Enter(UniqueHandle folder, std::wstring path, std::wstring name, bool twin) {
+  // `long_path` names the folder as its folders name it, for its twins.
+  void Enter(UniqueHandle folder, std::wstring path, std::wstring name, std::wstring long_path) {
     Level level = {.folder = std::move(folder), .path = std::move(path), .name = std::move(name)};
     level.place = PlaceOf(level.folder.get());
+    level.long_path = std::move(long_path);
+    level.in_twins = NumbersInTwinsOf(level.long_path);
+    Result<std::vector<FolderEntry>> entries = EntriesOf(level.folder.get());
+    level.kept = !Note(entries.status());
+    if (entries) level.entries = std::move(*entries);
     stack_.push_back(std::move(level));
-    Level& entered = stack_.back();
-    if (twin) return Leave(entered.path, kTwinOnTheWay);
-    Result<std::vector<FolderEntry>> entries = EntriesOf(entered.folder.get());
-    entered.kept = !Note(entries.status());
-    if (entries) entered.entries = std::move(*entries);
   }
 
   // The entry of the folder held, opened itself, where it lies where its folder lies under its own
@@ -89,31 +92,12 @@ class Eraser {
     if (!ReadFileState(file->get(), true, state)) {
       return Status(GetFileType(file->get()) == FILE_TYPE_DISK ? kNotAsListed : kNotAFile);
     }
+    if (std::ranges::count(level.in_twins, state.id.index) > 0) return Status(kTwinOnTheWay);
     const std::wstring path = level.path + L'\\' + name;
     if (const Status placed = CheckPlace(file->get(), path, level.place, state.id.index); !placed) {
       return placed;
     }
     return file;
-  }
-
-  // Wine removes a file once its last handle closes, by the path of its folder when that was
-  // opened and its name, wherever that leads then: to another folder renamed into that path since,
-  // or through a folder on the way turned into a link, to another name of the same file, as a hard
-  // link of the user's. So that path must still lead to the held file, with no link on it.
-  static std::function<Status(HANDLE)> StillInPlace(const std::wstring& path) {
-    return [&path](HANDLE held) {
-      const UniqueHandle again(
-          CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-      FileState now;
-      FileState before;
-      if (!again || !ReadFileState(again.get(), true, now) || !ReadFileState(held, true, before) ||
-          now.id.index != before.id.index || CompareFileTime(&now.created, &before.created) != 0 ||
-          PlaceOf(again.get()) != PlaceOf(held)) {
-        return Status(kMovedWhileErased);
-      }
-      return Status();
-    };
   }
 
   // The folder is no longer where it was checked: nothing more in it is touched.
@@ -130,9 +114,9 @@ class Eraser {
       return OpenInFolder(stack_.back().folder.get(), done.name,
                           DELETE | FILE_READ_ATTRIBUTES | FILE_LIST_DIRECTORY | extra);
     };
-    const Status deleted =
-        DisposeOpened(std::move(done.folder), reopen, plain_,
-                      checked ? StillInPlace(done.path) : std::function<Status(HANDLE)>());
+    const Status deleted = DisposeOpened(
+        std::move(done.folder), reopen, plain_,
+        checked ? StillAt(done.path, kMovedWhileErased) : std::function<Status(HANDLE)>());
     if (deleted.code() == kMovedWhileErased) {
       left_.push_back({OrdinaryPath(done.path), deleted});
       done.kept = true;
@@ -154,7 +138,9 @@ class Eraser {
     if (file.status().code() == kNotAsListed || (link && seam::UnderWine())) {
       return Leave(path, kLinksLeftInside);
     }
-    if (file.status().code() == kNotAFile) return Leave(path, kNotAFile);
+    if (file.status().code() == kNotAFile || file.status().code() == kTwinOnTheWay) {
+      return Leave(path, file.status().code());
+    }
     if (!file) {
       if (!Note(file.status())) level.kept = true;
       return;
@@ -168,11 +154,7 @@ class Eraser {
           return;
         }
       }
-      const bool twin = EndsInDotOrBlank(entry.name) &&
-                        std::ranges::any_of(level.entries, [&](const FolderEntry& other) {
-                          return other.name != entry.name && ShownAlike(other.name, entry.name);
-                        });
-      Enter(std::move(*file), path, entry.name, twin);
+      Enter(std::move(*file), path, entry.name, level.long_path + L'\\' + entry.name);
       return;
     }
     if (!erase_) return;
@@ -181,7 +163,7 @@ class Eraser {
     const Status deleted = DisposeOpened(
         std::move(file),
         [&](DWORD extra) { return OpenEntry(stack_.back(), entry.name, access | extra); }, plain_,
-        checked ? StillInPlace(path) : std::function<Status(HANDLE)>());
+        checked ? StillAt(path, kMovedWhileErased) : std::function<Status(HANDLE)>());
     Level& now = stack_.back();
     if (deleted.code() == kMovedWhileErased ||
         (!deleted && checked && !deleted.NotFound() && !StillThere(path))) {

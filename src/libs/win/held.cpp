@@ -2,6 +2,7 @@
 
 #include <winternl.h>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -117,22 +118,36 @@ bool ShownAlike(std::wstring_view a, std::wstring_view b) {
   return EqualsNoCase(TrimRight(a, kDotsAndBlanks), TrimRight(b, kDotsAndBlanks));
 }
 
-bool TwinOnTheWay(const std::wstring& path) {
-  const size_t root = PathRoot(path).size();
-  for (size_t end = path.find(L'\\', root);; end = path.find(L'\\', end + 1)) {
-    const std::wstring folder = path.substr(0, end);
-    const std::wstring name = FileName(folder);
-    if (folder.size() > root && EndsInDotOrBlank(name)) {
-      bool twin = false;
+std::vector<std::wstring> TwinsOf(const std::wstring& folder) {
+  std::vector<std::wstring> twins;
+  const size_t root = PathRoot(folder).size();
+  for (size_t end = folder.find(L'\\', root);; end = folder.find(L'\\', end + 1)) {
+    const std::wstring way = folder.substr(0, end);
+    const std::wstring name = FileName(way);
+    if (way.size() > root && EndsInDotOrBlank(name)) {
+      const std::wstring rest = end == folder.npos ? L"" : folder.substr(end);
       const auto compare = [&](const FileInfo& entry) {
-        twin = entry.name() != name && ShownAlike(entry.name(), name);
-        return twin ? Step::kStop : Step::kContinue;
+        if (entry.IsFolder() && entry.name() != name && ShownAlike(entry.name(), name)) {
+          twins.push_back(entry.path + rest);
+        }
+        return Step::kContinue;
       };
-      Walk(ParentFolder(folder), {.on_entry = compare, .recursive = false}).Ignore();
-      if (twin) return true;
+      Walk(ParentFolder(way), {.on_entry = compare, .recursive = false}).Ignore();
     }
-    if (end == path.npos) return false;
+    if (end == folder.npos) return twins;
   }
+}
+
+std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder) {
+  std::vector<uint64_t> numbers;
+  for (const std::wstring& twin : TwinsOf(folder)) {
+    const auto note = [&](const FileInfo& entry) {
+      numbers.push_back(entry.id.index);
+      return Step::kContinue;
+    };
+    Walk(twin, {.on_entry = note, .recursive = false, .file_ids = true}).Ignore();
+  }
+  return numbers;
 }
 
 // Wine names a place without the dots and blanks at the end of its name, so "a.bin." and a host's
@@ -190,7 +205,8 @@ Status CheckPlace(HANDLE file, const std::wstring& path, const std::wstring& fol
       std::wstring_view(place).substr(0, place.size() - name.size() - 1);
   if (!IsSameFolderAsShown(shown_folder, folder)) return Status(kNotAsListed);
   // A dot left out on the way: a link to a file in a twin beside shows the same place.
-  if (!EqualsNoCase(shown_folder, folder) && TwinOnTheWay(LongPath(ParentFolder(path)))) {
+  if (!EqualsNoCase(shown_folder, folder) &&
+      std::ranges::count(NumbersInTwinsOf(LongPath(ParentFolder(path))), index) > 0) {
     return Status(kTwinOnTheWay);
   }
   // A name given in its 8.3 form is the long one's.
@@ -301,6 +317,22 @@ Status DisposeOpened(Result<UniqueHandle> file,
     }
   }
   return deleted;
+}
+
+std::function<Status(HANDLE)> StillAt(const std::wstring& path, DWORD why) {
+  return [&path, why](HANDLE held) {
+    const UniqueHandle again(CreateFileW(
+        ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    FileState now;
+    FileState before;
+    if (!again || !ReadFileState(again.get(), true, now) || !ReadFileState(held, true, before) ||
+        now.id.index != before.id.index || CompareFileTime(&now.created, &before.created) != 0 ||
+        PlaceOf(again.get()) != PlaceOf(held)) {
+      return Status(why);
+    }
+    return Status();
+  };
 }
 
 Result<HeldForWriting> HeldForWriting::Open(std::wstring_view path, size_t walked, HANDLE held) {

@@ -259,8 +259,10 @@ TEST(EraseFolder, TellsNoFolderFromItsDottedTwin) {
   tree.Write(L"proj.qqz.\\a.bin");
   tree.Link(L"proj.qqz.\\thesis.doc", users);
   const win::Removal removal = EraseHeld(tree / L"proj.qqz.");
-  EXPECT_EQ(removal.left,
-            (std::vector<win::Left>{{tree / L"proj.qqz.", win::Status(win::kTwinOnTheWay)}}));
+  EXPECT_EQ(
+      removal.left,
+      (std::vector<win::Left>{{tree / L"proj.qqz.\\thesis.doc", win::Status(win::kTwinOnTheWay)}}));
+  EXPECT_EQ(tree.Files(), (Names{L"proj.qqz.\\thesis.doc", L"proj.qqz\\thesis.doc"}));
   EXPECT_EQ(support::Content(users), "user's");
 
   const std::wstring in_dir = tree.Write(L"dir\\a.qqz", "user's");
