@@ -216,8 +216,9 @@ std::vector<std::wstring> LinksInFolder(HANDLE folder, const std::wstring& path)
     return {};
   }
   std::vector<std::wstring> paths;
+  // A named pipe leads nowhere: the shell moves and copies it as it is.
   for (const Left& left : Eraser(false, {}, {}).Run(std::move(own), path).left) {
-    paths.push_back(left.path);
+    if (left.why.code() != kNotAFile) paths.push_back(left.path);
   }
   return paths;
 }

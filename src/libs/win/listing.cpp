@@ -256,7 +256,11 @@ Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWO
   }
   if (const Status way = CheckWay(listing); !way) return way;
   // Only a deletion, which Wine makes by the path at the last close, needs the folder held.
-  if (!held_folder_ && (access & DELETE)) held_folder_ = HoldFolder(folder_);
+  if (!held_folder_ && (access & DELETE)) {
+    // A drive's root is named with its "\\", or the volume itself would be opened.
+    const std::wstring root = PathRoot(listing.path);
+    held_folder_ = HoldFolder(folder_.size() < root.size() ? root : folder_);
+  }
   Result<UniqueHandle> file =
       OpenIfSame(listing, volume_seen_, folder_place_, access, share, held_folder_.get());
   SeenVolume(file.ok());

@@ -162,6 +162,20 @@ TEST_F(Filequery, DeleteAsksFirstAndSaysWhatStayed) {
   EXPECT_EQ(list_.RowCount(), 2);
 }
 
+// A named pipe of the host, which Wine lists as an empty file, is found but never opened to be
+// read, and the user is told what it is.
+TEST_F(Filequery, SaysThatANamedPipeIsOne) {
+  const std::wstring pipe = support::PlantPipe(tree_ / L"pipe.dat");
+  Search(L".dat");
+  Command(L"pipe.dat", L"Delete");
+  EXPECT_EQ(app_.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  EXPECT_EQ(app_.AnswerMessage(),
+            L"1 file could not be moved to the Recycle Bin.\n\nThese are named pipes or devices, "
+            L"not files, so they were left alone:\n" +
+                pipe);
+  EXPECT_EQ(tree_.Files(), Names{L"pipe.dat"});
+}
+
 TEST_F(Filequery, AFileTooDeepForTheRecycleBinGoesForGoodOnlyWhenTheUserAgrees) {
   // Too deep even in short form.
   const std::wstring deep = tree_.Write(win::Join(Names(30, L"abcdefghij"), L"\\") + L"\\d.dat");

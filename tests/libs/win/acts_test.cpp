@@ -272,12 +272,12 @@ const Trick kTricks[] = {
      kNotForTheShell},
     {"a host's link below a folder of a trailing dot into its twin",
      [](Scene& scene) { support::LinkIntoADottedTwin(scene, false); }, kFiles, Verdict::kSpared},
-    // Left and named by the erase; the shell moves the folder whole, and copies it.
+    // Left and named by the erase; the shell takes the folder whole.
     {"a named pipe inside",
      support::NamedPipeInside,
      kFolders,
-     Verdict::kFailed,
-     {{"move", Verdict::kActed}, {"copy", Verdict::kActed}}},
+     Verdict::kActed,
+     {{"erase whole", Verdict::kFailed}}},
     {"a read-only file", support::ReadOnly, kFiles, Verdict::kActed, {{"shred", Verdict::kFailed}}},
     // Wine's shell would call the move done.
     {"a file open elsewhere",

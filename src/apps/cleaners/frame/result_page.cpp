@@ -40,6 +40,8 @@ std::wstring LeftoverLine(const Remover::Leftover& leftover) {
       return count + L": they have changed since the scan.";
     case win::kNotAFile:
       return count + L": they are named pipes or devices, not files.";
+    case win::kMovedWhileErased:
+      return count + L": their folder was moved or replaced while they were being removed.";
     case win::kTwinOnTheWay:
       return count +
              L": a folder on their path has a twin beside it whose name differs only in dots or "
