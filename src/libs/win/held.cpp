@@ -3,6 +3,7 @@
 #include <winternl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -319,15 +320,20 @@ Status DisposeOpened(Result<UniqueHandle> file,
   return deleted;
 }
 
+// One query each: this runs for every file that goes. Two files that both exist share no number
+// on one volume, and one on another is told by the place.
 std::function<Status(HANDLE)> StillAt(const std::wstring& path, DWORD why) {
   return [&path, why](HANDLE held) {
     const UniqueHandle again(CreateFileW(
         ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
         FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    FileState now;
-    FileState before;
-    if (!again || !ReadFileState(again.get(), true, now) || !ReadFileState(held, true, before) ||
-        now.id.index != before.id.index || CompareFileTime(&now.created, &before.created) != 0 ||
+    FILE_ID_INFO now;
+    FILE_ID_INFO before;
+    const auto id = [](HANDLE file, FILE_ID_INFO& info) {
+      return GetFileInformationByHandleEx(file, FileIdInfo, &info, sizeof info);
+    };
+    if (!again || !id(again.get(), now) || !id(held, before) ||
+        memcmp(&now.FileId, &before.FileId, sizeof now.FileId) != 0 ||
         PlaceOf(again.get()) != PlaceOf(held)) {
       return Status(why);
     }
