@@ -8,6 +8,7 @@
 #include "win/held.h"
 #include "win/path.h"
 #include "win/seam.h"
+#include "win/walk.h"
 
 namespace win {
 namespace {
@@ -51,6 +52,9 @@ class Eraser {
     std::wstring place;  // where its handle says that it lies
     std::wstring name;   // in the folder above, empty for the erased one
     std::wstring long_path;
+    // The folders that Wine shows alike to this one (`TwinsOf`), told from those of the folder
+    // above, so that no folder is read twice.
+    std::vector<std::wstring> twins = {};
     // The numbers of what lies in folders that Wine shows alike to this one: an entry of one of
     // them here is a link to it, or cannot be told from one.
     std::vector<uint64_t> in_twins = {};
@@ -75,7 +79,27 @@ class Eraser {
     Level level = {.folder = std::move(folder), .path = std::move(path), .name = std::move(name)};
     level.place = PlaceOf(level.folder.get());
     level.long_path = std::move(long_path);
-    level.in_twins = NumbersInTwinsOf(level.long_path);
+    if (stack_.empty()) {
+      level.twins = TwinsOf(level.long_path);
+    } else {
+      const Level& above = stack_.back();
+      for (const std::wstring& twin : above.twins) level.twins.push_back(twin + L'\\' + level.name);
+      if (EndsInDotOrBlank(level.name)) {
+        for (const FolderEntry& other : above.entries) {
+          if (other.folder && other.name != level.name && ShownAlike(other.name, level.name)) {
+            level.twins.push_back(above.long_path + L'\\' + other.name);
+          }
+        }
+      }
+    }
+    // A twin with no such folder in it has no twins below either.
+    std::erase_if(level.twins, [&](const std::wstring& twin) {
+      const auto note = [&](const FileInfo& entry) {
+        level.in_twins.push_back(entry.id.index);
+        return Step::kContinue;
+      };
+      return !Walk(twin, {.on_entry = note, .recursive = false, .file_ids = true});
+    });
     Result<std::vector<FolderEntry>> entries = EntriesOf(level.folder.get());
     level.kept = !Note(entries.status());
     if (entries) level.entries = std::move(*entries);

@@ -256,14 +256,19 @@ TEST(EraseFolder, LeavesANamedPipe) {
 TEST(EraseFolder, TellsNoFolderFromItsDottedTwin) {
   const TempTree tree;
   const std::wstring users = tree.Write(L"proj.qqz\\thesis.doc", "user's");
+  const std::wstring deeper = tree.Write(L"proj.qqz\\sub\\notes.doc", "user's");
   tree.Write(L"proj.qqz.\\a.bin");
+  tree.Write(L"proj.qqz.\\sub\\b.bin");
   tree.Link(L"proj.qqz.\\thesis.doc", users);
-  const win::Removal removal = EraseHeld(tree / L"proj.qqz.");
-  EXPECT_EQ(
-      removal.left,
-      (std::vector<win::Left>{{tree / L"proj.qqz.\\thesis.doc", win::Status(win::kTwinOnTheWay)}}));
-  EXPECT_EQ(tree.Files(), (Names{L"proj.qqz.\\thesis.doc", L"proj.qqz\\thesis.doc"}));
-  EXPECT_EQ(support::Content(users), "user's");
+  tree.Link(L"proj.qqz.\\sub\\notes.doc", deeper);
+  win::Removal removal = EraseHeld(tree / L"proj.qqz.");
+  std::ranges::sort(removal.left, {}, &win::Left::path);
+  const win::Status twin(win::kTwinOnTheWay);
+  EXPECT_EQ(removal.left, (std::vector<win::Left>{{tree / L"proj.qqz.\\sub\\notes.doc", twin},
+                                                  {tree / L"proj.qqz.\\thesis.doc", twin}}));
+  EXPECT_EQ(tree.Files(), (Names{L"proj.qqz.\\sub\\notes.doc", L"proj.qqz.\\thesis.doc",
+                                 L"proj.qqz\\sub\\notes.doc", L"proj.qqz\\thesis.doc"}));
+  EXPECT_EQ(support::Content(users) + support::Content(deeper), "user'suser's");
 
   const std::wstring in_dir = tree.Write(L"dir\\a.qqz", "user's");
   const std::wstring listed = tree.Link(L"dir.\\a.qqz", in_dir);
