@@ -483,6 +483,7 @@ TEST_P(FilequeryFolder, DeletingItLosesNothingOfAFolderRenamedIntoItsPath) {
     app_->PickMenu(L"Delete");
     EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
     EXPECT_TRUE(app_->AnswerMessage(IDYES).ends_with(L"permanently?"));
+    if (on_host) app_->WaitMessage().Screenshot(L"filequery-folder-moved-while-deleted");
     EXPECT_EQ(app_->AnswerMessage(),
               L"1 folder could not be deleted.\n\nThese folders were moved or replaced while they "
               L"were being deleted, so what was still in them was left alone:\n" +
