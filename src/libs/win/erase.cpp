@@ -52,6 +52,8 @@ class Eraser {
     std::wstring place;  // where its handle says that it lies
     std::wstring name;   // in the folder above, empty for the erased one
     std::wstring long_path;
+    FILE_ID_INFO id = {};  // of the folder held
+    bool id_known = false;
     // The folders that Wine shows alike to this one (`TwinsOf`), told from those of the folder
     // above, so that no folder is read twice.
     std::vector<std::wstring> twins = {};
@@ -78,6 +80,7 @@ class Eraser {
   void Enter(UniqueHandle folder, std::wstring path, std::wstring name, std::wstring long_path) {
     Level level = {.folder = std::move(folder), .path = std::move(path), .name = std::move(name)};
     level.place = PlaceOf(level.folder.get());
+    level.id_known = ReadFileId(level.folder.get(), level.id);
     level.long_path = std::move(long_path);
     if (stack_.empty()) {
       level.twins = TwinsOf(level.long_path);
@@ -131,6 +134,11 @@ class Eraser {
     level.next = level.entries.size();
   }
 
+  // The id of the folder that the erase is in, where known.
+  const FILE_ID_INFO* FolderId() const {
+    return !stack_.empty() && stack_.back().id_known ? &stack_.back().id : nullptr;
+  }
+
   void DeleteFolder(Level& done) {
     const bool checked = seam::UnderWine();
     const auto reopen = [&](DWORD extra) -> Result<UniqueHandle> {
@@ -138,9 +146,9 @@ class Eraser {
       return OpenInFolder(stack_.back().folder.get(), done.name,
                           DELETE | FILE_READ_ATTRIBUTES | FILE_LIST_DIRECTORY | extra);
     };
-    const Status deleted = DisposeOpened(
-        std::move(done.folder), reopen, plain_,
-        checked ? StillAt(done.path, kMovedWhileErased) : std::function<Status(HANDLE)>());
+    const Status deleted = DisposeOpened(std::move(done.folder), reopen, plain_,
+                                         checked ? StillAt(done.path, FolderId(), kMovedWhileErased)
+                                                 : std::function<Status(HANDLE)>());
     if (deleted.code() == kMovedWhileErased) {
       left_.push_back({OrdinaryPath(done.path), deleted});
       done.kept = true;
@@ -187,7 +195,7 @@ class Eraser {
     const Status deleted = DisposeOpened(
         std::move(file),
         [&](DWORD extra) { return OpenEntry(stack_.back(), entry.name, access | extra); }, plain_,
-        checked ? StillAt(path, kMovedWhileErased) : std::function<Status(HANDLE)>());
+        checked ? StillAt(path, FolderId(), kMovedWhileErased) : std::function<Status(HANDLE)>());
     Level& now = stack_.back();
     if (deleted.code() == kMovedWhileErased ||
         (!deleted && checked && !deleted.NotFound() && !StillThere(path))) {

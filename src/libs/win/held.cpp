@@ -320,24 +320,36 @@ Status DisposeOpened(Result<UniqueHandle> file,
   return deleted;
 }
 
-// One query each: this runs for every file that goes. Two files that both exist share no number
-// on one volume, and one on another is told by the place.
-std::function<Status(HANDLE)> StillAt(const std::wstring& path, DWORD why) {
-  return [&path, why](HANDLE held) {
-    const UniqueHandle again(CreateFileW(
-        ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+bool ReadFileId(HANDLE file, FILE_ID_INFO& id) {
+  return GetFileInformationByHandleEx(file, FileIdInfo, &id, sizeof id);
+}
+
+// This runs for every file that goes, so it asks for no place where it can help it: that costs
+// a round trip for each drive under Wine. Two files that both exist share no id.
+std::function<Status(HANDLE)> StillAt(const std::wstring& path, const FILE_ID_INFO* folder,
+                                      DWORD why) {
+  return [&path, folder, why](HANDLE held) {
+    const auto open = [](const std::wstring& at) {
+      return UniqueHandle(CreateFileW(
+          ExtendedPath(at).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+          FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    };
+    const auto same = [](const FILE_ID_INFO& a, const FILE_ID_INFO& b) {
+      return a.VolumeSerialNumber == b.VolumeSerialNumber &&
+             memcmp(&a.FileId, &b.FileId, sizeof a.FileId) == 0;
+    };
+    const UniqueHandle again = open(path);
     FILE_ID_INFO now;
     FILE_ID_INFO before;
-    const auto id = [](HANDLE file, FILE_ID_INFO& info) {
-      return GetFileInformationByHandleEx(file, FileIdInfo, &info, sizeof info);
-    };
-    if (!again || !id(again.get(), now) || !id(held, before) ||
-        memcmp(&now.FileId, &before.FileId, sizeof now.FileId) != 0 ||
-        PlaceOf(again.get()) != PlaceOf(held)) {
+    if (!again || !ReadFileId(again.get(), now) || !ReadFileId(held, before) ||
+        !same(now, before)) {
       return Status(why);
     }
-    return Status();
+    // Another name of the file, reached through a link made on the way since, has its id too.
+    if (!folder) return PlaceOf(again.get()) == PlaceOf(held) ? Status() : Status(why);
+    const UniqueHandle way = open(ParentFolder(path));
+    FILE_ID_INFO there;
+    return way && ReadFileId(way.get(), there) && same(there, *folder) ? Status() : Status(why);
   };
 }
 

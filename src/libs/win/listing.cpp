@@ -187,9 +187,12 @@ Removal ListedFiles::Delete(const Listing& listing, bool spare_open_file, bool w
   const auto open = [&](DWORD extra) {
     return Open(listing, DELETE | FILE_READ_ATTRIBUTES | extra, share);
   };
-  const Status deleted = DisposeOpened(
-      open(0), open, plain_disposition_,
-      seam::UnderWine() ? StillAt(listing.path, kNotAsListed) : std::function<Status(HANDLE)>());
+  // Opened first: the open holds the folder whose id the check takes.
+  Result<UniqueHandle> file = open(0);
+  const Status deleted =
+      DisposeOpened(std::move(file), open, plain_disposition_,
+                    seam::UnderWine() ? StillAt(listing.path, held_folder_id_, kNotAsListed)
+                                      : std::function<Status(HANDLE)>());
   if (!deleted) return RemovalFailed(deleted);
   return {Removal::Outcome::kRemoved};
 }
@@ -260,7 +263,11 @@ Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWO
     // A drive's root is named with its "\\", or the volume itself would be opened.
     const std::wstring root = PathRoot(listing.path);
     held_folder_ = HoldFolder(folder_.size() < root.size() ? root : folder_);
+    held_folder_id_ = held_folder_ && ReadFileId(held_folder_.get(), held_folder_id_value_)
+                          ? &held_folder_id_value_
+                          : nullptr;
   }
+  if (!held_folder_) held_folder_id_ = nullptr;
   Result<UniqueHandle> file =
       OpenIfSame(listing, volume_seen_, folder_place_, access, share, held_folder_.get());
   SeenVolume(file.ok());
