@@ -52,7 +52,7 @@ class Eraser {
     std::wstring place;  // where its handle says that it lies
     std::wstring name;   // in the folder above, empty for the erased one
     std::wstring long_path;
-    FILE_ID_INFO id = {};  // of the folder held
+    uint64_t id = 0;  // of the folder held
     bool id_known = false;
     // The folders that Wine shows alike to this one (`TwinsOf`), told from those of the folder
     // above, so that no folder is read twice.
@@ -80,7 +80,7 @@ class Eraser {
   void Enter(UniqueHandle folder, std::wstring path, std::wstring name, std::wstring long_path) {
     Level level = {.folder = std::move(folder), .path = std::move(path), .name = std::move(name)};
     level.place = PlaceOf(level.folder.get());
-    level.id_known = ReadFileId(level.folder.get(), level.id);
+    level.id_known = ReadFileIndex(level.folder.get(), level.id);
     level.long_path = std::move(long_path);
     if (stack_.empty()) {
       level.twins = TwinsOf(level.long_path);
@@ -134,8 +134,8 @@ class Eraser {
     level.next = level.entries.size();
   }
 
-  // The id of the folder that the erase is in, where known.
-  const FILE_ID_INFO* FolderId() const {
+  // The number of the folder that the erase is in, where known.
+  const uint64_t* FolderId() const {
     return !stack_.empty() && stack_.back().id_known ? &stack_.back().id : nullptr;
   }
 

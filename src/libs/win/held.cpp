@@ -320,36 +320,40 @@ Status DisposeOpened(Result<UniqueHandle> file,
   return deleted;
 }
 
-bool ReadFileId(HANDLE file, FILE_ID_INFO& id) {
-  return GetFileInformationByHandleEx(file, FileIdInfo, &id, sizeof id);
+bool ReadFileIndex(HANDLE file, uint64_t& index) {
+  using Query = NTSTATUS(NTAPI*)(HANDLE, IO_STATUS_BLOCK*, void*, ULONG, FILE_INFORMATION_CLASS);
+  static const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
+  FILE_INTERNAL_INFORMATION internal;
+  IO_STATUS_BLOCK io;
+  if (query(file, &io, &internal, sizeof internal, FileInternalInformation) < 0) return false;
+  index = static_cast<uint64_t>(internal.IndexNumber.QuadPart);
+  return true;
 }
 
-// This runs for every file that goes, so it asks for no place where it can help it: that costs
-// a round trip for each drive under Wine. Two files that both exist share no id.
-std::function<Status(HANDLE)> StillAt(const std::wstring& path, const FILE_ID_INFO* folder,
-                                      DWORD why) {
+// This runs for every file that goes, so it asks for neither a place, which costs a round trip for
+// each drive under Wine, nor a volume's serial number, which costs one to its driver. Two files
+// that both exist share no number on a volume; one on another volume, reached through a link made
+// on the way, lies in another folder.
+std::function<Status(HANDLE)> StillAt(const std::wstring& path, const uint64_t* folder, DWORD why) {
   return [&path, folder, why](HANDLE held) {
     const auto open = [](const std::wstring& at) {
       return UniqueHandle(CreateFileW(
           ExtendedPath(at).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
           FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     };
-    const auto same = [](const FILE_ID_INFO& a, const FILE_ID_INFO& b) {
-      return a.VolumeSerialNumber == b.VolumeSerialNumber &&
-             memcmp(&a.FileId, &b.FileId, sizeof a.FileId) == 0;
-    };
     const UniqueHandle again = open(path);
-    FILE_ID_INFO now;
-    FILE_ID_INFO before;
-    if (!again || !ReadFileId(again.get(), now) || !ReadFileId(held, before) ||
-        !same(now, before)) {
+    uint64_t now = 0;
+    uint64_t before = 0;
+    if (!again || !ReadFileIndex(again.get(), now) || !ReadFileIndex(held, before) ||
+        now != before) {
       return Status(why);
     }
-    // Another name of the file, reached through a link made on the way since, has its id too.
+    // Another name of the file, reached through a link made on the way since, has its number too.
     if (!folder) return PlaceOf(again.get()) == PlaceOf(held) ? Status() : Status(why);
     const UniqueHandle way = open(ParentFolder(path));
-    FILE_ID_INFO there;
-    return way && ReadFileId(way.get(), there) && same(there, *folder) ? Status() : Status(why);
+    uint64_t there = 0;
+    return way && ReadFileIndex(way.get(), there) && there == *folder ? Status() : Status(why);
   };
 }
 

@@ -110,11 +110,11 @@ Status DisposeOpened(Result<UniqueHandle> file,
 // was opened, wherever that leads then: into another folder renamed into the path since, or through
 // a folder on the way turned into a link to another name of the same file. `why` where `path` no
 // longer leads to the file held, by the same way; for `DisposeOpened`'s `still_there`. `folder`,
-// where known, is the id of the held folder that the file was opened in, which the path's folder
-// must still be.
-std::function<Status(HANDLE)> StillAt(const std::wstring& path, const FILE_ID_INFO* folder,
-                                      DWORD why);
-bool ReadFileId(HANDLE file, FILE_ID_INFO& id);
+// where known, is the number of the held folder that the file was opened in, which the path's
+// folder must still have.
+std::function<Status(HANDLE)> StillAt(const std::wstring& path, const uint64_t* folder, DWORD why);
+// The file's number on its volume, at the cost of one query.
+bool ReadFileIndex(HANDLE file, uint64_t& index);
 
 // A listed file opened for an act that writes over it and then deletes it, as a shredder does.
 // Opened by its path, shared with no one, only while that leads to `held` (from `OpenListedFile`)

@@ -263,7 +263,7 @@ Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWO
     // A drive's root is named with its "\\", or the volume itself would be opened.
     const std::wstring root = PathRoot(listing.path);
     held_folder_ = HoldFolder(folder_.size() < root.size() ? root : folder_);
-    held_folder_id_ = held_folder_ && ReadFileId(held_folder_.get(), held_folder_id_value_)
+    held_folder_id_ = held_folder_ && ReadFileIndex(held_folder_.get(), held_folder_id_value_)
                           ? &held_folder_id_value_
                           : nullptr;
   }

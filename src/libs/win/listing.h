@@ -112,8 +112,8 @@ class ListedFiles {
   // The folder of the last way checked, held once a file is to go from it: its files are opened
   // relative to it, so that a folder renamed into its path since is never reached.
   UniqueHandle held_folder_;
-  FILE_ID_INFO held_folder_id_value_ = {};
-  const FILE_ID_INFO* held_folder_id_ = nullptr;  // where known
+  uint64_t held_folder_id_value_ = 0;
+  const uint64_t* held_folder_id_ = nullptr;  // its number, where known
   // The system or the volume does not know the disposition that passes over a read-only mark.
   bool plain_disposition_ = false;
 };
