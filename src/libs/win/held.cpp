@@ -335,13 +335,19 @@ bool ReadFileIndex(HANDLE file, uint64_t& index) {
 // each drive under Wine, nor a volume's serial number, which costs one to its driver. Two files
 // that both exist share no number on a volume; one on another volume, reached through a link made
 // on the way, lies in another folder.
-std::function<Status(HANDLE)> StillAt(const std::wstring& path, const uint64_t* folder, DWORD why) {
-  return [&path, folder, why](HANDLE held) {
+std::function<Status(HANDLE)> StillAt(const std::wstring& path, const uint64_t* folder, DWORD why,
+                                      bool folder_alone) {
+  return [&path, folder, why, folder_alone](HANDLE held) {
     const auto open = [](const std::wstring& at) {
       return UniqueHandle(CreateFileW(
           ExtendedPath(at).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
           FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     };
+    if (folder && folder_alone) {
+      const UniqueHandle way = open(ParentFolder(path));
+      uint64_t there = 0;
+      return way && ReadFileIndex(way.get(), there) && there == *folder ? Status() : Status(why);
+    }
     const UniqueHandle again = open(path);
     uint64_t now = 0;
     uint64_t before = 0;

@@ -111,8 +111,11 @@ Status DisposeOpened(Result<UniqueHandle> file,
 // a folder on the way turned into a link to another name of the same file. `why` where `path` no
 // longer leads to the file held, by the same way; for `DisposeOpened`'s `still_there`. `folder`,
 // where known, is the number of the held folder that the file was opened in, which the path's
-// folder must still have.
-std::function<Status(HANDLE)> StillAt(const std::wstring& path, const uint64_t* folder, DWORD why);
+// folder must still have. With `folder_alone`, where that is known, the file's own name in it is
+// not looked at again: only a program that renames the file within the moment in between and puts
+// another under its name could then have that one deleted.
+std::function<Status(HANDLE)> StillAt(const std::wstring& path, const uint64_t* folder, DWORD why,
+                                      bool folder_alone = false);
 // The file's number on its volume, at the cost of one query.
 bool ReadFileIndex(HANDLE file, uint64_t& index);
 

@@ -191,7 +191,7 @@ Removal ListedFiles::Delete(const Listing& listing, bool spare_open_file, bool w
   Result<UniqueHandle> file = open(0);
   const Status deleted =
       DisposeOpened(std::move(file), open, plain_disposition_,
-                    seam::UnderWine() ? StillAt(listing.path, held_folder_id_, kNotAsListed)
+                    seam::UnderWine() ? StillAt(listing.path, held_folder_id_, kNotAsListed, true)
                                       : std::function<Status(HANDLE)>());
   if (!deleted) return RemovalFailed(deleted);
   return {Removal::Outcome::kRemoved};
