@@ -22,13 +22,20 @@ namespace support {
 namespace {
 
 // Under Wine a program is a Linux process, and can ask the kernel for what Wine does not offer.
-enum class HostCall : int64_t { kMakeFolder = 83, kRemoveFolder = 84, kUnlink = 87, kSymlink = 88 };
+enum class HostCall : int64_t {
+  kRename = 82,
+  kMakeFolder = 83,
+  kRemoveFolder = 84,
+  kUnlink = 87,
+  kSymlink = 88,
+  kMakeNode = 133,
+};
 
 bool CallHost(HostCall call, const std::string& path, intptr_t second = 0) {
   int64_t result;
   asm volatile("syscall"
                : "=a"(result)
-               : "a"(call), "D"(path.c_str()), "S"(second)
+               : "a"(call), "D"(path.c_str()), "S"(second), "d"(0)
                : "rcx", "r11", "memory");
   return result == 0;
 }
@@ -114,6 +121,22 @@ std::wstring PlantLink(std::wstring_view path, std::wstring_view target) {
 void RemoveEmptyFolderOnHost(std::wstring_view path) {
   if (!CallHost(HostCall::kRemoveFolder, HostPath(path)))
     Must(win::Status(ERROR_DIR_NOT_EMPTY), path);
+}
+
+void RenameOnHost(std::wstring_view from, std::wstring_view to) {
+  const std::string target = HostPath(to);
+  if (!CallHost(HostCall::kRename, HostPath(from), reinterpret_cast<intptr_t>(target.c_str()))) {
+    Must(win::Status(ERROR_CANNOT_MAKE), from);
+  }
+}
+
+std::wstring PlantPipe(std::wstring_view path) {
+  Must(win::CreateFolders(win::ParentFolder(path)), path);
+  constexpr intptr_t kFifo = 0010000 | 0644;
+  if (!CallHost(HostCall::kMakeNode, HostPath(path), kFifo)) {
+    Must(win::Status(ERROR_CANNOT_MAKE), path);
+  }
+  return std::wstring(path);
 }
 
 void RemoveLinkOnHost(std::wstring_view path) {

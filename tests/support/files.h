@@ -40,6 +40,11 @@ std::wstring PlantLink(std::wstring_view path, std::wstring_view target);
 // At once, as another program of the host does it: Wine defers a Windows program's removal of a
 // folder until every handle to it is closed, such as that of a watch on it.
 void RemoveEmptyFolderOnHost(std::wstring_view path);
+// A rename that the Wine server never hears of, as a program of the host makes it: Wine's handles
+// opened below the folder keep its old path.
+void RenameOnHost(std::wstring_view from, std::wstring_view to);
+// A named pipe of the host, which Wine lists as an empty file; nothing writes to it.
+std::wstring PlantPipe(std::wstring_view path);
 // Also one that leads nowhere, which Wine cannot remove.
 void RemoveLinkOnHost(std::wstring_view path);
 std::string Content(std::wstring_view path);

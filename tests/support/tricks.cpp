@@ -288,6 +288,65 @@ void FolderOnTheWayReplacedDuring(Scene& scene) {
   };
 }
 
+namespace {
+
+void Rename(const std::wstring& from, const std::wstring& to, bool on_host) {
+  if (on_host) return RenameOnHost(from, to);
+  Must(win::MovePath(from, to));
+}
+
+// The user's folder beside, "fresh", of the names in "proj".
+void PlantFresh(Scene& scene, std::initializer_list<const wchar_t*> names) {
+  for (const wchar_t* name : names) {
+    scene.tree.Write(L"x\\proj\\" + std::wstring(name), kListed);
+    scene.tree.Write(L"x\\fresh\\" + std::wstring(name), kUsers);
+  }
+}
+
+void PutFreshInPlace(Scene& scene, bool on_host) {
+  Rename(scene.tree / L"x\\proj", scene.tree / L"x\\proj-aside", on_host);
+  Rename(scene.tree / L"x\\fresh", scene.tree / L"x\\proj", on_host);
+  for (const wchar_t* name : {L"a.bin", L"b.bin"}) {
+    const std::wstring path = scene.tree / (L"x\\proj\\" + std::wstring(name));
+    if (win::Exists(path)) scene.UsersFile(path, kUsers);
+  }
+}
+
+}  // namespace
+
+void RenamedIntoItsPath(Scene& scene, bool folder, bool on_host) {
+  PlantFresh(scene, {L"a.bin", L"b.bin"});
+  scene.List(folder ? L"x\\proj" : L"x\\proj\\a.bin");
+  PutFreshInPlace(scene, on_host);
+  scene.listed_now = scene.tree / (folder ? L"x\\proj-aside" : L"x\\proj-aside\\a.bin");
+}
+
+void RenamedIntoItsPathDuring(Scene& scene, bool on_host) {
+  PlantFresh(scene, {L"a.bin", L"b.bin"});
+  scene.List(L"x\\proj");
+  scene.during = [&scene, on_host] {
+    PutFreshInPlace(scene, on_host);
+    scene.listed_now = scene.tree / L"x\\proj-aside";
+  };
+}
+
+void LinkIntoADottedTwin(Scene& scene, bool folder) {
+  if (folder) {
+    scene.tree.Write(L"x\\proj.qqz.\\a.bin", kListed);
+    scene.tree.Link(L"x\\proj.qqz.\\thesis.doc",
+                    scene.UsersFile(scene.tree / L"x\\proj.qqz\\thesis.doc", kUsers));
+    return scene.List(L"x\\proj.qqz.");
+  }
+  scene.tree.Link(L"x\\dir.\\a.qqz", scene.UsersFile(scene.tree / L"x\\dir\\a.qqz", kUsers));
+  scene.List(L"x\\dir.\\a.qqz");
+}
+
+void NamedPipeInside(Scene& scene) {
+  scene.tree.Write(L"x\\proj\\a.bin", kListed);
+  PlantPipe(scene.tree / L"x\\proj\\pipe");
+  scene.List(L"x\\proj");
+}
+
 // Renamed aside between the check and the act, and the user's file put under its name.
 void FileReplacedDuring(Scene& scene) {
   scene.tree.Write(L"x\\a.bin", kListed);

@@ -69,6 +69,16 @@ void DottedFileReplacedByALinkToOneUnderItsNumber(Scene& scene);
 void DottedPathOf(Scene& scene, size_t length);
 void FolderOnTheWayReplacedDuring(Scene& scene);
 void FileReplacedDuring(Scene& scene);
+// The listed folder, or the folder of the listed file, renamed aside and the user's folder of the
+// same names put in its path, by a Windows program or by one of the host that Wine does not hear
+// of: before the act, or once the act has dealt with one entry of the listed folder.
+void RenamedIntoItsPath(Scene& scene, bool folder, bool on_host);
+void RenamedIntoItsPathDuring(Scene& scene, bool on_host);
+// The listed folder "proj.qqz." holds a host's link to the user's file in "proj.qqz" beside it, as
+// a copy made of links; or the listed file is such a link, in "dir." beside the user's "dir".
+void LinkIntoADottedTwin(Scene& scene, bool folder);
+// A named pipe of the host in the listed folder.
+void NamedPipeInside(Scene& scene);
 void ReadOnly(Scene& scene);
 void OpenElsewhere(Scene& scene);
 void ChangedSinceListed(Scene& scene);

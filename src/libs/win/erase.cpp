@@ -1,5 +1,6 @@
 #include "win/erase.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,20 +8,23 @@
 #include "win/held.h"
 #include "win/path.h"
 #include "win/seam.h"
+#include "win/walk.h"
 
 namespace win {
 namespace {
 
 // Erases folder after folder with a stack of its own: a hostile tree can be deeper than the
-// thread's stack allows. Each folder is held open from its check until it is deleted.
+// thread's stack allows. Each folder is held open from its check until it is deleted, and all in
+// it is opened relative to that handle, never by its path: a folder renamed aside and another put
+// in its path is never entered.
 class Eraser {
  public:
-  // Without `erase`, only finds the links.
+  // Without `erase`, only finds what would be left.
   Eraser(bool erase, const BeforeEntry& before_entry, const BeforeEntry& before_delete)
       : erase_(erase), before_entry_(before_entry), before_delete_(before_delete) {}
 
   Removal Run(UniqueHandle root, const std::wstring& path) {
-    Enter(std::move(root), ExtendedPath(path));
+    Enter(std::move(root), ExtendedPath(path), L"", LongPath(path));
     while (!stack_.empty()) {
       Level& level = stack_.back();
       if (level.next < level.entries.size()) {
@@ -31,11 +35,11 @@ class Eraser {
       Level done = std::move(level);
       stack_.pop_back();
       // A folder that keeps anything stays, and so do those around it.
-      if (!done.kept && erase_) done.kept = !Note(Dispose(done.folder.get(), plain_));
+      if (!done.kept && erase_) DeleteFolder(done);
       if (done.kept && !stack_.empty()) stack_.back().kept = true;
       if (stack_.empty()) root_kept_ = done.kept;
     }
-    if (!links_.empty()) return {Removal::Outcome::kFailed, Status(kLinksLeftInside), {}, links_};
+    if (!left_.empty()) return {Removal::Outcome::kFailed, left_.front().why, {}, left_};
     if (first_failure_.ok() && root_kept_) first_failure_ = Status(ERROR_DIR_NOT_EMPTY);
     if (first_failure_.ok()) return {Removal::Outcome::kRemoved};
     return {Removal::Outcome::kFailed, first_failure_};
@@ -44,8 +48,18 @@ class Eraser {
  private:
   struct Level {
     UniqueHandle folder;
-    std::wstring path;   // by which its entries are opened, in the extended form
+    std::wstring path;   // as checked, in the extended form: what Wine unlinks its entries by
     std::wstring place;  // where its handle says that it lies
+    std::wstring name;   // in the folder above, empty for the erased one
+    std::wstring long_path;
+    uint64_t id = 0;  // of the folder held
+    bool id_known = false;
+    // The folders that Wine shows alike to this one (`TwinsOf`), told from those of the folder
+    // above, so that no folder is read twice.
+    std::vector<std::wstring> twins = {};
+    // The numbers of what lies in folders that Wine shows alike to this one: an entry of one of
+    // them here is a link to it, or cannot be told from one.
+    std::vector<uint64_t> in_twins = {};
     std::vector<FolderEntry> entries = {};
     size_t next = 0;
     bool kept = false;
@@ -57,102 +71,152 @@ class Eraser {
     return status || status.NotFound();
   }
 
-  void Enter(UniqueHandle folder, std::wstring path) {
-    Level level = {.folder = std::move(folder), .path = std::move(path)};
+  void Leave(const std::wstring& path, DWORD why) {
+    left_.push_back({OrdinaryPath(path), Status(why)});
+    stack_.back().kept = true;
+  }
+
+  // `long_path` names the folder as its folders name it, for its twins.
+  void Enter(UniqueHandle folder, std::wstring path, std::wstring name, std::wstring long_path) {
+    Level level = {.folder = std::move(folder), .path = std::move(path), .name = std::move(name)};
     level.place = PlaceOf(level.folder.get());
+    level.id_known = ReadFileIndex(level.folder.get(), level.id);
+    level.long_path = std::move(long_path);
+    if (stack_.empty()) {
+      level.twins = TwinsOf(level.long_path);
+    } else {
+      const Level& above = stack_.back();
+      for (const std::wstring& twin : above.twins) level.twins.push_back(twin + L'\\' + level.name);
+      if (EndsInDotOrBlank(level.name)) {
+        for (const FolderEntry& other : above.entries) {
+          if (other.folder && other.name != level.name && ShownAlike(other.name, level.name)) {
+            level.twins.push_back(above.long_path + L'\\' + other.name);
+          }
+        }
+      }
+    }
+    // A twin with no such folder in it has no twins below either.
+    std::erase_if(level.twins, [&](const std::wstring& twin) {
+      const auto note = [&](const FileInfo& entry) {
+        level.in_twins.push_back(entry.id.index);
+        return Step::kContinue;
+      };
+      return !Walk(twin, {.on_entry = note, .recursive = false, .file_ids = true});
+    });
     Result<std::vector<FolderEntry>> entries = EntriesOf(level.folder.get());
     level.kept = !Note(entries.status());
     if (entries) level.entries = std::move(*entries);
     stack_.push_back(std::move(level));
   }
 
-  // What lies under `path` now, opened itself, where it lies where its folder lies under its own
+  // The entry of the folder held, opened itself, where it lies where its folder lies under its own
   // name: a host's link to a file, which Wine opens as the file that it leads to, does not.
-  Result<UniqueHandle> OpenInPlace(const std::wstring& path, const std::wstring& folder_place,
-                                   DWORD access) {
-    UniqueHandle file(CreateFileW(path.c_str(), access, kShareAll, nullptr, OPEN_EXISTING,
-                                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT,
-                                  nullptr));
-    if (!file) return Status::LastError();
+  Result<UniqueHandle> OpenEntry(const Level& level, const std::wstring& name, DWORD access) {
+    Result<UniqueHandle> file = OpenInFolder(level.folder.get(), name, access);
+    if (!file) return file;
     // A name that Wine shows without its trailing dots is told by the number that it carries.
     FileState state;
-    if (!ReadFileState(file.get(), true, state)) return Status(kNotAsListed);
-    if (const Status placed = CheckPlace(file.get(), path, folder_place, state.id.index); !placed) {
+    if (!ReadFileState(file->get(), true, state)) {
+      return Status(GetFileType(file->get()) == FILE_TYPE_DISK ? kNotAsListed : kNotAFile);
+    }
+    if (std::ranges::count(level.in_twins, state.id.index) > 0) return Status(kTwinOnTheWay);
+    const std::wstring path = level.path + L'\\' + name;
+    if (const Status placed = CheckPlace(file->get(), path, level.place, state.id.index); !placed) {
       return placed;
     }
     return file;
   }
 
-  // Wine removes a file once its last handle closes, by the path that it was opened by, wherever
-  // that leads then: a folder on the way turned into a link since would lead it to another name of
-  // the same file, as a hard link of the user's. So the path must still lead to the held file by
-  // the same way, with no link on it.
-  static std::function<Status(HANDLE)> StillInPlace(const std::wstring& path) {
-    return [&path](HANDLE held) {
-      const UniqueHandle again(
-          CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-                      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-      FileState now;
-      FileState before;
-      if (!again || !ReadFileState(again.get(), true, now) || !ReadFileState(held, true, before) ||
-          now.id.index != before.id.index || PlaceOf(again.get()) != PlaceOf(held)) {
-        return Status(kNotAsListed);
-      }
-      return Status();
+  // The folder is no longer where it was checked: nothing more in it is touched.
+  void Moved(Level& level) {
+    left_.push_back({OrdinaryPath(level.path), Status(kMovedWhileErased)});
+    level.kept = true;
+    level.next = level.entries.size();
+  }
+
+  // The number of the folder that the erase is in, where known.
+  const uint64_t* FolderId() const {
+    return !stack_.empty() && stack_.back().id_known ? &stack_.back().id : nullptr;
+  }
+
+  void DeleteFolder(Level& done) {
+    const bool checked = seam::UnderWine();
+    const auto reopen = [&](DWORD extra) -> Result<UniqueHandle> {
+      if (stack_.empty()) return Status(ERROR_ACCESS_DENIED);
+      return OpenInFolder(stack_.back().folder.get(), done.name,
+                          DELETE | FILE_READ_ATTRIBUTES | FILE_LIST_DIRECTORY | extra);
     };
+    const Status deleted = DisposeOpened(std::move(done.folder), reopen, plain_,
+                                         checked ? StillAt(done.path, FolderId(), kMovedWhileErased)
+                                                 : std::function<Status(HANDLE)>());
+    if (deleted.code() == kMovedWhileErased) {
+      left_.push_back({OrdinaryPath(done.path), deleted});
+      done.kept = true;
+    } else {
+      done.kept = !Note(deleted);
+    }
   }
 
   void EraseEntry(const FolderEntry& entry) {
-    const Level& level = stack_.back();
+    Level& level = stack_.back();
     const std::wstring path = level.path + L'\\' + entry.name;
-    const std::wstring folder_place = level.place;
     if (before_entry_) before_entry_(OrdinaryPath(path));
     const DWORD access =
         (erase_ ? DELETE : 0) | FILE_READ_ATTRIBUTES | (entry.folder ? FILE_LIST_DIRECTORY : 0);
-    Result<UniqueHandle> file = OpenInPlace(path, folder_place, access);
+    Result<UniqueHandle> file = OpenEntry(level, entry.name, access);
     DWORD attributes = 0;
     const bool link = file && IsLinkHandle(file->get(), attributes);
     // Wine would remove what a link leads to, also through the link's own handle.
     if (file.status().code() == kNotAsListed || (link && seam::UnderWine())) {
-      links_.push_back(OrdinaryPath(path));
-      stack_.back().kept = true;
-      return;
+      return Leave(path, kLinksLeftInside);
+    }
+    if (file.status().code() == kNotAFile || file.status().code() == kTwinOnTheWay) {
+      return Leave(path, file.status().code());
     }
     if (!file) {
-      if (!Note(file.status())) stack_.back().kept = true;
+      if (!Note(file.status())) level.kept = true;
       return;
     }
     if (!link && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
       // Listed as a file and a folder now: it is entered all the same, since it lies in place.
       if (!entry.folder) {
-        file = OpenInPlace(path, folder_place, access | FILE_LIST_DIRECTORY);
+        file = OpenEntry(level, entry.name, access | FILE_LIST_DIRECTORY);
         if (!file) {
-          if (!Note(file.status())) stack_.back().kept = true;
+          if (!Note(file.status())) level.kept = true;
           return;
         }
       }
-      Enter(std::move(*file), path);
+      Enter(std::move(*file), path, entry.name, level.long_path + L'\\' + entry.name);
       return;
     }
     if (!erase_) return;
     if (before_delete_) before_delete_(OrdinaryPath(path));
+    const bool checked = seam::UnderWine();
     const Status deleted = DisposeOpened(
         std::move(file),
-        [&](DWORD extra) { return OpenInPlace(path, folder_place, access | extra); }, plain_,
-        seam::UnderWine() ? StillInPlace(path) : std::function<Status(HANDLE)>());
-    if (deleted.code() == kNotAsListed) {
-      links_.push_back(OrdinaryPath(path));
-      stack_.back().kept = true;
+        [&](DWORD extra) { return OpenEntry(stack_.back(), entry.name, access | extra); }, plain_,
+        checked ? StillAt(path, FolderId(), kMovedWhileErased) : std::function<Status(HANDLE)>());
+    Level& now = stack_.back();
+    if (deleted.code() == kMovedWhileErased ||
+        (!deleted && checked && !deleted.NotFound() && !StillThere(path))) {
+      Moved(now);
+    } else if (deleted.code() == kNotAsListed) {
+      Leave(path, kLinksLeftInside);
     } else if (!Note(deleted)) {
-      stack_.back().kept = true;
+      now.kept = true;
     }
+  }
+
+  // Whether anything at all lies under the path.
+  static bool StillThere(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
   }
 
   const bool erase_;
   const BeforeEntry& before_entry_;
   const BeforeEntry& before_delete_;
   std::vector<Level> stack_;
-  std::vector<std::wstring> links_;
+  std::vector<Left> left_;
   Status first_failure_;
   bool root_kept_ = false;
   bool plain_ = false;
@@ -183,7 +247,12 @@ std::vector<std::wstring> LinksInFolder(HANDLE folder, const std::wstring& path)
                        DUPLICATE_SAME_ACCESS)) {
     return {};
   }
-  return Eraser(false, {}, {}).Run(std::move(own), path).links;
+  std::vector<std::wstring> paths;
+  // A named pipe leads nowhere: the shell moves and copies it as it is.
+  for (const Left& left : Eraser(false, {}, {}).Run(std::move(own), path).left) {
+    if (left.why.code() != kNotAFile) paths.push_back(left.path);
+  }
+  return paths;
 }
 
 }  // namespace win

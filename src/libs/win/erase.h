@@ -21,14 +21,17 @@ using BeforeEntry = std::function<void(const std::wstring& path)>;
 // its folder lies now under its own name, and deleted through its handle; a subfolder so opened is
 // erased in the same way. A link, also one that Wine passes off as a file or a folder turned into
 // one meanwhile, is never followed: it is removed itself where the system can do so without
-// reaching its target, and otherwise left (`kLinksLeftInside`, `Removal::links`). Goes on after a
-// failure and gives the first; a folder that keeps anything stays.
+// reaching its target, and otherwise left (`kLinksLeftInside`). So is what may lie in a dotted twin
+// of a folder on the way (`kTwinOnTheWay`) and a named pipe (`kNotAFile`); a folder found moved or
+// replaced is left with all still in it (`kMovedWhileErased`). All that was left is named in
+// `Removal::left`. Goes on after a failure and gives the first; a folder that keeps anything stays.
 // `before_delete` comes between an entry's check and its deletion.
 Removal EraseFolder(HANDLE folder, const std::wstring& path, const BeforeEntry& before_entry = {},
                     const BeforeEntry& before_delete = {});
 
 // The links at any depth of a folder that the caller holds with FILE_LIST_DIRECTORY access, found
-// as `EraseFolder` finds them, by path; nothing is removed. Empty where none was found.
+// as `EraseFolder` finds them, by path, with what cannot be told from one; nothing is removed.
+// Empty where none was found.
 std::vector<std::wstring> LinksInFolder(HANDLE folder, const std::wstring& path);
 
 }  // namespace win

@@ -3,6 +3,7 @@
 #include <winternl.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -111,6 +112,46 @@ std::wstring PlaceOfFolder(const std::wstring& folder_path) {
   return folder ? PlaceOf(folder.get()) : L"";
 }
 
+bool EndsInDotOrBlank(std::wstring_view name) {
+  return !name.empty() && kDotsAndBlanks.find(name.back()) != name.npos;
+}
+
+bool ShownAlike(std::wstring_view a, std::wstring_view b) {
+  return EqualsNoCase(TrimRight(a, kDotsAndBlanks), TrimRight(b, kDotsAndBlanks));
+}
+
+std::vector<std::wstring> TwinsOf(const std::wstring& folder) {
+  std::vector<std::wstring> twins;
+  const size_t root = PathRoot(folder).size();
+  for (size_t end = folder.find(L'\\', root);; end = folder.find(L'\\', end + 1)) {
+    const std::wstring way = folder.substr(0, end);
+    const std::wstring name = FileName(way);
+    if (way.size() > root && EndsInDotOrBlank(name)) {
+      const std::wstring rest = end == folder.npos ? L"" : folder.substr(end);
+      const auto compare = [&](const FileInfo& entry) {
+        if (entry.IsFolder() && entry.name() != name && ShownAlike(entry.name(), name)) {
+          twins.push_back(entry.path + rest);
+        }
+        return Step::kContinue;
+      };
+      Walk(ParentFolder(way), {.on_entry = compare, .recursive = false}).Ignore();
+    }
+    if (end == folder.npos) return twins;
+  }
+}
+
+std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder) {
+  std::vector<uint64_t> numbers;
+  for (const std::wstring& twin : TwinsOf(folder)) {
+    const auto note = [&](const FileInfo& entry) {
+      numbers.push_back(entry.id.index);
+      return Step::kContinue;
+    };
+    Walk(twin, {.on_entry = note, .recursive = false, .file_ids = true}).Ignore();
+  }
+  return numbers;
+}
+
 // Wine names a place without the dots and blanks at the end of its name, so "a.bin." and a host's
 // link of that name to "a.bin" or "a.bin.." beside show one place, and both are listed with the
 // target's number. The name is the file's own only where no other name in the folder that Wine
@@ -162,8 +203,13 @@ Status CheckPlace(HANDLE file, const std::wstring& path, const std::wstring& fol
           .substr(0, folder_place.size() - folder_place.ends_with(L'\\'));
   if (place.rfind(L'\\') == place.npos) return Status(kNotAsListed);
   const std::wstring_view name = std::wstring_view(place).substr(place.rfind(L'\\') + 1);
-  if (!IsSameFolderAsShown(place.substr(0, place.size() - name.size() - 1), folder)) {
-    return Status(kNotAsListed);
+  const std::wstring_view shown_folder =
+      std::wstring_view(place).substr(0, place.size() - name.size() - 1);
+  if (!IsSameFolderAsShown(shown_folder, folder)) return Status(kNotAsListed);
+  // A dot left out on the way: a link to a file in a twin beside shows the same place.
+  if (!EqualsNoCase(shown_folder, folder) &&
+      std::ranges::count(NumbersInTwinsOf(LongPath(ParentFolder(path))), index) > 0) {
+    return Status(kTwinOnTheWay);
   }
   // A name given in its 8.3 form is the long one's.
   if (EqualsNoCase(name, FileName(path)) || EqualsNoCase(name, FileName(LongPath(path)))) {
@@ -276,6 +322,49 @@ Status DisposeOpened(Result<UniqueHandle> file,
     }
   }
   return deleted;
+}
+
+bool ReadFileIndex(HANDLE file, uint64_t& index) {
+  using Query = NTSTATUS(NTAPI*)(HANDLE, IO_STATUS_BLOCK*, void*, ULONG, FILE_INFORMATION_CLASS);
+  static const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
+  FILE_INTERNAL_INFORMATION internal;
+  IO_STATUS_BLOCK io;
+  if (query(file, &io, &internal, sizeof internal, FileInternalInformation) < 0) return false;
+  index = static_cast<uint64_t>(internal.IndexNumber.QuadPart);
+  return true;
+}
+
+// This runs for every file that goes, so it asks for neither a place, which costs a round trip for
+// each drive under Wine, nor a volume's serial number, which costs one to its driver. Two files
+// that both exist share no number on a volume; one on another volume, reached through a link made
+// on the way, lies in another folder.
+std::function<Status(HANDLE)> StillAt(const std::wstring& path, const uint64_t* folder, DWORD why,
+                                      bool folder_alone) {
+  return [&path, folder, why, folder_alone](HANDLE held) {
+    const auto open = [](const std::wstring& at) {
+      return UniqueHandle(CreateFileW(
+          ExtendedPath(at).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+          FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    };
+    if (folder && folder_alone) {
+      const UniqueHandle way = open(ParentFolder(path));
+      uint64_t there = 0;
+      return way && ReadFileIndex(way.get(), there) && there == *folder ? Status() : Status(why);
+    }
+    const UniqueHandle again = open(path);
+    uint64_t now = 0;
+    uint64_t before = 0;
+    if (!again || !ReadFileIndex(again.get(), now) || !ReadFileIndex(held, before) ||
+        now != before) {
+      return Status(why);
+    }
+    // Another name of the file, reached through a link made on the way since, has its number too.
+    if (!folder) return PlaceOf(again.get()) == PlaceOf(held) ? Status() : Status(why);
+    const UniqueHandle way = open(ParentFolder(path));
+    uint64_t there = 0;
+    return way && ReadFileIndex(way.get(), there) && there == *folder ? Status() : Status(why);
+  };
 }
 
 Result<HeldForWriting> HeldForWriting::Open(std::wstring_view path, size_t walked, HANDLE held) {

@@ -51,13 +51,25 @@ inline constexpr std::wstring_view kDotsAndBlanks = L". ";
 // blanks that Wine leaves out.
 bool IsSameFolderAsShown(std::wstring_view shown, std::wstring_view folder);
 
+bool EndsInDotOrBlank(std::wstring_view name);
+// Whether Wine shows the two names alike: it leaves out dots and blanks at the end, and knows no
+// case.
+bool ShownAlike(std::wstring_view a, std::wstring_view b);
+// The folders that Wine shows alike to `folder`: a folder on its way, itself included, that ends in
+// dots or blanks, with a twin beside it of a name shown alike put in its stead, one at a time.
+// Where a file in one of them lies no longer tells which holds it.
+std::vector<std::wstring> TwinsOf(const std::wstring& folder);
+// The numbers of the files and folders in those twins.
+std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder);
+
 // The name of `path` is the file's own where no other name in its folder that Wine shows alike is
 // listed with the number `index`.
 bool IsOnlyNameAlike(const std::wstring& path, uint64_t index);
 
 // Whether the file held lies under the name of `path` in the folder that lies at `folder_place`:
-// `kNotAsListed` where it lies elsewhere, as a host's link that Wine opened as its target. Where
-// the system cannot say where a file lies, no link of that kind is known there either.
+// `kNotAsListed` where it lies elsewhere, as a host's link that Wine opened as its target, and
+// `kTwinOnTheWay` where it may lie in a twin of a folder on the way (`TwinsOf`). Where the
+// system cannot say where a file lies, no link of that kind is known there either.
 Status CheckPlace(HANDLE file, const std::wstring& path, const std::wstring& folder_place,
                   uint64_t index);
 
@@ -99,6 +111,19 @@ Status Dispose(HANDLE file, bool& plain);
 Status DisposeOpened(Result<UniqueHandle> file,
                      const std::function<Result<UniqueHandle>(DWORD extra_access)>& reopen,
                      bool& plain, const std::function<Status(HANDLE)>& still_there = {});
+
+// Under Wine a deletion through a handle is made at its last close by the path of the file when it
+// was opened, wherever that leads then: into another folder renamed into the path since, or through
+// a folder on the way turned into a link to another name of the same file. `why` where `path` no
+// longer leads to the file held, by the same way; for `DisposeOpened`'s `still_there`. `folder`,
+// where known, is the number of the held folder that the file was opened in, which the path's
+// folder must still have. With `folder_alone`, where that is known, the file's own name in it is
+// not looked at again: only a program that renames the file within the moment in between and puts
+// another under its name could then have that one deleted.
+std::function<Status(HANDLE)> StillAt(const std::wstring& path, const uint64_t* folder, DWORD why,
+                                      bool folder_alone = false);
+// The file's number on its volume, at the cost of one query.
+bool ReadFileIndex(HANDLE file, uint64_t& index);
 
 // A listed file opened for an act that writes over it and then deletes it, as a shredder does.
 // Opened by its path, shared with no one, only while that leads to `held` (from `OpenListedFile`)

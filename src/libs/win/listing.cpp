@@ -61,23 +61,39 @@ std::wstring PlaceBelow(const Listing& listing, const std::wstring& walked_place
 Status CheckSame(HANDLE file, const Listing& listing, bool volume_known,
                  const std::wstring& folder_place) {
   FileState now;
-  if (!ReadFileState(file, volume_known, now)) return Status(kNotAsListed);
+  if (!ReadFileState(file, volume_known, now)) {
+    return Status(GetFileType(file) == FILE_TYPE_DISK ? kNotAsListed : kNotAFile);
+  }
   if (const Status same = CompareWithListing(now, listing, volume_known); !same) return same;
   return CheckPlace(file, listing.path, folder_place, now.id.index);
 }
 
+// In `folder`, where the caller holds the listed file's folder, else by the path.
 Result<UniqueHandle> OpenIfSame(const Listing& listing, bool volume_known,
                                 const std::wstring& folder_place,
-                                DWORD access = FILE_READ_ATTRIBUTES, DWORD share = kShareAll) {
-  UniqueHandle file(
-      CreateFileW(ExtendedPath(listing.path).c_str(), access, share, nullptr, OPEN_EXISTING,
-                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+                                DWORD access = FILE_READ_ATTRIBUTES, DWORD share = kShareAll,
+                                HANDLE folder = nullptr) {
+  Result<UniqueHandle> file =
+      folder ? OpenInFolder(folder, FileName(listing.path), access, share)
+             : Result<UniqueHandle>(UniqueHandle(CreateFileW(
+                   ExtendedPath(listing.path).c_str(), access, share, nullptr, OPEN_EXISTING,
+                   FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr)));
   // A file in use or out of bounds says so; it is not for that another file.
-  if (!file) return Status::LastError();
-  if (const Status same = CheckSame(file.get(), listing, volume_known, folder_place); !same) {
+  if (!folder && !*file) return Status::LastError();
+  if (!file) return file;
+  if (const Status same = CheckSame(file->get(), listing, volume_known, folder_place); !same) {
     return same;
   }
   return file;
+}
+
+// The folder whose way has been checked, held for the files that go from it. Shared with all: the
+// user may still rename or delete it meanwhile, and nothing of another folder put in its path is
+// reached through this handle.
+UniqueHandle HoldFolder(std::wstring_view folder) {
+  return UniqueHandle(CreateFileW(
+      ExtendedPath(folder).c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
 }
 
 }  // namespace
@@ -171,7 +187,12 @@ Removal ListedFiles::Delete(const Listing& listing, bool spare_open_file, bool w
   const auto open = [&](DWORD extra) {
     return Open(listing, DELETE | FILE_READ_ATTRIBUTES | extra, share);
   };
-  const Status deleted = DisposeOpened(open(0), open, plain_disposition_);
+  // Opened first: the open holds the folder whose id the check takes.
+  Result<UniqueHandle> file = open(0);
+  const Status deleted =
+      DisposeOpened(std::move(file), open, plain_disposition_,
+                    seam::UnderWine() ? StillAt(listing.path, held_folder_id_, kNotAsListed, true)
+                                      : std::function<Status(HANDLE)>());
   if (!deleted) return RemovalFailed(deleted);
   return {Removal::Outcome::kRemoved};
 }
@@ -211,6 +232,7 @@ Status ListedFiles::CheckWay(const Listing& listing) {
       fresh && way_ ? PastSharedFolders(path, folder_, listing.walked) : listing.walked;
   if (from == listing.walked) way_checked_at_ = now;
   folder_.assign(folder);
+  held_folder_.reset();
   way_ = ReachWithoutLink(path, from);
   folder_place_ = way_ ? PlaceOnTheWay(listing, now) : L"";
   return way_ ? Status() : AsListed(way_);
@@ -230,8 +252,24 @@ std::wstring ListedFiles::PlaceOnTheWay(const Listing& listing, uint64_t now) {
 }
 
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWORD share) {
+  // A folder, or one above, that is itself to go is not held against its own deletion.
+  if (held_folder_ && (folder_ == listing.path || folder_.starts_with(listing.path + L'\\'))) {
+    held_folder_.reset();
+    folder_.clear();
+  }
   if (const Status way = CheckWay(listing); !way) return way;
-  Result<UniqueHandle> file = OpenIfSame(listing, volume_seen_, folder_place_, access, share);
+  // Only a deletion, which Wine makes by the path at the last close, needs the folder held.
+  if (!held_folder_ && (access & DELETE)) {
+    // A drive's root is named with its "\\", or the volume itself would be opened.
+    const std::wstring root = PathRoot(listing.path);
+    held_folder_ = HoldFolder(folder_.size() < root.size() ? root : folder_);
+    held_folder_id_ = held_folder_ && ReadFileIndex(held_folder_.get(), held_folder_id_value_)
+                          ? &held_folder_id_value_
+                          : nullptr;
+  }
+  if (!held_folder_) held_folder_id_ = nullptr;
+  Result<UniqueHandle> file =
+      OpenIfSame(listing, volume_seen_, folder_place_, access, share, held_folder_.get());
   SeenVolume(file.ok());
   return file;
 }

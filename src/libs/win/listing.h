@@ -109,6 +109,11 @@ class ListedFiles {
   uint64_t start_place_at_ = 0;
   uint64_t way_checked_at_ = 0;
   static constexpr uint64_t kWayTrustMs = 1000;
+  // The folder of the last way checked, held once a file is to go from it: its files are opened
+  // relative to it, so that a folder renamed into its path since is never reached.
+  UniqueHandle held_folder_;
+  uint64_t held_folder_id_value_ = 0;
+  const uint64_t* held_folder_id_ = nullptr;  // its number, where known
   // The system or the volume does not know the disposition that passes over a read-only mark.
   bool plain_disposition_ = false;
 };

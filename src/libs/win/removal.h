@@ -34,6 +34,24 @@ inline constexpr DWORD kLinksLeftInside =
 // program changed the way to it in the moment between the check and the shell's act, which takes
 // a path. No file call gives this code.
 inline constexpr DWORD kTakenInStead = ERROR_DUPLICATE_TAG;
+// A named pipe or a device of the host where a file was expected: Wine lists one as an empty file,
+// and an open that reads it would wait for a writer. It is left alone. No file call gives this
+// code.
+inline constexpr DWORD kNotAFile = ERROR_BAD_PIPE;
+// A folder on the way ends in dots or blanks, and one beside it whose name differs only in those
+// is shown alike by Wine: where an entry lies no longer tells the two apart. No file call gives
+// this code.
+inline constexpr DWORD kTwinOnTheWay = ERROR_INVALID_SEGMENT_NUMBER;
+// A folder was moved or replaced while its entries were being deleted: what was left in it stays.
+// No file call gives this code.
+inline constexpr DWORD kMovedWhileErased = ERROR_PATH_BUSY;
+
+// What was left inside a folder that was to go whole, and why.
+struct Left {
+  std::wstring path;
+  Status why;
+  bool operator==(const Left&) const = default;
+};
 
 // What really happened to a path.
 struct [[nodiscard]] Removal {
@@ -43,8 +61,8 @@ struct [[nodiscard]] Removal {
   // The recycle bin could not be given the path, and nothing was asked or done: deleting it for
   // good may still work.
   bool unrecyclable = false;
-  // The links in a folder that were left alone, by path.
-  std::vector<std::wstring> links = {};
+  // What was left alone in a folder that was to go whole.
+  std::vector<Left> left = {};
 
   bool removed() const { return outcome == Outcome::kRemoved; }
   bool gone() const { return removed() || outcome == Outcome::kAlreadyGone; }

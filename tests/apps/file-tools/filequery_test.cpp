@@ -169,6 +169,20 @@ TEST_F(Filequery, DeleteAsksFirstAndSaysWhatStayed) {
   EXPECT_EQ(list_.RowCount(), 2);
 }
 
+// A named pipe of the host, which Wine lists as an empty file, is found but never opened to be
+// read, and the user is told what it is.
+TEST_F(Filequery, SaysThatANamedPipeIsOne) {
+  const std::wstring pipe = support::PlantPipe(tree_ / L"pipe.dat");
+  Search(L".dat");
+  Command(L"pipe.dat", L"Delete");
+  EXPECT_EQ(app_.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  EXPECT_EQ(app_.AnswerMessage(),
+            L"1 file could not be moved to the Recycle Bin.\n\nThese are named pipes or devices, "
+            L"not files, so they were left alone:\n" +
+                pipe);
+  EXPECT_EQ(tree_.Files(), Names{L"pipe.dat"});
+}
+
 TEST_F(Filequery, AFileTooDeepForTheRecycleBinGoesForGoodOnlyWhenTheUserAgrees) {
   // Too deep even in short form.
   const std::wstring deep = tree_.Write(win::Join(Names(30, L"abcdefghij"), L"\\") + L"\\d.dat");
@@ -447,6 +461,60 @@ TEST_P(FilequeryFolder, DeletingItNeverFollowsALinkInIt) {
   EXPECT_FALSE(win::Exists(folder_ + L"\\a.bin"));
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
   EXPECT_EQ(support::Content(users), "user's");
+}
+
+// 1500 files in the folder, and the user's folder "fresh" of the same names beside it. Once the
+// first has gone, a program renames the folder aside and "fresh" into its path, with a Windows
+// program's rename or with one of the host. The user's files all stay as they were, and the
+// message names the folder.
+TEST_P(FilequeryFolder, DeletingItLosesNothingOfAFolderRenamedIntoItsPath) {
+  if (!deep()) GTEST_SKIP() << "a short folder goes to the Recycle Bin whole";
+  const std::wstring fresh = fix_ / L"fresh";
+  const std::wstring aside = fix_ / L"aside";
+  for (const bool on_host : {false, true}) {
+    for (int at = 0; at < 1500; ++at) {
+      const std::wstring name = win::Format(L"\\n{:04}.dat", at);
+      support::PlantFile(folder_ + name, "junk");
+      support::PlantFile(fresh + name, win::ToUtf8(L"user's" + name));
+    }
+    Search();
+    // The erase goes in the order of the folder's own records.
+    WIN32_FIND_DATAW found;
+    const HANDLE find = FindFirstFileW(win::ExtendedPath(folder_ + L"\\*").c_str(), &found);
+    ASSERT_NE(find, INVALID_HANDLE_VALUE);
+    while (found.cFileName[0] == L'.') FindNextFileW(find, &found);
+    FindClose(find);
+    const std::wstring first = folder_ + L"\\" + found.cFileName;
+    std::thread renamer([&] {
+      while (win::Exists(first)) Sleep(0);
+      if (on_host) {
+        support::RenameOnHost(folder_, aside);
+        support::RenameOnHost(fresh, folder_);
+      } else {
+        support::Must(win::MovePath(folder_, aside));
+        support::Must(win::MovePath(fresh, folder_));
+      }
+    });
+    list_.RightClickRow(0);
+    app_->PickMenu(L"Delete");
+    EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+    EXPECT_TRUE(app_->AnswerMessage(IDYES).ends_with(L"permanently?"));
+    if (on_host) app_->WaitMessage().Screenshot(L"filequery-folder-moved-while-deleted");
+    EXPECT_EQ(app_->AnswerMessage(),
+              L"1 folder could not be deleted.\n\nThese folders were moved or replaced while they "
+              L"were being deleted, so what was still in them was left alone:\n" +
+                  folder_)
+        << on_host;
+    renamer.join();
+    for (int at = 0; at < 1500; ++at) {
+      const std::wstring name = win::Format(L"\\n{:04}.dat", at);
+      ASSERT_EQ(support::Content(folder_ + name), win::ToUtf8(L"user's" + name)) << on_host;
+    }
+    EXPECT_FALSE(win::Exists(aside + L"\\a.bin")) << on_host;
+    support::Must(win::MovePath(folder_, fresh));
+    support::Must(win::MovePath(aside, folder_));
+    support::PlantFile(folder_ + L"\\a.bin", "listed");
+  }
 }
 
 // Searches the window of `app` for "qqz" and waits for the end; gives the list of results.

@@ -13,6 +13,7 @@
 
 #include "support/files.h"
 #include "support/tricks.h"
+#include "win/erase.h"
 #include "win/exists.h"
 #include "win/listing.h"
 #include "win/path.h"
@@ -33,7 +34,8 @@ const char* Name(Verdict verdict) {
 Verdict Of(const win::Status& status) {
   if (status) return Verdict::kActed;
   if (status.NotFound()) return Verdict::kGone;
-  if (status.code() == win::kNotAsListed || status.code() == win::kChangedSinceListed) {
+  if (status.code() == win::kNotAsListed || status.code() == win::kChangedSinceListed ||
+      status.code() == win::kTwinOnTheWay) {
     return Verdict::kSpared;
   }
   // The shell cannot be given the path at all, and has done nothing.
@@ -42,6 +44,8 @@ Verdict Of(const win::Status& status) {
 
 Verdict Of(const win::Removal& removal) {
   if (removal.removed()) return Verdict::kActed;
+  // Some of it went.
+  if (!removal.left.empty()) return Verdict::kFailed;
   return removal.gone() ? Verdict::kGone : Of(removal.status);
 }
 
@@ -49,10 +53,17 @@ Verdict DeleteForGood(Scene& scene, const std::wstring&) {
   return Of(win::ListedFiles().Delete(scene.listed, true));
 }
 
+// The hook comes once one entry has gone.
 Verdict EraseWhole(Scene& scene, const std::wstring&) {
   const win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed);
   if (!held) return Of(held.status());
-  return Of(win::Remove(scene.listed.path, {.folders = true, .held = held->get()}));
+  if (!scene.during) {
+    return Of(win::Remove(scene.listed.path, {.folders = true, .held = held->get()}));
+  }
+  int entries = 0;
+  return Of(win::EraseFolder(held->get(), scene.listed.path, [&](const std::wstring&) {
+    if (++entries == 2) std::exchange(scene.during, nullptr)();
+  }));
 }
 
 // What the recycle bin cannot take goes for good, as when the user agrees to that.
@@ -116,7 +127,7 @@ const Act kActs[] = {
     {"move", Transfer<win::ShellMoveFile>, kBoth | kHook, false, true},
     {"copy", Transfer<win::ShellCopyFile>, kBoth | kHook, true, true},
     {"shred", Shred, kFiles | kHook},
-    {"erase whole", EraseWhole, kFolders},
+    {"erase whole", EraseWhole, kFolders | kHook},
 };
 
 struct Exception {
@@ -224,6 +235,42 @@ const Trick kTricks[] = {
     // A shredder holds the file shared with no one, so the rename is refused. The shell takes the
     // file by its name, and a handle that would keep the name would keep the shell out too.
     // A shredder writes over a file only where it may.
+    {"a folder renamed into the listed one's path",
+     [](Scene& scene) { support::RenamedIntoItsPath(scene, true, false); }, kFolders,
+     Verdict::kSpared},
+    {"a folder renamed into the listed one's path on the host",
+     [](Scene& scene) { support::RenamedIntoItsPath(scene, true, true); }, kFolders,
+     Verdict::kSpared},
+    {"a folder renamed into the path of the listed file's",
+     [](Scene& scene) { support::RenamedIntoItsPath(scene, false, false); }, kFiles,
+     Verdict::kSpared},
+    {"a folder renamed into the path of the listed file's on the host",
+     [](Scene& scene) { support::RenamedIntoItsPath(scene, false, true); }, kFiles,
+     Verdict::kSpared},
+    // The erase leaves what was still in the folder, and names it; the check before recycling
+    // finds the folder another.
+    {"a folder renamed into the listed one's path during the act",
+     [](Scene& scene) { support::RenamedIntoItsPathDuring(scene, false); },
+     kFolders | kHook,
+     Verdict::kFailed,
+     {{"recycle", Verdict::kSpared}, {"move", Verdict::kSpared}, {"copy", Verdict::kSpared}}},
+    {"a folder renamed into the listed one's path on the host during the act",
+     [](Scene& scene) { support::RenamedIntoItsPathDuring(scene, true); },
+     kFolders | kHook,
+     Verdict::kFailed,
+     {{"recycle", Verdict::kSpared}, {"move", Verdict::kSpared}, {"copy", Verdict::kSpared}}},
+    // The link is left, and so the folder; under Wine the recycle bin is not given it.
+    {"a folder of a trailing dot with a host's link into its twin",
+     [](Scene& scene) { support::LinkIntoADottedTwin(scene, true); }, kFolders, Verdict::kFailed,
+     kNotForTheShell},
+    {"a host's link below a folder of a trailing dot into its twin",
+     [](Scene& scene) { support::LinkIntoADottedTwin(scene, false); }, kFiles, Verdict::kSpared},
+    // Left and named by the erase; the shell takes the folder whole.
+    {"a named pipe inside",
+     support::NamedPipeInside,
+     kFolders,
+     Verdict::kActed,
+     {{"erase whole", Verdict::kFailed}}},
     {"a read-only file", support::ReadOnly, kFiles, Verdict::kActed, {{"shred", Verdict::kFailed}}},
     // Wine's shell would call the move done.
     {"a file open elsewhere",

@@ -11,6 +11,7 @@
 #include "support/host_moves.h"
 #include "support/seams.h"
 #include "win/drives.h"
+#include "win/erase.h"
 #include "win/exists.h"
 #include "win/format.h"
 #include "win/held.h"
@@ -143,9 +144,12 @@ TEST(EraseFolder, FollowsNoLinkInItNorOneMadeWhileItGoes) {
     removal = win::EraseFolder(folder.get(), tree / L"x", swap);
   }
   EXPECT_EQ(removal.status.code(), win::kLinksLeftInside);
-  std::ranges::sort(removal.links);
-  EXPECT_EQ(removal.links, (Names{tree / L"x\\notes.txt", tree / L"x\\out",
-                                  tree / L"x\\sub\\inner\\b.bin", tree / L"x\\swapped"}));
+  std::ranges::sort(removal.left, {}, &win::Left::path);
+  const win::Status link(win::kLinksLeftInside);
+  EXPECT_EQ(removal.left, (std::vector<win::Left>{{tree / L"x\\notes.txt", link},
+                                                  {tree / L"x\\out", link},
+                                                  {tree / L"x\\sub\\inner\\b.bin", link},
+                                                  {tree / L"x\\swapped", link}}));
   EXPECT_EQ(support::Content(users), "user's");
   EXPECT_EQ(keep.Files(), (Names{L"inner\\b.bin", L"out\\c.bin", L"swapped\\a.bin", L"user.txt"}));
   EXPECT_EQ(tree.Files(), (Names{L"inner-aside\\b.bin", L"swapped-aside\\a.bin", L"x\\notes.txt"}));
@@ -178,11 +182,103 @@ TEST(EraseFolder, DeletesNoNameThatALinkMadeAfterTheCheckLeadsTo) {
       ASSERT_TRUE(folder);
       removal = win::EraseFolder(folder.get(), tree / L"x", {}, swap);
     }
-    EXPECT_EQ(removal.status.code(), win::kLinksLeftInside) << way.size();
-    EXPECT_EQ(removal.links, Names{listed}) << way.size();
+    EXPECT_EQ(
+        removal.left,
+        (std::vector<win::Left>{{tree / (way + L"\\sub"), win::Status(win::kMovedWhileErased)}}))
+        << way.size();
     EXPECT_EQ(keep.Files(), Names{L"sub\\a.bin"}) << way.size();
     EXPECT_EQ(support::Content(users), "listed") << way.size();
   }
+}
+
+namespace {
+
+win::Removal EraseHeld(const std::wstring& path, const win::BeforeEntry& before_entry = {}) {
+  const win::UniqueHandle folder(CreateFileW(
+      win::ExtendedPath(path).c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_LIST_DIRECTORY,
+      win::kShareAll, nullptr, OPEN_EXISTING,
+      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  if (!folder) return win::RemovalFailed(win::Status::LastError());
+  return win::EraseFolder(folder.get(), path, before_entry);
+}
+
+}  // namespace
+
+// Once the first file has gone, the folder that the erase is in, the erased one or a subfolder
+// entered since, is renamed aside and the user's folder of the same names put in its path, by a
+// Windows program or by one of the host that Wine does not hear of. Every file of the user's stays
+// as it was, and the folder is named.
+TEST(EraseFolder, StaysInTheFolderThatItChecked) {
+  for (const bool on_host : {false, true}) {
+    for (const std::wstring swapped : {L"proj", L"proj\\sub"}) {
+      const TempTree tree;
+      std::map<std::wstring, std::string> users;
+      for (int at = 0; at < 40; ++at) {
+        const std::wstring name = win::Format(L"\\n{:04}.dat", at);
+        tree.Write(swapped + name, "junk");
+        users[name] = "user's " + std::to_string(at);
+        tree.Write(L"fresh" + name, users[name]);
+      }
+      int seen = 0;
+      const auto swap = [&](const std::wstring& path) {
+        if (win::ParentFolder(path) != tree / swapped || ++seen != 2) return;
+        const auto rename =
+            on_host ? support::RenameOnHost : [](std::wstring_view from, std::wstring_view to) {
+              support::Must(win::MovePath(std::wstring(from), std::wstring(to)));
+            };
+        rename(tree / swapped, tree / L"aside");
+        rename(tree / L"fresh", tree / swapped);
+      };
+      const win::Removal removal = EraseHeld(tree / L"proj", swap);
+      const std::wstring label = win::Format(L"{} {}", on_host ? L"host" : L"Windows", swapped);
+      EXPECT_EQ(removal.left,
+                (std::vector<win::Left>{{tree / swapped, win::Status(win::kMovedWhileErased)}}))
+          << win::ToUtf8(label);
+      for (const auto& [name, content] : users) {
+        ASSERT_TRUE(tree.Has(swapped + name)) << win::ToUtf8(label + name);
+        EXPECT_EQ(tree.Read(swapped + name), content) << win::ToUtf8(label + name);
+      }
+    }
+  }
+}
+
+// A named pipe of the host is left alone and named as what it is; nothing waits for a writer.
+TEST(EraseFolder, LeavesANamedPipe) {
+  const TempTree tree;
+  tree.Write(L"proj\\a.bin");
+  support::PlantPipe(tree / L"proj\\sub\\pipe");
+  const win::Removal removal = EraseHeld(tree / L"proj");
+  EXPECT_EQ(removal.left,
+            (std::vector<win::Left>{{tree / L"proj\\sub\\pipe", win::Status(win::kNotAFile)}}));
+  EXPECT_EQ(tree.Files(), Names{L"proj\\sub\\pipe"});
+}
+
+// The listed folder "proj.qqz." holds a host's link to the user's file in the folder "proj.qqz"
+// beside it, as a copy made of links: Wine shows both in one place. Erased whole, or the link
+// deleted as a listed file, the user's file stays, and the twin is named.
+TEST(EraseFolder, TellsNoFolderFromItsDottedTwin) {
+  const TempTree tree;
+  const std::wstring users = tree.Write(L"proj.qqz\\thesis.doc", "user's");
+  const std::wstring deeper = tree.Write(L"proj.qqz\\sub\\notes.doc", "user's");
+  tree.Write(L"proj.qqz.\\a.bin");
+  tree.Write(L"proj.qqz.\\sub\\b.bin");
+  tree.Link(L"proj.qqz.\\thesis.doc", users);
+  tree.Link(L"proj.qqz.\\sub\\notes.doc", deeper);
+  win::Removal removal = EraseHeld(tree / L"proj.qqz.");
+  std::ranges::sort(removal.left, {}, &win::Left::path);
+  const win::Status twin(win::kTwinOnTheWay);
+  EXPECT_EQ(removal.left, (std::vector<win::Left>{{tree / L"proj.qqz.\\sub\\notes.doc", twin},
+                                                  {tree / L"proj.qqz.\\thesis.doc", twin}}));
+  EXPECT_EQ(tree.Files(), (Names{L"proj.qqz.\\sub\\notes.doc", L"proj.qqz.\\thesis.doc",
+                                 L"proj.qqz\\sub\\notes.doc", L"proj.qqz\\thesis.doc"}));
+  EXPECT_EQ(support::Content(users) + support::Content(deeper), "user'suser's");
+
+  const std::wstring in_dir = tree.Write(L"dir\\a.qqz", "user's");
+  const std::wstring listed = tree.Link(L"dir.\\a.qqz", in_dir);
+  const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
+  ASSERT_TRUE(listing);
+  EXPECT_EQ(win::ListedFiles().Delete(*listing, false).status.code(), win::kTwinOnTheWay);
+  EXPECT_EQ(support::Content(in_dir), "user's");
 }
 
 // On a drive of another file system, which Wine's trash cannot take a folder from, the shell would

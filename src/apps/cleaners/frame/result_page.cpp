@@ -40,6 +40,14 @@ std::wstring LeftoverLine(const Remover::Leftover& leftover) {
              L"path has become a link.";
     case win::kChangedSinceListed:
       return count + L": these have changed since they were found.";
+    case win::kNotAFile:
+      return count + L": they are named pipes or devices, not files.";
+    case win::kMovedWhileErased:
+      return count + L": their folder was moved or replaced while they were being removed.";
+    case win::kTwinOnTheWay:
+      return count +
+             L": a folder on their path has a twin beside it whose name differs only in dots or "
+             L"blanks at its end.";
     case win::kShortFormElsewhere:
       return count + L": " + common::WhyNotRecyclable(leftover.why);
     case win::kTakenInStead: {

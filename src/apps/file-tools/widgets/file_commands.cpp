@@ -29,12 +29,11 @@ struct Stayed {
 
 void NoteStayed(std::vector<Stayed>& stayed, win::Status why, const std::wstring& path);
 
-// A folder that stayed for the links in it is told by those links.
+// A folder that stayed for what was left in it is told by what was left.
 void NoteStayed(std::vector<Stayed>& stayed, const win::Removal& removal,
                 const std::wstring& path) {
-  if (removal.status.code() != win::kLinksLeftInside)
-    return NoteStayed(stayed, removal.status, path);
-  for (const std::wstring& link : removal.links) NoteStayed(stayed, removal.status, link);
+  if (removal.left.empty()) return NoteStayed(stayed, removal.status, path);
+  for (const win::Left& left : removal.left) NoteStayed(stayed, left.why, left.path);
 }
 
 void NoteStayed(std::vector<Stayed>& stayed, win::Status why, const std::wstring& path) {
@@ -55,6 +54,14 @@ std::wstring WhyStayed(win::Status why, std::wstring_view participle) {
     case win::kLinksLeftInside:
       return L"These links were left alone, since deleting them would have deleted what they lead "
              L"to, and so were the folders that hold them:";
+    case win::kNotAFile:
+      return L"These are named pipes or devices, not files, so they were left alone:";
+    case win::kTwinOnTheWay:
+      return L"These lie in a folder that has a twin beside it whose name differs only in dots or "
+             L"blanks at its end, which cannot be told apart from it, so they were left alone:";
+    case win::kMovedWhileErased:
+      return L"These folders were moved or replaced while they were being deleted, so what was "
+             L"still in them was left alone:";
     case ERROR_FILE_NOT_FOUND:
       return L"These are no longer there:";
     case ERROR_SHARING_VIOLATION:

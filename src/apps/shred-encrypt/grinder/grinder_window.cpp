@@ -30,6 +30,13 @@ std::wstring ReasonText(win::Status why) {
     return L"This is no longer the file that was listed, or lies behind a link now, so it is not "
            L"erased.";
   }
+  if (why.code() == win::kNotAFile) {
+    return L"This is a named pipe or a device, not a file, so it is not erased.";
+  }
+  if (why.code() == win::kTwinOnTheWay) {
+    return L"A folder on its path has a twin beside it whose name differs only in dots or blanks "
+           L"at its end, so it is not erased.";
+  }
   if (why.code() == win::kChangedSinceListed) {
     return L"This has changed since it was listed, so it is not erased.";
   }

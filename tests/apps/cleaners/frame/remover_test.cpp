@@ -5,7 +5,9 @@
 #include "common/list_file.h"
 #include "support/files.h"
 #include "ui/app.h"
+#include "win/exists.h"
 #include "win/listing.h"
+#include "win/path.h"
 
 namespace cleaners {
 namespace {
@@ -74,6 +76,39 @@ TEST(RemoverTest, RemovesOnlyTheFilesThatTheScanListed) {
   EXPECT_EQ(documents.Read(L"x\\thesis.tmp"), "user's");
   EXPECT_EQ(tree.Read(L"y\\new.tmp"), "user's");
   EXPECT_FALSE(tree.Has(L"y\\report.tmp"));
+}
+
+// Once the first file has gone, the folder of the listed files is renamed aside and the user's
+// folder of the same names put in its path, by the host, which Wine does not tell. Every file of
+// the user's stays; a listed file in a drive's root goes as any other.
+TEST(RemoverTest, RemovesNothingOfAFolderRenamedIntoThePath) {
+  const support::TempTree tree, suite;
+  const std::wstring in_root =
+      support::PlantFile(L"C:\\" + win::FileName(tree.path()) + L".tmp", "listed");
+  Findings findings = {Listed(in_root)};
+  for (int at = 0; at < 30; ++at) {
+    const std::wstring name = L"\\" + std::to_wstring(at) + L".tmp";
+    findings.push_back(Listed(tree.Write(L"cache" + name, "listed")));
+    tree.Write(L"fresh" + name, "user's");
+  }
+  Remover remover({}, suite / L"log");
+  int asked = 0;
+  remover.Confirm = [&](const Finding&) {
+    if (++asked == 3) {
+      support::RenameOnHost(tree / L"cache", tree / L"aside");
+      support::RenameOnHost(tree / L"fresh", tree / L"cache");
+    }
+    return Remover::Answer::kRemove;
+  };
+  remover.Run(findings);
+  EXPECT_FALSE(win::Exists(in_root));
+  EXPECT_EQ(remover.removed(), 2u);
+  ASSERT_EQ(remover.leftovers().size(), 1u);
+  EXPECT_EQ(remover.leftovers()[0].why.code(), win::kNotAsListed);
+  EXPECT_EQ(remover.leftovers()[0].files, 29u);
+  for (int at = 0; at < 30; ++at) {
+    EXPECT_EQ(tree.Read(L"cache\\" + std::to_wstring(at) + L".tmp"), "user's") << at;
+  }
 }
 
 }  // namespace
