@@ -119,7 +119,10 @@ Result<Listing> ListFile(const std::wstring& path, size_t walked) {
 
 Result<Listing> ListFile(HANDLE file, const std::wstring& path, size_t walked) {
   FileState state;
-  if (!ReadFileState(file, false, state)) return Status(ERROR_NOT_SUPPORTED);
+  if (!ReadFileState(file, false, state)) {
+    const Status why = WhyNoState(file);
+    return why.code() == kNotAFile ? why : Status(ERROR_NOT_SUPPORTED);
+  }
   return Listing{.path = path,
                  .walked = walked,
                  .id = state.id,

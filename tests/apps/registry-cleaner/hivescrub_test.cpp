@@ -12,6 +12,7 @@
 #include "support/registry.h"
 #include "ui/font.h"
 #include "win/exists.h"
+#include "win/handle.h"
 #include "win/held.h"
 #include "win/path.h"
 #include "win/remove.h"
@@ -769,6 +770,33 @@ TEST_F(HivescrubTest, DeleteAndUpdateKeepsWhatTheLoadCouldNotRead) {
 // Wine passes a host's link in the backup folder off as the file that it leads to, and a delete by
 // its path would delete that file. Neither half of such a pair goes, the pair stays listed, and the
 // user reads which file stayed and why; a plain pair beside them goes.
+// A named pipe of the host in place of a half is no file: the pair stays whole and listed, and the
+// user reads what the file is.
+TEST_F(HivescrubTest, DeleteNamesANamedPipeThatStandsForAHalf) {
+  const std::wstring pair = win::JoinPath(kBackups, L"Backup (2013-05-02 10,20,30)");
+  PlantBackup(win::FileName(pair), L"HKEY_CURRENT_USER|Software\\A|a|b|Low|Fonts\r\n");
+  const std::wstring pipe = pair + kAnnotatedExtension;
+  support::Must(win::Remove(pipe).status);
+  support::PlantPipe(pipe);
+  const win::ScopeExit unlink([&] { support::RemoveLinkOnHost(pipe); });
+  const App app(L"hivescrub");
+  const Window backups = OpenBackups(app);
+  backups.ListView().WaitRowCount(1);
+  PickFromBar(app, backups, Text::File, Text::CheckAll);
+  PickFromBar(app, backups, Text::File, Text::Delete);
+  app.AnswerMessage(IDYES);
+  app.WaitMessage().Screenshot(L"hivescrub-delete-pipe");
+  EXPECT_EQ(app.AnswerMessage(),
+            L"Not all of the ticked backups were deleted.\r\n\r\n" + pipe +
+                L"\r\nThis is a named pipe, not a file. Both files of the backup were kept.");
+  backups.ListView().WaitRowCount(1);
+  EXPECT_TRUE(win::Exists(pair + kRegExtension));
+  EXPECT_TRUE(support::ExistsOnHost(pipe));
+  backups.Close();
+  Main(app).Close();
+  EXPECT_EQ(app.WaitExit(), 0u);
+}
+
 TEST_F(HivescrubTest, DeleteKeepsAPairWithALinkForAHalfAndSaysWhichFile) {
   const support::TempTree users;
   const std::wstring plain = win::JoinPath(kBackups, L"Backup (2013-05-01 10,20,30)");

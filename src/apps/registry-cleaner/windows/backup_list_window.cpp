@@ -35,6 +35,9 @@ std::wstring LeftText(const BackupLeft& left) {
     case ERROR_LOCK_VIOLATION:
       why = L"Another program is using this file.";
       break;
+    case win::kNotAFile:
+      why = L"This is a named pipe, not a file.";
+      break;
     default:
       why = left.why.Text();
   }
