@@ -120,8 +120,7 @@ Result<Listing> ListFile(const std::wstring& path, size_t walked) {
 Result<Listing> ListFile(HANDLE file, const std::wstring& path, size_t walked) {
   FileState state;
   if (!ReadFileState(file, false, state)) {
-    const Status why = WhyNoState(file);
-    return why.code() == kNotAFile ? why : Status(ERROR_NOT_SUPPORTED);
+    return Status(GetFileType(file) == FILE_TYPE_DISK ? ERROR_NOT_SUPPORTED : kNotAFile);
   }
   return Listing{.path = path,
                  .walked = walked,

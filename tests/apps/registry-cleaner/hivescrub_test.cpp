@@ -16,6 +16,7 @@
 #include "win/held.h"
 #include "win/path.h"
 #include "win/remove.h"
+#include "win/walk.h"
 
 namespace registry_cleaner {
 namespace {
@@ -791,7 +792,10 @@ TEST_F(HivescrubTest, DeleteNamesANamedPipeThatStandsForAHalf) {
                 L"\r\nThis is a named pipe, not a file. Both files of the backup were kept.");
   backups.ListView().WaitRowCount(1);
   EXPECT_TRUE(win::Exists(pair + kRegExtension));
-  EXPECT_TRUE(support::ExistsOnHost(pipe));
+  const auto listed = win::ListFolder(kBackups);
+  ASSERT_TRUE(listed);
+  EXPECT_TRUE(
+      std::ranges::any_of(*listed, [&](const win::FileInfo& entry) { return entry.path == pipe; }));
   backups.Close();
   Main(app).Close();
   EXPECT_EQ(app.WaitExit(), 0u);
