@@ -45,9 +45,15 @@ Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND
   // The shell's own error codes are not the system's.
   if (result != 0) return Status(ERROR_CANNOT_MAKE);
   // A move has the file leave its folder, also for another file system, whatever lies at the path
-  // now; a copy leaves it where it was.
-  if (place && function == FO_MOVE && !place->Stayed(std::wstring(to))) {
-    return TestPresence(to) == Presence::kMissing ? Status(kNotDoneUnsaid) : Status();
+  // now; a copy leaves it where it was. On the folder's volume the shell only renames, so a file
+  // that left but is not where it was put was moved away by another program meanwhile.
+  const std::wstring target(to);
+  if (place && function == FO_MOVE) {
+    if (place->IsAt(target)) return {};
+    if (!place->Stayed(target)) {
+      if (TestPresence(to) == Presence::kMissing) return Status(ERROR_FILE_NOT_FOUND);
+      return place->SharesVolumeWith(target) ? Status(kTakenInStead) : Status();
+    }
   }
   // The way to it changed after the check: what the shell took there, it took in its stead.
   if (place && !place->IsAt(source)) return Status(kTakenInStead);

@@ -903,6 +903,11 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
     kFileSwappedInWine,
     // A host's link to the user's folder put in the folder's place.
     kFolderSwappedForALink,
+    // The file moved into another folder, and the user's put under its name.
+    kFileMovedAway,
+    kFileMovedAwayInWine,
+    // The file moved into another folder, and nothing in its place.
+    kFileMovedAwayAlone,
   };
   struct Case {
     Act act;
@@ -922,14 +927,22 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
       {kRecycle, kFileSwapped, kDeep, win::kTakenInStead},
       {kRecycle, kFileSwappedInWine, 0, win::kTakenInStead},
       {kRecycle, kFolderSwappedForALink, 0, win::kTakenInStead},
+      {kRecycle, kFileMovedAway, 0, win::kTakenInStead},
+      {kRecycle, kFileMovedAway, kDeep, win::kTakenInStead},
+      {kRecycle, kFileMovedAwayInWine, 0, win::kTakenInStead},
+      {kRecycle, kFileMovedAwayAlone, 0, win::kNotAsListed},
       {kMove, kNothing, 0, 0},
       {kMove, kFolderSwapped, 0, win::kTakenInStead},
       {kMove, kFolderSwapped, MAX_PATH - 1, win::kTakenInStead},
       {kMove, kFileSwapped, 0, win::kTakenInStead},
       {kMove, kFileSwappedInWine, 0, win::kTakenInStead},
+      {kMove, kFileMovedAway, 0, win::kTakenInStead},
+      {kMove, kFileMovedAwayInWine, 0, win::kTakenInStead},
+      {kMove, kFileMovedAwayAlone, 0, ERROR_FILE_NOT_FOUND},
       {kCopy, kNothing, 0, 0},
       {kCopy, kFolderSwapped, 0, win::kTakenInStead},
       {kCopy, kFolderSwappedForALink, 0, win::kTakenInStead},
+      {kCopy, kFileMovedAway, 0, win::kTakenInStead},
   };
   const support::Seams seams;
   for (const Case& each : cases) {
@@ -972,14 +985,27 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
       listed_now = base + L"\\x\\y\\a.bin-aside";
       users_now = listed;
     }
+    const auto wine_move = [](const std::wstring& from, const std::wstring& to) {
+      return L"C:\\windows\\system32\\cmd.exe /c move \"" + from + L"\" \"" + to + L"\"";
+    };
     if (each.change == kFileSwappedInWine) {
-      const auto move = [](const std::wstring& from, const std::wstring& to) {
-        return L"C:\\windows\\system32\\cmd.exe /c move \"" + from + L"\" \"" + to + L"\"";
-      };
-      moves.push_back(move(listed, base + L"\\x\\y\\a.bin-aside"));
-      moves.push_back(move(users_beside, listed));
+      moves.push_back(wine_move(listed, base + L"\\x\\y\\a.bin-aside"));
+      moves.push_back(wine_move(users_beside, listed));
       listed_now = base + L"\\x\\y\\a.bin-aside";
       users_now = listed;
+    }
+    if (each.change == kFileMovedAway || each.change == kFileMovedAwayInWine ||
+        each.change == kFileMovedAwayAlone) {
+      const auto move = [&](const std::wstring& from, const std::wstring& to) {
+        return each.change == kFileMovedAwayInWine ? wine_move(from, to)
+                                                   : support::HostMoveCommand(from, to);
+      };
+      listed_now = base + L"\\new\\a.bin";
+      moves.push_back(move(listed, listed_now));
+      if (each.change != kFileMovedAwayAlone) {
+        moves.push_back(move(users_beside, listed));
+        users_now = listed;
+      }
     }
     if (!moves.empty()) seams.AfterShellCheck(moves);
     const uint64_t before = win::QueryRecycleBin()->items;
