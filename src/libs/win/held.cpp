@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "win/exists.h"
 #include "win/find_data.h"
 #include "win/path.h"
 #include "win/seam.h"
@@ -419,15 +420,28 @@ std::wstring WineTrashFiles() {
   return files;
 }
 
+namespace {
+
+// Wine's recycle bin notes each file that it takes in a file of the trash's own, by which it
+// lists them: a file put among them by another program is not noted.
+bool IsNotedInTrash(const std::wstring& trash_files, std::wstring_view name) {
+  return Exists(
+      JoinPath(ParentFolder(trash_files), L"info\\" + std::wstring(name) + L".trashinfo"));
+}
+
+}  // namespace
+
 // The recycle bin lies on the volume of what it takes whole, without a copy.
 bool HeldPlace::IsIn(const std::wstring& folder, const std::wstring& name) const {
-  if (Holds(JoinPath(folder, name), false)) return true;
+  if (Holds(JoinPath(folder, name), false)) return IsNotedInTrash(folder, name);
   const std::wstring pattern = ExtendedPath(JoinPath(folder, name)) + L'*';
   WIN32_FIND_DATAW data;
   const FindHandle find(
       FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0));
   for (bool more = static_cast<bool>(find); more; more = FindNextFileW(find.get(), &data)) {
-    if (Holds(JoinPath(folder, data.cFileName), false)) return true;
+    if (Holds(JoinPath(folder, data.cFileName), false)) {
+      return IsNotedInTrash(folder, data.cFileName);
+    }
   }
   return false;
 }
@@ -476,8 +490,9 @@ bool HeldPlace::Stayed(const std::wstring& went_to, HANDLE held) const {
                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   const Result<std::vector<FolderEntry>> in_bin =
       bin ? EntriesOf(bin.get()) : Result<std::vector<FolderEntry>>(Status::LastError());
-  return in_bin && std::ranges::none_of(
-                       *in_bin, [&](const FolderEntry& entry) { return entry.index == index_; });
+  if (!in_bin) return false;
+  const auto found = std::ranges::find(*in_bin, index_, &FolderEntry::index);
+  return found == in_bin->end() || !IsNotedInTrash(trash, found->name);
 }
 
 bool HeldPlace::SharesVolumeWith(const std::wstring& path) const {

@@ -1110,6 +1110,34 @@ TEST(Remove, SaysWhenTheShellTookAnotherFolderOfTheNameInItsStead) {
   EXPECT_EQ(win::EmptyRecycleBin(), Status());
 }
 
+// Right after the check, a program outside Wine moves the listed file in among the files that the
+// recycle bin keeps, under the name that the bin would give it, and puts the user's under its name.
+// The bin cannot take the user's file, and the shell deletes it for good: that is not the listed
+// file's going, however it lies in the bin's folder.
+TEST(Remove, SaysWhenTheListedFileWasPutInTheBinsFolderAndAnotherTaken) {
+  const support::Seams seams;
+  const TempTree tree;
+  const std::wstring listed = tree.Write(L"x\\a.bin", "listed");
+  const std::wstring users = tree.Write(L"y\\a.bin", "user's");
+  const std::wstring in_bin = std::wstring(support::kRecycleBin) + L"\\files\\a.bin";
+  seams.AfterShellCheck(
+      {support::HostMoveCommand(listed, in_bin), support::HostMoveCommand(users, listed)});
+  win::Removal removal = {kRemoved};
+  {
+    const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
+    ASSERT_TRUE(listing);
+    const win::Result<win::HeldWay> way = win::HoldWay(*listing);
+    const win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing);
+    ASSERT_TRUE(way && held);
+    removal = win::Remove(listed, {.recycle = true, .held = held->get()});
+  }
+  EXPECT_TRUE(seams.RanAfterShellCheck());
+  EXPECT_EQ(removal.status, Status(win::kTakenInStead));
+  EXPECT_EQ(support::Content(in_bin), "listed");
+  EXPECT_TRUE(win::Remove(in_bin).removed());
+  EXPECT_EQ(win::EmptyRecycleBin(), Status());
+}
+
 TEST(Remove, RefusesWhatCouldMeanSomethingElse) {
   const support::ExtraDrive drive;
   const std::wstring file = support::PlantFile(L"D:\\a\\file");
