@@ -55,8 +55,12 @@ Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND
       return place->SharesVolumeWith(target) ? Status(kTakenInStead) : Status();
     }
   }
-  // The way to it changed after the check: what the shell took there, it took in its stead.
-  if (place && !place->IsAt(source)) return Status(kTakenInStead);
+  // The way to it changed after the check: what the shell took there, it took in its stead. Wine's
+  // shell calls it done also where it found nothing by the path.
+  if (place && !place->IsAt(source)) {
+    return TestPresence(to) == Presence::kMissing ? Status(ERROR_FILE_NOT_FOUND)
+                                                  : Status(kTakenInStead);
+  }
   // Wine's shell leaves a file that another program holds where it is, and says nothing.
   if (function == FO_MOVE &&
       (TestPresence(from) != Presence::kMissing || TestPresence(to) == Presence::kMissing)) {

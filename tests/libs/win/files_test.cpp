@@ -908,6 +908,9 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
     kFileMovedAwayInWine,
     // The file moved into another folder, and nothing in its place.
     kFileMovedAwayAlone,
+    // The user's folder put beside the folder's place under its name and a dot, which Wine does
+    // not show apart from the name.
+    kFolderSwappedForADottedTwin,
   };
   struct Case {
     Act act;
@@ -931,6 +934,7 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
       {kRecycle, kFileMovedAway, kDeep, win::kTakenInStead},
       {kRecycle, kFileMovedAwayInWine, 0, win::kTakenInStead},
       {kRecycle, kFileMovedAwayAlone, 0, win::kNotAsListed},
+      {kRecycle, kFolderSwappedForADottedTwin, 0, win::kTakenInStead},
       {kMove, kNothing, 0, 0},
       {kMove, kFolderSwapped, 0, win::kTakenInStead},
       {kMove, kFolderSwapped, MAX_PATH - 1, win::kTakenInStead},
@@ -939,10 +943,12 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
       {kMove, kFileMovedAway, 0, win::kTakenInStead},
       {kMove, kFileMovedAwayInWine, 0, win::kTakenInStead},
       {kMove, kFileMovedAwayAlone, 0, ERROR_FILE_NOT_FOUND},
+      {kMove, kFolderAside, 0, ERROR_FILE_NOT_FOUND},
       {kCopy, kNothing, 0, 0},
       {kCopy, kFolderSwapped, 0, win::kTakenInStead},
       {kCopy, kFolderSwappedForALink, 0, win::kTakenInStead},
       {kCopy, kFileMovedAway, 0, win::kTakenInStead},
+      {kCopy, kFolderAside, 0, ERROR_CANNOT_MAKE},
   };
   const support::Seams seams;
   for (const Case& each : cases) {
@@ -967,13 +973,17 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
     std::wstring users_now = users;
     support::Names moves;
     if (each.change == kFolderSwapped || each.change == kFolderAside ||
-        each.change == kFolderSwappedForALink) {
+        each.change == kFolderSwappedForALink || each.change == kFolderSwappedForADottedTwin) {
       moves.push_back(support::HostMoveCommand(base + L"\\x", base + L"\\x-aside"));
       listed_now = base + L"\\x-aside\\y\\a.bin";
     }
     if (each.change == kFolderSwapped) {
       moves.push_back(support::HostMoveCommand(base + L"\\new", base + L"\\x"));
       users_now = listed;
+    }
+    if (each.change == kFolderSwappedForADottedTwin) {
+      moves.push_back(support::HostMoveCommand(base + L"\\new", base + L"\\x."));
+      users_now = base + L"\\x.\\y\\a.bin";
     }
     if (each.change == kFolderSwappedForALink) {
       support::PlantLink(base + L"\\link", base + L"\\new");
@@ -1039,8 +1049,10 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
     }
     EXPECT_EQ(win::QueryRecycleBin()->items,
               before + (each.act == kRecycle && (took_listed || took_users)));
-    if (each.act != kRecycle && (each.expected == 0 || took_users || each.act == kCopy)) {
+    if (each.act != kRecycle && (each.expected == 0 || each.expected == win::kTakenInStead)) {
       EXPECT_EQ(support::Content(moved), each.expected == 0 ? "listed" : "user's");
+    } else if (each.act != kRecycle) {
+      EXPECT_FALSE(win::Exists(moved));
     }
   }
   EXPECT_EQ(win::EmptyRecycleBin(), Status());
