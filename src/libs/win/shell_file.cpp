@@ -44,10 +44,12 @@ Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND
   if (operation.fAnyOperationsAborted || result == ERROR_CANCELLED) return Status(ERROR_CANCELLED);
   // The shell's own error codes are not the system's.
   if (result != 0) return Status(ERROR_CANNOT_MAKE);
+  // Wine passes a host's link off as the file that it leads to, and the shell copies through it.
+  const std::wstring target(to);
+  if (LiesElsewhere(target)) return Status(kWroteThroughLink);
   // A move has the file leave its folder, also for another file system, whatever lies at the path
   // now; a copy leaves it where it was. On the folder's volume the shell only renames, so a file
   // that left but is not where it was put was moved away by another program meanwhile.
-  const std::wstring target(to);
   if (place && function == FO_MOVE) {
     if (place->IsAt(target)) return {};
     if (!place->Stayed(target)) {
