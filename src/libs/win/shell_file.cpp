@@ -32,6 +32,8 @@ Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND
     place.emplace(std::move(*taken));
     seam::RunOnce(seam::kAfterShellCheck);
   }
+  // Only over a name that is taken can the shell write through a link.
+  const bool replaces = TestPresence(to) != Presence::kMissing;
   const std::wstring from_list = source + L'\0';
   const std::wstring to_list = std::wstring(to) + L'\0';
   SHFILEOPSTRUCTW operation = {.hwnd = owner,
@@ -46,7 +48,7 @@ Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND
   if (result != 0) return Status(ERROR_CANNOT_MAKE);
   // Wine passes a host's link off as the file that it leads to, and the shell copies through it.
   const std::wstring target(to);
-  if (LiesElsewhere(target)) return Status(kWroteThroughLink);
+  if (replaces && LiesElsewhere(target)) return Status(kWroteThroughLink);
   // A move has the file leave its folder, also for another file system, whatever lies at the path
   // now; a copy leaves it where it was. On the folder's volume the shell only renames, so a file
   // that left but is not where it was put was moved away by another program meanwhile.

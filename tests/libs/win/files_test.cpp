@@ -1058,6 +1058,26 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
   EXPECT_EQ(win::EmptyRecycleBin(), Status());
 }
 
+// On a drive of a file system of its own the shell copies, also for a move, and the place that a
+// handle there shows is not the path's: a plain copy or move there is done.
+TEST(ShellFile, CopiesAndMovesAListedFileToAnotherFileSystem) {
+  const TempTree tree;
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const TempTree target(drive / L"t");
+  const std::wstring listed = tree.Write(L"x\\a.bin", "listed");
+  for (const auto act : {win::ShellCopyFile, win::ShellMoveFile}) {
+    const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
+    ASSERT_TRUE(listing);
+    const win::Result<win::HeldWay> way = win::HoldWay(*listing);
+    win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing);
+    ASSERT_TRUE(way && held);
+    EXPECT_EQ(act(listed, target / L"a.bin", nullptr, &*held), Status());
+    EXPECT_EQ(target.Read(L"a.bin"), "listed");
+    EXPECT_EQ(win::Exists(listed), act == win::ShellCopyFile);
+    if (act == win::ShellCopyFile) support::Must(win::Remove(target / L"a.bin").status);
+  }
+}
+
 // Beyond 259 characters the shell is given the 8.3 form, which Wine makes from a hash and which
 // leads to the first name of the folder that has it. Right after the check, a program outside Wine
 // puts the user's file back beside the listed one under a name of the same form that comes first:
