@@ -284,8 +284,7 @@ HeldOpen::HeldOpen(std::wstring_view path, DWORD share)
   Must(win::Status::Of(static_cast<bool>(handle_)), path);
 }
 
-// The sandbox has Wine keep its bin here. A file in its place leaves Wine without one.
-constexpr wchar_t kRecycleBin[] = L"C:\\$Recycle.Bin\\Trash";
+// A file in the bin's place leaves Wine without one.
 constexpr wchar_t kRecycleBinAside[] = L"C:\\$Recycle.Bin\\Trash (aside)";
 
 NoRecycleBin::NoRecycleBin() {

@@ -106,6 +106,9 @@ class HeldOpen {
   win::UniqueHandle handle_;
 };
 
+// Where the sandbox has Wine keep its recycle bin.
+inline constexpr wchar_t kRecycleBin[] = L"C:\\$Recycle.Bin\\Trash";
+
 // Until the end of the scope the recycle bin takes nothing, as on many sticks and shares. Only
 // processes started meanwhile notice.
 class NoRecycleBin {

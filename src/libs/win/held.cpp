@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "win/exists.h"
 #include "win/find_data.h"
 #include "win/path.h"
 #include "win/seam.h"
@@ -460,7 +461,7 @@ Result<HeldPlace> HeldPlace::Take(const std::wstring& shell_path, const std::wst
       ExtendedPath(shell_path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
       FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!file) return AsListed(Status::LastError());
-  HeldPlace place(std::move(folder), FileName(path), state.id.index);
+  HeldPlace place(std::move(folder), FileName(path), FileName(shell_path), state.id.index);
   // Both lie where the path says, through no link, so on the volume of the held file, whose number
   // is then its own: the volume's serial, slow to read, is left out.
   if (!place.IsIt(file.get())) return Status(kNotAsListed);
@@ -511,33 +512,89 @@ std::wstring WineTrashFiles() {
   return files;
 }
 
+namespace {
+
+// Wine's recycle bin notes each file that it takes in a file of the trash's own, by which it
+// lists them: a file put among them by another program is not noted.
+bool IsNotedInTrash(const std::wstring& trash_files, std::wstring_view name) {
+  return Exists(
+      JoinPath(ParentFolder(trash_files), L"info\\" + std::wstring(name) + L".trashinfo"));
+}
+
+}  // namespace
+
 // The recycle bin lies on the volume of what it takes whole, without a copy.
-bool HeldPlace::IsIn(const std::wstring& folder) const {
-  if (Holds(JoinPath(folder, name_), false)) return true;
-  const std::wstring pattern = ExtendedPath(JoinPath(folder, name_)) + L'*';
+bool HeldPlace::IsIn(const std::wstring& folder, const std::wstring& name) const {
+  if (Holds(JoinPath(folder, name), false)) return IsNotedInTrash(folder, name);
+  const std::wstring pattern = ExtendedPath(JoinPath(folder, name)) + L'*';
   WIN32_FIND_DATAW data;
   const FindHandle find(
       FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0));
   for (bool more = static_cast<bool>(find); more; more = FindNextFileW(find.get(), &data)) {
-    if (Holds(JoinPath(folder, data.cFileName), false)) return true;
+    if (Holds(JoinPath(folder, data.cFileName), false)) {
+      return IsNotedInTrash(folder, data.cFileName);
+    }
   }
   return false;
 }
 
-bool HeldPlace::Stayed(const std::wstring& went_to) const {
+namespace {
+
+// A file deleted for good has no name left. Under Wine the trash has been looked in, and a
+// handle's place is where it was opened; elsewhere the place says whether it is the recycle bin.
+bool IsNamedOutsideBin(HANDLE held) {
+  FILE_STANDARD_INFO standard;
+  if (!GetFileInformationByHandleEx(held, FileStandardInfo, &standard, sizeof standard) ||
+      standard.DeletePending || standard.NumberOfLinks == 0) {
+    return false;
+  }
+  if (seam::UnderWine()) return true;
+  const std::wstring place = OrdinaryPath(PlaceOf(held));
+  const std::vector<std::wstring> names = Split(place.substr(PathRoot(place).size()), L"\\");
+  return !place.empty() && !(names.size() > 1 && EqualsNoCase(names[0], L"$Recycle.Bin"));
+}
+
+}  // namespace
+
+bool HeldPlace::Stayed(const std::wstring& went_to, HANDLE held) const {
   const Result<UniqueHandle> there = OpenInFolder(folder_.get(), name_, FILE_READ_ATTRIBUTES);
   if (there && IsIt(there->get())) return true;
   // Found where it was to go, it has left at no cost.
   if (!went_to.empty() && IsAt(went_to)) return false;
-  if (went_to.empty() && seam::UnderWine()) {
-    static const std::wstring trash = WineTrashFiles();
-    if (!trash.empty() && IsIn(trash)) return false;
+  const bool to_bin = went_to.empty();
+  static const std::wstring trash = seam::UnderWine() ? WineTrashFiles() : L"";
+  if (to_bin && !trash.empty() &&
+      (IsIn(trash, shell_name_) || (!EqualsNoCase(shell_name_, name_) && IsIn(trash, name_)))) {
+    return false;
   }
   // Wine shows a handle's place as it was when the handle was opened, so only the folder's own
   // entries tell whether the file still lies in it under another name.
   const Result<std::vector<FolderEntry>> entries = EntriesOf(folder_.get());
-  return !entries || std::ranges::any_of(
-                         *entries, [&](const FolderEntry& entry) { return entry.index == index_; });
+  if (!entries || std::ranges::any_of(
+                      *entries, [&](const FolderEntry& entry) { return entry.index == index_; })) {
+    return true;
+  }
+  if (!to_bin || !held || !IsNamedOutsideBin(held)) return false;
+  if (!seam::UnderWine()) return true;
+  // Wine's trash may have given it a name of its own making; without the trash, it may be there.
+  if (trash.empty()) return false;
+  const UniqueHandle bin(CreateFileW(ExtendedPath(trash).c_str(), FILE_LIST_DIRECTORY, kShareAll,
+                                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const Result<std::vector<FolderEntry>> in_bin =
+      bin ? EntriesOf(bin.get()) : Result<std::vector<FolderEntry>>(Status::LastError());
+  if (!in_bin) return false;
+  const auto found = std::ranges::find(*in_bin, index_, &FolderEntry::index);
+  return found == in_bin->end() || !IsNotedInTrash(trash, found->name);
+}
+
+bool HeldPlace::SharesVolumeWith(const std::wstring& path) const {
+  const UniqueHandle file(CreateFileW(ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  BY_HANDLE_FILE_INFORMATION one;
+  BY_HANDLE_FILE_INFORMATION other;
+  return file && GetFileInformationByHandle(file.get(), &one) &&
+         GetFileInformationByHandle(folder_.get(), &other) &&
+         one.dwVolumeSerialNumber == other.dwVolumeSerialNumber;
 }
 
 Result<HeldWay> HeldWay::Hold(const std::wstring& path, size_t walked) {

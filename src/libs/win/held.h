@@ -189,22 +189,31 @@ class HeldPlace {
   // Whether the file still lies in its folder, under its name or another; also where that folder
   // has been renamed or moved since. Where it cannot be told, it stayed. `went_to`, where the shell
   // was to put it, or else the recycle bin, is looked at first: only where it is not found there
-  // are the folder's entries read.
-  bool Stayed(const std::wstring& went_to = {}) const;
+  // are the folder's entries read. With `held`, a file that another program has moved into another
+  // folder meanwhile, out of the shell's reach, stayed too.
+  bool Stayed(const std::wstring& went_to = {}, HANDLE held = nullptr) const;
   // Whether `path` leads to the file now.
   bool IsAt(const std::wstring& path) const;
+  // Whether `path` lies on the volume of the file's folder, where a move only renames.
+  bool SharesVolumeWith(const std::wstring& path) const;
 
  private:
-  HeldPlace(UniqueHandle folder, std::wstring name, uint64_t index)
-      : folder_(std::move(folder)), name_(std::move(name)), index_(index) {}
+  HeldPlace(UniqueHandle folder, std::wstring name, std::wstring shell_name, uint64_t index)
+      : folder_(std::move(folder)),
+        name_(std::move(name)),
+        shell_name_(std::move(shell_name)),
+        index_(index) {}
   // By its number alone: only for what lies on the folder's volume.
   bool IsIt(HANDLE file) const;
   bool Holds(const std::wstring& path, bool same_volume) const;
-  // Under its name or one that begins with it, as Wine's recycle bin makes them.
-  bool IsIn(const std::wstring& folder) const;
+  // Under `name` or one that begins with it, as Wine's recycle bin makes them.
+  bool IsIn(const std::wstring& folder, const std::wstring& name) const;
 
   UniqueHandle folder_;
   std::wstring name_;
+  // The name that the shell was given, which Wine's recycle bin keeps: an 8.3 form beyond 259
+  // characters.
+  std::wstring shell_name_;
   // Its number is its own while a handle on it lives: no other file can be given it meanwhile.
   uint64_t index_;
 };

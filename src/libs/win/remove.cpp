@@ -190,8 +190,11 @@ Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool fol
                      FOF_NO_CONNECTED_ELEMENTS |
                      (options.warn_if_not_recyclable ? FOF_WANTNUKEWARNING : 0);
   const int result = SHFileOperationW(&operation);
-  // Whatever lies at the path now: another program may have put a file there meanwhile.
-  if (place ? !place->Stayed() : Attributes(path).status().NotFound()) return {kRemoved};
+  // Whatever lies at the path now: another program may have put a file there meanwhile, and moved
+  // the held file out of the shell's way.
+  if (place ? !place->Stayed({}, options.held) : Attributes(path).status().NotFound()) {
+    return {kRemoved};
+  }
   const bool declined = options.warn_if_not_recyclable &&
                         (result == ERROR_CANCELLED || (!result && operation.fAnyOperationsAborted));
   if (declined) return {kDeclined, Status(ERROR_CANCELLED)};

@@ -32,6 +32,8 @@ Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND
     place.emplace(std::move(*taken));
     seam::RunOnce(seam::kAfterShellCheck);
   }
+  // Only over a name that is taken can the shell write through a link.
+  const bool replaces = TestPresence(to) != Presence::kMissing;
   const std::wstring from_list = source + L'\0';
   const std::wstring to_list = std::wstring(to) + L'\0';
   SHFILEOPSTRUCTW operation = {.hwnd = owner,
@@ -44,13 +46,25 @@ Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND
   if (operation.fAnyOperationsAborted || result == ERROR_CANCELLED) return Status(ERROR_CANCELLED);
   // The shell's own error codes are not the system's.
   if (result != 0) return Status(ERROR_CANNOT_MAKE);
+  // Wine passes a host's link off as the file that it leads to, and the shell copies through it.
+  const std::wstring target(to);
+  if (replaces && LiesElsewhere(target)) return Status(kWroteThroughLink);
   // A move has the file leave its folder, also for another file system, whatever lies at the path
-  // now; a copy leaves it where it was.
-  if (place && function == FO_MOVE && !place->Stayed(std::wstring(to))) {
-    return TestPresence(to) == Presence::kMissing ? Status(kNotDoneUnsaid) : Status();
+  // now; a copy leaves it where it was. On the folder's volume the shell only renames, so a file
+  // that left but is not where it was put was moved away by another program meanwhile.
+  if (place && function == FO_MOVE) {
+    if (place->IsAt(target)) return {};
+    if (!place->Stayed(target)) {
+      if (TestPresence(to) == Presence::kMissing) return Status(ERROR_FILE_NOT_FOUND);
+      return place->SharesVolumeWith(target) ? Status(kTakenInStead) : Status();
+    }
   }
-  // The way to it changed after the check: what the shell took there, it took in its stead.
-  if (place && !place->IsAt(source)) return Status(kTakenInStead);
+  // The way to it changed after the check: what the shell took there, it took in its stead. Wine's
+  // shell calls it done also where it found nothing by the path.
+  if (place && !place->IsAt(source)) {
+    return TestPresence(to) == Presence::kMissing ? Status(ERROR_FILE_NOT_FOUND)
+                                                  : Status(kTakenInStead);
+  }
   // Wine's shell leaves a file that another program holds where it is, and says nothing.
   if (function == FO_MOVE &&
       (TestPresence(from) != Presence::kMissing || TestPresence(to) == Presence::kMissing)) {

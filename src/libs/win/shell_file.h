@@ -21,6 +21,10 @@ namespace win {
 // The shell reported a move done that did not happen, and has told the user nothing. No file call
 // gives this code.
 inline constexpr DWORD kNotDoneUnsaid = ERROR_CANNOT_COPY;
+// The shell wrote the file through a host's link of its name in the target folder over the file
+// that the link leads to, once the user let it replace the name: another program put the link
+// there after the caller's look. No file call gives this code.
+inline constexpr DWORD kWroteThroughLink = ERROR_CANT_RESOLVE_FILENAME;
 
 Status ShellCopyFile(std::wstring_view from, std::wstring_view to, HWND owner = nullptr,
                      UniqueHandle* held = nullptr);

@@ -14,6 +14,7 @@
 #include "apps/file-tools/long_history.h"
 #include "support/driver.h"
 #include "support/files.h"
+#include "support/host_moves.h"
 #include "support/seams.h"
 #include "ui/font.h"
 #include "win/exists.h"
@@ -267,6 +268,29 @@ TEST_F(Filequery, CopiesOverNoLinkInTheTargetFolder) {
         tree_ / L"report.dat"));
   }
   EXPECT_EQ(keep.Read(L"thesis.doc"), "user's");
+  EXPECT_EQ(tree_.Read(L"report.dat"), "listed");
+}
+
+// Right after the check, a program outside Wine puts a host's link of the name in the target
+// folder. The shell asks to replace it and, once the user lets it, copies through it over the file
+// that it leads to: the user reads which file that was.
+TEST_F(Filequery, SaysWhichFileACopyWroteOverThroughALinkPutInTheTargetFolder) {
+  const support::TempTree keep, target, stage;
+  tree_.Write(L"report.dat", "listed");
+  const std::wstring users = keep.Write(L"thesis.doc", "user's");
+  const std::wstring staged = stage.Link(L"report.dat", users);
+  EXPECT_EQ(Search(L".dat"), Names{L"report.dat"});
+  seams_.AfterShellCheck({support::HostMoveCommand(staged, target / L"report.dat")});
+  Command(L"report.dat", L"Copy");
+  app_.AnswerFileDialog(target.path());
+  EXPECT_EQ(app_.WaitMessage().Text(), L"Confirm file overwrite");
+  app_.AnswerMessage(IDYES);
+  app_.WaitMessage().Screenshot(L"filequery-wrote-through-link");
+  EXPECT_TRUE(app_.AnswerMessage().ends_with(
+      L"\n\nA link of this name, put in the folder meanwhile, had the file copied over the one "
+      L"that it leads to:\n" +
+      users));
+  EXPECT_TRUE(seams_.RanAfterShellCheck());
   EXPECT_EQ(tree_.Read(L"report.dat"), "listed");
 }
 

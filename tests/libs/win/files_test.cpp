@@ -999,6 +999,14 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
     kFileSwappedInWine,
     // A host's link to the user's folder put in the folder's place.
     kFolderSwappedForALink,
+    // The file moved into another folder, and the user's put under its name.
+    kFileMovedAway,
+    kFileMovedAwayInWine,
+    // The file moved into another folder, and nothing in its place.
+    kFileMovedAwayAlone,
+    // The user's folder put beside the folder's place under its name and a dot, which Wine does
+    // not show apart from the name.
+    kFolderSwappedForADottedTwin,
   };
   struct Case {
     Act act;
@@ -1018,14 +1026,25 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
       {kRecycle, kFileSwapped, kDeep, win::kTakenInStead},
       {kRecycle, kFileSwappedInWine, 0, win::kTakenInStead},
       {kRecycle, kFolderSwappedForALink, 0, win::kTakenInStead},
+      {kRecycle, kFileMovedAway, 0, win::kTakenInStead},
+      {kRecycle, kFileMovedAway, kDeep, win::kTakenInStead},
+      {kRecycle, kFileMovedAwayInWine, 0, win::kTakenInStead},
+      {kRecycle, kFileMovedAwayAlone, 0, win::kNotAsListed},
+      {kRecycle, kFolderSwappedForADottedTwin, 0, win::kTakenInStead},
       {kMove, kNothing, 0, 0},
       {kMove, kFolderSwapped, 0, win::kTakenInStead},
       {kMove, kFolderSwapped, MAX_PATH - 1, win::kTakenInStead},
       {kMove, kFileSwapped, 0, win::kTakenInStead},
       {kMove, kFileSwappedInWine, 0, win::kTakenInStead},
+      {kMove, kFileMovedAway, 0, win::kTakenInStead},
+      {kMove, kFileMovedAwayInWine, 0, win::kTakenInStead},
+      {kMove, kFileMovedAwayAlone, 0, ERROR_FILE_NOT_FOUND},
+      {kMove, kFolderAside, 0, ERROR_FILE_NOT_FOUND},
       {kCopy, kNothing, 0, 0},
       {kCopy, kFolderSwapped, 0, win::kTakenInStead},
       {kCopy, kFolderSwappedForALink, 0, win::kTakenInStead},
+      {kCopy, kFileMovedAway, 0, win::kTakenInStead},
+      {kCopy, kFolderAside, 0, ERROR_CANNOT_MAKE},
   };
   const support::Seams seams;
   for (const Case& each : cases) {
@@ -1050,13 +1069,17 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
     std::wstring users_now = users;
     support::Names moves;
     if (each.change == kFolderSwapped || each.change == kFolderAside ||
-        each.change == kFolderSwappedForALink) {
+        each.change == kFolderSwappedForALink || each.change == kFolderSwappedForADottedTwin) {
       moves.push_back(support::HostMoveCommand(base + L"\\x", base + L"\\x-aside"));
       listed_now = base + L"\\x-aside\\y\\a.bin";
     }
     if (each.change == kFolderSwapped) {
       moves.push_back(support::HostMoveCommand(base + L"\\new", base + L"\\x"));
       users_now = listed;
+    }
+    if (each.change == kFolderSwappedForADottedTwin) {
+      moves.push_back(support::HostMoveCommand(base + L"\\new", base + L"\\x."));
+      users_now = base + L"\\x.\\y\\a.bin";
     }
     if (each.change == kFolderSwappedForALink) {
       support::PlantLink(base + L"\\link", base + L"\\new");
@@ -1068,14 +1091,27 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
       listed_now = base + L"\\x\\y\\a.bin-aside";
       users_now = listed;
     }
+    const auto wine_move = [](const std::wstring& from, const std::wstring& to) {
+      return L"C:\\windows\\system32\\cmd.exe /c move \"" + from + L"\" \"" + to + L"\"";
+    };
     if (each.change == kFileSwappedInWine) {
-      const auto move = [](const std::wstring& from, const std::wstring& to) {
-        return L"C:\\windows\\system32\\cmd.exe /c move \"" + from + L"\" \"" + to + L"\"";
-      };
-      moves.push_back(move(listed, base + L"\\x\\y\\a.bin-aside"));
-      moves.push_back(move(users_beside, listed));
+      moves.push_back(wine_move(listed, base + L"\\x\\y\\a.bin-aside"));
+      moves.push_back(wine_move(users_beside, listed));
       listed_now = base + L"\\x\\y\\a.bin-aside";
       users_now = listed;
+    }
+    if (each.change == kFileMovedAway || each.change == kFileMovedAwayInWine ||
+        each.change == kFileMovedAwayAlone) {
+      const auto move = [&](const std::wstring& from, const std::wstring& to) {
+        return each.change == kFileMovedAwayInWine ? wine_move(from, to)
+                                                   : support::HostMoveCommand(from, to);
+      };
+      listed_now = base + L"\\new\\a.bin";
+      moves.push_back(move(listed, listed_now));
+      if (each.change != kFileMovedAwayAlone) {
+        moves.push_back(move(users_beside, listed));
+        users_now = listed;
+      }
     }
     if (!moves.empty()) seams.AfterShellCheck(moves);
     const uint64_t before = win::QueryRecycleBin()->items;
@@ -1109,11 +1145,33 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
     }
     EXPECT_EQ(win::QueryRecycleBin()->items,
               before + (each.act == kRecycle && (took_listed || took_users)));
-    if (each.act != kRecycle && (each.expected == 0 || took_users || each.act == kCopy)) {
+    if (each.act != kRecycle && (each.expected == 0 || each.expected == win::kTakenInStead)) {
       EXPECT_EQ(support::Content(moved), each.expected == 0 ? "listed" : "user's");
+    } else if (each.act != kRecycle) {
+      EXPECT_FALSE(win::Exists(moved));
     }
   }
   EXPECT_EQ(win::EmptyRecycleBin(), Status());
+}
+
+// On a drive of a file system of its own the shell copies, also for a move, and the place that a
+// handle there shows is not the path's: a plain copy or move there is done.
+TEST(ShellFile, CopiesAndMovesAListedFileToAnotherFileSystem) {
+  const TempTree tree;
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const TempTree target(drive / L"t");
+  const std::wstring listed = tree.Write(L"x\\a.bin", "listed");
+  for (const auto act : {win::ShellCopyFile, win::ShellMoveFile}) {
+    const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
+    ASSERT_TRUE(listing);
+    const win::Result<win::HeldWay> way = win::HoldWay(*listing);
+    win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing);
+    ASSERT_TRUE(way && held);
+    EXPECT_EQ(act(listed, target / L"a.bin", nullptr, &*held), Status());
+    EXPECT_EQ(target.Read(L"a.bin"), "listed");
+    EXPECT_EQ(win::Exists(listed), act == win::ShellCopyFile);
+    if (act == win::ShellCopyFile) support::Must(win::Remove(target / L"a.bin").status);
+  }
 }
 
 // Beyond 259 characters the shell is given the 8.3 form, which Wine makes from a hash and which
@@ -1177,6 +1235,34 @@ TEST(Remove, SaysWhenTheShellTookAnotherFolderOfTheNameInItsStead) {
   EXPECT_EQ(tree.Read(L"x\\proj-aside\\a.bin"), "listed");
   EXPECT_FALSE(tree.Has(L"x\\proj\\thesis.doc"));
   EXPECT_EQ(win::QueryRecycleBin()->items, before + 1);
+  EXPECT_EQ(win::EmptyRecycleBin(), Status());
+}
+
+// Right after the check, a program outside Wine moves the listed file in among the files that the
+// recycle bin keeps, under the name that the bin would give it, and puts the user's under its name.
+// The bin cannot take the user's file, and the shell deletes it for good: that is not the listed
+// file's going, however it lies in the bin's folder.
+TEST(Remove, SaysWhenTheListedFileWasPutInTheBinsFolderAndAnotherTaken) {
+  const support::Seams seams;
+  const TempTree tree;
+  const std::wstring listed = tree.Write(L"x\\a.bin", "listed");
+  const std::wstring users = tree.Write(L"y\\a.bin", "user's");
+  const std::wstring in_bin = std::wstring(support::kRecycleBin) + L"\\files\\a.bin";
+  seams.AfterShellCheck(
+      {support::HostMoveCommand(listed, in_bin), support::HostMoveCommand(users, listed)});
+  win::Removal removal = {kRemoved};
+  {
+    const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
+    ASSERT_TRUE(listing);
+    const win::Result<win::HeldWay> way = win::HoldWay(*listing);
+    const win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing);
+    ASSERT_TRUE(way && held);
+    removal = win::Remove(listed, {.recycle = true, .held = held->get()});
+  }
+  EXPECT_TRUE(seams.RanAfterShellCheck());
+  EXPECT_EQ(removal.status, Status(win::kTakenInStead));
+  EXPECT_EQ(support::Content(in_bin), "listed");
+  EXPECT_TRUE(win::Remove(in_bin).removed());
   EXPECT_EQ(win::EmptyRecycleBin(), Status());
 }
 

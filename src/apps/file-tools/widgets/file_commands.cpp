@@ -71,6 +71,9 @@ std::wstring WhyStayed(win::Status why, std::wstring_view participle) {
       return L"Access to these was denied:";
     case kTargetLiesElsewhere:
       return L"In the folder, the names of these lead to other files, so they were left alone:";
+    case win::kWroteThroughLink:
+      return L"A link of this name, put in the folder meanwhile, had the file " +
+             std::wstring(participle) + L" over the one that it leads to:";
     case win::kNotDoneUnsaid:
       return L"These are still where they were, though the system reported them moved:";
     case win::kTakenInStead:
@@ -158,8 +161,13 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
     const win::Status done = operation(file.path, target, owner.hwnd(), held ? &*held : nullptr);
     // Also found no longer the listed file right before the shell.
     const bool told = done.code() == win::kNotDoneUnsaid || done.code() == win::kTakenInStead ||
+                      done.code() == win::kWroteThroughLink ||
                       IsSpared({win::Removal::Outcome::kFailed, done}) || done.NotFound();
-    if (told) NoteStayed(spared, done, file.path);
+    if (done.code() == win::kWroteThroughLink) {
+      NoteStayed(spared, done, win::OrdinaryPath(win::PlaceOfFolder(target)));
+    } else if (told) {
+      NoteStayed(spared, done, file.path);
+    }
     // Wine's shell calls a folder's move to another file system done, and leaves it.
     if (done.code() == ERROR_BAD_PATHNAME || told || (done && !win::Exists(target))) {
       leave(file);

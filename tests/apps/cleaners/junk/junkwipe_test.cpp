@@ -344,38 +344,48 @@ TEST_F(JunkwipeTest, RemovesOnlyTheFilesThatItsScanListed) {
 }
 
 // Right after the check, a program outside Wine puts a folder of the user's in the place of the one
-// that holds the listed file, with a file of that name: the shell takes the user's file by the
-// path, or by its 8.3 form beyond 260 characters, and the closing box names the listed file.
+// that holds the listed file, with a file of that name, or moves the listed file into another
+// folder and the user's under its name: the shell takes the user's file by the path, or by its 8.3
+// form beyond 260 characters, and the closing box names the listed file.
 TEST_F(JunkwipeTest, NamesAListedFileWhoseNameTheShellTookForAnotherFile) {
   for (const bool deep : {false, true}) {
-    SCOPED_TRACE(deep ? "beyond 260 characters" : "a short path");
-    const std::wstring base = drive_ / (deep ? support::LongFolderName() + L"\\f" : L"f");
-    const std::wstring listed = support::PlantFile(base + L"\\x\\a.tmp", "listed");
-    ASSERT_EQ(listed.size() >= MAX_PATH, deep);
-    const Window window = Start();
-    const Window list = ScanToResults(window);
-    list.WaitRowCount(1);
-    support::PlantFile(base + L"\\new\\a.tmp", "user's");
-    seams_.AfterShellCheck({support::HostMoveCommand(base + L"\\x", base + L"\\x-aside"),
-                            support::HostMoveCommand(base + L"\\new", base + L"\\x")});
-    const uint64_t recycled = win::QueryRecycleBin()->items;
+    for (const bool moved_away : {false, true}) {
+      SCOPED_TRACE(testing::Message() << (deep ? "beyond 260 characters" : "a short path")
+                                      << (moved_away ? ", the file moved away" : ""));
+      const std::wstring base = drive_ / (deep ? support::LongFolderName() + L"\\f" : L"f");
+      const std::wstring listed = support::PlantFile(base + L"\\x\\a.tmp", "listed");
+      ASSERT_EQ(listed.size() >= MAX_PATH, deep);
+      const Window window = Start();
+      const Window list = ScanToResults(window);
+      list.WaitRowCount(1);
+      support::PlantFile(base + L"\\new\\a.tmp", "user's");
+      const std::wstring listed_now = base + (moved_away ? L"\\aside.tmp" : L"\\x-aside\\a.tmp");
+      if (moved_away) {
+        seams_.AfterShellCheck({support::HostMoveCommand(listed, listed_now),
+                                support::HostMoveCommand(base + L"\\new\\a.tmp", listed)});
+      } else {
+        seams_.AfterShellCheck({support::HostMoveCommand(base + L"\\x", base + L"\\x-aside"),
+                                support::HostMoveCommand(base + L"\\new", base + L"\\x")});
+      }
+      const uint64_t recycled = win::QueryRecycleBin()->items;
 
-    window.Find(Text::All).Click();
-    window.Find(Text::DeleteSelectedFiles).Click();
-    app_->AnswerMessage(IDYES);
-    if (!deep) app_->WaitMessage().Screenshot(L"junkwipe-taken-in-stead");
-    EXPECT_EQ(app_->AnswerMessage(),
-              L"[ 1] Files not Removed: another file of the same name went to the Recycle Bin in "
-              L"their stead; these stayed:\r\n" +
-                  listed);
-    EXPECT_TRUE(seams_.RanAfterShellCheck());
-    EXPECT_EQ(support::Content(base + L"\\x-aside\\a.tmp"), "listed");
-    EXPECT_FALSE(win::Exists(listed));
-    EXPECT_EQ(win::QueryRecycleBin()->items, recycled + 1);
-    EXPECT_EQ(SuiteList(L"junkwipe.Log").size(), 1u) << "only the header";
-    support::Must(win::Remove(base, {.folders = true}).status);
-    support::Must(win::EmptyRecycleBin());
-    win::Remove(InSuite(L"junkwipe.Log")).Ignore();
+      window.Find(Text::All).Click();
+      window.Find(Text::DeleteSelectedFiles).Click();
+      app_->AnswerMessage(IDYES);
+      if (!deep && !moved_away) app_->WaitMessage().Screenshot(L"junkwipe-taken-in-stead");
+      EXPECT_EQ(app_->AnswerMessage(),
+                L"[ 1] Files not Removed: another file of the same name went to the Recycle Bin "
+                L"in their stead; these stayed:\r\n" +
+                    listed);
+      EXPECT_TRUE(seams_.RanAfterShellCheck());
+      EXPECT_EQ(support::Content(listed_now), "listed");
+      EXPECT_FALSE(win::Exists(listed));
+      EXPECT_EQ(win::QueryRecycleBin()->items, recycled + 1);
+      EXPECT_EQ(SuiteList(L"junkwipe.Log").size(), 1u) << "only the header";
+      support::Must(win::Remove(base, {.folders = true}).status);
+      support::Must(win::EmptyRecycleBin());
+      win::Remove(InSuite(L"junkwipe.Log")).Ignore();
+    }
   }
 }
 
