@@ -153,22 +153,27 @@ TEST(ListedFolders, FollowEachFolderOverAllTheActsOfACommand) {
             win::kChangedSinceListed);
 }
 
-// A command acts in a listed folder and in a listed folder within it.
+// A command acts in a listed folder and in a listed folder within it, whose entry moves with that
+// act; another program saves a file into the inner one meanwhile, or does not.
 TEST(ListedFolders, FollowAFolderWhoseListedSubfolderTheSameCommandActedIn) {
-  const support::TempTree tree;
-  const std::vector<std::wstring> files = {tree.Write(L"proj.qqz\\x.qqz", "listed"),
-                                           tree.Write(L"proj.qqz\\sub.qqz\\y.qqz", "listed")};
-  ResultTable table = Search(tree);
-  ASSERT_EQ(table.size(), 4u);
-  {
-    ListedFolders folders(&table);
-    for (const std::wstring& file : files) {
-      folders.Acting(file);
-      support::Must(win::Remove(file).status);
+  for (const bool saved : {false, true}) {
+    SCOPED_TRACE(saved);
+    const support::TempTree tree;
+    const std::vector<std::wstring> files = {tree.Write(L"proj.qqz\\x.qqz", "listed"),
+                                             tree.Write(L"proj.qqz\\sub.qqz\\y.qqz", "listed")};
+    ResultTable table = Search(tree);
+    ASSERT_EQ(table.size(), 4u);
+    {
+      ListedFolders folders(&table);
+      for (const std::wstring& file : files) {
+        folders.Acting(file);
+        support::Must(win::Remove(file).status);
+      }
+      if (saved) tree.Write(L"proj.qqz\\sub.qqz\\report.doc", "user's");
     }
+    EXPECT_EQ(win::OpenListedFile(Row(table, L"sub.qqz").listing()).ok(), !saved);
+    EXPECT_EQ(win::OpenListedFile(Row(table, L"proj.qqz").listing()).ok(), !saved);
   }
-  EXPECT_TRUE(win::OpenListedFile(Row(table, L"sub.qqz").listing()));
-  EXPECT_TRUE(win::OpenListedFile(Row(table, L"proj.qqz").listing()));
 }
 
 }  // namespace
