@@ -50,16 +50,16 @@ std::optional<Content> ReadContent(HANDLE folder) {
   return content;
 }
 
-// The folders within that the same command acted in and that were listed anew, by number, as
+// The folders that the same command acted in and that were listed anew, by volume and number, as
 // listed.
-using Settled = std::map<uint64_t, win::FileState>;
+using Settled = std::map<win::FileId, win::FileState>;
 
 // Such a folder's own times have moved with the acts in it, and its entry now shows those that it
 // was listed anew with.
-bool SameOrSettled(const win::FolderEntry& before, const win::FolderEntry& after,
+bool SameOrSettled(const win::FolderEntry& before, const win::FolderEntry& after, uint32_t volume,
                    const Settled& settled) {
   if (SameEntry(before, after)) return true;
-  const auto found = settled.find(after.index);
+  const auto found = settled.find({volume, after.index});
   if (found == settled.end() || !after.folder || before.index != after.index ||
       before.attributes != after.attributes) {
     return false;
@@ -70,14 +70,15 @@ bool SameOrSettled(const win::FolderEntry& before, const win::FolderEntry& after
 }
 
 // Both by name. Each entry of `before` is in `after` as it was, but those acted on, which may have
-// gone, and settled folders; and `after` has nothing else.
+// gone, and settled folders of its volume; and `after` has nothing else.
 bool OnlyActedGone(const std::vector<win::FolderEntry>& before,
                    const std::vector<win::FolderEntry>& after,
-                   const std::vector<std::wstring>& acted, const Settled& settled) {
+                   const std::vector<std::wstring>& acted, uint32_t volume,
+                   const Settled& settled) {
   size_t next = 0;
   for (const win::FolderEntry& entry : before) {
     if (next < after.size() && after[next].name == entry.name) {
-      if (!SameOrSettled(entry, after[next++], settled)) return false;
+      if (!SameOrSettled(entry, after[next++], volume, settled)) return false;
     } else if (std::ranges::find(acted, entry.name) == acted.end()) {
       return false;
     }
@@ -153,8 +154,11 @@ void ListedFolders::Settle() {
     Finding* folder = table_->ById(id);
     if (!folder || folder->path() != each->path || !WaitPastItsTimes(each->held.get())) continue;
     const std::optional<Content> now = ReadContent(each->held.get());
-    if (!now || !OnlyActedGone(each->before, now->entries, each->acted, settled)) continue;
-    settled.emplace(now->state.id.index, now->state);
+    if (!now ||
+        !OnlyActedGone(each->before, now->entries, each->acted, now->state.id.volume, settled)) {
+      continue;
+    }
+    settled.emplace(now->state.id, now->state);
     folder->id = now->state.id;
     folder->created = now->state.created;
     folder->folder_modified = now->state.modified;
