@@ -350,6 +350,8 @@ TEST(Bulkfinder, AFolderThatAnotherProgramSavedIntoDuringTheActStaysAsChanged) {
   main.Find(Text::Cancel).Click();
   EXPECT_EQ(app.AnswerMessage(IDYES), TextOf(Text::ExitQuestion));
   EXPECT_EQ(app.WaitExit(), 0u);
+  // Later searches start from no history of their own.
+  support::Must(win::Remove(kHistory).status);
 }
 
 TEST(Bulkfinder, OptionsHoldTheCriteriaOfTheNextSearch) {
