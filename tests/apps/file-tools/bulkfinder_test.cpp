@@ -316,6 +316,44 @@ TEST(Bulkfinder, ANameEndingInADotOrABlankGoesForGoodWhenTheUserAgrees) {
   EXPECT_EQ(app.WaitExit(), 0u);
 }
 
+// A search with no least size lists folders too. The user deletes a listed file alone, and another
+// program saves report.doc into its listed folder at the moment that bulkfinder opens the file: the
+// folder is then changed, and stays with report.doc when the user deletes it with another file.
+TEST(Bulkfinder, AFolderThatAnotherProgramSavedIntoDuringTheActStaysAsChanged) {
+  const support::TempTree fix(L"C:\\Fix");
+  const std::wstring folder = fix / L"proj.qqz";
+  const std::wstring junk = support::PlantFile(folder + L"\\junk.qqz", "listed");
+  support::PlantFile(fix / L"other.qqz", "listed");
+  const support::Seams seams;
+  const support::App app(L"bulkfinder");
+  app.AnswerMessage();
+  const Window main = app.WaitWindow(Text::BulkfinderWindowTitle);
+  main.Combo().Type(L"qqz");
+  main.Find(Text::Search).Click();
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 3  Total Size: 12 byte");
+  const Window list = main.Find(L"Results");
+  seams.PauseAt(junk);
+  Command(app, list, L"junk.qqz", Text::Delete);
+  app.AnswerMessage(IDYES);
+  seams.WhilePaused([&] { support::PlantFile(folder + L"\\report.doc", "user's"); });
+  support::WaitUntil([&] { return !win::Exists(junk); }, "the file is recycled");
+  // A folder is deleted along with a file that the user right-clicks.
+  list.SelectRow(list.FindRow(L"proj.qqz"));
+  list.SelectRow(list.FindRow(L"other.qqz"), {.control = true});
+  Command(app, list, L"other.qqz", Text::Delete);
+  app.AnswerMessage(IDYES);
+  EXPECT_EQ(app.AnswerMessage(),
+            L"1 folder could not be moved to the Recycle Bin.\n\nThese have changed since they "
+            L"were found, so they were left alone:\n" +
+                folder);
+  EXPECT_EQ(support::Content(folder + L"\\report.doc"), "user's");
+  main.Find(Text::Cancel).Click();
+  EXPECT_EQ(app.AnswerMessage(IDYES), TextOf(Text::ExitQuestion));
+  EXPECT_EQ(app.WaitExit(), 0u);
+  // Later searches start from no history of their own.
+  support::Must(win::Remove(kHistory).status);
+}
+
 TEST(Bulkfinder, OptionsHoldTheCriteriaOfTheNextSearch) {
   const support::TempTree documents(win::JoinPath(win::KnownFolder(CSIDL_PERSONAL), L"Big"));
   support::PlantSparseFile(documents / L"a.big", 5120);

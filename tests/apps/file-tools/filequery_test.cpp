@@ -628,6 +628,38 @@ TEST(FilequeryOtherDrive, AFolderThatAnotherProgramSavedIntoDuringASlowMoveStays
   EXPECT_EQ(support::Content(report), "user's");
 }
 
+// The same slow move; from outside Wine, which the Wine server does not see, a program renames the
+// listed folder aside once the copy has begun and puts a folder of the user's in its path.
+TEST(FilequeryOtherDrive, AFolderPutInTheListedOnesPathDuringASlowMoveStays) {
+  const support::TempTree fix(L"C:\\Fix"), keep(L"C:\\Keep");
+  const std::wstring folder = fix / L"proj.qqz";
+  const std::wstring moved = support::PlantSparseFile(folder + L"\\big.qqz", 3ull << 30);
+  const std::wstring thesis = keep.Write(L"proj.qqz\\thesis.doc", "user's");
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const support::TempTree target(drive / L"Target");
+  const support::App app(L"filequery", {fix.path()});
+  const Window list = SearchForQqz(app);
+  list.RightClickRow(list.FindRow(L"big.qqz"));
+  app.PickMenu(L"Move to");
+  bool in_time = false;
+  std::thread other([&] {
+    const uint64_t start = GetTickCount64();
+    while (!win::Exists(target / L"big.qqz") && GetTickCount64() - start < 20'000) Sleep(0);
+    support::MoveOnHost(folder, fix / L"aside");
+    support::MoveOnHost(win::ParentFolder(thesis), folder);
+    in_time = win::Exists(fix / L"aside\\big.qqz");
+  });
+  app.AnswerFileDialog(target.path());
+  other.join();
+  ASSERT_TRUE(in_time) << "the copy was over too soon";
+  app.AnswerMessage();
+  list.RightClickRow(list.FindRow(L"proj.qqz"));
+  app.PickMenu(L"Delete");
+  EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  EXPECT_TRUE(app.AnswerMessage().ends_with(L"\n" + folder));
+  EXPECT_EQ(support::Content(folder + L"\\thesis.doc"), "user's");
+}
+
 // Wine's shell calls the move of a folder to another file system done, and leaves the folder where
 // it is: that is told, and the link in it leads nowhere new.
 TEST(FilequeryOtherDrive, AFolderThatTheShellDidNotMoveThereIsTold) {
@@ -752,6 +784,39 @@ TEST_P(FilequeryFolder, AFolderChangedOnlyByItsOwnEarlierDeleteStillGoes) {
   EXPECT_EQ(app_->AnswerMessage(), L"Search Completed") << "nothing was reported";
   EXPECT_FALSE(win::Exists(folder_));
   EXPECT_EQ(win::QueryRecycleBin()->items, recycled + (deep() ? 0 : 2));
+}
+
+// One command deletes a listed file in the listed folder and one in a listed folder within it; the
+// outer folder, which only those acts changed, goes too.
+TEST_P(FilequeryFolder, AFolderChangedOnlyByOneCommandInItAndInAFolderWithinStillGoes) {
+  support::PlantFile(folder_ + L"\\x.qqz", "listed");
+  support::PlantFile(folder_ + L"\\sub.qqz\\y.qqz", "listed");
+  main_.Combo().Type(L"qqz");
+  main_.Find(L"Serach").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"Search Completed");
+  // The outer folder's file first, so that the act in the inner one moves the inner one's entry.
+  list_.ClickHeading(0);
+  ASSERT_EQ(list_.Column(), (Names{L"proj.qqz", L"sub.qqz", L"x.qqz", L"y.qqz"}));
+  list_.SelectRow(list_.FindRow(L"x.qqz"));
+  list_.SelectRow(list_.FindRow(L"y.qqz"), {.control = true});
+  list_.RightClickRow(list_.FindRow(L"y.qqz"));
+  app_->PickMenu(L"Delete");
+  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  if (deep()) {
+    for (int file = 0; file < 2; ++file) {
+      EXPECT_TRUE(app_->AnswerMessage(IDYES).starts_with(L"This file cannot"));
+    }
+  }
+  support::WaitUntil([&] { return !win::Exists(folder_ + L"\\sub.qqz\\y.qqz"); }, "the files go");
+  list_.RightClickRow(list_.FindRow(L"proj.qqz"));
+  app_->PickMenu(L"Delete");
+  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  if (deep()) {
+    EXPECT_TRUE(app_->AnswerMessage(IDYES).starts_with(L"This folder cannot"));
+  }
+  main_.Find(L"Serach").Click();
+  EXPECT_EQ(app_->AnswerMessage(), L"Search Completed") << "nothing was reported";
+  EXPECT_FALSE(win::Exists(folder_));
 }
 
 // The user deletes or moves a listed file alone, and another program saves report.doc into its

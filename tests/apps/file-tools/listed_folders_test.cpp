@@ -7,6 +7,7 @@
 #include "apps/file-tools/engine/result_table.h"
 #include "apps/file-tools/engine/scan.h"
 #include "support/files.h"
+#include "support/host_moves.h"
 #include "win/file.h"
 #include "win/listing.h"
 #include "win/remove.h"
@@ -82,11 +83,40 @@ TEST(ListedFolders, FollowOnlyTheChangeThatTheActItselfExplains) {
          support::CopyTimes(times, junk);
        },
        false},
+      // From outside Wine, which the Wine server does not see.
+      {"a file saved from outside Wine",
+       [](const auto& tree) {
+         support::MoveOnHost(tree.Write(L"report.doc", "user's"), tree / L"proj.qqz\\report.doc");
+       },
+       false},
+      {"a file renamed from outside Wine",
+       [](const auto& tree) {
+         support::MoveOnHost(tree / L"proj.qqz\\a.bin", tree / L"proj.qqz\\b.bin");
+       },
+       false},
+      {"a twin by case saved from outside Wine",
+       [](const auto& tree) {
+         support::MoveOnHost(tree.Write(L"A.BIN", "user's"), tree / L"proj.qqz\\A.BIN");
+       },
+       false},
+      {"a twin with a trailing dot saved",
+       [](const auto& tree) { tree.Write(L"proj.qqz\\a.bin.", "user's"); }, false},
+      {"a subfolder made", [](const auto& tree) { tree.Folder(L"proj.qqz\\new"); }, false},
+      {"a file saved into a subfolder",
+       [](const auto& tree) { tree.Write(L"proj.qqz\\sub\\report.doc", "user's"); }, false},
+      {"the folder renamed aside from outside Wine and another put in its path",
+       [](const auto& tree) {
+         support::MoveOnHost(tree / L"proj.qqz", tree / L"aside");
+         tree.Write(L"new\\a.bin", "user's");
+         support::MoveOnHost(tree / L"new", tree / L"proj.qqz");
+       },
+       false},
   };
   for (const auto& [name, meanwhile, listed_anew] : kCases) {
     SCOPED_TRACE(name);
     const support::TempTree tree;
     tree.Write(L"proj.qqz\\a.bin", "listed");
+    tree.Write(L"proj.qqz\\sub\\deeper\\b.bin", "listed");
     const std::wstring junk = tree.Write(L"proj.qqz\\junk.qqz", "listed");
     ResultTable table = Search(tree);
     ASSERT_EQ(table.size(), 2u);
@@ -121,6 +151,29 @@ TEST(ListedFolders, FollowEachFolderOverAllTheActsOfACommand) {
   EXPECT_TRUE(win::OpenListedFile(Row(table, L"a.qqz").listing()));
   EXPECT_EQ(win::OpenListedFile(Row(table, L"b.qqz").listing()).status().code(),
             win::kChangedSinceListed);
+}
+
+// A command acts in a listed folder and in a listed folder within it, whose entry moves with that
+// act; another program saves a file into the inner one meanwhile, or does not.
+TEST(ListedFolders, FollowAFolderWhoseListedSubfolderTheSameCommandActedIn) {
+  for (const bool saved : {false, true}) {
+    SCOPED_TRACE(saved);
+    const support::TempTree tree;
+    const std::vector<std::wstring> files = {tree.Write(L"proj.qqz\\x.qqz", "listed"),
+                                             tree.Write(L"proj.qqz\\sub.qqz\\y.qqz", "listed")};
+    ResultTable table = Search(tree);
+    ASSERT_EQ(table.size(), 4u);
+    {
+      ListedFolders folders(&table);
+      for (const std::wstring& file : files) {
+        folders.Acting(file);
+        support::Must(win::Remove(file).status);
+      }
+      if (saved) tree.Write(L"proj.qqz\\sub.qqz\\report.doc", "user's");
+    }
+    EXPECT_EQ(win::OpenListedFile(Row(table, L"sub.qqz").listing()).ok(), !saved);
+    EXPECT_EQ(win::OpenListedFile(Row(table, L"proj.qqz").listing()).ok(), !saved);
+  }
 }
 
 }  // namespace

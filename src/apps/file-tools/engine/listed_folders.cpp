@@ -1,6 +1,7 @@
 #include "apps/file-tools/engine/listed_folders.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -49,15 +50,35 @@ std::optional<Content> ReadContent(HANDLE folder) {
   return content;
 }
 
+// The folders that the same command acted in and that were listed anew, by volume and number, as
+// listed.
+using Settled = std::map<win::FileId, win::FileState>;
+
+// Such a folder's own times have moved with the acts in it, and its entry now shows those that it
+// was listed anew with.
+bool SameOrSettled(const win::FolderEntry& before, const win::FolderEntry& after, uint32_t volume,
+                   const Settled& settled) {
+  if (SameEntry(before, after)) return true;
+  const auto found = settled.find({volume, after.index});
+  if (found == settled.end() || !after.folder || before.index != after.index ||
+      before.attributes != after.attributes) {
+    return false;
+  }
+  const win::FileState& listed = found->second;
+  return SameTime(after.created, listed.created) && SameTime(after.modified, listed.modified) &&
+         SameTime(after.changed, listed.changed) && after.size == listed.size;
+}
+
 // Both by name. Each entry of `before` is in `after` as it was, but those acted on, which may have
-// gone; and `after` has nothing else.
+// gone, and settled folders of its volume; and `after` has nothing else.
 bool OnlyActedGone(const std::vector<win::FolderEntry>& before,
                    const std::vector<win::FolderEntry>& after,
-                   const std::vector<std::wstring>& acted) {
+                   const std::vector<std::wstring>& acted, uint32_t volume,
+                   const Settled& settled) {
   size_t next = 0;
   for (const win::FolderEntry& entry : before) {
     if (next < after.size() && after[next].name == entry.name) {
-      if (!SameEntry(entry, after[next++])) return false;
+      if (!SameOrSettled(entry, after[next++], volume, settled)) return false;
     } else if (std::ranges::find(acted, entry.name) == acted.end()) {
       return false;
     }
@@ -123,11 +144,21 @@ void ListedFolders::Acting(const std::wstring& path) {
 void ListedFolders::Settle() {
   std::map<ResultTable::Id, Acts> acts = std::exchange(acts_, {});
   passed_.clear();
-  for (const auto& [id, each] : acts) {
+  // Those within first, so that a folder finds its settled ones.
+  std::vector<std::pair<ResultTable::Id, const Acts*>> order;
+  for (const auto& [id, each] : acts) order.emplace_back(id, &each);
+  std::ranges::sort(order, std::greater{},
+                    [](const auto& entry) { return entry.second->path.size(); });
+  Settled settled;
+  for (const auto& [id, each] : order) {
     Finding* folder = table_->ById(id);
-    if (!folder || folder->path() != each.path || !WaitPastItsTimes(each.held.get())) continue;
-    const std::optional<Content> now = ReadContent(each.held.get());
-    if (!now || !OnlyActedGone(each.before, now->entries, each.acted)) continue;
+    if (!folder || folder->path() != each->path || !WaitPastItsTimes(each->held.get())) continue;
+    const std::optional<Content> now = ReadContent(each->held.get());
+    if (!now ||
+        !OnlyActedGone(each->before, now->entries, each->acted, now->state.id.volume, settled)) {
+      continue;
+    }
+    settled.emplace(now->state.id, now->state);
     folder->id = now->state.id;
     folder->created = now->state.created;
     folder->folder_modified = now->state.modified;

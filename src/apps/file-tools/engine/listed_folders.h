@@ -36,7 +36,8 @@ class ListedFolders {
   // it holds is read through that handle. All acts of one command in a folder settle together.
   void Acting(const std::wstring& path);
   // Once the acts are over: each folder is read again through the same handle, and listed anew
-  // where it differs from before only by acted entries that have gone.
+  // where it differs from before only by acted entries that have gone, and by folders within that
+  // were listed anew, whose entries show the times that they were listed with.
   void Settle();
 
  private:
