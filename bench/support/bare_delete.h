@@ -6,19 +6,38 @@
 
 #include <winternl.h>
 
+#include <cwchar>
+#include <memory>
+#include <string>
+#include <string_view>
+
 #include "win/handle.h"
+#include "win/seam.h"
 
 namespace bench {
 
 class BareSafeDelete {
  public:
-  // Opens the file itself, not what a link leads to; reads its identity (its number, times and
-  // size; the volume only once) and where the handle says that it lies, since Wine passes a host's
-  // link off as the file it leads to; marks it for deletion, which the close carries out.
+  // Holds each folder once for its files, with its number, and opens the file in it, not what a
+  // link leads to; reads the file's identity (its number, times and size; the volume only once)
+  // and where the handle says that it lies, since Wine passes a host's link off as the file it
+  // leads to; marks it for deletion, which the close carries out. Under Wine, which deletes by the
+  // path at the close, the path's folder is opened once more and its number read first.
   void operator()(const wchar_t* path) {
-    const win::UniqueHandle file(
-        CreateFileW(path, DELETE | FILE_READ_ATTRIBUTES, 0, nullptr, OPEN_EXISTING,
-                    FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    const wchar_t* slash = std::wcsrchr(path, L'\\');
+    if (!slash) return;
+    const std::wstring_view folder(path, slash - path);
+    if (folder != folder_path_) {
+      folder_path_.assign(folder);
+      folder_.reset(CreateFileW(folder_path_.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+                                kShareAll, nullptr, OPEN_EXISTING,
+                                FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr),
+                    CloseHandle);
+      FILE_INTERNAL_INFORMATION index;
+      IO_STATUS_BLOCK io;
+      query_(folder_.get(), &io, &index, sizeof index, FileInternalInformation);
+    }
+    const win::UniqueHandle file = OpenInFolder(slash + 1);
     if (!file) return;
     if (!volume_read_) {
       BY_HANDLE_FILE_INFORMATION info;
@@ -44,12 +63,48 @@ class BareSafeDelete {
       FILE_DISPOSITION_INFO dispose = {TRUE};
       SetFileInformationByHandle(file.get(), FileDispositionInfo, &dispose, sizeof dispose);
     }
+    if (under_wine_) {
+      const win::UniqueHandle again(
+          CreateFileW(folder_path_.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+      FILE_INTERNAL_INFORMATION there;
+      query_(again.get(), &io, &there, sizeof there, FileInternalInformation);
+    }
   }
 
  private:
+  static constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+  win::UniqueHandle OpenInFolder(const wchar_t* name) {
+    UNICODE_STRING object_name;
+    object_name.Buffer = const_cast<wchar_t*>(name);
+    object_name.Length = static_cast<USHORT>(std::wcslen(name) * sizeof(wchar_t));
+    object_name.MaximumLength = object_name.Length;
+    OBJECT_ATTRIBUTES attributes;
+    InitializeObjectAttributes(&attributes, &object_name, OBJ_CASE_INSENSITIVE, folder_.get(),
+                               nullptr);
+    IO_STATUS_BLOCK io;
+    HANDLE opened = nullptr;
+    // Opened, synchronous, for backup, the link itself, shared with no one.
+    if (create_(&opened, DELETE | FILE_READ_ATTRIBUTES | SYNCHRONIZE, &attributes, &io, nullptr, 0,
+                0, 1, 0x20 | 0x4000 | 0x200000, nullptr, 0) < 0) {
+      return win::UniqueHandle();
+    }
+    return win::UniqueHandle(opened);
+  }
+
   using Query = NTSTATUS(NTAPI*)(HANDLE, IO_STATUS_BLOCK*, void*, ULONG, FILE_INFORMATION_CLASS);
-  const Query query_ = reinterpret_cast<Query>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
+  using Create = NTSTATUS(NTAPI*)(HANDLE*, ACCESS_MASK, OBJECT_ATTRIBUTES*, IO_STATUS_BLOCK*,
+                                  LARGE_INTEGER*, ULONG, ULONG, ULONG, ULONG, void*, ULONG);
+  const HMODULE ntdll_ = GetModuleHandleW(L"ntdll.dll");
+  const Query query_ = reinterpret_cast<Query>(
+      reinterpret_cast<void*>(GetProcAddress(ntdll_, "NtQueryInformationFile")));
+  const Create create_ =
+      reinterpret_cast<Create>(reinterpret_cast<void*>(GetProcAddress(ntdll_, "NtCreateFile")));
+  const bool under_wine_ = win::seam::UnderWine();
+  std::wstring folder_path_;
+  // Shared, so that the loop can be copied as a function is.
+  std::shared_ptr<void> folder_;
   bool volume_read_ = false;
   bool plain_ = false;
 };
