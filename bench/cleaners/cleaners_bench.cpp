@@ -116,11 +116,12 @@ void MeasureShortcutPause() {
                      200, "ms");
 }
 
-// Each file is opened, checked to be the one listed and deleted through that handle. Under Wine
-// that takes five calls to its server (the open, the handle's file for the identity, where the
-// handle says that the file lies, the mark, the close) where DeleteFileW takes two. So the remover
-// is held to the bare loop of those steps; its ratio to DeleteFileW is only shown, since that
-// moves with the machine's load by more than any limit could allow.
+// Each file is opened in its folder, held once for its files, checked to be the one listed and
+// deleted through that handle. Under Wine that takes eight calls to its server (the open, the
+// handle's file for the identity, where the handle says that the file lies, the mark, then the
+// open of the path's folder, its file for the number, and both closes) where DeleteFileW takes
+// two. So the remover is held to the bare loop of those steps; its ratio to DeleteFileW is only
+// shown, since that moves with the machine's load by more than any limit could allow.
 // The fix is timed by the cleaner itself, from taking the order to publishing its outcome, as the
 // process's start and end are no part of the removal and vary by more than the removal does.
 void MeasureRemoval() {
@@ -169,8 +170,9 @@ void MeasureRemoval() {
   const std::vector<double> fixes = seams.FixSeconds();
   if (fixes.size() != kRemovalRuns) support::Must(win::Status(ERROR_NOT_FOUND), L"the fix times");
   const double seconds = std::ranges::min(fixes);
-  bench::ReportRatio("junkwipe-quiet: remove 10,000 files", seconds, safe, kLimit);
-  bench::ReportFigure("the same, to DeleteFileW (5 server calls to 2)", seconds / plain, "x");
+  bench::ReportRatio("junkwipe-quiet: remove 10,000 files, to the bare checked steps", seconds,
+                     safe, kLimit);
+  bench::ReportFigure("the same, to DeleteFileW (8 server calls to 2)", seconds / plain, "x");
 }
 
 }  // namespace

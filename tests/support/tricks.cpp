@@ -330,6 +330,25 @@ void RenamedIntoItsPathDuring(Scene& scene, bool on_host) {
   };
 }
 
+void RenamedIntoItsPathOnceHeld(Scene& scene, bool on_host) {
+  PlantFresh(scene, {L"a.bin", L"b.bin"});
+  scene.List(L"x\\proj\\a.bin");
+  scene.once_held = [&scene, on_host] {
+    const std::wstring proj = scene.tree / L"x\\proj";
+    const std::wstring aside = scene.tree / L"x\\proj-aside";
+    const std::wstring fresh = scene.tree / L"x\\fresh";
+    const bool renamed =
+        on_host ? (RenameOnHost(proj, aside), true) : win::MovePath(proj, aside).ok();
+    if (renamed) {
+      Rename(fresh, proj, on_host);
+      scene.listed_now = aside + L"\\a.bin";
+    }
+    for (const wchar_t* name : {L"a.bin", L"b.bin"}) {
+      scene.UsersFile((renamed ? proj : fresh) + L"\\" + name, kUsers);
+    }
+  };
+}
+
 void LinkIntoADottedTwin(Scene& scene, bool folder) {
   if (folder) {
     scene.tree.Write(L"x\\proj.qqz.\\a.bin", kListed);

@@ -36,6 +36,8 @@ class Scene {
   std::map<std::wstring, std::string> users;
   // For an act that has a hook in the middle of its work.
   std::function<void()> during;
+  // For an act that holds the way to the listed file: between the hold and the file's open.
+  std::function<void()> once_held;
   // Another program's handle on the listed file.
   std::optional<HeldOpen> open_elsewhere;
 };
@@ -74,6 +76,9 @@ void FileReplacedDuring(Scene& scene);
 // of: before the act, or once the act has dealt with one entry of the listed folder.
 void RenamedIntoItsPath(Scene& scene, bool folder, bool on_host);
 void RenamedIntoItsPathDuring(Scene& scene, bool on_host);
+// The folder of the listed file renamed aside, and the user's of the same names put in its path,
+// once the act holds the way to the file: a Windows program is refused the rename.
+void RenamedIntoItsPathOnceHeld(Scene& scene, bool on_host);
 // The listed folder "proj.qqz." holds a host's link to the user's file in "proj.qqz" beside it, as
 // a copy made of links; or the listed file is such a link, in "dir." beside the user's "dir".
 void LinkIntoADottedTwin(Scene& scene, bool folder);

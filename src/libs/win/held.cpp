@@ -368,12 +368,19 @@ std::function<Status(HANDLE)> StillAt(const std::wstring& path, const uint64_t* 
   };
 }
 
-Result<HeldForWriting> HeldForWriting::Open(std::wstring_view path, size_t walked, HANDLE held) {
+Result<HeldForWriting> HeldForWriting::Open(const HeldWay& way, std::wstring_view path,
+                                            size_t walked, HANDLE held) {
   BY_HANDLE_FILE_INFORMATION listed;
   if (!held || !GetFileInformationByHandle(held, &listed)) return Status(kNotAsListed);
-  UniqueHandle file(CreateFileW(ExtendedPath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
-                                0, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-  if (!file) return Status::LastError();
+  constexpr DWORD kAccess = GENERIC_READ | GENERIC_WRITE | DELETE;
+  Result<UniqueHandle> opened = way.Folder()
+                                    ? OpenInFolder(way.Folder(), FileName(path), kAccess, 0)
+                                    : Result<UniqueHandle>(UniqueHandle(CreateFileW(
+                                          ExtendedPath(path).c_str(), kAccess, 0, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr)));
+  if (!way.Folder() && !*opened) return Status::LastError();
+  if (!opened) return opened.status();
+  UniqueHandle file = std::move(*opened);
   BY_HANDLE_FILE_INFORMATION now;
   if (!GetFileInformationByHandle(file.get(), &now) ||
       now.dwVolumeSerialNumber != listed.dwVolumeSerialNumber ||

@@ -125,15 +125,18 @@ std::function<Status(HANDLE)> StillAt(const std::wstring& path, const uint64_t* 
 // The file's number on its volume, at the cost of one query.
 bool ReadFileIndex(HANDLE file, uint64_t& index);
 
+class HeldWay;
+
 // A listed file opened for an act that writes over it and then deletes it, as a shredder does.
-// Opened by its path, shared with no one, only while that leads to `held` (from `OpenListedFile`)
-// itself (`kNotAsListed`). Wine renames and deletes through a handle by the path that it was opened
-// by, which may lead elsewhere by then, as through a link made meanwhile: each rename and the
-// delete come only once the way below `walked` (the root where it is 0) is found free of links and
-// the path still leads to this file.
+// Opened in the last folder of `way`, held for its path, shared with no one, only where that is
+// `held` (from `OpenListedFile`) itself (`kNotAsListed`). Wine renames and deletes through a handle
+// by the path that it was opened by, which may lead elsewhere by then, as through a link made
+// meanwhile: each rename and the delete come only once the way below `walked` (the root where it
+// is 0) is found free of links and the path still leads to this file.
 class HeldForWriting {
  public:
-  static Result<HeldForWriting> Open(std::wstring_view path, size_t walked, HANDLE held);
+  static Result<HeldForWriting> Open(const HeldWay& way, std::wstring_view path, size_t walked,
+                                     HANDLE held);
 
   File& file() { return file_; }
   const std::wstring& path() const { return path_; }
@@ -157,12 +160,17 @@ class HeldForWriting {
 // checked, so that the check sees the way that the act takes.
 //
 //   const auto way = win::HeldWay::Hold(listing.path, listing.walked);
-//   const auto held = win::OpenListedFile(listing);
-//   if (way && held) win::ShellMoveFile(listing.path, target);
+//   const auto held = way ? win::OpenListedFile(listing, *way) : way.status();
+//   if (held) win::ShellMoveFile(listing.path, target);
 class HeldWay {
  public:
   // Below `walked`, the root where it is 0.
   static Result<HeldWay> Hold(const std::wstring& path, size_t walked);
+
+  // The last folder held, the one that holds what the path names; null where the way is a drive's
+  // root alone. What is opened relative to it lies in the folder that was held, even where another
+  // has been renamed into its path since, as a program outside Wine can.
+  HANDLE Folder() const { return folders_.empty() ? nullptr : folders_.back().get(); }
 
  private:
   explicit HeldWay(std::vector<UniqueHandle> folders) : folders_(std::move(folders)) {}

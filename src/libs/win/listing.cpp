@@ -172,6 +172,14 @@ Result<UniqueHandle> OpenListedFile(const Listing& listing) {
   return OpenIfSame(listing, false, PlaceBelow(listing, WalkedPlace(listing)));
 }
 
+Result<UniqueHandle> OpenListedFile(const Listing& listing, const HeldWay& way) {
+  if (const Status free = ReachWithoutLink(listing.path, listing.walked); !free) {
+    return AsListed(free);
+  }
+  return OpenIfSame(listing, false, PlaceBelow(listing, WalkedPlace(listing)), FILE_READ_ATTRIBUTES,
+                    kShareAll, way.Folder());
+}
+
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing) {
   return Open(listing, FILE_READ_ATTRIBUTES, kShareAll);
 }

@@ -71,6 +71,9 @@ inline Result<HeldWay> HoldWay(const Listing& listing) {
 // acts on the path while it holds the handle; others may still read, write, rename and delete the
 // file.
 Result<UniqueHandle> OpenListedFile(const Listing& listing);
+// The same, opened in the last folder of `way`, held for the listing's path since before the
+// check: a folder renamed into that path meanwhile is never entered.
+Result<UniqueHandle> OpenListedFile(const Listing& listing, const HeldWay& way);
 
 // The same check for a run of listed files, as a removal goes down its list. Each folder on the way
 // is checked once while the run goes on (again once a check is more than a moment old), and the

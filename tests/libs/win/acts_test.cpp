@@ -71,7 +71,8 @@ Verdict Recycle(Scene& scene, const std::wstring& target) {
   {
     const win::Result<win::HeldWay> way = win::HoldWay(scene.listed);
     if (!way) return Of(way.status());
-    const win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed);
+    if (auto hook = std::exchange(scene.once_held, nullptr)) hook();
+    const win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed, *way);
     if (!held) return Of(held.status());
     if (auto hook = std::exchange(scene.during, nullptr)) hook();
     const win::Removal removal =
@@ -86,18 +87,24 @@ Verdict Transfer(Scene& scene, const std::wstring& target) {
   // Held while the shell works.
   const win::Result<win::HeldWay> way = win::HoldWay(scene.listed);
   if (!way) return Of(way.status());
-  win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed);
+  if (auto hook = std::exchange(scene.once_held, nullptr)) hook();
+  win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed, *way);
   if (!held) return Of(held.status());
   if (auto hook = std::exchange(scene.during, nullptr)) hook();
   return Of(kOperation(scene.listed.path, target, nullptr, &*held));
 }
 
-// Two passes, the hook between them, a new name and the end, all through the one handle.
+// Two passes, the hook between them, a new name and the end, all through the one handle, opened
+// where the way was held.
 Verdict Shred(Scene& scene, const std::wstring&) {
   const win::Result<win::UniqueHandle> held = win::OpenListedFile(scene.listed);
   if (!held) return Of(held.status());
-  win::Result<win::HeldForWriting> file =
-      win::HeldForWriting::Open(scene.listed.path, scene.listed.walked, held->get());
+  win::Result<win::HeldForWriting> file = [&]() -> win::Result<win::HeldForWriting> {
+    const win::Result<win::HeldWay> way = win::HoldWay(scene.listed);
+    if (!way) return way.status();
+    if (auto hook = std::exchange(scene.once_held, nullptr)) hook();
+    return win::HeldForWriting::Open(*way, scene.listed.path, scene.listed.walked, held->get());
+  }();
   if (!file) return Of(file.status());
   for (int pass = 0; pass < 2; ++pass) {
     const std::string zeros(*file->file().Size(), '\0');
@@ -110,8 +117,9 @@ Verdict Shred(Scene& scene, const std::wstring&) {
   return Of(file->Delete());
 }
 
-// What an act takes, and what a trick needs of it: a hook in the middle of its work.
-enum Takes { kFiles = 1, kFolders = 2, kBoth = 3, kHook = 4 };
+// What an act takes, and what a trick needs of it: a hook in the middle of its work, or one
+// between the hold of the way and the open of the file.
+enum Takes { kFiles = 1, kFolders = 2, kBoth = 3, kHook = 4, kHeld = 8 };
 
 struct Act {
   const char* name;
@@ -122,11 +130,11 @@ struct Act {
 };
 
 const Act kActs[] = {
-    {"recycle", Recycle, kBoth | kHook},
+    {"recycle", Recycle, kBoth | kHook | kHeld},
     {"delete for good", DeleteForGood, kFiles},
-    {"move", Transfer<win::ShellMoveFile>, kBoth | kHook, false, true},
-    {"copy", Transfer<win::ShellCopyFile>, kBoth | kHook, true, true},
-    {"shred", Shred, kFiles | kHook},
+    {"move", Transfer<win::ShellMoveFile>, kBoth | kHook | kHeld, false, true},
+    {"copy", Transfer<win::ShellCopyFile>, kBoth | kHook | kHeld, true, true},
+    {"shred", Shred, kFiles | kHook | kHeld},
     {"erase whole", EraseWhole, kFolders | kHook},
 };
 
@@ -247,6 +255,14 @@ const Trick kTricks[] = {
     {"a folder renamed into the path of the listed file's on the host",
      [](Scene& scene) { support::RenamedIntoItsPath(scene, false, true); }, kFiles,
      Verdict::kSpared},
+    // The held folder keeps its files for the open; the shell is then found to be given another
+    // path, and the shredder's rename another file. A Windows program cannot rename a held folder.
+    {"a folder renamed into the path of the listed file's once its way is held",
+     [](Scene& scene) { support::RenamedIntoItsPathOnceHeld(scene, false); }, kFiles | kHeld,
+     Verdict::kActed},
+    {"a folder renamed into the path of the listed file's on the host once its way is held",
+     [](Scene& scene) { support::RenamedIntoItsPathOnceHeld(scene, true); }, kFiles | kHeld,
+     Verdict::kSpared},
     // The erase leaves what was still in the folder, and names it; the check before recycling
     // finds the folder another.
     {"a folder renamed into the listed one's path during the act",
@@ -291,7 +307,8 @@ const Trick kTricks[] = {
 TEST(ListedActs, EveryActMeetsEveryTrick) {
   for (const Trick& trick : kTricks) {
     for (const Act& act : kActs) {
-      if (!(act.takes & trick.kind & kBoth) || (trick.kind & kHook & ~act.takes)) continue;
+      if (!(act.takes & trick.kind & kBoth) || (trick.kind & (kHook | kHeld) & ~act.takes))
+        continue;
       Exception expected = {act.name, trick.expected};
       for (const Exception& exception : trick.except) {
         if (exception.act == act.name) expected = exception;

@@ -242,6 +242,37 @@ TEST(EraseFolder, StaysInTheFolderThatItChecked) {
   }
 }
 
+// Once the way to a listed file is held, a program of the host renames its folder aside and puts
+// the user's folder of the same names in its path. The file is opened in the folder held, the
+// listed one, and the shredder writes over that one; the user's file of the name is never entered.
+TEST(OpenListedFile, OpensInTheFolderHeldOnceAnotherIsRenamedIntoItsPath) {
+  const TempTree tree;
+  const std::wstring listed = tree.Write(L"x\\proj\\a.bin", "listed");
+  tree.Write(L"x\\fresh\\a.bin", "user's");
+  const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
+  ASSERT_TRUE(listing);
+  const win::Result<win::HeldWay> way = win::HoldWay(*listing);
+  ASSERT_TRUE(way);
+  support::RenameOnHost(tree / L"x\\proj", tree / L"x\\aside");
+  support::RenameOnHost(tree / L"x\\fresh", tree / L"x\\proj");
+  EXPECT_EQ(win::OpenListedFile(*listing).status(), Status(win::kNotAsListed));
+  const win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing, *way);
+  ASSERT_EQ(held.status(), Status());
+  uint64_t index = 0;
+  ASSERT_TRUE(win::ReadFileIndex(held->get(), index));
+  EXPECT_EQ(index, listing->id.index);
+  {
+    win::Result<win::HeldForWriting> file =
+        win::HeldForWriting::Open(*way, listed, listing->walked, held->get());
+    ASSERT_EQ(file.status(), Status());
+    ASSERT_EQ(file->file().Write(win::AsBytes(std::string_view("zeroed"))), Status());
+    // Wine would rename and delete by the path, which leads to the user's file now.
+    EXPECT_EQ(file->Delete(), Status(win::kNotAsListed));
+  }
+  EXPECT_EQ(tree.Read(L"x\\aside\\a.bin"), "zeroed");
+  EXPECT_EQ(tree.Read(L"x\\proj\\a.bin"), "user's");
+}
+
 // A named pipe of the host is left alone and named as what it is; nothing waits for a writer.
 TEST(EraseFolder, LeavesANamedPipe) {
   const TempTree tree;
@@ -1122,7 +1153,7 @@ TEST(Remove, SaysWhatTheShellTookWhenTheWayChangesRightAfterTheCheck) {
       ASSERT_TRUE(listing);
       const win::Result<win::HeldWay> way = win::HoldWay(*listing);
       ASSERT_TRUE(way);
-      win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing);
+      win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing, *way);
       ASSERT_TRUE(held);
       if (each.act == kRecycle) {
         const win::Removal removal = win::Remove(listed, {.recycle = true, .held = held->get()});
@@ -1199,7 +1230,7 @@ TEST(Remove, SaysWhenAShortFormSharedRightAfterTheCheckTookAnotherFile) {
     const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
     ASSERT_TRUE(listing);
     const win::Result<win::HeldWay> way = win::HoldWay(*listing);
-    const win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing);
+    const win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing, *way);
     ASSERT_TRUE(way && held);
     removal = win::Remove(listed, {.recycle = true, .held = held->get()});
   }
@@ -1226,7 +1257,7 @@ TEST(Remove, SaysWhenTheShellTookAnotherFolderOfTheNameInItsStead) {
     const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
     ASSERT_TRUE(listing);
     const win::Result<win::HeldWay> way = win::HoldWay(*listing);
-    const win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing);
+    const win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing, *way);
     ASSERT_TRUE(way && held);
     removal = win::Remove(listed, {.recycle = true, .folders = true, .held = held->get()});
   }

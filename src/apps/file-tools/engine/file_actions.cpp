@@ -45,7 +45,7 @@ win::Removal RemoveListed(const win::Listing& file, const win::RemoveOptions& op
   // Held until the shell is done, with the way to it, which the shell takes by path.
   const win::Result<win::HeldWay> way = win::HoldWay(file);
   if (!way) return NotOpened(way.status());
-  const win::Result<win::UniqueHandle> held = win::OpenListedFile(file);
+  const win::Result<win::UniqueHandle> held = win::OpenListedFile(file, *way);
   if (!held) return NotOpened(held.status());
   win::RemoveOptions checked = options;
   checked.held = held->get();
@@ -57,7 +57,7 @@ win::Removal RecycleFile(const win::Listing& file, HWND owner) {
   // Checked first: a link that has taken the listed file's name is another file, and is spared.
   const win::Result<win::HeldWay> way = win::HoldWay(file);
   if (!way) return NotOpened(way.status());
-  const win::Result<win::UniqueHandle> held = win::OpenListedFile(file);
+  const win::Result<win::UniqueHandle> held = win::OpenListedFile(file, *way);
   if (!held) return NotOpened(held.status());
   // The shell can take what a folder link leads to along with the link.
   if (const auto info = win::QueryFile(file.path); info && info->is_link) {

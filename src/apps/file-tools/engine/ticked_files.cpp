@@ -60,7 +60,7 @@ Fate TickedFiles::MoveToFolder(size_t row, const std::wstring& folder, HWND owne
   // Held until the source has gone, with the way to it, which the shell takes by path.
   const auto way = win::HoldWay(files_[row].listing());
   if (!way) return FateOfUnopened(way.status());
-  auto held = win::OpenListedFile(files_[row].listing());
+  auto held = win::OpenListedFile(files_[row].listing(), *way);
   if (!held) return FateOfUnopened(held.status());
   if (!IsAnotherFile(source, target)) return Fate::kFailed;
   const bool taken = !IsGone(target);

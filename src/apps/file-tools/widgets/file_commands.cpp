@@ -137,7 +137,7 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
     // reason is the shell's to report.
     const win::Result<win::HeldWay> way = win::HoldWay(file);
     win::Result<win::UniqueHandle> held =
-        way ? win::OpenListedFile(file) : win::Result<win::UniqueHandle>(way.status());
+        way ? win::OpenListedFile(file, *way) : win::Result<win::UniqueHandle>(way.status());
     if (!held &&
         (IsSpared({win::Removal::Outcome::kFailed, held.status()}) || held.status().NotFound())) {
       NoteStayed(spared, held.status(), file.path);

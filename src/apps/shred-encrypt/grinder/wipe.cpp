@@ -125,7 +125,12 @@ WipeResult WipeFile(const std::wstring& path, int passes, const OnProgress& on_p
   const win::Result<win::FileInfo> info = win::QueryFile(path);
   if (!info) return {path, info.status()};
   if (info->is_link) return {path, win::Status(kLinkRefused)};
-  win::Result<win::HeldForWriting> file = win::HeldForWriting::Open(path, walked, held);
+  // The way is held only for the open: the shredder's renames and its delete hold it anew.
+  win::Result<win::HeldForWriting> file = [&]() -> win::Result<win::HeldForWriting> {
+    const win::Result<win::HeldWay> way = win::HeldWay::Hold(path, walked);
+    if (!way) return way.status().NotFound() ? way.status() : win::Status(win::kNotAsListed);
+    return win::HeldForWriting::Open(*way, path, walked, held);
+  }();
   if (!file) return {path, file.status()};
   WipeResult result{.path = path, .status = WritePasses(file->file(), passes, on_progress)};
   if (!result.status) return result;
