@@ -8,10 +8,16 @@
 #include "win/held.h"
 #include "win/path.h"
 #include "win/seam.h"
+#include "win/text.h"
 #include "win/walk.h"
 
 namespace win {
 namespace {
+
+bool DottedOnTheWay(const std::wstring& path) {
+  return std::ranges::any_of(Split(std::wstring_view(path).substr(PathRoot(path).size()), L"\\"),
+                             [](const std::wstring& name) { return EndsInDotOrBlank(name); });
+}
 
 // Erases folder after folder with a stack of its own: a hostile tree can be deeper than the
 // thread's stack allows. Each folder is held open from its check until it is deleted, and all in
@@ -54,6 +60,7 @@ class Eraser {
     std::wstring long_path;
     uint64_t id = 0;  // of the folder held
     bool id_known = false;
+    bool dotted = false;  // a name on the way ends in a dot or a blank
     // The folders that Wine shows alike to this one (`TwinsOf`), told from those of the folder
     // above, so that no folder is read twice.
     std::vector<std::wstring> twins = {};
@@ -82,6 +89,8 @@ class Eraser {
     level.place = PlaceOf(level.folder.get());
     level.id_known = ReadFileIndex(level.folder.get(), level.id);
     level.long_path = std::move(long_path);
+    level.dotted = stack_.empty() ? DottedOnTheWay(level.long_path)
+                                  : stack_.back().dotted || EndsInDotOrBlank(level.name);
     if (stack_.empty()) {
       level.twins = TwinsOf(level.long_path);
     } else {
@@ -111,8 +120,9 @@ class Eraser {
 
   // The entry of the folder held, opened itself, where it lies where its folder lies under its own
   // name: a host's link to a file, which Wine opens as the file that it leads to, does not.
-  Result<UniqueHandle> OpenEntry(const Level& level, const std::wstring& name, DWORD access) {
-    Result<UniqueHandle> file = OpenInFolder(level.folder.get(), name, access);
+  Result<UniqueHandle> OpenEntry(const Level& level, const std::wstring& name, DWORD access,
+                                 DWORD share = kShareAll, FileState* seen = nullptr) {
+    Result<UniqueHandle> file = OpenInFolder(level.folder.get(), name, access, share);
     if (!file) return file;
     // A name that Wine shows without its trailing dots is told by the number that it carries.
     FileState state;
@@ -120,10 +130,16 @@ class Eraser {
       return Status(GetFileType(file->get()) == FILE_TYPE_DISK ? kNotAsListed : kNotAFile);
     }
     if (std::ranges::count(level.in_twins, state.id.index) > 0) return Status(kTwinOnTheWay);
+    // A twin or a file in it may have come since the folder was entered, as a link's target: read
+    // again after the open, which has already followed the link.
+    if (level.dotted && std::ranges::count(NumbersInTwinsOf(level.long_path), state.id.index) > 0) {
+      return Status(kTwinOnTheWay);
+    }
     const std::wstring path = level.path + L'\\' + name;
     if (const Status placed = CheckPlace(file->get(), path, level.place, state.id.index); !placed) {
       return placed;
     }
+    if (seen) *seen = state;
     return file;
   }
 
@@ -163,7 +179,8 @@ class Eraser {
     if (before_entry_) before_entry_(OrdinaryPath(path));
     const DWORD access =
         (erase_ ? DELETE : 0) | FILE_READ_ATTRIBUTES | (entry.folder ? FILE_LIST_DIRECTORY : 0);
-    Result<UniqueHandle> file = OpenEntry(level, entry.name, access);
+    FileState state;
+    Result<UniqueHandle> file = OpenEntry(level, entry.name, access, kShareAll, &state);
     DWORD attributes = 0;
     const bool link = file && IsLinkHandle(file->get(), attributes);
     // Wine would remove what a link leads to, also through the link's own handle.
@@ -190,11 +207,25 @@ class Eraser {
       return;
     }
     if (!erase_) return;
+    // Under Wine another's handle puts the deletion off to its close, which then unlinks whatever
+    // name of the file lies under the path by then: another name of a hard link, renamed there
+    // with its folder. Such a file goes only while no one else holds it.
+    DWORD share = kShareAll;
+    if (seam::UnderWine() && state.links > 1) {
+      share = 0;
+      file->reset();
+      file = OpenEntry(level, entry.name, access, share);
+      if (!file) {
+        if (!Note(file.status())) level.kept = true;
+        return;
+      }
+    }
     if (before_delete_) before_delete_(OrdinaryPath(path));
     const bool checked = seam::UnderWine();
     const Status deleted = DisposeOpened(
         std::move(file),
-        [&](DWORD extra) { return OpenEntry(stack_.back(), entry.name, access | extra); }, plain_,
+        [&](DWORD extra) { return OpenEntry(stack_.back(), entry.name, access | extra, share); },
+        plain_,
         checked ? StillAt(path, FolderId(), kMovedWhileErased) : std::function<Status(HANDLE)>());
     Level& now = stack_.back();
     if (deleted.code() == kMovedWhileErased ||

@@ -65,7 +65,8 @@ bool ReadFileState(HANDLE file, bool volume_known, FileState& state) {
            .created = AsFileTime(basic.CreationTime),
            .modified = AsFileTime(basic.LastWriteTime),
            .changed = AsFileTime(basic.ChangeTime),
-           .size = static_cast<uint64_t>(standard.EndOfFile.QuadPart)};
+           .size = static_cast<uint64_t>(standard.EndOfFile.QuadPart),
+           .links = standard.NumberOfLinks};
   if (volume_known) return true;
   BY_HANDLE_FILE_INFORMATION info;
   if (!GetFileInformationByHandle(file, &info)) return false;

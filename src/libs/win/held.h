@@ -29,6 +29,7 @@ struct FileState {
   FILETIME modified = {};
   FILETIME changed = {};
   uint64_t size = 0;
+  DWORD links = 1;  // names of the file on its volume
 };
 
 // All from the open handle at next to no cost, but the volume's serial number, which takes a round

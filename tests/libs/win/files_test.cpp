@@ -278,6 +278,66 @@ TEST(EraseFolder, TellsNoFolderFromItsDottedTwin) {
   EXPECT_EQ(support::Content(in_dir), "user's");
 }
 
+// A link of the erased folder "proj.qqz." into its twin "proj.qqz" beside, where the user's file
+// comes while the erase goes, after the folder was entered: the twin replaced by the user's folder,
+// or the file in it by the user's file. The user's file stays, and the link is named.
+TEST(EraseFolder, TellsATwinMadeWhileItGoes) {
+  for (const bool folder : {false, true}) {
+    const TempTree tree;
+    tree.Write(L"proj.qqz.\\a.bin");
+    const std::wstring target = tree.Write(L"proj.qqz\\thesis.doc", "old");
+    const std::wstring link = tree.Link(L"proj.qqz.\\thesis.doc", target);
+    const std::wstring users = tree.Write(L"later\\thesis.doc", "user's");
+    const auto come = [&](const std::wstring& path) {
+      if (path != link) return;
+      if (folder) {
+        support::Must(win::MovePath(tree / L"proj.qqz", tree / L"aside"));
+        support::Must(win::MovePath(tree / L"later", tree / L"proj.qqz"));
+        return;
+      }
+      ASSERT_TRUE(MoveFileExW(users.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING));
+    };
+    const win::Removal removal = EraseHeld(tree / L"proj.qqz.", come);
+    EXPECT_EQ(removal.left, (std::vector<win::Left>{{link, win::Status(win::kTwinOnTheWay)}}))
+        << folder;
+    ASSERT_TRUE(tree.Has(L"proj.qqz\\thesis.doc")) << folder;
+    EXPECT_EQ(tree.Read(L"proj.qqz\\thesis.doc"), "user's") << folder;
+  }
+}
+
+// A named pipe with a program of the host at its other end, reading or writing, is left and named
+// as one all the same.
+TEST(EraseFolder, LeavesANamedPipeWhateverHoldsItsOtherEnd) {
+  for (const bool write : {false, true}) {
+    const TempTree tree;
+    tree.Write(L"proj\\a.bin");
+    const std::wstring pipe = support::PlantPipe(tree / L"proj\\pipe");
+    const support::HostEnd end(pipe, write);
+    const win::Removal removal = EraseHeld(tree / L"proj");
+    EXPECT_EQ(removal.left, (std::vector<win::Left>{{pipe, win::Status(win::kNotAFile)}})) << write;
+    EXPECT_EQ(tree.Files(), Names{L"proj\\pipe"}) << write;
+  }
+}
+
+// A file of the erased folder that is a hard link of a user's file, and that another program
+// holds open, which under Wine puts its deletion off to that program's close by the path. The
+// folder is renamed aside and the user's put in its path before that close: the user's folder
+// keeps its file.
+TEST(EraseFolder, LeavesNoDeletionPendingOnAHardLink) {
+  const TempTree tree;
+  const std::wstring users = tree.Write(L"fresh\\h.dat", "user's");
+  tree.Write(L"proj\\a.bin");
+  ASSERT_TRUE(CreateHardLinkW((tree / L"proj\\h.dat").c_str(), users.c_str(), nullptr));
+  std::optional<support::HeldOpen> open(std::in_place, tree / L"proj\\h.dat", win::kShareAll);
+  const win::Removal removal = EraseHeld(tree / L"proj");
+  support::RenameOnHost(tree / L"proj", tree / L"aside");
+  support::RenameOnHost(tree / L"fresh", tree / L"proj");
+  open.reset();
+  EXPECT_FALSE(removal.removed());
+  ASSERT_TRUE(tree.Has(L"proj\\h.dat"));
+  EXPECT_EQ(tree.Read(L"proj\\h.dat"), "user's");
+}
+
 // On a drive of another file system, which Wine's trash cannot take a folder from, the shell would
 // delete the folder for good and what a host's link in it leads to. Under Wine a folder with a link
 // in it, at any depth, is not given to the recycle bin; one without is.
