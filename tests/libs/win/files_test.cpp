@@ -319,23 +319,33 @@ TEST(EraseFolder, LeavesANamedPipeWhateverHoldsItsOtherEnd) {
   }
 }
 
-// A file of the erased folder that is a hard link of a user's file, and that another program
-// holds open, which under Wine puts its deletion off to that program's close by the path. The
-// folder is renamed aside and the user's put in its path before that close: the user's folder
-// keeps its file.
+// A file that is a hard link of a user's file, and that another program holds open, which under
+// Wine puts its deletion off to that program's close, by the path. Its folder is renamed aside and
+// the user's put in its path before that close: the user's folder keeps its file, whether the
+// file's folder was erased or the file deleted as a listed one.
 TEST(EraseFolder, LeavesNoDeletionPendingOnAHardLink) {
-  const TempTree tree;
-  const std::wstring users = tree.Write(L"fresh\\h.dat", "user's");
-  tree.Write(L"proj\\a.bin");
-  ASSERT_TRUE(CreateHardLinkW((tree / L"proj\\h.dat").c_str(), users.c_str(), nullptr));
-  std::optional<support::HeldOpen> open(std::in_place, tree / L"proj\\h.dat", win::kShareAll);
-  const win::Removal removal = EraseHeld(tree / L"proj");
-  support::RenameOnHost(tree / L"proj", tree / L"aside");
-  support::RenameOnHost(tree / L"fresh", tree / L"proj");
-  open.reset();
-  EXPECT_FALSE(removal.removed());
-  ASSERT_TRUE(tree.Has(L"proj\\h.dat"));
-  EXPECT_EQ(tree.Read(L"proj\\h.dat"), "user's");
+  for (const bool listed : {false, true}) {
+    const TempTree tree;
+    const std::wstring users = tree.Write(L"fresh\\h.dat", "user's");
+    tree.Write(L"proj\\a.bin");
+    const std::wstring link = tree / L"proj\\h.dat";
+    ASSERT_TRUE(CreateHardLinkW(link.c_str(), users.c_str(), nullptr));
+    std::optional<support::HeldOpen> open(std::in_place, link, win::kShareAll);
+    win::Removal removal = {kRemoved};
+    if (listed) {
+      const win::Result<win::Listing> listing = win::ListFile(link, tree.path().size() + 1);
+      ASSERT_TRUE(listing);
+      removal = win::ListedFiles().Delete(*listing, false);
+    } else {
+      removal = EraseHeld(tree / L"proj");
+    }
+    support::RenameOnHost(tree / L"proj", tree / L"aside");
+    support::RenameOnHost(tree / L"fresh", tree / L"proj");
+    open.reset();
+    EXPECT_EQ(removal.status.code(), static_cast<DWORD>(ERROR_SHARING_VIOLATION)) << listed;
+    ASSERT_TRUE(tree.Has(L"proj\\h.dat")) << listed;
+    EXPECT_EQ(tree.Read(L"proj\\h.dat"), "user's") << listed;
+  }
 }
 
 // On a drive of another file system, which Wine's trash cannot take a folder from, the shell would
