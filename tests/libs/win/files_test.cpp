@@ -306,13 +306,21 @@ TEST(EraseFolder, TellsATwinMadeWhileItGoes) {
 }
 
 // A named pipe with a program of the host at its other end, reading or writing, is left and named
-// as one all the same.
+// as one all the same, in an erased folder or listed itself.
 TEST(EraseFolder, LeavesANamedPipeWhateverHoldsItsOtherEnd) {
   for (const bool write : {false, true}) {
     const TempTree tree;
     tree.Write(L"proj\\a.bin");
     const std::wstring pipe = support::PlantPipe(tree / L"proj\\pipe");
     const support::HostEnd end(pipe, write);
+    std::optional<win::Listing> listing;
+    const auto pick = [&](const win::FileInfo& entry) {
+      if (entry.path == pipe) listing = win::ListingOf(entry, tree.path().size() + 1);
+      return Step::kContinue;
+    };
+    ASSERT_TRUE(win::Walk(tree.path(), {.on_entry = pick, .file_ids = true}));
+    ASSERT_TRUE(listing) << write;
+    EXPECT_EQ(win::ListedFiles().Delete(*listing, false).status.code(), win::kNotAFile) << write;
     const win::Removal removal = EraseHeld(tree / L"proj");
     EXPECT_EQ(removal.left, (std::vector<win::Left>{{pipe, win::Status(win::kNotAFile)}})) << write;
     EXPECT_EQ(tree.Files(), Names{L"proj\\pipe"}) << write;
