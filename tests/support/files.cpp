@@ -26,6 +26,7 @@ enum class HostCall : int64_t {
   kOpen = 2,
   kClose = 3,
   kRename = 82,
+  kChangeMode = 90,
   kMakeFolder = 83,
   kRemoveFolder = 84,
   kUnlink = 87,
@@ -143,6 +144,12 @@ std::wstring PlantPipe(std::wstring_view path) {
     Must(win::Status(ERROR_CANNOT_MAKE), path);
   }
   return std::wstring(path);
+}
+
+void SetModeOnHost(std::wstring_view path, int mode) {
+  if (!CallHost(HostCall::kChangeMode, HostPath(path), mode)) {
+    Must(win::Status(ERROR_ACCESS_DENIED), path);
+  }
 }
 
 HostEnd::HostEnd(std::wstring_view path, bool write) {

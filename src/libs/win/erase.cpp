@@ -132,8 +132,13 @@ class Eraser {
     if (std::ranges::count(level.in_twins, state.id.index) > 0) return Status(kTwinOnTheWay);
     // A twin or a file in it may have come since the folder was entered, as a link's target: read
     // again after the open, which has already followed the link.
-    if (level.dotted && std::ranges::count(NumbersInTwinsOf(level.long_path), state.id.index) > 0) {
-      return Status(kTwinOnTheWay);
+    // One that cannot be listed cannot be told from this folder either.
+    if (level.dotted) {
+      bool unread = false;
+      if (std::ranges::count(NumbersInTwinsOf(level.long_path, &unread), state.id.index) > 0 ||
+          unread) {
+        return Status(kTwinOnTheWay);
+      }
     }
     const std::wstring path = level.path + L'\\' + name;
     if (const Status placed = CheckPlace(file->get(), path, level.place, state.id.index); !placed) {

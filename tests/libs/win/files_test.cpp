@@ -305,6 +305,39 @@ TEST(EraseFolder, TellsATwinMadeWhileItGoes) {
   }
 }
 
+// A twin "proj.qqz" of the erased "proj.qqz.", or the folder that holds both, that the host lets
+// no one list but lets through: nothing in the erased folder can be told from a link into the twin,
+// so all is left and named, and the user's file stays. So too for a listed link in "dir.".
+TEST(EraseFolder, TellsATwinThatCannotBeListed) {
+  for (const bool above : {false, true}) {
+    const TempTree tree;
+    tree.Write(L"x\\proj.qqz.\\a.bin");
+    const std::wstring users = tree.Write(L"x\\proj.qqz\\thesis.doc", "user's");
+    const std::wstring link = tree.Link(L"x\\proj.qqz.\\thesis.doc", users);
+    const std::wstring hidden = above ? tree / L"x" : tree / L"x\\proj.qqz";
+    support::SetModeOnHost(hidden, 0311);
+    win::Removal removal = EraseHeld(tree / L"x\\proj.qqz.");
+    support::SetModeOnHost(hidden, 0755);
+    std::ranges::sort(removal.left, {}, &win::Left::path);
+    const win::Status twin(win::kTwinOnTheWay);
+    EXPECT_EQ(removal.left,
+              (std::vector<win::Left>{{tree / L"x\\proj.qqz.\\a.bin", twin}, {link, twin}}))
+        << above;
+    EXPECT_EQ(support::Content(users), "user's") << above;
+
+    const std::wstring in_dir = tree.Write(L"x\\dir\\a.qqz", "user's");
+    const std::wstring listed = tree.Link(L"x\\dir.\\a.qqz", in_dir);
+    const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
+    ASSERT_TRUE(listing);
+    const std::wstring dir = above ? tree / L"x" : tree / L"x\\dir";
+    support::SetModeOnHost(dir, 0311);
+    const win::Status deleted = win::ListedFiles().Delete(*listing, false).status;
+    support::SetModeOnHost(dir, 0755);
+    EXPECT_EQ(deleted.code(), win::kTwinOnTheWay) << above;
+    EXPECT_EQ(support::Content(in_dir), "user's") << above;
+  }
+}
+
 // A named pipe with a program of the host at its other end, reading or writing, is left and named
 // as one all the same, in an erased folder or listed itself.
 TEST(EraseFolder, LeavesANamedPipeWhateverHoldsItsOtherEnd) {
