@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "win/find_data.h"
@@ -14,10 +15,8 @@
 namespace win {
 namespace {
 
-bool DottedOnTheWay(const std::wstring& path) {
-  return std::ranges::any_of(Split(std::wstring_view(path).substr(PathRoot(path).size()), L"\\"),
-                             [](const std::wstring& name) { return EndsInDotOrBlank(name); });
-}
+// Wine shows two names alike where they have one key.
+std::wstring ShownKey(std::wstring_view name) { return ToUpper(TrimRight(name, kDotsAndBlanks)); }
 
 // Erases folder after folder with a stack of its own: a hostile tree can be deeper than the
 // thread's stack allows. Each folder is held open from its check until it is deleted, and all in
@@ -60,7 +59,9 @@ class Eraser {
     std::wstring long_path;
     uint64_t id = 0;  // of the folder held
     bool id_known = false;
-    bool dotted = false;  // a name on the way ends in a dot or a blank
+    // A folder on the way had a twin, or one could not be listed, when this one was entered.
+    bool twinned = false;
+    bool unread = false;
     // The folders that Wine shows alike to this one (`TwinsOf`), told from those of the folder
     // above, so that no folder is read twice.
     std::vector<std::wstring> twins = {};
@@ -68,6 +69,8 @@ class Eraser {
     // them here is a link to it, or cannot be told from one.
     std::vector<uint64_t> in_twins = {};
     std::vector<FolderEntry> entries = {};
+    // How many of its folders each key of a name stands for (`ShownKey`).
+    std::unordered_map<std::wstring, int> shown = {};
     size_t next = 0;
     bool kept = false;
   };
@@ -89,20 +92,21 @@ class Eraser {
     level.place = PlaceOf(level.folder.get());
     level.id_known = ReadFileIndex(level.folder.get(), level.id);
     level.long_path = std::move(long_path);
-    level.dotted = stack_.empty() ? DottedOnTheWay(level.long_path)
-                                  : stack_.back().dotted || EndsInDotOrBlank(level.name);
+    bool unread = false;
     if (stack_.empty()) {
-      level.twins = TwinsOf(level.long_path);
+      level.twins = TwinsOf(level.long_path, &unread);
     } else {
       const Level& above = stack_.back();
       for (const std::wstring& twin : above.twins) level.twins.push_back(twin + L'\\' + level.name);
-      if (EndsInDotOrBlank(level.name)) {
+      if (const auto alike = above.shown.find(ShownKey(level.name));
+          alike != above.shown.end() && alike->second > 1) {
         for (const FolderEntry& other : above.entries) {
           if (other.folder && other.name != level.name && ShownAlike(other.name, level.name)) {
             level.twins.push_back(above.long_path + L'\\' + other.name);
           }
         }
       }
+      unread = above.unread;
     }
     // A twin with no such folder in it has no twins below either.
     std::erase_if(level.twins, [&](const std::wstring& twin) {
@@ -110,11 +114,18 @@ class Eraser {
         level.in_twins.push_back(entry.id.index);
         return Step::kContinue;
       };
-      return !Walk(twin, {.on_entry = note, .recursive = false, .file_ids = true});
+      const Status listed = Walk(twin, {.on_entry = note, .recursive = false, .file_ids = true});
+      if (!listed && !listed.NotFound()) unread = true;
+      return !listed;
     });
+    level.unread = unread;
+    level.twinned = !level.twins.empty() || unread;
     Result<std::vector<FolderEntry>> entries = EntriesOf(level.folder.get());
     level.kept = !Note(entries.status());
     if (entries) level.entries = std::move(*entries);
+    for (const FolderEntry& entry : level.entries) {
+      if (entry.folder) ++level.shown[ShownKey(entry.name)];
+    }
     stack_.push_back(std::move(level));
   }
 
@@ -133,12 +144,8 @@ class Eraser {
     // A twin or a file in it may have come since the folder was entered, as a link's target: read
     // again after the open, which has already followed the link.
     // One that cannot be listed cannot be told from this folder either.
-    if (level.dotted) {
-      bool unread = false;
-      if (std::ranges::count(NumbersInTwinsOf(level.long_path, &unread), state.id.index) > 0 ||
-          unread) {
-        return Status(kTwinOnTheWay);
-      }
+    if (level.twinned && (level.unread || InTwinsNow(level, state.id.index))) {
+      return Status(kTwinOnTheWay);
     }
     const std::wstring path = level.path + L'\\' + name;
     if (const Status placed = CheckPlace(file->get(), path, level.place, state.id.index); !placed) {
@@ -146,6 +153,21 @@ class Eraser {
     }
     if (seen) *seen = state;
     return file;
+  }
+
+  // Whether a twin that the folder had when it was entered holds a file of that number now, or
+  // can no longer be listed.
+  static bool InTwinsNow(const Level& level, uint64_t index) {
+    bool found = false;
+    for (const std::wstring& twin : level.twins) {
+      const auto compare = [&](const FileInfo& entry) {
+        found = entry.id.index == index;
+        return found ? Step::kStop : Step::kContinue;
+      };
+      const Status listed = Walk(twin, {.on_entry = compare, .recursive = false, .file_ids = true});
+      if (found || (!listed && !listed.NotFound())) return true;
+    }
+    return false;
   }
 
   // The folder is no longer where it was checked: nothing more in it is touched.

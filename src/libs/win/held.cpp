@@ -131,7 +131,7 @@ std::vector<std::wstring> TwinsOf(const std::wstring& folder, bool* unread) {
   for (size_t end = folder.find(L'\\', root);; end = folder.find(L'\\', end + 1)) {
     const std::wstring way = folder.substr(0, end);
     const std::wstring name = FileName(way);
-    if (way.size() > root && EndsInDotOrBlank(name)) {
+    if (way.size() > root) {
       const std::wstring rest = end == folder.npos ? L"" : folder.substr(end);
       const auto compare = [&](const FileInfo& entry) {
         if (entry.IsFolder() && entry.name() != name && ShownAlike(entry.name(), name)) {
@@ -139,7 +139,10 @@ std::vector<std::wstring> TwinsOf(const std::wstring& folder, bool* unread) {
         }
         return Step::kContinue;
       };
-      NoteUnread(Walk(ParentFolder(way), {.on_entry = compare, .recursive = false}), unread);
+      // With the numbers, the walk shares all: a folder held for its deletion is listed too.
+      NoteUnread(
+          Walk(ParentFolder(way), {.on_entry = compare, .recursive = false, .file_ids = true}),
+          unread);
     }
     if (end == folder.npos) return twins;
   }

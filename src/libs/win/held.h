@@ -56,8 +56,9 @@ bool EndsInDotOrBlank(std::wstring_view name);
 // Whether Wine shows the two names alike: it leaves out dots and blanks at the end, and knows no
 // case.
 bool ShownAlike(std::wstring_view a, std::wstring_view b);
-// The folders that Wine shows alike to `folder`: a folder on its way, itself included, that ends in
-// dots or blanks, with a twin beside it of a name shown alike put in its stead, one at a time.
+// The folders that Wine shows alike to `folder`: a folder on its way, itself included, with a twin
+// beside it of a name shown alike, differing in dots and blanks at the end or in case, put in its
+// stead, one at a time.
 // Where a file in one of them lies no longer tells which holds it. `unread` is set where a folder
 // that may hold a twin, or a twin, could not be listed: a file there cannot be told either.
 std::vector<std::wstring> TwinsOf(const std::wstring& folder, bool* unread = nullptr);

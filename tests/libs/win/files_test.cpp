@@ -338,6 +338,18 @@ TEST(EraseFolder, TellsATwinThatCannotBeListed) {
   }
 }
 
+// The other way round: the erased "proj" holds a link to the user's file in "proj." beside it,
+// which Wine shows in the same place.
+TEST(EraseFolder, TellsNoFolderFromATwinOfItThatEndsInADot) {
+  const TempTree tree;
+  const std::wstring users = tree.Write(L"proj.\\thesis.doc", "user's");
+  tree.Write(L"proj\\a.bin");
+  const std::wstring link = tree.Link(L"proj\\thesis.doc", users);
+  const win::Removal removal = EraseHeld(tree / L"proj");
+  EXPECT_EQ(removal.left, (std::vector<win::Left>{{link, win::Status(win::kTwinOnTheWay)}}));
+  EXPECT_EQ(support::Content(users), "user's");
+}
+
 // A named pipe with a program of the host at its other end, reading or writing, is left and named
 // as one all the same, in an erased folder or listed itself.
 TEST(EraseFolder, LeavesANamedPipeWhateverHoldsItsOtherEnd) {
