@@ -68,6 +68,8 @@ class Eraser {
     // The numbers of what lies in folders that Wine shows alike to this one: an entry of one of
     // them here is a link to it, or cannot be told from one.
     std::vector<uint64_t> in_twins = {};
+    // What each twin showed of itself when `in_twins` was read: its entries change its times.
+    std::vector<FileState> twins_seen = {};
     std::vector<FolderEntry> entries = {};
     // How many of its folders each key of a name stands for (`ShownKey`).
     std::unordered_map<std::wstring, int> shown = {};
@@ -120,6 +122,7 @@ class Eraser {
     });
     level.unread = unread;
     level.twinned = !level.twins.empty() || unread;
+    level.twins_seen = TwinStates(level);
     Result<std::vector<FolderEntry>> entries = EntriesOf(level.folder.get());
     level.kept = !Note(entries.status());
     if (entries) level.entries = std::move(*entries);
@@ -131,7 +134,7 @@ class Eraser {
 
   // The entry of the folder held, opened itself, where it lies where its folder lies under its own
   // name: a host's link to a file, which Wine opens as the file that it leads to, does not.
-  Result<UniqueHandle> OpenEntry(const Level& level, const std::wstring& name, DWORD access,
+  Result<UniqueHandle> OpenEntry(Level& level, const std::wstring& name, DWORD access,
                                  DWORD share = kShareAll, FileState* seen = nullptr) {
     Result<UniqueHandle> file = OpenInFolder(level.folder.get(), name, access, share);
     if (!file) return file;
@@ -155,19 +158,38 @@ class Eraser {
     return file;
   }
 
-  // Whether a twin that the folder had when it was entered holds a file of that number now, or
-  // can no longer be listed.
-  static bool InTwinsNow(const Level& level, uint64_t index) {
-    bool found = false;
-    for (const std::wstring& twin : level.twins) {
-      const auto compare = [&](const FileInfo& entry) {
-        found = entry.id.index == index;
-        return found ? Step::kStop : Step::kContinue;
-      };
-      const Status listed = Walk(twin, {.on_entry = compare, .recursive = false, .file_ids = true});
-      if (found || (!listed && !listed.NotFound())) return true;
+  static std::vector<FileState> TwinStates(const Level& level) {
+    std::vector<FileState> states(level.twins.size());
+    for (size_t at = 0; at < level.twins.size(); ++at) {
+      const UniqueHandle twin(CreateFileW(ExtendedPath(level.twins[at]).c_str(),
+                                          FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                          FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+      if (!twin || !ReadFileState(twin.get(), true, states[at])) states[at] = {};
     }
-    return false;
+    return states;
+  }
+
+  // Whether a twin that the folder had when it was entered holds a file of that number now, or
+  // can no longer be listed. The twins are read again only where one shows a change of its
+  // entries, or is another folder now.
+  static bool InTwinsNow(Level& level, uint64_t index) {
+    std::vector<FileState> now = TwinStates(level);
+    const auto same = [](const FileState& a, const FileState& b) {
+      return a.id.index == b.id.index && CompareFileTime(&a.modified, &b.modified) == 0 &&
+             CompareFileTime(&a.changed, &b.changed) == 0;
+    };
+    if (std::ranges::equal(now, level.twins_seen, same)) return false;
+    level.in_twins.clear();
+    for (const std::wstring& twin : level.twins) {
+      const auto note = [&](const FileInfo& entry) {
+        level.in_twins.push_back(entry.id.index);
+        return Step::kContinue;
+      };
+      const Status listed = Walk(twin, {.on_entry = note, .recursive = false, .file_ids = true});
+      if (!listed && !listed.NotFound()) return true;
+    }
+    level.twins_seen = std::move(now);
+    return std::ranges::count(level.in_twins, index) > 0;
   }
 
   // The folder is no longer where it was checked: nothing more in it is touched.
