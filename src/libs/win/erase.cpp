@@ -61,6 +61,7 @@ class Eraser {
     bool id_known = false;
     // A folder on the way had a twin, or one could not be listed, when this one was entered.
     bool twinned = false;
+    // A twin, or a folder that would show one, could not be listed: no entry can be told.
     bool unread = false;
     // The folders that Wine shows alike to this one (`TwinsOf`), told from those of the folder
     // above, so that no folder is read twice.
@@ -144,9 +145,9 @@ class Eraser {
       return Status(GetFileType(file->get()) == FILE_TYPE_DISK ? kNotAsListed : kNotAFile);
     }
     if (std::ranges::count(level.in_twins, state.id.index) > 0) return Status(kTwinOnTheWay);
-    // A twin or a file in it may have come since the folder was entered, as a link's target: read
-    // again after the open, which has already followed the link.
-    // One that cannot be listed cannot be told from this folder either.
+    // A twin's file may have come since the folder was entered, as a link's target: the twins are
+    // looked at after the open, which has followed the link. One that cannot be listed cannot be
+    // told from this folder at all.
     if (level.twinned && (level.unread || InTwinsNow(level, state.id.index))) {
       return Status(kTwinOnTheWay);
     }
