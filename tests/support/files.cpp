@@ -23,7 +23,10 @@ namespace {
 
 // Under Wine a program is a Linux process, and can ask the kernel for what Wine does not offer.
 enum class HostCall : int64_t {
+  kOpen = 2,
+  kClose = 3,
   kRename = 82,
+  kChangeMode = 90,
   kMakeFolder = 83,
   kRemoveFolder = 84,
   kUnlink = 87,
@@ -31,13 +34,17 @@ enum class HostCall : int64_t {
   kMakeNode = 133,
 };
 
-bool CallHost(HostCall call, const std::string& path, intptr_t second = 0) {
+int64_t AskHost(HostCall call, intptr_t first, intptr_t second = 0) {
   int64_t result;
   asm volatile("syscall"
                : "=a"(result)
-               : "a"(call), "D"(path.c_str()), "S"(second), "d"(0)
+               : "a"(call), "D"(first), "S"(second), "d"(0)
                : "rcx", "r11", "memory");
-  return result == 0;
+  return result;
+}
+
+bool CallHost(HostCall call, const std::string& path, intptr_t second = 0) {
+  return AskHost(call, reinterpret_cast<intptr_t>(path.c_str()), second) == 0;
 }
 
 std::string HostPath(std::wstring_view path) {
@@ -138,6 +145,22 @@ std::wstring PlantPipe(std::wstring_view path) {
   }
   return std::wstring(path);
 }
+
+void SetModeOnHost(std::wstring_view path, int mode) {
+  if (!CallHost(HostCall::kChangeMode, HostPath(path), mode)) {
+    Must(win::Status(ERROR_ACCESS_DENIED), path);
+  }
+}
+
+HostEnd::HostEnd(std::wstring_view path, bool write) {
+  constexpr intptr_t kReadOnly = 0, kReadWrite = 2, kNoWait = 04000;
+  const std::string host = HostPath(path);
+  fd_ = AskHost(HostCall::kOpen, reinterpret_cast<intptr_t>(host.c_str()),
+                (write ? kReadWrite : kReadOnly) | kNoWait);
+  if (fd_ < 0) Must(win::Status(ERROR_OPEN_FAILED), path);
+}
+
+HostEnd::~HostEnd() { AskHost(HostCall::kClose, static_cast<intptr_t>(fd_)); }
 
 void RemoveLinkOnHost(std::wstring_view path) {
   if (!CallHost(HostCall::kUnlink, HostPath(path))) Must(win::Status(ERROR_FILE_NOT_FOUND), path);

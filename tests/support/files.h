@@ -45,6 +45,21 @@ void RemoveEmptyFolderOnHost(std::wstring_view path);
 void RenameOnHost(std::wstring_view from, std::wstring_view to);
 // A named pipe of the host, which Wine lists as an empty file; nothing writes to it.
 std::wstring PlantPipe(std::wstring_view path);
+// The host's permissions of a file or folder, which Wine obeys: 0311 lets a folder be passed
+// through and written but not listed.
+void SetModeOnHost(std::wstring_view path, int mode);
+// A program of the host that holds a named pipe open until the end of the scope: reading it, or
+// with `write` both reading and writing it, so that an open of the other end waits for nothing.
+class HostEnd {
+ public:
+  HostEnd(std::wstring_view path, bool write);
+  HostEnd(const HostEnd&) = delete;
+  HostEnd& operator=(const HostEnd&) = delete;
+  ~HostEnd();
+
+ private:
+  int64_t fd_;
+};
 // Also one that leads nowhere, which Wine cannot remove.
 void RemoveLinkOnHost(std::wstring_view path);
 std::string Content(std::wstring_view path);

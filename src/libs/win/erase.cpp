@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "win/find_data.h"
 #include "win/held.h"
 #include "win/path.h"
 #include "win/seam.h"
+#include "win/text.h"
 #include "win/walk.h"
 
 namespace win {
 namespace {
+
+// Wine shows two names alike where they have one key.
+std::wstring ShownKey(std::wstring_view name) { return ToUpper(TrimRight(name, kDotsAndBlanks)); }
 
 // Erases folder after folder with a stack of its own: a hostile tree can be deeper than the
 // thread's stack allows. Each folder is held open from its check until it is deleted, and all in
@@ -54,13 +59,21 @@ class Eraser {
     std::wstring long_path;
     uint64_t id = 0;  // of the folder held
     bool id_known = false;
+    // A folder on the way had a twin, or one could not be listed, when this one was entered.
+    bool twinned = false;
+    // A twin, or a folder that would show one, could not be listed: no entry can be told.
+    bool unread = false;
     // The folders that Wine shows alike to this one (`TwinsOf`), told from those of the folder
     // above, so that no folder is read twice.
     std::vector<std::wstring> twins = {};
     // The numbers of what lies in folders that Wine shows alike to this one: an entry of one of
     // them here is a link to it, or cannot be told from one.
     std::vector<uint64_t> in_twins = {};
+    // What each twin showed of itself when `in_twins` was read: its entries change its times.
+    std::vector<FileState> twins_seen = {};
     std::vector<FolderEntry> entries = {};
+    // How many of its folders each key of a name stands for (`ShownKey`).
+    std::unordered_map<std::wstring, int> shown = {};
     size_t next = 0;
     bool kept = false;
   };
@@ -82,18 +95,21 @@ class Eraser {
     level.place = PlaceOf(level.folder.get());
     level.id_known = ReadFileIndex(level.folder.get(), level.id);
     level.long_path = std::move(long_path);
+    bool unread = false;
     if (stack_.empty()) {
-      level.twins = TwinsOf(level.long_path);
+      level.twins = TwinsOf(level.long_path, &unread);
     } else {
       const Level& above = stack_.back();
       for (const std::wstring& twin : above.twins) level.twins.push_back(twin + L'\\' + level.name);
-      if (EndsInDotOrBlank(level.name)) {
+      if (const auto alike = above.shown.find(ShownKey(level.name));
+          alike != above.shown.end() && alike->second > 1) {
         for (const FolderEntry& other : above.entries) {
           if (other.folder && other.name != level.name && ShownAlike(other.name, level.name)) {
             level.twins.push_back(above.long_path + L'\\' + other.name);
           }
         }
       }
+      unread = above.unread;
     }
     // A twin with no such folder in it has no twins below either.
     std::erase_if(level.twins, [&](const std::wstring& twin) {
@@ -101,18 +117,27 @@ class Eraser {
         level.in_twins.push_back(entry.id.index);
         return Step::kContinue;
       };
-      return !Walk(twin, {.on_entry = note, .recursive = false, .file_ids = true});
+      const Status listed = Walk(twin, {.on_entry = note, .recursive = false, .file_ids = true});
+      if (!listed && !listed.NotFound()) unread = true;
+      return !listed;
     });
+    level.unread = unread;
+    level.twinned = !level.twins.empty() || unread;
+    level.twins_seen = TwinStates(level);
     Result<std::vector<FolderEntry>> entries = EntriesOf(level.folder.get());
     level.kept = !Note(entries.status());
     if (entries) level.entries = std::move(*entries);
+    for (const FolderEntry& entry : level.entries) {
+      if (entry.folder) ++level.shown[ShownKey(entry.name)];
+    }
     stack_.push_back(std::move(level));
   }
 
   // The entry of the folder held, opened itself, where it lies where its folder lies under its own
   // name: a host's link to a file, which Wine opens as the file that it leads to, does not.
-  Result<UniqueHandle> OpenEntry(const Level& level, const std::wstring& name, DWORD access) {
-    Result<UniqueHandle> file = OpenInFolder(level.folder.get(), name, access);
+  Result<UniqueHandle> OpenEntry(Level& level, const std::wstring& name, DWORD access,
+                                 DWORD share = kShareAll, FileState* seen = nullptr) {
+    Result<UniqueHandle> file = OpenInFolder(level.folder.get(), name, access, share);
     if (!file) return file;
     // A name that Wine shows without its trailing dots is told by the number that it carries.
     FileState state;
@@ -120,11 +145,52 @@ class Eraser {
       return Status(GetFileType(file->get()) == FILE_TYPE_DISK ? kNotAsListed : kNotAFile);
     }
     if (std::ranges::count(level.in_twins, state.id.index) > 0) return Status(kTwinOnTheWay);
+    // A twin's file may have come since the folder was entered, as a link's target: the twins are
+    // looked at after the open, which has followed the link. One that cannot be listed cannot be
+    // told from this folder at all.
+    if (level.twinned && (level.unread || InTwinsNow(level, state.id.index))) {
+      return Status(kTwinOnTheWay);
+    }
     const std::wstring path = level.path + L'\\' + name;
     if (const Status placed = CheckPlace(file->get(), path, level.place, state.id.index); !placed) {
       return placed;
     }
+    if (seen) *seen = state;
     return file;
+  }
+
+  static std::vector<FileState> TwinStates(const Level& level) {
+    std::vector<FileState> states(level.twins.size());
+    for (size_t at = 0; at < level.twins.size(); ++at) {
+      const UniqueHandle twin(CreateFileW(ExtendedPath(level.twins[at]).c_str(),
+                                          FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                                          FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+      if (!twin || !ReadFileState(twin.get(), true, states[at])) states[at] = {};
+    }
+    return states;
+  }
+
+  // Whether a twin that the folder had when it was entered holds a file of that number now, or
+  // can no longer be listed. The twins are read again only where one shows a change of its
+  // entries, or is another folder now.
+  static bool InTwinsNow(Level& level, uint64_t index) {
+    std::vector<FileState> now = TwinStates(level);
+    const auto same = [](const FileState& a, const FileState& b) {
+      return a.id.index == b.id.index && CompareFileTime(&a.modified, &b.modified) == 0 &&
+             CompareFileTime(&a.changed, &b.changed) == 0;
+    };
+    if (std::ranges::equal(now, level.twins_seen, same)) return false;
+    level.in_twins.clear();
+    for (const std::wstring& twin : level.twins) {
+      const auto note = [&](const FileInfo& entry) {
+        level.in_twins.push_back(entry.id.index);
+        return Step::kContinue;
+      };
+      const Status listed = Walk(twin, {.on_entry = note, .recursive = false, .file_ids = true});
+      if (!listed && !listed.NotFound()) return true;
+    }
+    level.twins_seen = std::move(now);
+    return std::ranges::count(level.in_twins, index) > 0;
   }
 
   // The folder is no longer where it was checked: nothing more in it is touched.
@@ -163,7 +229,8 @@ class Eraser {
     if (before_entry_) before_entry_(OrdinaryPath(path));
     const DWORD access =
         (erase_ ? DELETE : 0) | FILE_READ_ATTRIBUTES | (entry.folder ? FILE_LIST_DIRECTORY : 0);
-    Result<UniqueHandle> file = OpenEntry(level, entry.name, access);
+    FileState state;
+    Result<UniqueHandle> file = OpenEntry(level, entry.name, access, kShareAll, &state);
     DWORD attributes = 0;
     const bool link = file && IsLinkHandle(file->get(), attributes);
     // Wine would remove what a link leads to, also through the link's own handle.
@@ -190,11 +257,25 @@ class Eraser {
       return;
     }
     if (!erase_) return;
+    // Under Wine another's handle puts the deletion off to its close, which then unlinks whatever
+    // name of the file lies under the path by then: another name of a hard link, renamed there
+    // with its folder. Such a file goes only while no one else holds it.
+    DWORD share = kShareAll;
+    if (seam::UnderWine() && state.links > 1) {
+      share = 0;
+      file->reset();
+      file = OpenEntry(level, entry.name, access, share);
+      if (!file) {
+        if (!Note(file.status())) level.kept = true;
+        return;
+      }
+    }
     if (before_delete_) before_delete_(OrdinaryPath(path));
     const bool checked = seam::UnderWine();
     const Status deleted = DisposeOpened(
         std::move(file),
-        [&](DWORD extra) { return OpenEntry(stack_.back(), entry.name, access | extra); }, plain_,
+        [&](DWORD extra) { return OpenEntry(stack_.back(), entry.name, access | extra, share); },
+        plain_,
         checked ? StillAt(path, FolderId(), kMovedWhileErased) : std::function<Status(HANDLE)>());
     Level& now = stack_.back();
     if (deleted.code() == kMovedWhileErased ||

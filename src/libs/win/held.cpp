@@ -67,7 +67,8 @@ bool ReadFileState(HANDLE file, bool volume_known, FileState& state) {
            .created = AsFileTime(basic.CreationTime),
            .modified = AsFileTime(basic.LastWriteTime),
            .changed = AsFileTime(basic.ChangeTime),
-           .size = static_cast<uint64_t>(standard.EndOfFile.QuadPart)};
+           .size = static_cast<uint64_t>(standard.EndOfFile.QuadPart),
+           .links = standard.NumberOfLinks};
   if (volume_known) return true;
   BY_HANDLE_FILE_INFORMATION info;
   if (!GetFileInformationByHandle(file, &info)) return false;
@@ -121,13 +122,18 @@ bool ShownAlike(std::wstring_view a, std::wstring_view b) {
   return EqualsNoCase(TrimRight(a, kDotsAndBlanks), TrimRight(b, kDotsAndBlanks));
 }
 
-std::vector<std::wstring> TwinsOf(const std::wstring& folder) {
+// Gone meanwhile, a folder holds nothing to be told.
+void NoteUnread(const Status& listed, bool* unread) {
+  if (unread && !listed && !listed.NotFound()) *unread = true;
+}
+
+std::vector<std::wstring> TwinsOf(const std::wstring& folder, bool* unread) {
   std::vector<std::wstring> twins;
   const size_t root = PathRoot(folder).size();
   for (size_t end = folder.find(L'\\', root);; end = folder.find(L'\\', end + 1)) {
     const std::wstring way = folder.substr(0, end);
     const std::wstring name = FileName(way);
-    if (way.size() > root && EndsInDotOrBlank(name)) {
+    if (way.size() > root) {
       const std::wstring rest = end == folder.npos ? L"" : folder.substr(end);
       const auto compare = [&](const FileInfo& entry) {
         if (entry.IsFolder() && entry.name() != name && ShownAlike(entry.name(), name)) {
@@ -135,20 +141,23 @@ std::vector<std::wstring> TwinsOf(const std::wstring& folder) {
         }
         return Step::kContinue;
       };
-      Walk(ParentFolder(way), {.on_entry = compare, .recursive = false}).Ignore();
+      // With the numbers, the walk shares all: a folder held for its deletion is listed too.
+      NoteUnread(
+          Walk(ParentFolder(way), {.on_entry = compare, .recursive = false, .file_ids = true}),
+          unread);
     }
     if (end == folder.npos) return twins;
   }
 }
 
-std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder) {
+std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder, bool* unread) {
   std::vector<uint64_t> numbers;
-  for (const std::wstring& twin : TwinsOf(folder)) {
+  for (const std::wstring& twin : TwinsOf(folder, unread)) {
     const auto note = [&](const FileInfo& entry) {
       numbers.push_back(entry.id.index);
       return Step::kContinue;
     };
-    Walk(twin, {.on_entry = note, .recursive = false, .file_ids = true}).Ignore();
+    NoteUnread(Walk(twin, {.on_entry = note, .recursive = false, .file_ids = true}), unread);
   }
   return numbers;
 }
@@ -208,9 +217,12 @@ Status CheckPlace(HANDLE file, const std::wstring& path, const std::wstring& fol
       std::wstring_view(place).substr(0, place.size() - name.size() - 1);
   if (!IsSameFolderAsShown(shown_folder, folder)) return Status(kNotAsListed);
   // A dot left out on the way: a link to a file in a twin beside shows the same place.
-  if (!EqualsNoCase(shown_folder, folder) &&
-      std::ranges::count(NumbersInTwinsOf(LongPath(ParentFolder(path))), index) > 0) {
-    return Status(kTwinOnTheWay);
+  if (!EqualsNoCase(shown_folder, folder)) {
+    bool unread = false;
+    if (std::ranges::count(NumbersInTwinsOf(LongPath(ParentFolder(path)), &unread), index) > 0 ||
+        unread) {
+      return Status(kTwinOnTheWay);
+    }
   }
   // A name given in its 8.3 form is the long one's.
   if (EqualsNoCase(name, FileName(path)) || EqualsNoCase(name, FileName(LongPath(path)))) {

@@ -29,6 +29,7 @@ struct FileState {
   FILETIME modified = {};
   FILETIME changed = {};
   uint64_t size = 0;
+  DWORD links = 1;  // names of the file on its volume
 };
 
 // All from the open handle at next to no cost, but the volume's serial number, which takes a round
@@ -55,12 +56,14 @@ bool EndsInDotOrBlank(std::wstring_view name);
 // Whether Wine shows the two names alike: it leaves out dots and blanks at the end, and knows no
 // case.
 bool ShownAlike(std::wstring_view a, std::wstring_view b);
-// The folders that Wine shows alike to `folder`: a folder on its way, itself included, that ends in
-// dots or blanks, with a twin beside it of a name shown alike put in its stead, one at a time.
-// Where a file in one of them lies no longer tells which holds it.
-std::vector<std::wstring> TwinsOf(const std::wstring& folder);
+// The folders that Wine shows alike to `folder`: a folder on its way, itself included, with a twin
+// beside it of a name shown alike, differing in dots and blanks at the end or in case, put in its
+// stead, one at a time.
+// Where a file in one of them lies no longer tells which holds it. `unread` is set where a folder
+// that may hold a twin, or a twin, could not be listed: a file there cannot be told either.
+std::vector<std::wstring> TwinsOf(const std::wstring& folder, bool* unread = nullptr);
 // The numbers of the files and folders in those twins.
-std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder);
+std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder, bool* unread = nullptr);
 
 // The name of `path` is the file's own where no other name in its folder that Wine shows alike is
 // listed with the number `index`.
@@ -68,7 +71,8 @@ bool IsOnlyNameAlike(const std::wstring& path, uint64_t index);
 
 // Whether the file held lies under the name of `path` in the folder that lies at `folder_place`:
 // `kNotAsListed` where it lies elsewhere, as a host's link that Wine opened as its target, and
-// `kTwinOnTheWay` where it may lie in a twin of a folder on the way (`TwinsOf`). Where the
+// `kTwinOnTheWay` where it may lie in a twin of a folder on the way (`TwinsOf`), or one could not
+// be listed. Where the
 // system cannot say where a file lies, no link of that kind is known there either.
 Status CheckPlace(HANDLE file, const std::wstring& path, const std::wstring& folder_place,
                   uint64_t index);

@@ -193,12 +193,23 @@ Removal ListedFiles::Delete(const Listing& listing, bool spare_open_file, bool w
   }
   // An exclusive open is the test that nobody else has the file open. Deleting needs no read
   // access, which would have the system open the file's data too.
-  const DWORD share = spare_open_file ? 0 : kShareAll;
+  DWORD share = spare_open_file ? 0 : kShareAll;
   const auto open = [&](DWORD extra) {
     return Open(listing, DELETE | FILE_READ_ATTRIBUTES | extra, share);
   };
   // Opened first: the open holds the folder whose id the check takes.
   Result<UniqueHandle> file = open(0);
+  // Under Wine another's handle puts the deletion off to its close, which then unlinks whatever
+  // name of the file lies under the path by then: another name of a hard link, renamed there with
+  // its folder. Such a file goes only while no one else holds it.
+  FILE_STANDARD_INFO standard;
+  if (file && share && seam::UnderWine() &&
+      GetFileInformationByHandleEx(file->get(), FileStandardInfo, &standard, sizeof standard) &&
+      standard.NumberOfLinks > 1) {
+    share = 0;
+    file->reset();
+    file = open(0);
+  }
   const Status deleted =
       DisposeOpened(std::move(file), open, plain_disposition_,
                     seam::UnderWine() ? StillAt(listing.path, held_folder_id_, kNotAsListed, true)

@@ -312,6 +312,129 @@ TEST(EraseFolder, TellsNoFolderFromItsDottedTwin) {
   EXPECT_EQ(support::Content(in_dir), "user's");
 }
 
+// A link of the erased folder "proj.qqz." into its twin "proj.qqz" beside, where the user's file
+// comes while the erase goes, after the folder was entered: the twin replaced by the user's folder,
+// or the file in it by the user's file. The user's file stays, and the link is named.
+TEST(EraseFolder, TellsATwinMadeWhileItGoes) {
+  for (const bool folder : {false, true}) {
+    const TempTree tree;
+    tree.Write(L"proj.qqz.\\a.bin");
+    const std::wstring target = tree.Write(L"proj.qqz\\thesis.doc", "old");
+    const std::wstring link = tree.Link(L"proj.qqz.\\thesis.doc", target);
+    const std::wstring users = tree.Write(L"later\\thesis.doc", "user's");
+    const auto come = [&](const std::wstring& path) {
+      if (path != link) return;
+      if (folder) {
+        support::Must(win::MovePath(tree / L"proj.qqz", tree / L"aside"));
+        support::Must(win::MovePath(tree / L"later", tree / L"proj.qqz"));
+        return;
+      }
+      ASSERT_TRUE(MoveFileExW(users.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING));
+    };
+    const win::Removal removal = EraseHeld(tree / L"proj.qqz.", come);
+    EXPECT_EQ(removal.left, (std::vector<win::Left>{{link, win::Status(win::kTwinOnTheWay)}}))
+        << folder;
+    ASSERT_TRUE(tree.Has(L"proj.qqz\\thesis.doc")) << folder;
+    EXPECT_EQ(tree.Read(L"proj.qqz\\thesis.doc"), "user's") << folder;
+  }
+}
+
+// A twin "proj.qqz" of the erased "proj.qqz.", or the folder that holds both, that the host lets
+// no one list but lets through: nothing in the erased folder can be told from a link into the twin,
+// so all is left and named, and the user's file stays. So too for a listed link in "dir.".
+TEST(EraseFolder, TellsATwinThatCannotBeListed) {
+  for (const bool above : {false, true}) {
+    const TempTree tree;
+    tree.Write(L"x\\proj.qqz.\\a.bin");
+    const std::wstring users = tree.Write(L"x\\proj.qqz\\thesis.doc", "user's");
+    const std::wstring link = tree.Link(L"x\\proj.qqz.\\thesis.doc", users);
+    const std::wstring hidden = above ? tree / L"x" : tree / L"x\\proj.qqz";
+    support::SetModeOnHost(hidden, 0311);
+    win::Removal removal = EraseHeld(tree / L"x\\proj.qqz.");
+    support::SetModeOnHost(hidden, 0755);
+    std::ranges::sort(removal.left, {}, &win::Left::path);
+    const win::Status twin(win::kTwinOnTheWay);
+    EXPECT_EQ(removal.left,
+              (std::vector<win::Left>{{tree / L"x\\proj.qqz.\\a.bin", twin}, {link, twin}}))
+        << above;
+    EXPECT_EQ(support::Content(users), "user's") << above;
+
+    const std::wstring in_dir = tree.Write(L"x\\dir\\a.qqz", "user's");
+    const std::wstring listed = tree.Link(L"x\\dir.\\a.qqz", in_dir);
+    const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
+    ASSERT_TRUE(listing);
+    const std::wstring dir = above ? tree / L"x" : tree / L"x\\dir";
+    support::SetModeOnHost(dir, 0311);
+    const win::Status deleted = win::ListedFiles().Delete(*listing, false).status;
+    support::SetModeOnHost(dir, 0755);
+    EXPECT_EQ(deleted.code(), win::kTwinOnTheWay) << above;
+    EXPECT_EQ(support::Content(in_dir), "user's") << above;
+  }
+}
+
+// The other way round: the erased "proj" holds a link to the user's file in "proj." beside it,
+// which Wine shows in the same place.
+TEST(EraseFolder, TellsNoFolderFromATwinOfItThatEndsInADot) {
+  const TempTree tree;
+  const std::wstring users = tree.Write(L"proj.\\thesis.doc", "user's");
+  tree.Write(L"proj\\a.bin");
+  const std::wstring link = tree.Link(L"proj\\thesis.doc", users);
+  const win::Removal removal = EraseHeld(tree / L"proj");
+  EXPECT_EQ(removal.left, (std::vector<win::Left>{{link, win::Status(win::kTwinOnTheWay)}}));
+  EXPECT_EQ(support::Content(users), "user's");
+}
+
+// A named pipe with a program of the host at its other end, reading or writing, is left and named
+// as one all the same, in an erased folder or listed itself.
+TEST(EraseFolder, LeavesANamedPipeWhateverHoldsItsOtherEnd) {
+  for (const bool write : {false, true}) {
+    const TempTree tree;
+    tree.Write(L"proj\\a.bin");
+    const std::wstring pipe = support::PlantPipe(tree / L"proj\\pipe");
+    const support::HostEnd end(pipe, write);
+    std::optional<win::Listing> listing;
+    const auto pick = [&](const win::FileInfo& entry) {
+      if (entry.path == pipe) listing = win::ListingOf(entry, tree.path().size() + 1);
+      return Step::kContinue;
+    };
+    ASSERT_TRUE(win::Walk(tree.path(), {.on_entry = pick, .file_ids = true}));
+    ASSERT_TRUE(listing) << write;
+    EXPECT_EQ(win::ListedFiles().Delete(*listing, false).status.code(), win::kNotAFile) << write;
+    const win::Removal removal = EraseHeld(tree / L"proj");
+    EXPECT_EQ(removal.left, (std::vector<win::Left>{{pipe, win::Status(win::kNotAFile)}})) << write;
+    EXPECT_EQ(tree.Files(), Names{L"proj\\pipe"}) << write;
+  }
+}
+
+// A file that is a hard link of a user's file, and that another program holds open, which under
+// Wine puts its deletion off to that program's close, by the path. Its folder is renamed aside and
+// the user's put in its path before that close: the user's folder keeps its file, whether the
+// file's folder was erased or the file deleted as a listed one.
+TEST(EraseFolder, LeavesNoDeletionPendingOnAHardLink) {
+  for (const bool listed : {false, true}) {
+    const TempTree tree;
+    const std::wstring users = tree.Write(L"fresh\\h.dat", "user's");
+    tree.Write(L"proj\\a.bin");
+    const std::wstring link = tree / L"proj\\h.dat";
+    ASSERT_TRUE(CreateHardLinkW(link.c_str(), users.c_str(), nullptr));
+    std::optional<support::HeldOpen> open(std::in_place, link, win::kShareAll);
+    win::Removal removal = {kRemoved};
+    if (listed) {
+      const win::Result<win::Listing> listing = win::ListFile(link, tree.path().size() + 1);
+      ASSERT_TRUE(listing);
+      removal = win::ListedFiles().Delete(*listing, false);
+    } else {
+      removal = EraseHeld(tree / L"proj");
+    }
+    support::RenameOnHost(tree / L"proj", tree / L"aside");
+    support::RenameOnHost(tree / L"fresh", tree / L"proj");
+    open.reset();
+    EXPECT_EQ(removal.status.code(), static_cast<DWORD>(ERROR_SHARING_VIOLATION)) << listed;
+    ASSERT_TRUE(tree.Has(L"proj\\h.dat")) << listed;
+    EXPECT_EQ(tree.Read(L"proj\\h.dat"), "user's") << listed;
+  }
+}
+
 // On a drive of another file system, which Wine's trash cannot take a folder from, the shell would
 // delete the folder for good and what a host's link in it leads to. Under Wine a folder with a link
 // in it, at any depth, is not given to the recycle bin; one without is.
