@@ -10,7 +10,5 @@ namespace support {
 // The command line that has the host's `mv` move a file or folder to a path that is free, and
 // waits until the move shows.
 std::wstring HostMoveCommand(std::wstring_view from, std::wstring_view to);
-// Runs it at once and waits; throws where the move was not made.
-void MoveOnHost(std::wstring_view from, std::wstring_view to);
 
 }  // namespace support

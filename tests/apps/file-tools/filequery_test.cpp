@@ -645,8 +645,8 @@ TEST(FilequeryOtherDrive, AFolderPutInTheListedOnesPathDuringASlowMoveStays) {
   std::thread other([&] {
     const uint64_t start = GetTickCount64();
     while (!win::Exists(target / L"big.qqz") && GetTickCount64() - start < 20'000) Sleep(0);
-    support::MoveOnHost(folder, fix / L"aside");
-    support::MoveOnHost(win::ParentFolder(thesis), folder);
+    support::RenameOnHost(folder, fix / L"aside");
+    support::RenameOnHost(win::ParentFolder(thesis), folder);
     in_time = win::Exists(fix / L"aside\\big.qqz");
   });
   app.AnswerFileDialog(target.path());

@@ -86,17 +86,17 @@ TEST(ListedFolders, FollowOnlyTheChangeThatTheActItselfExplains) {
       // From outside Wine, which the Wine server does not see.
       {"a file saved from outside Wine",
        [](const auto& tree) {
-         support::MoveOnHost(tree.Write(L"report.doc", "user's"), tree / L"proj.qqz\\report.doc");
+         support::RenameOnHost(tree.Write(L"report.doc", "user's"), tree / L"proj.qqz\\report.doc");
        },
        false},
       {"a file renamed from outside Wine",
        [](const auto& tree) {
-         support::MoveOnHost(tree / L"proj.qqz\\a.bin", tree / L"proj.qqz\\b.bin");
+         support::RenameOnHost(tree / L"proj.qqz\\a.bin", tree / L"proj.qqz\\b.bin");
        },
        false},
       {"a twin by case saved from outside Wine",
        [](const auto& tree) {
-         support::MoveOnHost(tree.Write(L"A.BIN", "user's"), tree / L"proj.qqz\\A.BIN");
+         support::RenameOnHost(tree.Write(L"A.BIN", "user's"), tree / L"proj.qqz\\A.BIN");
        },
        false},
       {"a twin with a trailing dot saved",
@@ -106,9 +106,9 @@ TEST(ListedFolders, FollowOnlyTheChangeThatTheActItselfExplains) {
        [](const auto& tree) { tree.Write(L"proj.qqz\\sub\\report.doc", "user's"); }, false},
       {"the folder renamed aside from outside Wine and another put in its path",
        [](const auto& tree) {
-         support::MoveOnHost(tree / L"proj.qqz", tree / L"aside");
+         support::RenameOnHost(tree / L"proj.qqz", tree / L"aside");
          tree.Write(L"new\\a.bin", "user's");
-         support::MoveOnHost(tree / L"new", tree / L"proj.qqz");
+         support::RenameOnHost(tree / L"new", tree / L"proj.qqz");
        },
        false},
   };

@@ -35,6 +35,18 @@ using win::Status;
 using win::Step;
 using enum win::Removal::Outcome;
 
+// Recycles what a walk from the first `walked` characters listed at `path`, through the way and
+// the file held for it, as the file tools do.
+win::Removal RecycleHeld(const std::wstring& path, size_t walked, bool folder = false) {
+  const win::Result<win::Listing> listing = win::ListFile(path, walked);
+  if (!listing) return {kFailed, listing.status()};
+  const win::Result<win::HeldWay> way = win::HoldWay(*listing);
+  if (!way) return {kFailed, way.status()};
+  const win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing, *way);
+  if (!held) return {kFailed, held.status()};
+  return win::Remove(path, {.recycle = true, .folders = folder, .held = held->get()});
+}
+
 // A link out, a link loop, a name outside the code page and a path beyond 260 characters.
 class HostileTree : public testing::Test {
  protected:
@@ -1344,19 +1356,11 @@ TEST(Remove, SaysWhenAShortFormSharedRightAfterTheCheckTookAnotherFile) {
   const std::wstring listed = one_is_reached ? other : one;
   support::PlantFile(listed, "listed");
   support::PlantFile(users, "user's");
-  support::MoveOnHost(users, stash / L"users.bin");
+  support::RenameOnHost(users, stash / L"users.bin");
   ASSERT_EQ(*win::QueryFileId(win::ShortPath(listed)), *win::QueryFileId(listed));
   seams.AfterShellCheck({support::HostMoveCommand(stash / L"users.bin", users)});
   const uint64_t before = win::QueryRecycleBin()->items;
-  win::Removal removal = {kRemoved};
-  {
-    const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
-    ASSERT_TRUE(listing);
-    const win::Result<win::HeldWay> way = win::HoldWay(*listing);
-    const win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing, *way);
-    ASSERT_TRUE(way && held);
-    removal = win::Remove(listed, {.recycle = true, .held = held->get()});
-  }
+  const win::Removal removal = RecycleHeld(listed, tree.path().size() + 1);
   EXPECT_TRUE(seams.RanAfterShellCheck());
   ASSERT_FALSE(win::Exists(users)) << "the form came to lead to the listed file again";
   EXPECT_EQ(removal.status, Status(win::kTakenInStead));
@@ -1375,15 +1379,7 @@ TEST(Remove, SaysWhenTheShellTookAnotherFolderOfTheNameInItsStead) {
   seams.AfterShellCheck({support::HostMoveCommand(listed, tree / L"x\\proj-aside"),
                          support::HostMoveCommand(tree / L"new\\proj", listed)});
   const uint64_t before = win::QueryRecycleBin()->items;
-  win::Removal removal = {kRemoved};
-  {
-    const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
-    ASSERT_TRUE(listing);
-    const win::Result<win::HeldWay> way = win::HoldWay(*listing);
-    const win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing, *way);
-    ASSERT_TRUE(way && held);
-    removal = win::Remove(listed, {.recycle = true, .folders = true, .held = held->get()});
-  }
+  const win::Removal removal = RecycleHeld(listed, tree.path().size() + 1, true);
   EXPECT_TRUE(seams.RanAfterShellCheck());
   EXPECT_EQ(removal.status, Status(win::kTakenInStead));
   EXPECT_EQ(tree.Read(L"x\\proj-aside\\a.bin"), "listed");
@@ -1404,15 +1400,7 @@ TEST(Remove, SaysWhenTheListedFileWasPutInTheBinsFolderAndAnotherTaken) {
   const std::wstring in_bin = std::wstring(support::kRecycleBin) + L"\\files\\a.bin";
   seams.AfterShellCheck(
       {support::HostMoveCommand(listed, in_bin), support::HostMoveCommand(users, listed)});
-  win::Removal removal = {kRemoved};
-  {
-    const win::Result<win::Listing> listing = win::ListFile(listed, tree.path().size() + 1);
-    ASSERT_TRUE(listing);
-    const win::Result<win::HeldWay> way = win::HoldWay(*listing);
-    const win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing);
-    ASSERT_TRUE(way && held);
-    removal = win::Remove(listed, {.recycle = true, .held = held->get()});
-  }
+  const win::Removal removal = RecycleHeld(listed, tree.path().size() + 1);
   EXPECT_TRUE(seams.RanAfterShellCheck());
   EXPECT_EQ(removal.status, Status(win::kTakenInStead));
   EXPECT_EQ(support::Content(in_bin), "listed");
