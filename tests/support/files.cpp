@@ -131,7 +131,10 @@ void RemoveEmptyFolderOnHost(std::wstring_view path) {
 }
 
 void RenameOnHost(std::wstring_view from, std::wstring_view to) {
-  const std::string target = HostPath(to);
+  // The new name as given: Wine would find an existing name that differs only in case or in dots
+  // and blanks at its end in its stead.
+  const std::string target =
+      HostPath(win::ParentFolder(to)) + '/' + win::ToUtf8(win::FileName(std::wstring(to)));
   if (!CallHost(HostCall::kRename, HostPath(from), reinterpret_cast<intptr_t>(target.c_str()))) {
     Must(win::Status(ERROR_CANNOT_MAKE), from);
   }

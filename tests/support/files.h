@@ -41,7 +41,8 @@ std::wstring PlantLink(std::wstring_view path, std::wstring_view target);
 // folder until every handle to it is closed, such as that of a watch on it.
 void RemoveEmptyFolderOnHost(std::wstring_view path);
 // A rename that the Wine server never hears of, as a program of the host makes it: Wine's handles
-// opened below the folder keep its old path.
+// opened below the folder keep its old path. The new name stands as given, even beside one that
+// Wine shows alike.
 void RenameOnHost(std::wstring_view from, std::wstring_view to);
 // A named pipe of the host, which Wine lists as an empty file; nothing writes to it.
 std::wstring PlantPipe(std::wstring_view path);

@@ -360,6 +360,12 @@ void LinkIntoADottedTwin(Scene& scene, bool folder) {
   scene.List(L"x\\dir.\\a.qqz");
 }
 
+// The other way round: a plain folder's link into its twin whose name ends in a dot.
+void LinkIntoATwinOfItsFolder(Scene& scene) {
+  scene.tree.Link(L"x\\dir\\a.qqz", scene.UsersFile(scene.tree / L"x\\dir.\\a.qqz", kUsers));
+  scene.List(L"x\\dir\\a.qqz");
+}
+
 void NamedPipeInside(Scene& scene) {
   scene.tree.Write(L"x\\proj\\a.bin", kListed);
   PlantPipe(scene.tree / L"x\\proj\\pipe");

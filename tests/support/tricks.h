@@ -82,6 +82,7 @@ void RenamedIntoItsPathOnceHeld(Scene& scene, bool on_host);
 // The listed folder "proj.qqz." holds a host's link to the user's file in "proj.qqz" beside it, as
 // a copy made of links; or the listed file is such a link, in "dir." beside the user's "dir".
 void LinkIntoADottedTwin(Scene& scene, bool folder);
+void LinkIntoATwinOfItsFolder(Scene& scene);
 // A named pipe of the host in the listed folder.
 void NamedPipeInside(Scene& scene);
 void ReadOnly(Scene& scene);

@@ -15,9 +15,6 @@
 namespace win {
 namespace {
 
-// Wine shows two names alike where they have one key.
-std::wstring ShownKey(std::wstring_view name) { return ToUpper(TrimRight(name, kDotsAndBlanks)); }
-
 // Erases folder after folder with a stack of its own: a hostile tree can be deeper than the
 // thread's stack allows. Each folder is held open from its check until it is deleted, and all in
 // it is opened relative to that handle, never by its path: a folder renamed aside and another put

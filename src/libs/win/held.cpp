@@ -122,37 +122,52 @@ bool ShownAlike(std::wstring_view a, std::wstring_view b) {
   return EqualsNoCase(TrimRight(a, kDotsAndBlanks), TrimRight(b, kDotsAndBlanks));
 }
 
+std::wstring ShownKey(std::wstring_view name) { return ToUpper(TrimRight(name, kDotsAndBlanks)); }
+
 // Gone meanwhile, a folder holds nothing to be told.
 void NoteUnread(const Status& listed, bool* unread) {
   if (unread && !listed && !listed.NotFound()) *unread = true;
 }
 
-std::vector<std::wstring> TwinsOf(const std::wstring& folder, bool* unread) {
+namespace {
+
+// The folders in `folder` that Wine shows alike to `name` but are not it.
+using FoldersAlike = std::function<std::vector<std::wstring>(
+    const std::wstring& folder, const std::wstring& name, bool* unread)>;
+
+std::vector<std::wstring> ListFoldersAlike(const std::wstring& folder, const std::wstring& name,
+                                           bool* unread) {
+  std::vector<std::wstring> alike;
+  const auto compare = [&](const FileInfo& entry) {
+    if (entry.IsFolder() && entry.name() != name && ShownAlike(entry.name(), name)) {
+      alike.push_back(entry.path);
+    }
+    return Step::kContinue;
+  };
+  // With the numbers, the walk shares all: a folder held for its deletion is listed too.
+  NoteUnread(Walk(folder, {.on_entry = compare, .recursive = false, .file_ids = true}), unread);
+  return alike;
+}
+
+std::vector<std::wstring> TwinsThrough(const std::wstring& folder, bool* unread,
+                                       const FoldersAlike& alike) {
   std::vector<std::wstring> twins;
   const size_t root = PathRoot(folder).size();
   for (size_t end = folder.find(L'\\', root);; end = folder.find(L'\\', end + 1)) {
     const std::wstring way = folder.substr(0, end);
-    const std::wstring name = FileName(way);
     if (way.size() > root) {
       const std::wstring rest = end == folder.npos ? L"" : folder.substr(end);
-      const auto compare = [&](const FileInfo& entry) {
-        if (entry.IsFolder() && entry.name() != name && ShownAlike(entry.name(), name)) {
-          twins.push_back(entry.path + rest);
-        }
-        return Step::kContinue;
-      };
-      // With the numbers, the walk shares all: a folder held for its deletion is listed too.
-      NoteUnread(
-          Walk(ParentFolder(way), {.on_entry = compare, .recursive = false, .file_ids = true}),
-          unread);
+      for (const std::wstring& twin : alike(ParentFolder(way), FileName(way), unread)) {
+        twins.push_back(twin + rest);
+      }
     }
     if (end == folder.npos) return twins;
   }
 }
 
-std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder, bool* unread) {
+std::vector<uint64_t> NumbersIn(const std::vector<std::wstring>& twins, bool* unread) {
   std::vector<uint64_t> numbers;
-  for (const std::wstring& twin : TwinsOf(folder, unread)) {
+  for (const std::wstring& twin : twins) {
     const auto note = [&](const FileInfo& entry) {
       numbers.push_back(entry.id.index);
       return Step::kContinue;
@@ -160,6 +175,49 @@ std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder, bool* unread)
     NoteUnread(Walk(twin, {.on_entry = note, .recursive = false, .file_ids = true}), unread);
   }
   return numbers;
+}
+
+}  // namespace
+
+std::vector<std::wstring> TwinsOf(const std::wstring& folder, bool* unread) {
+  return TwinsThrough(folder, unread, ListFoldersAlike);
+}
+
+std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder, bool* unread) {
+  return NumbersIn(TwinsOf(folder, unread), unread);
+}
+
+bool TwinNumbers::MayHold(const std::wstring& folder, uint64_t index) {
+  const uint64_t now = GetTickCount64();
+  if (folder != folder_ || now - read_at_ > kTrustMs) {
+    const auto alike = [&](const std::wstring& parent, const std::wstring& name, bool* unread) {
+      Listed& listed = listed_[parent];
+      if (!listed.read || now - listed.at > kTrustMs) {
+        listed = {.read = true, .at = now};
+        const auto note = [&](const FileInfo& entry) {
+          if (entry.IsFolder()) listed.folders[ShownKey(entry.name())].emplace_back(entry.name());
+          return Step::kContinue;
+        };
+        NoteUnread(Walk(parent, {.on_entry = note, .recursive = false, .file_ids = true}),
+                   &listed.unread);
+      }
+      if (listed.unread && unread) *unread = true;
+      std::vector<std::wstring> twins;
+      if (const auto alike = listed.folders.find(ShownKey(name)); alike != listed.folders.end()) {
+        for (const std::wstring& other : alike->second) {
+          if (other != name) twins.push_back(parent + L'\\' + other);
+        }
+      }
+      return twins;
+    };
+    folder_ = folder;
+    read_at_ = now;
+    unread_ = false;
+    // The names of the walk are long already; a short form would match no twin by its name.
+    const std::wstring long_folder = folder.find(L'~') == folder.npos ? folder : LongPath(folder);
+    numbers_ = NumbersIn(TwinsThrough(long_folder, &unread_, alike), &unread_);
+  }
+  return unread_ || std::ranges::count(numbers_, index) > 0;
 }
 
 // Wine names a place without the dots and blanks at the end of its name, so "a.bin." and a host's

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "win/file.h"
@@ -56,6 +57,8 @@ bool EndsInDotOrBlank(std::wstring_view name);
 // Whether Wine shows the two names alike: it leaves out dots and blanks at the end, and knows no
 // case.
 bool ShownAlike(std::wstring_view a, std::wstring_view b);
+// The key of a name that Wine shows alike to all others of that key.
+std::wstring ShownKey(std::wstring_view name);
 // The folders that Wine shows alike to `folder`: a folder on its way, itself included, with a twin
 // beside it of a name shown alike, differing in dots and blanks at the end or in case, put in its
 // stead, one at a time.
@@ -64,6 +67,30 @@ bool ShownAlike(std::wstring_view a, std::wstring_view b);
 std::vector<std::wstring> TwinsOf(const std::wstring& folder, bool* unread = nullptr);
 // The numbers of the files and folders in those twins.
 std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder, bool* unread = nullptr);
+
+// The same for a run of files, as a removal goes down its list: a folder is listed for its twins
+// once a moment, not again for each folder below it that the run comes to.
+class TwinNumbers {
+ public:
+  // Whether a file of that number in `folder` may be one of a twin's: the number lies in a twin of
+  // a folder on the way, or a folder that would show one could not be listed.
+  bool MayHold(const std::wstring& folder, uint64_t index);
+
+ private:
+  struct Listed {
+    bool read = false;
+    uint64_t at = 0;
+    bool unread = false;
+    // The names of its folders by the key that Wine shows them by (`ShownKey`).
+    std::unordered_map<std::wstring, std::vector<std::wstring>> folders = {};
+  };
+  static constexpr uint64_t kTrustMs = 1000;
+  std::wstring folder_;
+  uint64_t read_at_ = 0;
+  bool unread_ = false;
+  std::vector<uint64_t> numbers_;
+  std::unordered_map<std::wstring, Listed> listed_;  // by the folder's path
+};
 
 // The name of `path` is the file's own where no other name in its folder that Wine shows alike is
 // listed with the number `index`.

@@ -58,19 +58,28 @@ std::wstring PlaceBelow(const Listing& listing, const std::wstring& walked_place
   return place.append(L"\\").append(folder, walked.size());
 }
 
+// Wine shows a host's link to a file in a twin of a folder on the way, one whose name differs
+// only in dots or blanks at its end or in case, in the link's own place: only the numbers in the
+// twins tell it.
 Status CheckSame(HANDLE file, const Listing& listing, bool volume_known,
-                 const std::wstring& folder_place) {
+                 const std::wstring& folder_place, TwinNumbers& twins) {
   FileState now;
   if (!ReadFileState(file, volume_known, now)) {
     return Status(GetFileType(file) == FILE_TYPE_DISK ? kNotAsListed : kNotAFile);
   }
   if (const Status same = CompareWithListing(now, listing, volume_known); !same) return same;
-  return CheckPlace(file, listing.path, folder_place, now.id.index);
+  if (const Status placed = CheckPlace(file, listing.path, folder_place, now.id.index); !placed) {
+    return placed;
+  }
+  if (seam::UnderWine() && twins.MayHold(ParentFolder(listing.path), now.id.index)) {
+    return Status(kTwinOnTheWay);
+  }
+  return {};
 }
 
 // In `folder`, where the caller holds the listed file's folder, else by the path.
 Result<UniqueHandle> OpenIfSame(const Listing& listing, bool volume_known,
-                                const std::wstring& folder_place,
+                                const std::wstring& folder_place, TwinNumbers& twins,
                                 DWORD access = FILE_READ_ATTRIBUTES, DWORD share = kShareAll,
                                 HANDLE folder = nullptr) {
   Result<UniqueHandle> file =
@@ -81,7 +90,8 @@ Result<UniqueHandle> OpenIfSame(const Listing& listing, bool volume_known,
   // A file in use or out of bounds says so; it is not for that another file.
   if (!folder && !*file) return Status::LastError();
   if (!file) return file;
-  if (const Status same = CheckSame(file->get(), listing, volume_known, folder_place); !same) {
+  if (const Status same = CheckSame(file->get(), listing, volume_known, folder_place, twins);
+      !same) {
     return same;
   }
   return file;
@@ -169,15 +179,17 @@ Result<UniqueHandle> OpenListedFile(const Listing& listing) {
   if (const Status way = ReachWithoutLink(listing.path, listing.walked); !way) {
     return AsListed(way);
   }
-  return OpenIfSame(listing, false, PlaceBelow(listing, WalkedPlace(listing)));
+  TwinNumbers twins;
+  return OpenIfSame(listing, false, PlaceBelow(listing, WalkedPlace(listing)), twins);
 }
 
 Result<UniqueHandle> OpenListedFile(const Listing& listing, const HeldWay& way) {
   if (const Status free = ReachWithoutLink(listing.path, listing.walked); !free) {
     return AsListed(free);
   }
-  return OpenIfSame(listing, false, PlaceBelow(listing, WalkedPlace(listing)), FILE_READ_ATTRIBUTES,
-                    kShareAll, way.Folder());
+  TwinNumbers twins;
+  return OpenIfSame(listing, false, PlaceBelow(listing, WalkedPlace(listing)), twins,
+                    FILE_READ_ATTRIBUTES, kShareAll, way.Folder());
 }
 
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing) {
@@ -220,7 +232,7 @@ Removal ListedFiles::Delete(const Listing& listing, bool spare_open_file, bool w
 
 Status ListedFiles::Check(HANDLE file, const Listing& listing) {
   if (const Status way = CheckWay(listing); !way) return way;
-  const Status same = CheckSame(file, listing, volume_seen_, folder_place_);
+  const Status same = CheckSame(file, listing, volume_seen_, folder_place_, twins_);
   SeenVolume(same.ok());
   return same;
 }
@@ -290,7 +302,7 @@ Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWO
   }
   if (!held_folder_) held_folder_id_ = nullptr;
   Result<UniqueHandle> file =
-      OpenIfSame(listing, volume_seen_, folder_place_, access, share, held_folder_.get());
+      OpenIfSame(listing, volume_seen_, folder_place_, twins_, access, share, held_folder_.get());
   SeenVolume(file.ok());
   return file;
 }

@@ -117,6 +117,7 @@ class ListedFiles {
   UniqueHandle held_folder_;
   uint64_t held_folder_id_value_ = 0;
   const uint64_t* held_folder_id_ = nullptr;  // its number, where known
+  TwinNumbers twins_;
   // The system or the volume does not know the disposition that passes over a read-only mark.
   bool plain_disposition_ = false;
 };

@@ -316,6 +316,30 @@ TEST(Bulkfinder, ANameEndingInADotOrABlankGoesForGoodWhenTheUserAgrees) {
   EXPECT_EQ(app.WaitExit(), 0u);
 }
 
+// A file found in "dir" is a host's link to the user's file in "dir." beside it, which Wine shows
+// in the same place: it is not moved to the Recycle Bin, and is named; the user's file stays.
+TEST(Bulkfinder, ALinkIntoATwinOfItsFolderIsLeftAndNamed) {
+  const support::TempTree tree;
+  const std::wstring users = support::PlantSparseFile(tree / L"dir.\\big.bin", 60 * kMebibyte);
+  const std::wstring link = tree.Link(L"dir\\big.bin", users);
+  const std::wstring row = tree.path() + L"\\dir\\";
+  const std::wstring left =
+      L"1 file could not be moved to the Recycle Bin.\n\nThese lie in a folder that has a twin "
+      L"beside it whose name differs only in dots or blanks at its end, which cannot be told apart "
+      L"from it, so they were left alone:\n" +
+      link;
+  const uint64_t recycled = win::QueryRecycleBin()->items;
+  const support::App app(L"bulkfinder");
+  EXPECT_EQ(app.AnswerMessage(), L"Search Completed. Files found: 2  Total Size: 120 MB");
+  const Window list = app.WaitWindow(Text::BulkfinderWindowTitle).Find(L"Results");
+  Command(app, list, row.c_str(), Text::Delete);
+  app.AnswerMessage(IDYES);
+  EXPECT_EQ(app.AnswerMessage(), left);
+  EXPECT_EQ(win::QueryFile(users)->size, 60 * kMebibyte);
+  EXPECT_TRUE(tree.Has(L"dir\\big.bin"));
+  EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
+}
+
 // A search with no least size lists folders too. The user deletes a listed file alone, and another
 // program saves report.doc into its listed folder at the moment that bulkfinder opens the file: the
 // folder is then changed, and stays with report.doc when the user deletes it with another file.

@@ -281,6 +281,8 @@ const Trick kTricks[] = {
      kNotForTheShell},
     {"a host's link below a folder of a trailing dot into its twin",
      [](Scene& scene) { support::LinkIntoADottedTwin(scene, false); }, kFiles, Verdict::kSpared},
+    {"a host's link below a plain folder into its twin of a trailing dot",
+     support::LinkIntoATwinOfItsFolder, kFiles, Verdict::kSpared},
     // Left and named by the erase; the shell takes the folder whole.
     {"a named pipe inside",
      support::NamedPipeInside,

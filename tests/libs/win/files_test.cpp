@@ -396,6 +396,44 @@ TEST(EraseFolder, TellsNoFolderFromATwinOfItThatEndsInADot) {
   EXPECT_EQ(support::Content(users), "user's");
 }
 
+// So too for a listed link into a twin of its folder or of one above it, in dots, blanks or case,
+// which the host names, deleted alone or in a run, beside a file of its own that goes.
+TEST(ListedFiles, TellsNoFolderFromATwinOfIt) {
+  struct Case {
+    const wchar_t* twin;
+    const wchar_t* listed;
+    const wchar_t* rest;
+    // Wine shows a blank at the end of a folder's name in the place, which tells the link.
+    DWORD why = win::kTwinOnTheWay;
+  };
+  for (const Case& at :
+       {Case{L"dir.", L"dir", L"a.qqz"}, Case{L"dir ", L"dir", L"a.qqz", win::kNotAsListed},
+        Case{L"DIR", L"dir", L"a.qqz"}, Case{L"x.", L"x", L"dir\\a.qqz"}}) {
+    const TempTree tree;
+    tree.Write(std::wstring(L"u\\") + at.rest, "user's");
+    const std::wstring own = tree.Write(std::wstring(L"l\\") + at.rest + L".own");
+    support::RenameOnHost(tree / L"u", tree / at.twin);
+    support::RenameOnHost(tree / L"l", tree / at.listed);
+    const std::wstring users = tree / (std::wstring(at.twin) + L'\\' + at.rest);
+    const std::wstring link = tree.Link(std::wstring(at.listed) + L'\\' + at.rest, users);
+    const std::wstring own_now = tree / (std::wstring(at.listed) + L'\\' + at.rest + L".own");
+    const size_t walked = tree.path().size() + 1;
+    const win::Result<win::Listing> alone = win::ListFile(link, walked);
+    ASSERT_TRUE(alone) << at.twin;
+    EXPECT_EQ(win::ListedFiles().Delete(*alone, false).status.code(), at.why) << at.twin;
+    EXPECT_EQ(win::OpenListedFile(*alone).status().code(), at.why) << at.twin;
+    win::ListedFiles run;
+    for (const std::wstring& path : {own_now, link}) {
+      const win::Result<win::Listing> listing = win::ListFile(path, walked);
+      ASSERT_TRUE(listing) << path;
+      const win::Removal removal = run.Delete(*listing, false);
+      EXPECT_EQ(removal.status.code(), path == link ? at.why : 0) << path;
+    }
+    EXPECT_EQ(support::Content(users), "user's") << at.twin;
+    EXPECT_FALSE(win::Exists(own_now)) << at.twin;
+  }
+}
+
 // A named pipe with a program of the host at its other end, reading or writing, is left and named
 // as one all the same, in an erased folder or listed itself.
 TEST(EraseFolder, LeavesANamedPipeWhateverHoldsItsOtherEnd) {
