@@ -98,6 +98,7 @@ class ListView : public Control {
  private:
   bool Holds(int row) const { return row >= 0 && row < row_count_; }
   void Describe(LVITEMW& cell);
+  void FitCell(int row, int column);
   void CentreCheckBoxes(HIMAGELIST images);
   LRESULT Style(NMLVCUSTOMDRAW& draw);
   LRESULT FindRow(const NMLVFINDITEMW& search) const;
@@ -112,7 +113,9 @@ class ListView : public Control {
   bool check_boxes_;
   bool icons_;
   int row_count_ = 0;
-  std::wstring cell_;  // The list reads it after its request has been answered.
+  std::wstring cell_;      // The list reads it after its request has been answered.
+  win::UniqueDC fitting_;  // Measures texts while the list paints.
+  bool measuring_ = false;
   std::pair<int, int> noted_selection_{-1, 0};  // The first row, and how many.
   bool selecting_ = false;
   win::Unique<HIMAGELIST, ImageList_Destroy> check_images_;
