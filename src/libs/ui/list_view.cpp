@@ -24,56 +24,6 @@ DWORD StyleFor(const ListView::Args& args) {
 
 int FocusedRow(HWND list) { return ListView_GetNextItem(list, -1, LVNI_FOCUSED); }
 
-// How far the text's ink reaches when drawn from 0, in the font that `dc` holds. Wine draws some
-// letters wider than every measure says (8-point Tahoma's "y" takes 6 pixels where
-// GetTextExtentPoint32 gives 5), so the text is drawn off the screen.
-int InkWidth(HDC dc, std::wstring_view text) {
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
-  const int width = size.cx * 2 + size.cy;
-  const int height = size.cy;
-  const BITMAPINFO format{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
-                                        .biWidth = width,
-                                        .biHeight = -height,
-                                        .biPlanes = 1,
-                                        .biBitCount = 32}};
-  void* bits = nullptr;
-  const win::UniqueBitmap picture(CreateDIBSection(dc, &format, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!picture) return size.cx;
-  {
-    const win::Selected selected(dc, picture.get());
-    const RECT whole{0, 0, width, height};
-    FillRect(dc, &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SetTextColor(dc, RGB(0, 0, 0));
-    SetBkMode(dc, TRANSPARENT);
-    TextOutW(dc, 0, 0, text.data(), static_cast<int>(text.size()));
-    GdiFlush();
-  }
-  const auto* pixels = static_cast<const DWORD*>(bits);
-  for (int x = width - 1; x >= 0; --x) {
-    for (int y = 0; y < height; ++y) {
-      if ((pixels[y * width + x] & 0xFFFFFF) != 0xFFFFFF) return x + 1;
-    }
-  }
-  return 0;
-}
-
-// The longest start of the text that fits the width with "…" after it, cut between letters.
-std::wstring EndWithEllipsis(HDC dc, std::wstring_view text, int width) {
-  const auto cut = [&](size_t length) {
-    if (length > 0 && length < text.size() && IS_LOW_SURROGATE(text[length])) --length;
-    while (length > 0 && text[length - 1] == L' ') --length;
-    return std::wstring(text.substr(0, length)).append(L"\u2026");
-  };
-  size_t fits = 0;
-  size_t too_long = text.size();
-  while (too_long - fits > 1) {
-    const size_t middle = (fits + too_long) / 2;
-    (InkWidth(dc, cut(middle)) <= width ? fits : too_long) = middle;
-  }
-  return cut(fits);
-}
-
 }  // namespace
 
 ListView::ListView(Container& parent, const Args& args)
@@ -278,12 +228,8 @@ void ListView::FitCell(int row, int column) {
   const int width = cell.right - cell.left - kPadding;
   Font cell_font = font();
   cell_font.bold = cell_font.bold || (CellLook && CellLook(row, column).bold);
-  const win::Selected selected(fitting_.get(), cell_font.handle());
-  // A text well within its cell is not drawn to be measured: no letter is drawn half again as wide.
-  SIZE size{};
-  GetTextExtentPoint32W(fitting_.get(), cell_.c_str(), static_cast<int>(cell_.size()), &size);
-  if (size.cx * 3 / 2 <= width || InkWidth(fitting_.get(), cell_) <= width) return;
-  cell_ = EndWithEllipsis(fitting_.get(), cell_, width);
+  fitting_->SetFont(cell_font);
+  cell_ = fitting_->Fit(cell_, width);
 }
 
 LRESULT ListView::Style(NMLVCUSTOMDRAW& draw) {
@@ -294,7 +240,7 @@ LRESULT ListView::Style(NMLVCUSTOMDRAW& draw) {
   }
   if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) {
     if (ListView_GetView(hwnd()) == LV_VIEW_DETAILS) {
-      fitting_.reset(CreateCompatibleDC(draw.nmcd.hdc));
+      fitting_.emplace();
     }
     return CDRF_NOTIFYPOSTPAINT | (CellLook ? CDRF_NOTIFYITEMDRAW : 0);
   }

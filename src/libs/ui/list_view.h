@@ -9,10 +9,12 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/font.h"
 #include "win/handle.h"
 
 namespace ui {
@@ -113,8 +115,8 @@ class ListView : public Control {
   bool check_boxes_;
   bool icons_;
   int row_count_ = 0;
-  std::wstring cell_;      // The list reads it after its request has been answered.
-  win::UniqueDC fitting_;  // Measures texts while the list paints.
+  std::wstring cell_;                // The list reads it after its request has been answered.
+  std::optional<InkRuler> fitting_;  // While the list paints.
   bool measuring_ = false;
   std::pair<int, int> noted_selection_{-1, 0};  // The first row, and how many.
   bool selecting_ = false;
