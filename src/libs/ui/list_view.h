@@ -115,9 +115,13 @@ class ListView : public Control {
   bool check_boxes_;
   bool icons_;
   int row_count_ = 0;
-  std::wstring cell_;                // The list reads it after its request has been answered.
-  std::optional<InkRuler> fitting_;  // While the list paints.
+  std::wstring cell_;  // The list reads it after its request has been answered.
+  // While the list paints, the texts that it asks for are fitted to their cells.
+  bool painting_ = false;
+  static constexpr int kUnknownWidth = -1;
+  std::vector<int> cell_widths_;
   bool measuring_ = false;
+  std::optional<InkRuler> ruler_;
   std::pair<int, int> noted_selection_{-1, 0};  // The first row, and how many.
   bool selecting_ = false;
   win::Unique<HIMAGELIST, ImageList_Destroy> check_images_;
