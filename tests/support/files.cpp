@@ -25,6 +25,7 @@ namespace {
 enum class HostCall : int64_t {
   kOpen = 2,
   kClose = 3,
+  kLinkStatus = 6,
   kRename = 82,
   kChangeMode = 90,
   kMakeFolder = 83,
@@ -34,11 +35,11 @@ enum class HostCall : int64_t {
   kMakeNode = 133,
 };
 
-int64_t AskHost(HostCall call, intptr_t first, intptr_t second = 0) {
+int64_t AskHost(HostCall call, intptr_t first, intptr_t second = 0, intptr_t third = 0) {
   int64_t result;
   asm volatile("syscall"
                : "=a"(result)
-               : "a"(call), "D"(first), "S"(second), "d"(0)
+               : "a"(call), "D"(first), "S"(second), "d"(third)
                : "rcx", "r11", "memory");
   return result;
 }
@@ -53,6 +54,56 @@ std::string HostPath(std::wstring_view path) {
   char* converted = convert(win::ExtendedPath(path).c_str());
   const win::ScopeExit release([&] { HeapFree(GetProcessHeap(), 0, converted); });
   return converted ? converted : "";
+}
+
+// The host's number of what lies at the path itself, or 0.
+uint64_t HostIndex(const std::string& path) {
+  struct {
+    uint64_t device;
+    uint64_t index;
+    uint64_t rest[16];
+  } status{};  // The kernel's struct stat on x86-64.
+  return CallHost(HostCall::kLinkStatus, path, reinterpret_cast<intptr_t>(&status)) ? status.index
+                                                                                    : 0;
+}
+
+// Makes an empty file at the free `path` that has the host's number `index`, which was just freed,
+// and says whether that worked. Ext4 gives a new file the lowest free number of its folder's group,
+// so new files are made beside it until one has the number: one with a lower number fills a gap and
+// stays until the end, and one with a higher one, which says that the number is not free yet, goes
+// at once. Every other box of the disk also takes numbers there, and a program that still holds the
+// old file keeps its number a while, so this tries for some seconds; and it asks the host directly,
+// since each call through Wine's server takes a round trip in which another box may take the number
+// first.
+bool MakeFileWithIndex(const std::string& path, uint64_t index) {
+  constexpr ULONGLONG kTryingMs = 30'000;
+  constexpr intptr_t kNewFile = 01 | 0100 | 0200;  // O_WRONLY | O_CREAT | O_EXCL
+  const auto make = [](const std::string& spare) {
+    const int64_t fd =
+        AskHost(HostCall::kOpen, reinterpret_cast<intptr_t>(spare.c_str()), kNewFile, 0644);
+    return fd >= 0 && AskHost(HostCall::kClose, static_cast<intptr_t>(fd)) == 0;
+  };
+  const auto remove = [](const std::string& spare) { CallHost(HostCall::kUnlink, spare); };
+  std::vector<std::string> gaps;
+  bool placed = false;
+  const ULONGLONG start = GetTickCount64();
+  for (int attempt = 0; !placed && GetTickCount64() - start < kTryingMs; ++attempt) {
+    const std::string spare = path + ".spare-" + std::to_string(attempt);
+    if (!make(spare)) break;
+    const uint64_t got = HostIndex(spare);
+    if (got == index &&
+        CallHost(HostCall::kRename, spare, reinterpret_cast<intptr_t>(path.c_str()))) {
+      placed = true;
+    } else if (got != 0 && got < index) {
+      gaps.push_back(spare);
+    } else {
+      remove(spare);
+      // Waiting for the number, without keeping a core busy.
+      if (attempt % 64 == 63) Sleep(1);
+    }
+  }
+  for (const std::string& gap : gaps) remove(gap);
+  return placed;
 }
 
 std::wstring UniqueName() {
@@ -245,46 +296,24 @@ std::wstring LongFolderName() { return win::Join(Names(3, std::wstring(100, L'n'
 void ReplaceKeepingIndex(std::wstring_view path, std::string_view content) {
   const win::Result<win::FileId> old = win::QueryFileId(path);
   Must(old.status(), path);
-  Must(win::Status::Of(DeleteFileW(win::ExtendedPath(path).c_str())), path);
-  Names spares;
-  bool placed = false;
-  // Other boxes of the same disk may take the number first, and a program that still holds the old
-  // file keeps it from being freed for a moment.
-  for (int attempt = 0; attempt < 4000 && !placed; ++attempt) {
-    if (attempt == 2000) Sleep(500);
-    const std::wstring spare = win::Format(L"{}.spare-{}", path, attempt);
-    PlantFile(spare, content);
-    if (win::QueryFileId(spare)->index == old->index) {
-      Must(win::MovePath(spare, path), path);
-      placed = true;
-    } else {
-      spares.push_back(spare);
-    }
+  const std::string host = HostPath(path);
+  if (!CallHost(HostCall::kUnlink, host)) Must(win::Status(ERROR_ACCESS_DENIED), path);
+  if (!MakeFileWithIndex(host, old->index)) {
+    throw std::runtime_error("no new file got the old index");
   }
-  for (const std::wstring& spare : spares) DeleteFileW(win::ExtendedPath(spare).c_str());
-  if (!placed) throw std::runtime_error("no new file got the old index");
+  PlantFile(path, content);
 }
 
 void ReplaceFolderKeepingIndex(std::wstring_view path) {
-  const win::Result<win::FileId> old = win::QueryFileId(path);
-  Must(old.status(), path);
-  Must(win::Remove(path, {.folders = true}).status, path);
-  Names spares;
-  bool placed = false;
-  // A freed folder's number comes back later than a file's.
-  for (int attempt = 0; attempt < 8000 && !placed; ++attempt) {
-    if (attempt % 2000 == 1999) Sleep(1000);
-    const std::wstring spare = win::Format(L"{}.spare-{}", path, attempt);
-    Must(win::CreateFolders(spare), spare);
-    if (win::QueryFileId(spare)->index == old->index) {
-      Must(win::MovePath(spare, path), path);
-      placed = true;
-    } else {
-      spares.push_back(spare);
-    }
+  const win::Result<std::vector<win::FileInfo>> entries = win::ListFolder(path);
+  Must(entries.status(), path);
+  for (const win::FileInfo& entry : *entries) {
+    Must(win::Remove(entry.path, {.folders = true}).status, entry.path);
   }
-  for (const std::wstring& spare : spares) RemoveDirectoryW(win::ExtendedPath(spare).c_str());
-  if (!placed) throw std::runtime_error("no new folder got the old index");
+  // So that its change time moves even where nothing was in it.
+  const std::wstring mark = win::JoinPath(path, L"mark-" + UniqueName());
+  PlantFile(mark);
+  Must(win::Status::Of(DeleteFileW(win::ExtendedPath(mark).c_str())), mark);
 }
 
 std::pair<std::wstring, std::wstring> SharedShortForm(std::wstring_view folder,

@@ -101,9 +101,14 @@ std::wstring LongFolderName();
 
 // Deletes the file and writes a new one in its place that has the old one's index, as ext4 gives a
 // freed number to the next new file: new files under spare names until one has it, renamed into
-// place, since a rename keeps the number.
+// place, since a rename keeps the number. The host deletes, makes and renames them, as a program
+// outside Wine would.
 void ReplaceKeepingIndex(std::wstring_view path, std::string_view content);
-// The same for a folder, with all in it: the new one is empty.
+// The same for a folder, with all in it: the new one is empty. Ext4 gives a new folder a freed
+// number only where its spread of folders lands, which a busy disk moves to other groups, and a
+// program that has had the folder open may keep the number a while; so the folder itself becomes
+// the new one: all in it goes, and its change time moves, as a new folder's would, while its
+// number stays.
 void ReplaceFolderKeepingIndex(std::wstring_view path);
 
 // Two paths of the folder, "<stem> NNNN<ending>", whose names share one 8.3 form, as Wine makes

@@ -21,24 +21,39 @@ std::wstring WhyNotRecyclable(win::Status why) {
   return why.Text();
 }
 
+namespace {
+
+void AppendNamed(std::wstring& text, std::wstring_view heading,
+                 const std::vector<std::wstring>& paths) {
+  constexpr size_t kNamed = 10;
+  if (paths.empty()) return;
+  text.append(L"\r\n\r\n").append(heading);
+  for (size_t i = 0; i < std::min(paths.size(), kNamed); ++i) text += L"\r\n" + paths[i];
+  if (paths.size() > kNamed) text += win::Format(L"\r\n... and {} more.", paths.size() - kNamed);
+}
+
+}  // namespace
+
 bool AskToDestroy(const ui::Form& owner, const std::wstring& path, win::Status why, bool folder,
-                  const std::vector<std::wstring>& links) {
+                  const std::vector<std::wstring>& links, const std::vector<std::wstring>& pipes) {
   std::wstring question = (folder ? L"This folder cannot be moved to the Recycle Bin. "
                                   : L"This file cannot be moved to the Recycle Bin. ") +
                           WhyNotRecyclable(why) + L"\r\n\r\n" + path;
   if (!folder) {
     question += L"\r\n\r\nDelete it permanently?";
-  } else if (links.empty()) {
+  } else if (links.empty() && pipes.empty()) {
     question += L"\r\n\r\nDelete it and everything in it permanently?";
   } else {
-    constexpr size_t kNamed = 10;
-    question +=
-        L"\r\n\r\nThese links in it will be left alone, since deleting them would delete "
-        L"what they lead to, and so will the folder:";
-    for (size_t i = 0; i < std::min(links.size(), kNamed); ++i) question += L"\r\n" + links[i];
-    if (links.size() > kNamed) {
-      question += win::Format(L"\r\n... and {} more.", links.size() - kNamed);
-    }
+    AppendNamed(question,
+                L"These links in it will be left alone, since deleting them would delete what "
+                L"they lead to, and so will the folder:",
+                links);
+    AppendNamed(question,
+                links.empty() ? L"These named pipes or devices in it will be left alone, since "
+                                L"they are not files, and so will the folder:"
+                              : L"So will these named pipes or devices in it, since they are not "
+                                L"files:",
+                pipes);
     question += L"\r\n\r\nDelete everything else in it permanently?";
   }
   return ui::ShowMessage(&owner, question, MB_YESNO | MB_ICONWARNING, L"Confirm") == IDYES;

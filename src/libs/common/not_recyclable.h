@@ -12,8 +12,9 @@ namespace common {
 // "Its path is too long.", or the system's own words.
 std::wstring WhyNotRecyclable(win::Status why);
 // Whether the user lets it be deleted for good instead, a folder with all in it but the `links`
-// found in it, which stay, and the folder with them.
+// and the named `pipes` found in it, which stay, and the folder with them.
 bool AskToDestroy(const ui::Form& owner, const std::wstring& path, win::Status why,
-                  bool folder = false, const std::vector<std::wstring>& links = {});
+                  bool folder = false, const std::vector<std::wstring>& links = {},
+                  const std::vector<std::wstring>& pipes = {});
 
 }  // namespace common

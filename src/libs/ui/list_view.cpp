@@ -195,6 +195,7 @@ void ListView::Describe(LVITEMW& cell) {
   if (!Holds(cell.iItem)) return;
   if (cell.mask & LVIF_TEXT && CellText && cell.iSubItem < std::ssize(columns_)) {
     cell_ = CellText(cell.iItem, cell.iSubItem);
+    if (painting_) FitCell(cell.iItem, cell.iSubItem);
     // Windows may still read a lent text after its next request, so we lend only what does not fit.
     if (cell.pszText && std::ssize(cell_) < cell.cchTextMax) {
       std::copy_n(cell_.c_str(), cell_.size() + 1, cell.pszText);
@@ -212,10 +213,42 @@ void ListView::Describe(LVITEMW& cell) {
   }
 }
 
+// Wine cuts a text that is too long for its cell at the cell's edge, often within a letter, where
+// Windows ends it in "…". So while the list paints, and only then, such a text is given already
+// ended so; the label tip, a search and other programs still get it whole.
+void ListView::FitCell(int row, int column) {
+  // What Windows leaves between a cell's edges and its text.
+  constexpr int kPadding = 12;
+  // The cells of a column are alike, so one row's is asked for once each paint. Wine asks for the
+  // text again while it finds the cell.
+  int& width = cell_widths_[column];
+  if (width == kUnknownWidth) {
+    if (std::exchange(measuring_, true)) return;
+    RECT cell{.left = LVIR_LABEL, .top = column};
+    const bool found = Send(LVM_GETSUBITEMRECT, row, &cell);
+    measuring_ = false;
+    if (!found) return;
+    width = cell.right - cell.left - kPadding;
+  }
+  Font cell_font = font();
+  cell_font.bold = cell_font.bold || (CellLook && CellLook(row, column).bold);
+  ruler_->SetFont(cell_font);
+  cell_ = ruler_->Fit(cell_, width);
+}
+
 LRESULT ListView::Style(NMLVCUSTOMDRAW& draw) {
   const int row = static_cast<int>(draw.nmcd.dwItemSpec);
+  if (draw.nmcd.dwDrawStage == CDDS_POSTPAINT) {
+    painting_ = false;
+    return CDRF_DODEFAULT;
+  }
+  if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) {
+    painting_ = ListView_GetView(hwnd()) == LV_VIEW_DETAILS;
+    if (painting_ && !ruler_) ruler_.emplace();
+    cell_widths_.assign(columns_.size(), kUnknownWidth);
+    return CDRF_NOTIFYPOSTPAINT | (CellLook ? CDRF_NOTIFYITEMDRAW : 0);
+  }
   if (!CellLook) return CDRF_DODEFAULT;
-  if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
   if (!(draw.nmcd.dwDrawStage & CDDS_ITEM) || !Holds(row)) return CDRF_DODEFAULT;
 
   const RowLook look = CellLook(row, draw.nmcd.dwDrawStage & CDDS_SUBITEM ? draw.iSubItem : 0);

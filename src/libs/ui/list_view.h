@@ -9,10 +9,12 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ui/control.h"
+#include "ui/font.h"
 #include "win/handle.h"
 
 namespace ui {
@@ -98,6 +100,7 @@ class ListView : public Control {
  private:
   bool Holds(int row) const { return row >= 0 && row < row_count_; }
   void Describe(LVITEMW& cell);
+  void FitCell(int row, int column);
   void CentreCheckBoxes(HIMAGELIST images);
   LRESULT Style(NMLVCUSTOMDRAW& draw);
   LRESULT FindRow(const NMLVFINDITEMW& search) const;
@@ -113,6 +116,12 @@ class ListView : public Control {
   bool icons_;
   int row_count_ = 0;
   std::wstring cell_;  // The list reads it after its request has been answered.
+  // While the list paints, the texts that it asks for are fitted to their cells.
+  bool painting_ = false;
+  static constexpr int kUnknownWidth = -1;
+  std::vector<int> cell_widths_;
+  bool measuring_ = false;
+  std::optional<InkRuler> ruler_;
   std::pair<int, int> noted_selection_{-1, 0};  // The first row, and how many.
   bool selecting_ = false;
   win::Unique<HIMAGELIST, ImageList_Destroy> check_images_;

@@ -487,6 +487,30 @@ TEST_P(FilequeryFolder, DeletingItNeverFollowsALinkInIt) {
   EXPECT_EQ(support::Content(users), "user's");
 }
 
+// A named pipe deep in a folder too deep for the Recycle Bin stays with the folder, and both the
+// question and the warning name it.
+TEST_P(FilequeryFolder, DeletingItForGoodNamesThePipeInItThatStays) {
+  if (!deep()) GTEST_SKIP() << "a short folder goes to the Recycle Bin whole";
+  const std::wstring pipe = support::PlantPipe(folder_ + L"\\sub\\fifo.dat");
+  Search();
+  list_.RightClickRow(0);
+  app_->PickMenu(L"Delete");
+  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  app_->WaitMessage().Screenshot(L"filequery-pipe-in-folder-question");
+  EXPECT_EQ(app_->AnswerMessage(IDYES),
+            L"This folder cannot be moved to the Recycle Bin. Its path is too long.\r\n\r\n" +
+                folder_ +
+                L"\r\n\r\nThese named pipes or devices in it will be left alone, since they are "
+                L"not files, and so will the folder:\r\n" +
+                pipe + L"\r\n\r\nDelete everything else in it permanently?");
+  EXPECT_EQ(app_->AnswerMessage(),
+            L"1 folder could not be deleted.\n\nThese are named pipes or devices, not files, so "
+            L"they were left alone:\n" +
+                pipe);
+  // Wine tells no attributes of a pipe, so the folder's walk shows it.
+  EXPECT_EQ(fix_.Files(), Names{pipe.substr(fix_.path().size() + 1)});
+}
+
 // 1500 files in the folder, and the user's folder "fresh" of the same names beside it. Once the
 // first has gone, a program renames the folder aside and "fresh" into its path, with a Windows
 // program's rename or with one of the host. The user's files all stay as they were, and the

@@ -5,6 +5,7 @@
 #include "win/erase.h"
 #include "win/exists.h"
 #include "win/file.h"
+#include "win/held.h"
 #include "win/text.h"
 
 namespace file_tools {
@@ -14,6 +15,27 @@ bool IsShortcut(const std::wstring& path) {
   constexpr std::wstring_view kEndings[] = {L".lnk", L".url", L".pif"};
   return std::ranges::any_of(
       kEndings, [&](std::wstring_view ending) { return win::EndsWithNoCase(path, ending); });
+}
+
+// The named pipes and devices at any depth of the folder held, by path, each opened relative to its
+// folder's handle, as an erase opens it; no link is entered. Wine lists such a one as an empty
+// file, so only those and folders are opened.
+void CollectPipes(HANDLE folder, const std::wstring& path, std::vector<std::wstring>& pipes) {
+  const win::Result<std::vector<win::FolderEntry>> entries = win::EntriesOf(folder);
+  if (!entries) return;
+  for (const win::FolderEntry& entry : *entries) {
+    if (!entry.folder && entry.size != 0) continue;
+    const win::Result<win::UniqueHandle> opened = win::OpenInFolder(
+        folder, entry.name, FILE_READ_ATTRIBUTES | (entry.folder ? FILE_LIST_DIRECTORY : 0));
+    DWORD attributes = 0;
+    if (!opened || win::IsLinkHandle(opened->get(), attributes)) continue;
+    const std::wstring inside = path + L'\\' + entry.name;
+    if (GetFileType(opened->get()) != FILE_TYPE_DISK) {
+      pipes.push_back(inside);
+    } else if (entry.folder) {
+      CollectPipes(opened->get(), inside, pipes);
+    }
+  }
 }
 
 win::Removal NotOpened(const win::Status& status) {
@@ -74,12 +96,15 @@ win::Removal DestroyFile(const win::Listing& file) {
   return RemoveListed(file, {.folders = file.folder, .spare_open_file = !file.folder});
 }
 
-std::vector<std::wstring> LinksInListedFolder(const win::Listing& folder) {
+LeftInFolder LeftInListedFolder(const win::Listing& folder) {
   const win::Result<win::UniqueHandle> held = win::OpenListedFile(folder);
   if (!held) return {};
   const win::UniqueHandle listed(ReOpenFile(held->get(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
                                             win::kShareAll, FILE_FLAG_BACKUP_SEMANTICS));
-  return listed ? win::LinksInFolder(listed.get(), folder.path) : std::vector<std::wstring>();
+  if (!listed) return {};
+  LeftInFolder left{.links = win::LinksInFolder(listed.get(), folder.path)};
+  CollectPipes(listed.get(), folder.path, left.pipes);
+  return left;
 }
 
 bool IsSpared(const win::Removal& removal) {

@@ -26,9 +26,13 @@ win::Removal RemoveListed(const win::Listing& file, const win::RemoveOptions& op
 win::Removal RecycleFile(const win::Listing& file, HWND owner);
 // For good, a folder with all that is in it. A file that is open anywhere stays.
 win::Removal DestroyFile(const win::Listing& file);
-// The links at any depth of a listed folder, which its erase would leave, by path; none where the
-// folder is not as listed.
-std::vector<std::wstring> LinksInListedFolder(const win::Listing& folder);
+// What the erase of a listed folder would leave at any depth, by path: its links, and its named
+// pipes and devices; nothing where the folder is not as listed.
+struct LeftInFolder {
+  std::vector<std::wstring> links;
+  std::vector<std::wstring> pipes;
+};
+LeftInFolder LeftInListedFolder(const win::Listing& folder);
 bool IsSpared(const win::Removal& removal);
 
 }  // namespace file_tools

@@ -221,9 +221,9 @@ void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
     win::Removal removal = RecycleFile(file, owner.hwnd());
     bool agreed = false;
     if (removal.unrecyclable) {
-      agreed = common::AskToDestroy(
-          owner, file.path, removal.status, file.folder,
-          file.folder ? LinksInListedFolder(file) : std::vector<std::wstring>());
+      const LeftInFolder left = file.folder ? LeftInListedFolder(file) : LeftInFolder();
+      agreed = common::AskToDestroy(owner, file.path, removal.status, file.folder, left.links,
+                                    left.pipes);
       removal = agreed ? DestroyFile(file) : win::Removal{win::Removal::Outcome::kDeclined};
       if (agreed && file.folder) erased_folders.push_back(file.path);
     }
