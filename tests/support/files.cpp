@@ -18,6 +18,11 @@ void win::PrintTo(const Status& status, std::ostream* out) {
   *out << status.code() << " (" << ToUtf8(status.Text()) << ")";
 }
 
+void win::PrintTo(const Left& left, std::ostream* out) {
+  *out << ToUtf8(left.path) << ": ";
+  PrintTo(left.why, out);
+}
+
 namespace support {
 namespace {
 

@@ -15,11 +15,13 @@
 #include <vector>
 
 #include "win/file.h"
+#include "win/removal.h"
 #include "win/status.h"
 
 namespace win {
 // Lets GoogleTest say what went wrong.
 void PrintTo(const Status& status, std::ostream* out);
+void PrintTo(const Left& left, std::ostream* out);
 }  // namespace win
 
 namespace support {

@@ -15,6 +15,10 @@
 namespace win {
 namespace {
 
+// An entry that is no longer the file or folder that its folder listed under its name, as one
+// renamed into that name since: named as `kNotAsListed`, which `OpenEntry` gives for a link.
+constexpr DWORD kAnotherEntry = ERROR_OBJECT_ALREADY_EXISTS;
+
 // Erases folder after folder with a stack of its own: a hostile tree can be deeper than the
 // thread's stack allows. Each folder is held open from its check until it is deleted, and all in
 // it is opened relative to that handle, never by its path: a folder renamed aside and another put
@@ -131,9 +135,12 @@ class Eraser {
   }
 
   // The entry of the folder held, opened itself, where it lies where its folder lies under its own
-  // name: a host's link to a file, which Wine opens as the file that it leads to, does not.
-  Result<UniqueHandle> OpenEntry(Level& level, const std::wstring& name, DWORD access,
+  // name: a host's link to a file, which Wine opens as the file that it leads to, does not. And
+  // only while it is the one that the folder's listing showed: its number, and a file's creation
+  // time, which a write moves too; a file or folder renamed into its name since is another.
+  Result<UniqueHandle> OpenEntry(Level& level, const FolderEntry& entry, DWORD access,
                                  DWORD share = kShareAll, FileState* seen = nullptr) {
+    const std::wstring& name = entry.name;
     Result<UniqueHandle> file = OpenInFolder(level.folder.get(), name, access, share);
     if (!file) return file;
     // A name that Wine shows without its trailing dots is told by the number that it carries.
@@ -149,8 +156,18 @@ class Eraser {
       return Status(kTwinOnTheWay);
     }
     const std::wstring path = level.path + L'\\' + name;
-    if (const Status placed = CheckPlace(file->get(), path, level.place, state.id.index); !placed) {
+    // The folder's place is what its handle showed, so a link into "Proj" beside it is told.
+    if (const Status placed = CheckPlace(file->get(), path, level.place, state.id.index, true);
+        !placed) {
       return placed;
+    }
+    // A link made in its stead is left as one.
+    if (DWORD attributes = 0; !IsLinkHandle(file->get(), attributes)) {
+      if (state.id.index != entry.index) return Status(kAnotherEntry);
+      if (!(state.attributes & FILE_ATTRIBUTE_DIRECTORY) &&
+          CompareFileTime(&state.created, &entry.created) != 0) {
+        return Status(kChangedSinceListed);
+      }
     }
     if (seen) *seen = state;
     return file;
@@ -227,16 +244,14 @@ class Eraser {
     const DWORD access =
         (erase_ ? DELETE : 0) | FILE_READ_ATTRIBUTES | (entry.folder ? FILE_LIST_DIRECTORY : 0);
     FileState state;
-    Result<UniqueHandle> file = OpenEntry(level, entry.name, access, kShareAll, &state);
+    Result<UniqueHandle> file = OpenEntry(level, entry, access, kShareAll, &state);
     DWORD attributes = 0;
     const bool link = file && IsLinkHandle(file->get(), attributes);
     // Wine would remove what a link leads to, also through the link's own handle.
     if (file.status().code() == kNotAsListed || (link && seam::UnderWine())) {
       return Leave(path, kLinksLeftInside);
     }
-    if (file.status().code() == kNotAFile || file.status().code() == kTwinOnTheWay) {
-      return Leave(path, file.status().code());
-    }
+    if (LeftFor(path, file.status())) return;
     if (!file) {
       if (!Note(file.status())) level.kept = true;
       return;
@@ -244,7 +259,8 @@ class Eraser {
     if (!link && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
       // Listed as a file and a folder now: it is entered all the same, since it lies in place.
       if (!entry.folder) {
-        file = OpenEntry(level, entry.name, access | FILE_LIST_DIRECTORY);
+        file = OpenEntry(level, entry, access | FILE_LIST_DIRECTORY);
+        if (LeftFor(path, file.status())) return;
         if (!file) {
           if (!Note(file.status())) level.kept = true;
           return;
@@ -261,7 +277,8 @@ class Eraser {
     if (seam::UnderWine() && state.links > 1) {
       share = 0;
       file->reset();
-      file = OpenEntry(level, entry.name, access, share);
+      file = OpenEntry(level, entry, access, share);
+      if (LeftFor(path, file.status())) return;
       if (!file) {
         if (!Note(file.status())) level.kept = true;
         return;
@@ -271,8 +288,7 @@ class Eraser {
     const bool checked = seam::UnderWine();
     const Status deleted = DisposeOpened(
         std::move(file),
-        [&](DWORD extra) { return OpenEntry(stack_.back(), entry.name, access | extra, share); },
-        plain_,
+        [&](DWORD extra) { return OpenEntry(stack_.back(), entry, access | extra, share); }, plain_,
         checked ? StillAt(path, FolderId(), kMovedWhileErased) : std::function<Status(HANDLE)>());
     Level& now = stack_.back();
     if (deleted.code() == kMovedWhileErased ||
@@ -280,8 +296,24 @@ class Eraser {
       Moved(now);
     } else if (deleted.code() == kNotAsListed) {
       Leave(path, kLinksLeftInside);
-    } else if (!Note(deleted)) {
+    } else if (!LeftFor(path, deleted) && !Note(deleted)) {
       now.kept = true;
+    }
+  }
+
+  // Whether the entry is left for what `OpenEntry` found of it, and named so.
+  bool LeftFor(const std::wstring& path, const Status& why) {
+    switch (why.code()) {
+      case kAnotherEntry:
+        Leave(path, kNotAsListed);
+        return true;
+      case kChangedSinceListed:
+      case kNotAFile:
+      case kTwinOnTheWay:
+        Leave(path, why.code());
+        return true;
+      default:
+        return false;
     }
   }
 

@@ -18,8 +18,9 @@ using BeforeEntry = std::function<void(const std::wstring& path)>;
 // Deletes a folder that the caller holds and has checked, with DELETE and FILE_LIST_DIRECTORY
 // access, with all in it and then itself through that handle. Nothing is removed by path: each
 // entry that the folder's own handle lists is opened without following a link, found to lie where
-// its folder lies now under its own name, and deleted through its handle; a subfolder so opened is
-// erased in the same way. A link, also one that Wine passes off as a file or a folder turned into
+// its folder lies now under its own name and to be the one listed (`kNotAsListed` for one renamed
+// into its name since), and deleted through its handle; a subfolder so opened is erased in the
+// same way. A link, also one that Wine passes off as a file or a folder turned into
 // one meanwhile, is never followed: it is removed itself where the system can do so without
 // reaching its target, and otherwise left (`kLinksLeftInside`). So is what may lie in a dotted twin
 // of a folder on the way (`kTwinOnTheWay`) and a named pipe (`kNotAFile`); a folder found moved or

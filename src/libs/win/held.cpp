@@ -244,14 +244,17 @@ bool IsOnlyNameAlike(const std::wstring& path, uint64_t index) {
 // Whether the folder that a handle shows is `folder`, whose names on the way may end in dots and
 // blanks that Wine leaves out. The way there has been found free of links, so no folder of a name
 // alike can stand in for one of them.
-bool IsSameFolderAsShown(std::wstring_view shown, std::wstring_view folder) {
-  if (EqualsNoCase(shown, folder)) return true;
+bool IsSameFolderAsShown(std::wstring_view shown, std::wstring_view folder, bool exact_case) {
+  const auto same = [&](std::wstring_view a, std::wstring_view b) {
+    return exact_case ? a == b : EqualsNoCase(a, b);
+  };
+  if (same(shown, folder)) return true;
   const std::vector<std::wstring> shown_names = Split(shown, L"\\");
   const std::vector<std::wstring> names = Split(folder, L"\\");
   if (shown_names.size() != names.size()) return false;
   for (size_t at = 0; at < names.size(); ++at) {
-    if (!EqualsNoCase(shown_names[at], names[at]) &&
-        !EqualsNoCase(shown_names[at], TrimRight(names[at], kDotsAndBlanks))) {
+    if (!same(shown_names[at], names[at]) &&
+        !same(shown_names[at], TrimRight(names[at], kDotsAndBlanks))) {
       return false;
     }
   }
@@ -263,7 +266,7 @@ bool IsSameFolderAsShown(std::wstring_view shown, std::wstring_view folder) {
 // under its listed name in the folder that its listed folder is, or it is not the listed one.
 // Where the system cannot say where a file lies, no link of that kind is known there either.
 Status CheckPlace(HANDLE file, const std::wstring& path, const std::wstring& folder_place,
-                  uint64_t index) {
+                  uint64_t index, bool exact_case) {
   const std::wstring place = PlaceOf(file);
   if (place.empty() || folder_place.empty()) return {};
   const std::wstring_view folder =
@@ -273,7 +276,7 @@ Status CheckPlace(HANDLE file, const std::wstring& path, const std::wstring& fol
   const std::wstring_view name = std::wstring_view(place).substr(place.rfind(L'\\') + 1);
   const std::wstring_view shown_folder =
       std::wstring_view(place).substr(0, place.size() - name.size() - 1);
-  if (!IsSameFolderAsShown(shown_folder, folder)) return Status(kNotAsListed);
+  if (!IsSameFolderAsShown(shown_folder, folder, exact_case)) return Status(kNotAsListed);
   // A dot left out on the way: a link to a file in a twin beside shows the same place.
   if (!EqualsNoCase(shown_folder, folder)) {
     bool unread = false;

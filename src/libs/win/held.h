@@ -50,8 +50,11 @@ std::wstring PlaceOfFolder(const std::wstring& folder_path);
 inline constexpr std::wstring_view kDotsAndBlanks = L". ";
 
 // Whether the folder that a handle shows is `folder`, whose names on the way may end in dots and
-// blanks that Wine leaves out.
-bool IsSameFolderAsShown(std::wstring_view shown, std::wstring_view folder);
+// blanks that Wine leaves out. With `exact_case`, `folder` has the names that the host gave it, as
+// a handle shows them, and a name of another case is another folder: a host that tells case can
+// hold "Proj" beside "proj".
+bool IsSameFolderAsShown(std::wstring_view shown, std::wstring_view folder,
+                         bool exact_case = false);
 
 bool EndsInDotOrBlank(std::wstring_view name);
 // Whether Wine shows the two names alike: it leaves out dots and blanks at the end, and knows no
@@ -99,10 +102,11 @@ bool IsOnlyNameAlike(const std::wstring& path, uint64_t index);
 // Whether the file held lies under the name of `path` in the folder that lies at `folder_place`:
 // `kNotAsListed` where it lies elsewhere, as a host's link that Wine opened as its target, and
 // `kTwinOnTheWay` where it may lie in a twin of a folder on the way (`TwinsOf`), or one could not
-// be listed. Where the
-// system cannot say where a file lies, no link of that kind is known there either.
+// be listed. With `exact_case`, `folder_place` is what a handle showed of the folder, as
+// `IsSameFolderAsShown` has it. Where the system cannot say where a file lies, no link of that
+// kind is known there either.
 Status CheckPlace(HANDLE file, const std::wstring& path, const std::wstring& folder_place,
-                  uint64_t index);
+                  uint64_t index, bool exact_case = false);
 
 // Whether the file at `path` lies elsewhere: Wine passes a host's link to a file off as the file
 // that it leads to, and a copy over it writes over that file. False where nothing is there or the

@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 #include "support/driver.h"
 #include "support/host_moves.h"
@@ -251,6 +252,64 @@ TEST(EraseFolder, StaysInTheFolderThatItChecked) {
         EXPECT_EQ(tree.Read(swapped + name), content) << win::ToUtf8(label + name);
       }
     }
+  }
+}
+
+// While the erase is on the first file, a subfolder that it has not entered yet, or a file that it
+// has not opened yet, is swapped for the user's of the same name, by a Windows program or one of
+// the host: the user's files stay, and the entry is named as no longer the one that its folder
+// listed. So too a link to the user's file, swapped for one to the same file through "Proj" made
+// meanwhile beside "proj", which differs only in case: it is named as a link.
+TEST(EraseFolder, TakesNoEntryThatIsAnotherThanItsFolderListed) {
+  struct Case {
+    const wchar_t* label;
+    const wchar_t* twin;  // the folder that the user's "docs" becomes, or none
+    bool folder;
+    bool on_host;
+  };
+  for (const Case& each :
+       {Case{L"folder", nullptr, true, false}, Case{L"folder on host", nullptr, true, true},
+        Case{L"file", nullptr, false, false}, Case{L"file on host", nullptr, false, true},
+        Case{L"case twin", L"Proj", false, true}}) {
+    const std::string label = win::ToUtf8(each.label);
+    const TempTree tree;
+    tree.Write(L"proj\\a.bin", "junk");
+    const std::wstring listed = each.folder ? tree.Write(L"proj\\sub\\thesis.doc", "junk")
+                                            : tree.Write(L"proj\\thesis.doc", "junk");
+    const std::wstring users = tree.Write(L"docs\\thesis.doc", "user's");
+    const std::wstring swapped = each.folder ? tree / L"proj\\sub" : listed;
+    // A link that the erase would leave all the same, to the user's file.
+    if (each.twin) {
+      support::Must(Status::Of(DeleteFileW(listed.c_str())));
+      tree.Link(L"proj\\thesis.doc", users);
+    }
+    bool done = false;
+    const auto swap = [&](const std::wstring& path) {
+      if (std::exchange(done, true)) return;
+      ASSERT_EQ(path, tree / L"proj\\a.bin") << label;
+      if (each.twin) {
+        support::RenameOnHost(tree / L"docs", tree / each.twin);
+        support::RemoveLinkOnHost(listed);
+        support::PlantLink(listed, tree / (std::wstring(each.twin) + L"\\thesis.doc"));
+        return;
+      }
+      const std::wstring from = each.folder ? tree / L"docs" : users;
+      if (each.on_host) {
+        support::RenameOnHost(swapped, tree / L"aside");
+        support::RenameOnHost(from, swapped);
+      } else {
+        support::Must(win::MovePath(swapped, tree / L"aside"));
+        support::Must(win::MovePath(from, swapped));
+      }
+    };
+    const win::Removal removal = EraseHeld(tree / L"proj", swap);
+    const Status why(each.twin ? win::kLinksLeftInside : win::kNotAsListed);
+    EXPECT_EQ(removal.left, (std::vector<win::Left>{{swapped, why}})) << label;
+    const std::wstring now = each.twin     ? tree / (std::wstring(each.twin) + L"\\thesis.doc")
+                             : each.folder ? tree / L"proj\\sub\\thesis.doc"
+                                           : listed;
+    EXPECT_EQ(win::Exists(now) ? support::Content(now) : "gone", "user's") << label;
+    EXPECT_FALSE(tree.Has(L"proj\\a.bin")) << label;
   }
 }
 
