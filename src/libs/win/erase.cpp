@@ -19,6 +19,28 @@ namespace {
 // renamed into that name since: named as `kNotAsListed`, which `OpenEntry` gives for a link.
 constexpr DWORD kAnotherEntry = ERROR_OBJECT_ALREADY_EXISTS;
 
+// The path by the names that the host gave the folder that the handle holds, which Wine deletes
+// its entries by: the handle's place, with the dots and blanks at the ends of names that a place
+// leaves out. Given in another case or in its short form, a path leads Wine to the folder by
+// another name, which a program could then rename into that path. Where the two do not match name
+// by name, the folder has been renamed since its open: the given path stays, and the check before
+// each deletion finds that.
+std::wstring HostsPath(const std::wstring& given, const std::wstring& place) {
+  const std::vector<std::wstring> names = Split(given, L"\\");
+  const std::vector<std::wstring> shown = Split(place, L"\\");
+  if (place.empty() || names.size() != shown.size()) return given;
+  std::wstring path;
+  for (size_t at = 0; at < names.size(); ++at) {
+    const std::wstring& name = names[at];
+    const std::wstring trimmed = TrimRight(name, kDotsAndBlanks);
+    if (!EqualsNoCase(name, shown[at]) && !EqualsNoCase(trimmed, shown[at])) return given;
+    path += shown[at];
+    if (!EqualsNoCase(name, shown[at])) path += name.substr(trimmed.size());
+    if (at + 1 < names.size()) path += L'\\';
+  }
+  return path;
+}
+
 // Erases folder after folder with a stack of its own: a hostile tree can be deeper than the
 // thread's stack allows. Each folder is held open from its check until it is deleted, and all in
 // it is opened relative to that handle, never by its path: a folder renamed aside and another put
@@ -30,7 +52,8 @@ class Eraser {
       : erase_(erase), before_entry_(before_entry), before_delete_(before_delete) {}
 
   Removal Run(UniqueHandle root, const std::wstring& path) {
-    Enter(std::move(root), ExtendedPath(path), L"", LongPath(path));
+    const std::wstring hosts = HostsPath(ExtendedPath(LongPath(path)), PlaceOf(root.get()));
+    Enter(std::move(root), hosts, L"", OrdinaryPath(hosts));
     while (!stack_.empty()) {
       Level& level = stack_.back();
       if (level.next < level.entries.size()) {

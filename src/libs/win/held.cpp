@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -157,7 +158,11 @@ std::vector<std::wstring> TwinsThrough(const std::wstring& folder, bool* unread,
     const std::wstring way = folder.substr(0, end);
     if (way.size() > root) {
       const std::wstring rest = end == folder.npos ? L"" : folder.substr(end);
+      std::optional<FileId> own;
       for (const std::wstring& twin : alike(ParentFolder(way), FileName(way), unread)) {
+        // A path given in another case than the host's names the folder itself by another name.
+        if (!own) own = QueryFileId(way).value_or(FileId{});
+        if (own->index != 0 && QueryFileId(twin).value_or(FileId{}) == *own) continue;
         twins.push_back(twin + rest);
       }
     }

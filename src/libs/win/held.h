@@ -64,7 +64,7 @@ bool ShownAlike(std::wstring_view a, std::wstring_view b);
 std::wstring ShownKey(std::wstring_view name);
 // The folders that Wine shows alike to `folder`: a folder on its way, itself included, with a twin
 // beside it of a name shown alike, differing in dots and blanks at the end or in case, put in its
-// stead, one at a time.
+// stead, one at a time; never the folder itself, named in another case than the host's.
 // Where a file in one of them lies no longer tells which holds it. `unread` is set where a folder
 // that may hold a twin, or a twin, could not be listed: a file there cannot be told either.
 std::vector<std::wstring> TwinsOf(const std::wstring& folder, bool* unread = nullptr);

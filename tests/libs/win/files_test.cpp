@@ -313,6 +313,59 @@ TEST(EraseFolder, TakesNoEntryThatIsAnotherThanItsFolderListed) {
   }
 }
 
+// The erased folder given in another case than the host's, or in its short form, which Wine finds
+// it by. Its files are hard links of the user's files in "fresh". Once the first has gone, a
+// program of the host renames the folder to the very name given and puts "fresh" under the
+// folder's own name, the one that Wine deletes by. The user's files keep their names, and the
+// folder is named; untouched, it goes whole, and no file in it is taken for one of a twin.
+TEST(EraseFolder, DeletesByTheNamesThatTheHostGaveTheFolder) {
+  for (const bool short_form : {false, true}) {
+    for (const bool swap : {false, true}) {
+      const std::string label =
+          std::string(short_form ? "short form" : "case") + (swap ? ", swapped" : ", untouched");
+      const TempTree tree;
+      const std::wstring folder = tree / L"projectfolder.qqz";
+      for (int at = 0; at < 5; ++at) {
+        const std::wstring name = win::Format(L"\\n{}.dat", at);
+        const std::wstring users = tree.Write(L"fresh" + name, "user's");
+        support::Must(win::CreateFolders(folder));
+        ASSERT_TRUE(CreateHardLinkW((folder + name).c_str(), users.c_str(), nullptr));
+      }
+      const std::wstring given = short_form ? win::ShortPath(folder) : tree / L"PROJECTFOLDER.QQZ";
+      ASSERT_NE(given, folder);
+      int seen = 0;
+      const auto rename = [&](const std::wstring&) {
+        if (!swap || ++seen != 2) return;
+        support::RenameOnHost(folder, given);
+        support::RenameOnHost(tree / L"fresh", folder);
+      };
+      const win::Removal removal = EraseHeld(given, rename);
+      if (!swap) {
+        EXPECT_EQ(removal.status, Status()) << label;
+        EXPECT_FALSE(win::Exists(folder)) << label;
+        continue;
+      }
+      EXPECT_EQ(removal.left.size(), 1u) << label;
+      for (const win::Left& left : removal.left) {
+        EXPECT_EQ(left.why, Status(win::kMovedWhileErased)) << label;
+        EXPECT_TRUE(win::EqualsNoCase(left.path, folder)) << label;
+      }
+      for (int at = 0; at < 5; ++at) {
+        EXPECT_TRUE(win::Exists(folder + win::Format(L"\\n{}.dat", at))) << label << at;
+      }
+      if (!short_form) support::RenameOnHost(given, tree / L"aside");
+    }
+  }
+  // So too a listed file in a folder that ends in a dot, by a path in another case.
+  const TempTree tree;
+  const std::wstring listed = tree.Write(L"x\\dir.\\a.qqz");
+  const win::Result<win::Listing> listing =
+      win::ListFile(tree / L"X\\dir.\\a.qqz", tree.path().size() + 1);
+  ASSERT_TRUE(listing);
+  EXPECT_EQ(win::ListedFiles().Delete(*listing, false).status, Status());
+  EXPECT_FALSE(win::Exists(listed));
+}
+
 // Once the way to a listed file is held, a program of the host renames its folder aside and puts
 // the user's folder of the same names in its path. The file is opened in the folder held, the
 // listed one, and the shredder writes over that one; the user's file of the name is never entered.
