@@ -185,12 +185,11 @@ class Eraser {
       return placed;
     }
     // A link made in its stead is left as one.
-    if (DWORD attributes = 0; !IsLinkHandle(file->get(), attributes)) {
-      if (state.id.index != entry.index) return Status(kAnotherEntry);
-      if (!(state.attributes & FILE_ATTRIBUTE_DIRECTORY) &&
-          CompareFileTime(&state.created, &entry.created) != 0) {
-        return Status(kChangedSinceListed);
-      }
+    const bool listed =
+        state.id.index == entry.index && ((state.attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+                                          CompareFileTime(&state.created, &entry.created) == 0);
+    if (DWORD attributes = 0; !listed && !IsLinkHandle(file->get(), attributes)) {
+      return Status(state.id.index != entry.index ? kAnotherEntry : kChangedSinceListed);
     }
     if (seen) *seen = state;
     return file;

@@ -282,8 +282,9 @@ Status CheckPlace(HANDLE file, const std::wstring& path, const std::wstring& fol
   const std::wstring_view shown_folder =
       std::wstring_view(place).substr(0, place.size() - name.size() - 1);
   if (!IsSameFolderAsShown(shown_folder, folder, exact_case)) return Status(kNotAsListed);
-  // A dot left out on the way: a link to a file in a twin beside shows the same place.
-  if (!EqualsNoCase(shown_folder, folder)) {
+  // A dot left out on the way, or a name of another case than the host's: a link to a file in a
+  // twin beside, "dir." or "Dir" beside "dir", shows the same place.
+  if (shown_folder != folder) {
     bool unread = false;
     if (std::ranges::count(NumbersInTwinsOf(LongPath(ParentFolder(path)), &unread), index) > 0 ||
         unread) {

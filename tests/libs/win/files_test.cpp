@@ -922,6 +922,40 @@ TEST(ListedFile, IsNoHostsLinkToAFileElsewhereOrBeside) {
   EXPECT_EQ(support::Content(beside), "user's too");
 }
 
+// A listed file that is a host's link into "Proj" beside "proj", or into "Dir" beside "dir" above
+// it: the host tells case, and Wine shows both in one place. Deleted in a run, opened as the
+// shredder opens it, or in its folder erased whole, the user's file stays and the twin is named.
+TEST(ListedFile, IsNoHostsLinkIntoAFolderThatDiffersOnlyInCase) {
+  struct Case {
+    const wchar_t* users;  // the twin's folder
+    const wchar_t* made;   // a folder made apart, with what lies in it
+    const wchar_t* host;   // the host's name for it, which Wine would take for the twin's
+    const wchar_t* listed;
+  };
+  for (const Case& each : {Case{L"x\\Proj", L"made\\a.bin", L"x\\proj", L"x\\proj"},
+                           Case{L"Dir\\proj", L"made\\proj\\a.bin", L"dir", L"dir\\proj"}}) {
+    const std::string label = win::ToUtf8(each.listed);
+    const TempTree tree;
+    const std::wstring users = tree.Write(std::wstring(each.users) + L"\\thesis.doc", "user's");
+    tree.Write(each.made);
+    support::RenameOnHost(tree / L"made", tree / each.host);
+    const std::wstring link = tree.Link(std::wstring(each.listed) + L"\\thesis.doc", users);
+    const win::Result<win::Listing> listing = win::ListFile(link, tree.path().size() + 1);
+    ASSERT_TRUE(listing) << label;
+    EXPECT_EQ(win::ListedFiles().Delete(*listing, false).status.code(), win::kTwinOnTheWay)
+        << label;
+    {
+      const win::Result<win::HeldWay> held_way = win::HoldWay(*listing);
+      ASSERT_TRUE(held_way) << label;
+      EXPECT_EQ(win::OpenListedFile(*listing, *held_way).status().code(), win::kTwinOnTheWay)
+          << label;
+    }
+    const win::Removal removal = EraseHeld(tree / each.listed);
+    EXPECT_EQ(removal.left, (std::vector<win::Left>{{link, Status(win::kTwinOnTheWay)}})) << label;
+    EXPECT_EQ(support::Content(users), "user's") << label;
+  }
+}
+
 // A run that paused, as for a question to the user, checks the way again: here the folder has
 // become a link to a place where a hard link makes even the file's index the listed one.
 TEST(ListedFile, IsCheckedAgainAfterAPauseInARun) {
