@@ -565,6 +565,63 @@ TEST_P(FilequeryFolder, DeletingItLosesNothingOfAFolderRenamedIntoItsPath) {
   }
 }
 
+// 1500 files and a subfolder "sub" in the folder, and the user's folder "fresh" beside it. Once
+// the first file has gone, and before the erase has come to "sub", a program renames "sub" aside
+// and "fresh" into its name. The user's folder is not entered: its files all stay, and the message
+// names it as no longer what was found.
+TEST_P(FilequeryFolder, DeletingItLosesNothingOfAFolderRenamedIntoASubfoldersName) {
+  if (!deep()) GTEST_SKIP() << "a short folder goes to the Recycle Bin whole";
+  const std::wstring fresh = fix_ / L"fresh";
+  const std::wstring sub = folder_ + L"\\sub";
+  for (int at = 0; at < 1500; ++at) {
+    support::PlantFile(folder_ + win::Format(L"\\n{:04}.dat", at), "junk");
+  }
+  for (int at = 0; at < 20; ++at) {
+    const std::wstring name = win::Format(L"\\n{:04}.dat", at);
+    support::PlantFile(sub + name, "junk");
+    support::PlantFile(fresh + name, win::ToUtf8(L"user's" + name));
+  }
+  Search();
+  // The erase goes in the order of the folder's own records: the first is a file, and "sub" lies
+  // far enough behind it.
+  Names order;
+  WIN32_FIND_DATAW found;
+  const HANDLE find = FindFirstFileW(win::ExtendedPath(folder_ + L"\\*").c_str(), &found);
+  ASSERT_NE(find, INVALID_HANDLE_VALUE);
+  do {
+    if (found.cFileName[0] != L'.') order.push_back(found.cFileName);
+  } while (FindNextFileW(find, &found));
+  FindClose(find);
+  const auto at_sub = std::ranges::find(order, L"sub") - order.begin();
+  ASSERT_GT(at_sub, 100) << "a name that the folder lists earlier is needed";
+  const std::wstring first = folder_ + L"\\" + order.front();
+  // Joined on the way out, also where the erase never comes.
+  std::jthread renamer([&] {
+    for (const uint64_t end = GetTickCount64() + 30000; win::Exists(first);) {
+      if (GetTickCount64() > end) return;
+      Sleep(0);
+    }
+    support::Must(win::MovePath(sub, fix_ / L"aside"));
+    support::Must(win::MovePath(fresh, sub));
+  });
+  list_.RightClickRow(0);
+  app_->PickMenu(L"Delete");
+  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  EXPECT_TRUE(app_->AnswerMessage(IDYES).ends_with(L"permanently?"));
+  app_->WaitMessage().Screenshot(L"filequery-folder-renamed-into-a-subfolder");
+  EXPECT_EQ(app_->AnswerMessage(),
+            L"1 folder could not be deleted.\n\nThese are no longer the files that were found, so "
+            L"they were left alone:\n" +
+                sub);
+  renamer.join();
+  for (int at = 0; at < 20; ++at) {
+    const std::wstring name = win::Format(L"\\n{:04}.dat", at);
+    EXPECT_EQ(win::Exists(sub + name) ? support::Content(sub + name) : "gone",
+              win::ToUtf8(L"user's" + name));
+  }
+  EXPECT_FALSE(win::Exists(folder_ + L"\\a.bin"));
+}
+
 // Searches the window of `app` for "qqz" and waits for the end; gives the list of results.
 Window SearchForQqz(const support::App& app) {
   const Window main = app.WaitWindow(L"PC Vorlen 2014 - filequery");
