@@ -102,10 +102,12 @@ class Eraser {
     bool kept = false;
   };
 
-  // False for a failure.
-  bool Note(Status status) {
-    if (!status && !status.NotFound() && first_failure_.ok()) first_failure_ = status;
-    return status || status.NotFound();
+  // False for a failure, which names what stayed at `path`: the user is told of each.
+  bool Note(const std::wstring& path, Status status) {
+    if (status || status.NotFound()) return true;
+    if (first_failure_.ok()) first_failure_ = status;
+    if (erase_) left_.push_back({OrdinaryPath(path), status});
+    return false;
   }
 
   void Leave(const std::wstring& path, DWORD why) {
@@ -149,7 +151,7 @@ class Eraser {
     level.twinned = !level.twins.empty() || unread;
     level.twins_seen = TwinStates(level);
     Result<std::vector<FolderEntry>> entries = EntriesOf(level.folder.get());
-    level.kept = !Note(entries.status());
+    level.kept = !Note(level.path, entries.status());
     if (entries) level.entries = std::move(*entries);
     for (const FolderEntry& entry : level.entries) {
       if (entry.folder) ++level.shown[ShownKey(entry.name)];
@@ -254,8 +256,12 @@ class Eraser {
     if (deleted.code() == kMovedWhileErased) {
       left_.push_back({OrdinaryPath(done.path), deleted});
       done.kept = true;
+    } else if (deleted.code() == ERROR_DIR_NOT_EMPTY) {
+      // What came into it after it was listed stays with it.
+      left_.push_back({OrdinaryPath(done.path), Status(kChangedSinceListed)});
+      done.kept = true;
     } else {
-      done.kept = !Note(deleted);
+      done.kept = !Note(done.path, deleted);
     }
   }
 
@@ -275,7 +281,7 @@ class Eraser {
     }
     if (LeftFor(path, file.status())) return;
     if (!file) {
-      if (!Note(file.status())) level.kept = true;
+      if (!Note(path, file.status())) level.kept = true;
       return;
     }
     if (!link && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
@@ -284,7 +290,7 @@ class Eraser {
         file = OpenEntry(level, entry, access | FILE_LIST_DIRECTORY);
         if (LeftFor(path, file.status())) return;
         if (!file) {
-          if (!Note(file.status())) level.kept = true;
+          if (!Note(path, file.status())) level.kept = true;
           return;
         }
       }
@@ -302,7 +308,7 @@ class Eraser {
       file = OpenEntry(level, entry, access, share);
       if (LeftFor(path, file.status())) return;
       if (!file) {
-        if (!Note(file.status())) level.kept = true;
+        if (!Note(path, file.status())) level.kept = true;
         return;
       }
     }
@@ -318,7 +324,7 @@ class Eraser {
       Moved(now);
     } else if (deleted.code() == kNotAsListed) {
       Leave(path, kLinksLeftInside);
-    } else if (!LeftFor(path, deleted) && !Note(deleted)) {
+    } else if (!LeftFor(path, deleted) && !Note(path, deleted)) {
       now.kept = true;
     }
   }

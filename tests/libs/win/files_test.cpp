@@ -366,6 +366,27 @@ TEST(EraseFolder, DeletesByTheNamesThatTheHostGaveTheFolder) {
   EXPECT_FALSE(win::Exists(listed));
 }
 
+// Beside a link that stays, a file that another program holds and a file that comes into a
+// subfolder after the erase has listed it stay too: each is named, the new file by its folder.
+TEST(EraseFolder, NamesEverythingThatStays) {
+  const TempTree tree, keep;
+  tree.Write(L"proj\\a.bin");
+  const std::wstring held = tree.Write(L"proj\\held.bin");
+  const std::wstring sub = tree / L"proj\\sub";
+  tree.Write(L"proj\\sub\\b.bin");
+  const std::wstring link = tree.Link(L"proj\\notes.txt", keep.Write(L"notes.txt", "user's"));
+  const support::HeldOpen open(held);
+  const auto come = [&](const std::wstring& path) {
+    if (path == sub + L"\\b.bin") tree.Write(L"proj\\sub\\late.txt", "user's");
+  };
+  win::Removal removal = EraseHeld(tree / L"proj", come);
+  std::ranges::sort(removal.left, {}, &win::Left::path);
+  EXPECT_EQ(removal.left, (std::vector<win::Left>{{held, Status(ERROR_SHARING_VIOLATION)},
+                                                  {link, Status(win::kLinksLeftInside)},
+                                                  {sub, Status(win::kChangedSinceListed)}}));
+  EXPECT_EQ(tree.Files(), (Names{L"proj\\held.bin", L"proj\\notes.txt", L"proj\\sub\\late.txt"}));
+}
+
 // Once the way to a listed file is held, a program of the host renames its folder aside and puts
 // the user's folder of the same names in its path. The file is opened in the folder held, the
 // listed one, and the shredder writes over that one; the user's file of the name is never entered.
