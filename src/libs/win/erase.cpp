@@ -52,6 +52,7 @@ class Eraser {
       : erase_(erase), before_entry_(before_entry), before_delete_(before_delete) {}
 
   Removal Run(UniqueHandle root, const std::wstring& path) {
+    GetSystemTimePreciseAsFileTime(&began_);
     const std::wstring hosts = HostsPath(ExtendedPath(LongPath(path)), PlaceOf(root.get()));
     Enter(std::move(root), hosts, L"", OrdinaryPath(hosts));
     while (!stack_.empty()) {
@@ -186,10 +187,14 @@ class Eraser {
         !placed) {
       return placed;
     }
+    // A file or folder renamed into a folder not listed yet, or written to, since the erase began
+    // shows a later time of change. Only the first open looks: taking off a read-only mark moves
+    // it, and so does the deletion of another name of a file of several.
+    const bool changed = seen && state.links == 1 && CompareFileTime(&state.changed, &began_) > 0;
     // A link made in its stead is left as one.
-    const bool listed =
-        state.id.index == entry.index && ((state.attributes & FILE_ATTRIBUTE_DIRECTORY) ||
-                                          CompareFileTime(&state.created, &entry.created) == 0);
+    const bool listed = !changed && state.id.index == entry.index &&
+                        ((state.attributes & FILE_ATTRIBUTE_DIRECTORY) ||
+                         CompareFileTime(&state.created, &entry.created) == 0);
     if (DWORD attributes = 0; !listed && !IsLinkHandle(file->get(), attributes)) {
       return Status(state.id.index != entry.index ? kAnotherEntry : kChangedSinceListed);
     }
@@ -358,6 +363,7 @@ class Eraser {
   Status first_failure_;
   bool root_kept_ = false;
   bool plain_ = false;
+  FILETIME began_ = {};
 };
 }  // namespace
 

@@ -24,10 +24,11 @@ using BeforeEntry = std::function<void(const std::wstring& path)>;
 // one meanwhile, is never followed: it is removed itself where the system can do so without
 // reaching its target, and otherwise left (`kLinksLeftInside`). So is what may lie in a dotted twin
 // of a folder on the way (`kTwinOnTheWay`) and a named pipe (`kNotAFile`); a folder found moved or
-// replaced is left with all still in it (`kMovedWhileErased`), and so is a folder into which
-// anything came after it was listed (`kChangedSinceListed`). All that was left, also what failed
-// to go, is named in `Removal::left`. Goes on after a failure and gives the first; a folder that
-// keeps anything stays. `before_delete` comes between an entry's check and its deletion.
+// replaced is left with all still in it (`kMovedWhileErased`), and so is what changed since the
+// erase began, as a folder into which anything came meanwhile (`kChangedSinceListed`). All that was
+// left, also what failed to go, is named in `Removal::left`. Goes on after a failure and gives the
+// first; a folder that keeps anything stays. `before_delete` comes between an entry's check and its
+// deletion.
 Removal EraseFolder(HANDLE folder, const std::wstring& path, const BeforeEntry& before_entry = {},
                     const BeforeEntry& before_delete = {});
 

@@ -366,6 +366,42 @@ TEST(EraseFolder, DeletesByTheNamesThatTheHostGaveTheFolder) {
   EXPECT_FALSE(win::Exists(listed));
 }
 
+// At the erase's first entry, a program moves the user's folder into a subfolder that the erase
+// has not opened yet, by a Windows program or one of the host, or writes to a file there. The
+// subfolder, or the file, stays with the user's, named as changed since the erase began.
+TEST(EraseFolder, LeavesWhatChangedAfterItBegan) {
+  for (const int way : {0, 1, 2}) {
+    const TempTree tree;
+    tree.Write(L"proj\\a.bin");
+    const std::wstring sub = tree / L"proj\\sub";
+    tree.Write(L"proj\\sub\\b.bin");
+    const std::wstring written = tree.Write(L"proj\\sub\\log.txt", "junk");
+    tree.Write(L"fresh\\thesis.doc", "user's");
+    bool done = false;
+    const auto come = [&](const std::wstring&) {
+      if (std::exchange(done, true)) return;
+      Sleep(20);  // past the coarse clock of the host's times
+      if (way == 0) support::Must(win::MovePath(tree / L"fresh", sub + L"\\fresh"));
+      if (way == 1) support::RenameOnHost(tree / L"fresh", sub + L"\\fresh");
+      if (way == 2) {
+        win::Result<win::File> file = win::File::Open(written, win::File::Mode::kAppend);
+        support::Must(file.status());
+        support::Must(file->Write(win::AsBytes(std::string_view(" and the user's"))));
+      }
+    };
+    const win::Removal removal = EraseHeld(tree / L"proj", come);
+    EXPECT_EQ(
+        removal.left,
+        (std::vector<win::Left>{{way == 2 ? written : sub, Status(win::kChangedSinceListed)}}))
+        << way;
+    const std::wstring kept = way == 2 ? written : sub + L"\\fresh\\thesis.doc";
+    EXPECT_EQ(win::Exists(kept) ? support::Content(kept) : "gone",
+              way == 2 ? "junk and the user's" : "user's")
+        << way;
+    EXPECT_FALSE(tree.Has(L"proj\\a.bin")) << way;
+  }
+}
+
 // Beside a link that stays, a file that another program holds and a file that comes into a
 // subfolder after the erase has listed it stay too: each is named, the new file by its folder.
 TEST(EraseFolder, NamesEverythingThatStays) {
