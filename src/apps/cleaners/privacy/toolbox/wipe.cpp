@@ -51,6 +51,8 @@ win::Status OverwriteAndDelete(const std::wstring& path, int passes, void (*fill
   if (!way) return way.status();
   const win::Result<win::UniqueHandle> held = win::OpenListedFile(*listing, *way);
   if (!held) return held.status();
+  // A link that Windows shows as one goes itself, with nothing written through it.
+  if (DWORD attributes = 0; win::IsLinkHandle(held->get(), attributes)) passes = 0;
   ClearReadOnly(held->get());
   win::Result<win::HeldForWriting> file =
       win::HeldForWriting::Open(*way, path, walked, held->get());
