@@ -21,7 +21,7 @@ using common::Text;
 constexpr int kFolders = 2000;
 constexpr int kFilesInFolder = 100;
 constexpr int kJunkEvery = 20;
-constexpr int kRuns = 3;
+constexpr int kRuns = 4;
 constexpr DWORD kWellUnderWayMs = 300;
 
 // Calls `act` for all files of these folders, or only for their junk.
@@ -84,13 +84,19 @@ struct ScanCost {
 
 ScanCost MeasureScan() {
   ScanCost cost;
-  for (int run = 0; run < kRuns; ++run) {
+  const auto bare = [&] {
     cost.bare_seconds = std::min(cost.bare_seconds, bench::Seconds([] { bench::BareWalk(L"D:"); }));
+  };
+  // The sides take turns at going first, so that neither always finds the folders just walked by
+  // the other.
+  for (int run = 0; run < kRuns; ++run) {
+    if (run % 2 == 0) bare();
     const Cleaner cleaner(L"junkwipe");
     cleaner.window.Find(Text::CleanerNext).Click();
     cleaner.window.Find(Text::LogFile);
     cost.seconds = std::min(cost.seconds, cleaner.Seconds(Text::StartScan, Text::NewScan));
     cost.megabytes = static_cast<double>(cleaner.app.WorkingSetBytes()) / (1 << 20);
+    if (run % 2) bare();
   }
   return cost;
 }

@@ -167,7 +167,7 @@ void BenchCompare() {
   const std::vector<double> best =
       bench::BestInTurns({[&] { return bench::Seconds([&] { BareHash(paths); }); },
                           [&] { return bench::Seconds(compare); }},
-                         2);
+                         3);
   bench::ReportRatio("compare 2,000 files of 1 MiB", best[1], best[0], 1.2);
 }
 

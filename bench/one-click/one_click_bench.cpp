@@ -101,8 +101,10 @@ void MeasureScan(const std::string& machine) {
     for (size_t i = 0; i < alone.size(); ++i) {
       alone[i] = std::min(alone[i], CleanersSeconds({&kChannels[i], 1}));
     }
+    // Neither of the two that are compared always follows the other.
+    if (run % 2) together = std::min(together, CleanersSeconds(kChannels));
     whole = std::min(whole, OneClickSeconds());
-    together = std::min(together, CleanersSeconds(kChannels));
+    if (run % 2 == 0) together = std::min(together, CleanersSeconds(kChannels));
   }
   const double slowest = std::ranges::max(alone);
   bench::ReportRatio("one-click scan of " + machine + " / its four cleaners alone", whole, together,

@@ -1,6 +1,6 @@
 // Listing and sizing a large browser cache.
-#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include "apps/cleaners/privacy/engine/scan.h"
 #include "bench/support/bare_walk.h"
@@ -36,13 +36,11 @@ void RunBenchmarks() {
   const auto scan = [&] {
     if (privacy::Scan({}, folders).FileCount() < kFiles) throw std::runtime_error("files missed");
   };
-  // In turns, so that a change in the machine's load meets both alike.
-  double ours = 1e9, bare = 1e9;
-  for (int run = 0; run < kRuns; ++run) {
-    ours = std::min(ours, bench::Seconds(scan));
-    bare = std::min(bare, bench::Seconds([&] { bench::BareWalk(cache); }));
-  }
-  bench::ReportRatio("list and size 100,000 traces", ours, bare, 1.3);
+  const std::vector<double> best =
+      bench::BestInTurns({[&] { return bench::Seconds(scan); },
+                          [&] { return bench::Seconds([&] { bench::BareWalk(cache); }); }},
+                         kRuns);
+  bench::ReportRatio("list and size 100,000 traces", best[0], best[1], 1.3);
 
   namespace one_click = common::one_click;
   const support::App app(L"tracewipe-quiet");

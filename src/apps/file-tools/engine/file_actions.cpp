@@ -82,7 +82,7 @@ win::Removal RecycleFile(const win::Listing& file, HWND owner) {
   const win::Result<win::UniqueHandle> held = win::OpenListedFile(file, *way);
   if (!held) return NotOpened(held.status());
   // The shell can take what a folder link leads to along with the link.
-  if (const auto info = win::QueryFile(file.path); info && info->is_link) {
+  if (DWORD attributes = 0; win::IsLinkHandle(held->get(), attributes)) {
     return {win::Removal::Outcome::kFailed, win::Status(ERROR_NOT_SUPPORTED)};
   }
   return win::Remove(file.path, {.recycle = true,

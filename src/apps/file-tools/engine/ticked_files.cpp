@@ -34,10 +34,14 @@ Fate FateWhenLeft(const Finding& file) {
   return held ? Fate::kSpared : FateOfUnopened(held.status());
 }
 
-bool HaveOneContent(const std::wstring& a, const std::wstring& b) {
+// The source is read through its held handle: its path may lead elsewhere by now.
+bool HaveOneContent(HANDLE held, const std::wstring& target) {
+  win::UniqueHandle reopened(ReOpenFile(held, GENERIC_READ, win::kShareAll, 0));
+  if (!reopened) return false;
+  win::File source(std::move(reopened));
   common::MD5Hash md5;
-  const std::wstring digest = md5.HashFile(a);
-  return !digest.empty() && digest == md5.HashFile(b);
+  const std::wstring digest = md5.HashFile(source);
+  return !digest.empty() && digest == md5.HashFile(target);
 }
 
 }  // namespace
@@ -72,7 +76,7 @@ Fate TickedFiles::MoveToFolder(size_t row, const std::wstring& folder, HWND owne
     return copied.code() == win::kTakenInStead ? Fate::kTakenInStead : FateOfUnopened(copied);
   }
   // After its question about a name that is taken, the shell's success does not prove a copy.
-  if (taken && !HaveOneContent(source, target)) return Fate::kFailed;
+  if (taken && !HaveOneContent(held->get(), target)) return Fate::kFailed;
   // Through a handle checked anew: the name may lead to another file by now.
   return FateAfter(RemoveListed(files_[row].listing(), {}));
 }

@@ -141,5 +141,24 @@ TEST(Wipe, OverwritesEveryByteBeforeDeleting) {
   EXPECT_TRUE(tree.Read(L"witness") == std::string(70'000, '#'));
 }
 
+// Wine lists a host's link to a file as that file, and a write or a delete by its path reaches
+// the file that it leads to.
+TEST(Wipe, WritesOverAndDeletesNoFileThatAHostLinkLeadsTo) {
+  const support::TempTree tree, elsewhere;
+  const std::wstring kept = elsewhere.Write(L"kept", "user's");
+  const Folders folders{tree / L"R", tree / L"L", tree / L"Recent", tree / L"All", tree / L"W"};
+  const Names links = {tree.Link(L"cache\\b", kept), tree.Link(L"cookie", kept),
+                       support::PlantLink(folders[Base::kFirefoxLocal] + L"\\Cache\\b", kept)};
+  const Names wiped = {tree.Write(L"cache\\a", "junk"), tree.Write(L"cache\\read-only", "junk")};
+  ASSERT_TRUE(SetFileAttributesW(wiped[1].c_str(), FILE_ATTRIBUTE_READONLY));
+  WipeFolderFiles(tree / L"cache");
+  OverwriteAndDeleteFile(tree / L"cookie");
+  WipeFile(tree / L"cookie");
+  FireFox(folders).Delete_Cache();
+  EXPECT_EQ(elsewhere.Read(L"kept"), "user's");
+  EXPECT_EQ(Present(wiped), Names());
+  EXPECT_EQ(Present(links), links);
+}
+
 }  // namespace
 }  // namespace privacy

@@ -5,8 +5,8 @@
 #include <wininet.h>
 
 #include "apps/cleaners/privacy/toolbox/wipe.h"
+#include "win/listing.h"
 #include "win/path.h"
-#include "win/remove.h"
 #include "win/text.h"
 
 namespace privacy {
@@ -14,7 +14,10 @@ namespace {
 
 using win::JoinPath;
 
-void Delete(const std::wstring& path) { win::Remove(path).Ignore(); }
+// Only the file that lies there: under Wine a delete by path takes what a host's link leads to.
+void Delete(const std::wstring& path) {
+  win::DeleteFileLyingThere(path, win::ParentFolder(path).size() + 1).Ignore();
+}
 
 void DeleteFilesOf(const std::wstring& folder) {
   for (const std::wstring& path : ListFiles(folder)) Delete(path);
