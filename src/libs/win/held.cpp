@@ -187,37 +187,151 @@ std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder, bool* unread)
   return NumbersIn(TwinsOf(folder, unread), unread);
 }
 
-bool TwinNumbers::MayHold(const std::wstring& folder, uint64_t index) {
-  const uint64_t now = GetTickCount64();
-  if (folder != folder_ || now - read_at_ > kTrustMs) {
-    const auto alike = [&](const std::wstring& parent, const std::wstring& name, bool* unread) {
-      Listed& listed = listed_[parent];
-      if (!listed.read || now - listed.at > kTrustMs) {
-        listed = {.read = true, .at = now};
-        const auto note = [&](const FileInfo& entry) {
-          if (entry.IsFolder()) listed.folders[ShownKey(entry.name())].emplace_back(entry.name());
-          return Step::kContinue;
-        };
-        NoteUnread(Walk(parent, {.on_entry = note, .recursive = false, .file_ids = true}),
-                   &listed.unread);
+namespace {
+
+constexpr uint64_t kTicksPerMs = 10'000;
+// Longer than a tick of the coarse clock that the host stamps a change with.
+constexpr uint64_t kRecentTicks = 50 * kTicksPerMs;
+
+uint64_t Ticks(FILETIME time) {
+  return (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+bool ReadTimes(HANDLE folder, FILETIME& changed, FILETIME& modified) {
+  FILE_BASIC_INFO basic;
+  if (!GetFileInformationByHandleEx(folder, FileBasicInfo, &basic, sizeof basic)) return false;
+  changed = AsFileTime(basic.ChangeTime);
+  modified = AsFileTime(basic.LastWriteTime);
+  return true;
+}
+
+}  // namespace
+
+const TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool own, uint64_t now) {
+  Listed& listed = listed_[folder];
+  listed.used = true;
+  if (listed.at && now - listed.at <= kTrustMs) {
+    if (own) return listed;
+    FILETIME changed;
+    FILETIME modified;
+    if (!listed.recent && listed.folder && ReadTimes(listed.folder.get(), changed, modified) &&
+        Ticks(changed) == Ticks(listed.changed) && Ticks(modified) == Ticks(listed.modified)) {
+      return listed;
+    }
+  }
+  listed = {.at = now, .used = true};
+  // Shared with all: the user may still rename or delete it meanwhile.
+  listed.folder = UniqueHandle(
+      CreateFileW(ExtendedPath(folder).c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+                  kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!listed.folder) {
+    // Gone meanwhile, a folder holds nothing to be told.
+    listed.unread = !Status::LastError().NotFound();
+    return listed;
+  }
+  // Read before the entries: a change in between shows at the next look.
+  if (!ReadTimes(listed.folder.get(), listed.changed, listed.modified)) {
+    listed.recent = true;
+  } else {
+    FILETIME system;
+    GetSystemTimeAsFileTime(&system);
+    listed.recent = Ticks(listed.changed) + kRecentTicks > Ticks(system);
+  }
+  Result<std::vector<FolderEntry>> entries = EntriesOf(listed.folder.get());
+  if (!entries) {
+    listed.unread = !entries.status().NotFound();
+    return listed;
+  }
+  listed.entries = std::move(*entries);
+  for (size_t at = 0; at < listed.entries.size(); ++at) {
+    listed.by_key.emplace(ShownKey(listed.entries[at].name), at);
+  }
+  return listed;
+}
+
+// Folder by folder from the root, the folders whose way Wine shows alike to the path's: the one
+// that the path names, and its twins.
+bool TwinNumbers::Search(const std::wstring& path, uint64_t index, uint64_t now) {
+  const std::wstring root = PathRoot(path);
+  // No folder beside it can be listed where the root is not known.
+  if (root.empty()) return true;
+  const std::vector<std::wstring> names = Split(path.substr(root.size()), L"\\");
+  struct Way {
+    std::wstring folder;
+    bool named = false;  // the one that the path names
+  };
+  std::vector<Way> ways = {{root, true}};
+  for (size_t level = 0; level < names.size(); ++level) {
+    const std::wstring& name = names[level];
+    const bool last = level + 1 == names.size();
+    std::vector<Way> next;
+    for (const Way& way : ways) {
+      const Listed& listed = List(way.folder, last && way.named, now);
+      if (listed.unread) return true;
+      const auto [begin, end] = listed.by_key.equal_range(ShownKey(name));
+      // The name itself, or else the only one that differs from it in case alone, as Wine finds it.
+      const FolderEntry* named = nullptr;
+      if (way.named) {
+        size_t by_case = 0;
+        for (auto alike = begin; alike != end; ++alike) {
+          const FolderEntry& entry = listed.entries[alike->second];
+          if (entry.name == name) {
+            named = &entry;
+            by_case = 0;
+            break;
+          }
+          if (EqualsNoCase(entry.name, name) && by_case++ == 0) named = &entry;
+        }
+        if (by_case > 1) named = nullptr;
       }
-      if (listed.unread && unread) *unread = true;
-      std::vector<std::wstring> twins;
-      if (const auto alike = listed.folders.find(ShownKey(name)); alike != listed.folders.end()) {
-        for (const std::wstring& other : alike->second) {
-          if (other != name) twins.push_back(parent + L'\\' + other);
+      if (last && !way.named) {
+        // In a twin, a file of that number under any name.
+        if (std::ranges::any_of(listed.entries,
+                                [&](const FolderEntry& entry) { return entry.index == index; })) {
+          return true;
+        }
+        continue;
+      }
+      for (auto alike = begin; alike != end; ++alike) {
+        const FolderEntry& entry = listed.entries[alike->second];
+        if (last) {
+          if (&entry != named && entry.index == index) return true;
+        } else if (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) {
+          next.push_back({JoinPath(way.folder, entry.name), &entry == named});
         }
       }
-      return twins;
-    };
-    folder_ = folder;
-    read_at_ = now;
-    unread_ = false;
-    // The names of the walk are long already; a short form would match no twin by its name.
-    const std::wstring long_folder = folder.find(L'~') == folder.npos ? folder : LongPath(folder);
-    numbers_ = NumbersIn(TwinsThrough(long_folder, &unread_, alike), &unread_);
+    }
+    ways = std::move(next);
   }
-  return unread_ || std::ranges::count(numbers_, index) > 0;
+  return false;
+}
+
+bool TwinNumbers::MayHold(const std::wstring& path, uint64_t index) {
+  const uint64_t now = GetTickCount64();
+  std::wstring long_path = path;
+  if (path.find(L'~') != path.npos) {
+    // The names of a listing are long: a short form would match no twin by its name.
+    const std::wstring folder = ParentFolder(path);
+    if (folder != short_folder_ || now - long_at_ > kTrustMs) {
+      short_folder_ = folder;
+      long_folder_ = LongPath(folder);
+      long_at_ = now;
+    }
+    const std::wstring name = FileName(path);
+    long_path = JoinPath(long_folder_, name);
+    if (name.find(L'~') != name.npos) long_path = JoinPath(long_folder_, FileName(LongPath(path)));
+  }
+  for (auto& [folder, listed] : listed_) listed.used = false;
+  const bool may = Search(OrdinaryPath(long_path), index, now);
+  // Only the folders of this way stay held.
+  std::erase_if(listed_, [](const auto& folder) { return !folder.second.used; });
+  return may;
+}
+
+void TwinNumbers::Forget(const std::wstring& path) {
+  std::erase_if(listed_, [&](const auto& folder) {
+    return IsUnder(folder.first, path) || IsUnder(OrdinaryPath(folder.first), OrdinaryPath(path));
+  });
 }
 
 // Wine names a place without the dots and blanks at the end of its name, so "a.bin." and a host's

@@ -71,7 +71,7 @@ Status CheckSame(HANDLE file, const Listing& listing, bool volume_known,
   if (const Status placed = CheckPlace(file, listing.path, folder_place, now.id.index); !placed) {
     return placed;
   }
-  if (seam::UnderWine() && twins.MayHold(ParentFolder(listing.path), now.id.index)) {
+  if (seam::UnderWine() && twins.MayHold(listing.path, now.id.index)) {
     return Status(kTwinOnTheWay);
   }
   return {};
@@ -286,6 +286,7 @@ std::wstring ListedFiles::PlaceOnTheWay(const Listing& listing, uint64_t now) {
 
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWORD share) {
   // A folder, or one above, that is itself to go is not held against its own deletion.
+  if (listing.folder) twins_.Forget(listing.path);
   if (held_folder_ && (folder_ == listing.path || folder_.starts_with(listing.path + L'\\'))) {
     held_folder_.reset();
     folder_.clear();
