@@ -380,6 +380,17 @@ void LinkToANameAlikeBeside(Scene& scene, const std::wstring& name) {
   scene.List(L"x\\a.qqz");
 }
 
+void FolderWithALinkIntoATwinOfATwin(Scene& scene, bool inside) {
+  // Beside "x\\dir" only a twin in dots: Wine would find a twin in case by the listed path.
+  const std::wstring users = scene.UsersFile(
+      PlantExactly(scene.tree.path(), inside ? L"x\\dir.\\sub.\\a.qqz" : L"x\\DIR\\sub.\\a.qqz",
+                   kUsers),
+      kUsers);
+  PlantExactly(scene.tree.path(), L"x\\dir\\sub\\b.bin", kListed);
+  PlantExactly(scene.tree.path(), L"x\\dir\\sub\\a.qqz", "", users);
+  scene.List(inside ? L"x\\dir" : L"x\\dir\\sub");
+}
+
 void NamedPipeInside(Scene& scene) {
   scene.tree.Write(L"x\\proj\\a.bin", kListed);
   PlantPipe(scene.tree / L"x\\proj\\pipe");

@@ -87,6 +87,9 @@ void LinkIntoATwinOfItsFolder(Scene& scene);
 // file beside it of NAME, which Wine shows alike to "a.qqz".
 void LinkIntoATwinOfATwin(Scene& scene);
 void LinkToANameAlikeBeside(Scene& scene, const std::wstring& name);
+// The listed folder "x\\dir\\sub" holds a file of its own and a host's link into "x\\DIR\\sub."; or
+// the listed folder is "x\\dir", and the link leads into "x\\dir.\\sub.".
+void FolderWithALinkIntoATwinOfATwin(Scene& scene, bool inside);
 // A named pipe of the host in the listed folder.
 void NamedPipeInside(Scene& scene);
 void ReadOnly(Scene& scene);

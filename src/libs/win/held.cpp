@@ -131,38 +131,29 @@ void NoteUnread(const Status& listed, bool* unread) {
 
 namespace {
 
-// The folders in `folder` that Wine shows alike to `name` but are not it.
-using FoldersAlike = std::function<std::vector<std::wstring>(
-    const std::wstring& folder, const std::wstring& name, bool* unread)>;
+// Of the names alike, the one that a path of `name` leads to: the name itself, or else the only one
+// that differs from it in case alone, as Wine finds it. None where that is not known.
+size_t NamedAmong(const std::vector<std::wstring_view>& alike, std::wstring_view name) {
+  size_t named = alike.size();
+  size_t by_case = 0;
+  for (size_t at = 0; at < alike.size(); ++at) {
+    if (alike[at] == name) return at;
+    if (EqualsNoCase(alike[at], name) && by_case++ == 0) named = at;
+  }
+  return by_case == 1 ? named : alike.size();
+}
 
+// The folders in `folder` that Wine shows alike to `name`, it among them.
 std::vector<std::wstring> ListFoldersAlike(const std::wstring& folder, const std::wstring& name,
                                            bool* unread) {
   std::vector<std::wstring> alike;
   const auto compare = [&](const FileInfo& entry) {
-    if (entry.IsFolder() && entry.name() != name && ShownAlike(entry.name(), name)) {
-      alike.push_back(entry.path);
-    }
+    if (entry.IsFolder() && ShownAlike(entry.name(), name)) alike.emplace_back(entry.name());
     return Step::kContinue;
   };
   // With the numbers, the walk shares all: a folder held for its deletion is listed too.
   NoteUnread(Walk(folder, {.on_entry = compare, .recursive = false, .file_ids = true}), unread);
   return alike;
-}
-
-std::vector<std::wstring> TwinsThrough(const std::wstring& folder, bool* unread,
-                                       const FoldersAlike& alike) {
-  std::vector<std::wstring> twins;
-  const size_t root = PathRoot(folder).size();
-  for (size_t end = folder.find(L'\\', root);; end = folder.find(L'\\', end + 1)) {
-    const std::wstring way = folder.substr(0, end);
-    if (way.size() > root) {
-      const std::wstring rest = end == folder.npos ? L"" : folder.substr(end);
-      for (const std::wstring& twin : alike(ParentFolder(way), FileName(way), unread)) {
-        twins.push_back(twin + rest);
-      }
-    }
-    if (end == folder.npos) return twins;
-  }
 }
 
 std::vector<uint64_t> NumbersIn(const std::vector<std::wstring>& twins, bool* unread) {
@@ -179,8 +170,45 @@ std::vector<uint64_t> NumbersIn(const std::vector<std::wstring>& twins, bool* un
 
 }  // namespace
 
-std::vector<std::wstring> TwinsOf(const std::wstring& folder, bool* unread) {
-  return TwinsThrough(folder, unread, ListFoldersAlike);
+std::vector<std::wstring> TwinsOf(const std::wstring& path, bool* unread) {
+  const std::wstring folder = OrdinaryPath(path);
+  const std::wstring root = PathRoot(folder);
+  // No folder beside it can be listed where the root is not known.
+  if (root.empty()) {
+    if (unread) *unread = true;
+    return {};
+  }
+  // Folder by folder from the root: the one that the path names, and the twins met on the way,
+  // each with the folders alike in it.
+  struct Way {
+    std::wstring folder;
+    bool named = false;
+  };
+  std::vector<Way> ways = {{root, true}};
+  for (const std::wstring& name : Split(std::wstring_view(folder).substr(root.size()), L"\\")) {
+    std::vector<Way> next;
+    for (const Way& way : ways) {
+      const std::vector<std::wstring> alike = ListFoldersAlike(way.folder, name, unread);
+      const size_t named =
+          way.named ? NamedAmong({alike.begin(), alike.end()}, name) : alike.size();
+      for (size_t at = 0; at < alike.size(); ++at) {
+        next.push_back({JoinPath(way.folder, alike[at]), at == named});
+      }
+    }
+    ways = std::move(next);
+  }
+  std::vector<std::wstring> twins;
+  for (const Way& way : ways) {
+    if (!way.named) twins.push_back(way.folder);
+  }
+  return twins;
+}
+
+std::vector<std::wstring> FoldersAlikeIn(const std::wstring& folder, const std::wstring& name,
+                                         bool* unread) {
+  std::vector<std::wstring> alike = ListFoldersAlike(folder, name, unread);
+  for (std::wstring& other : alike) other = JoinPath(folder, other);
+  return alike;
 }
 
 std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder, bool* unread) {
@@ -269,20 +297,15 @@ bool TwinNumbers::Search(const std::wstring& path, uint64_t index, uint64_t now)
       const Listed& listed = List(way.folder, last && way.named, now);
       if (listed.unread) return true;
       const auto [begin, end] = listed.by_key.equal_range(ShownKey(name));
-      // The name itself, or else the only one that differs from it in case alone, as Wine finds it.
       const FolderEntry* named = nullptr;
       if (way.named) {
-        size_t by_case = 0;
-        for (auto alike = begin; alike != end; ++alike) {
-          const FolderEntry& entry = listed.entries[alike->second];
-          if (entry.name == name) {
-            named = &entry;
-            by_case = 0;
-            break;
-          }
-          if (EqualsNoCase(entry.name, name) && by_case++ == 0) named = &entry;
+        std::vector<std::wstring_view> alike;
+        for (auto entry = begin; entry != end; ++entry) {
+          alike.push_back(listed.entries[entry->second].name);
         }
-        if (by_case > 1) named = nullptr;
+        if (const size_t at = NamedAmong(alike, name); at < alike.size()) {
+          named = &listed.entries[std::next(begin, static_cast<ptrdiff_t>(at))->second];
+        }
       }
       if (last && !way.named) {
         // In a twin, a file of that number under any name.

@@ -59,14 +59,17 @@ bool EndsInDotOrBlank(std::wstring_view name);
 bool ShownAlike(std::wstring_view a, std::wstring_view b);
 // The key of a name that Wine shows alike to all others of that key.
 std::wstring ShownKey(std::wstring_view name);
-// The folders that Wine shows alike to `folder`: a folder on its way, itself included, with a twin
-// beside it of a name shown alike, differing in dots and blanks at the end or in case, put in its
-// stead, one at a time.
+// The folders that Wine shows alike to `folder`: each a way of folders from the root, each of a
+// name that differs from the one on the way only in dots and blanks at its end or in case, found
+// in the folder before it, with at least one such name in place of the way's own.
 // Where a file in one of them lies no longer tells which holds it. `unread` is set where a folder
 // that may hold a twin, or a twin, could not be listed: a file there cannot be told either.
 std::vector<std::wstring> TwinsOf(const std::wstring& folder, bool* unread = nullptr);
 // The numbers of the files and folders in those twins.
 std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder, bool* unread = nullptr);
+// The folders in `folder` that Wine shows alike to `name`, `name` among them where it is there.
+std::vector<std::wstring> FoldersAlikeIn(const std::wstring& folder, const std::wstring& name,
+                                         bool* unread = nullptr);
 
 // The name of `path` is the file's own where no other name in its folder that Wine shows alike is
 // listed with the number `index`.

@@ -291,6 +291,18 @@ const Trick kTricks[] = {
     {"a host's link to a name beside of a trailing dot",
      [](Scene& scene) { support::LinkToANameAlikeBeside(scene, L"a.qqz."); }, kFiles,
      Verdict::kSpared},
+    // The erase leaves the link, and so the folder, and names it; under Wine the recycle bin is
+    // not given such a folder, and it is erased instead. The shell takes the link along.
+    {"a folder with a host's link into a twin of a twin of it",
+     [](Scene& scene) { support::FolderWithALinkIntoATwinOfATwin(scene, false); },
+     kFolders,
+     Verdict::kActed,
+     {{"erase whole", Verdict::kFailed}, {"recycle", Verdict::kFailed}}},
+    {"a folder with a host's link below into a twin of a twin",
+     [](Scene& scene) { support::FolderWithALinkIntoATwinOfATwin(scene, true); },
+     kFolders,
+     Verdict::kActed,
+     {{"erase whole", Verdict::kFailed}, {"recycle", Verdict::kFailed}}},
     // Left and named by the erase; the shell takes the folder whole.
     {"a named pipe inside",
      support::NamedPipeInside,
