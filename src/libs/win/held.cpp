@@ -235,7 +235,8 @@ bool ReadTimes(HANDLE folder, FILETIME& changed, FILETIME& modified) {
 
 }  // namespace
 
-const TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool own, uint64_t now) {
+const TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool own, uint64_t now,
+                                             HANDLE held) {
   Listed& listed = listed_[folder];
   listed.used = true;
   if (listed.at && now - listed.at <= kTrustMs) {
@@ -248,24 +249,32 @@ const TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool ow
     }
   }
   listed = {.at = now, .used = true};
-  // Shared with all: the user may still rename or delete it meanwhile.
-  listed.folder = UniqueHandle(
-      CreateFileW(ExtendedPath(folder).c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
-                  kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-  if (!listed.folder) {
-    // Gone meanwhile, a folder holds nothing to be told.
-    listed.unread = !Status::LastError().NotFound();
-    return listed;
+  // A folder below may be another by now, put in its path with a change that shows only here.
+  std::erase_if(listed_, [&](const auto& other) {
+    return other.first.size() > folder.size() && IsUnder(other.first, folder);
+  });
+  // Shared with all: the user may still rename or delete it meanwhile. One that the caller holds
+  // is only read now; it is not kept to be looked at again.
+  if (!held) {
+    listed.folder = UniqueHandle(
+        CreateFileW(ExtendedPath(folder).c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+                    kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!listed.folder) {
+      // Gone meanwhile, a folder holds nothing to be told.
+      listed.unread = !Status::LastError().NotFound();
+      return listed;
+    }
+    held = listed.folder.get();
   }
   // Read before the entries: a change in between shows at the next look.
-  if (!ReadTimes(listed.folder.get(), listed.changed, listed.modified)) {
+  if (!ReadTimes(held, listed.changed, listed.modified)) {
     listed.recent = true;
   } else {
     FILETIME system;
     GetSystemTimeAsFileTime(&system);
     listed.recent = Ticks(listed.changed) + kRecentTicks > Ticks(system);
   }
-  Result<std::vector<FolderEntry>> entries = EntriesOf(listed.folder.get());
+  Result<std::vector<FolderEntry>> entries = EntriesOf(held);
   if (!entries) {
     listed.unread = !entries.status().NotFound();
     return listed;
@@ -279,7 +288,7 @@ const TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool ow
 
 // Folder by folder from the root, the folders whose way Wine shows alike to the path's: the one
 // that the path names, and its twins.
-bool TwinNumbers::Search(const std::wstring& path, uint64_t index, uint64_t now) {
+bool TwinNumbers::Search(const std::wstring& path, uint64_t index, uint64_t now, HANDLE folder) {
   const std::wstring root = PathRoot(path);
   // No folder beside it can be listed where the root is not known.
   if (root.empty()) return true;
@@ -294,7 +303,8 @@ bool TwinNumbers::Search(const std::wstring& path, uint64_t index, uint64_t now)
     const bool last = level + 1 == names.size();
     std::vector<Way> next;
     for (const Way& way : ways) {
-      const Listed& listed = List(way.folder, last && way.named, now);
+      const Listed& listed =
+          last && way.named ? List(way.folder, true, now, folder) : List(way.folder, false, now);
       if (listed.unread) return true;
       const auto [begin, end] = listed.by_key.equal_range(ShownKey(name));
       const FolderEntry* named = nullptr;
@@ -329,7 +339,7 @@ bool TwinNumbers::Search(const std::wstring& path, uint64_t index, uint64_t now)
   return false;
 }
 
-bool TwinNumbers::MayHold(const std::wstring& path, uint64_t index) {
+bool TwinNumbers::MayHold(const std::wstring& path, uint64_t index, HANDLE folder) {
   const uint64_t now = GetTickCount64();
   std::wstring long_path = path;
   if (path.find(L'~') != path.npos) {
@@ -345,7 +355,7 @@ bool TwinNumbers::MayHold(const std::wstring& path, uint64_t index) {
     if (name.find(L'~') != name.npos) long_path = JoinPath(long_folder_, FileName(LongPath(path)));
   }
   for (auto& [folder, listed] : listed_) listed.used = false;
-  const bool may = Search(OrdinaryPath(long_path), index, now);
+  const bool may = Search(OrdinaryPath(long_path), index, now, folder);
   // Only the folders of this way stay held.
   std::erase_if(listed_, [](const auto& folder) { return !folder.second.used; });
   return may;

@@ -121,14 +121,15 @@ class TwinNumbers {
  public:
   // Whether the file of that number at `path` may be one that lies in a twin of a folder on the
   // way, or under a name beside it shown alike; or a folder that would show one could not be
-  // listed.
-  bool MayHold(const std::wstring& path, uint64_t index);
+  // listed. `folder`, where the caller holds the file's folder with FILE_LIST_DIRECTORY access, is
+  // listed through that handle.
+  bool MayHold(const std::wstring& path, uint64_t index, HANDLE folder = nullptr);
   // Lets go of the folders at and below `path`, which is to go.
   void Forget(const std::wstring& path);
 
  private:
   struct Listed {
-    UniqueHandle folder;
+    UniqueHandle folder;  // none where the caller's was read
     FILETIME changed = {};
     FILETIME modified = {};
     // Changed so lately that a change to come may show the same time.
@@ -140,8 +141,9 @@ class TwinNumbers {
     // Its entries by the key that Wine shows them by (`ShownKey`).
     std::unordered_multimap<std::wstring, size_t> by_key;
   };
-  const Listed& List(const std::wstring& folder, bool own, uint64_t now);
-  bool Search(const std::wstring& path, uint64_t index, uint64_t now);
+  // `own`, the listed file's folder, is read through `held` where that is given.
+  const Listed& List(const std::wstring& folder, bool own, uint64_t now, HANDLE held = nullptr);
+  bool Search(const std::wstring& path, uint64_t index, uint64_t now, HANDLE folder);
 
   static constexpr uint64_t kTrustMs = 1000;
   std::unordered_map<std::wstring, Listed> listed_;  // by the folder's path

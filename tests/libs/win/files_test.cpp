@@ -472,6 +472,25 @@ TEST(ListedFiles, TellsNoFileFromOneOnAWayOfTwinsOrUnderANameAlike) {
   }
 }
 
+// A file listed by a path typed in capitals goes, alone and in a run: the only folder that differs
+// from a name of it in case alone is the one that the path leads to, not a twin of it.
+TEST(ListedFiles, AFileListedByAPathInAnotherCaseGoes) {
+  const TempTree tree;
+  const std::wstring typed = win::ToUpper(tree.path());
+  for (const bool run : {false, true}) {
+    const std::wstring file = tree.Write(L"dir\\a.qqz");
+    const win::Result<win::Listing> listing = win::ListFile(win::ToUpper(file), typed.size() + 1);
+    ASSERT_TRUE(listing);
+    win::ListedFiles files;
+    if (run) {
+      const std::wstring other = win::ToUpper(tree.Write(L"dir\\b.qqz"));
+      EXPECT_TRUE(files.Delete(*win::ListFile(other, typed.size() + 1), false).removed());
+    }
+    EXPECT_TRUE(files.Delete(*listing, false).removed()) << run;
+    EXPECT_FALSE(win::Exists(file)) << run;
+  }
+}
+
 // In a run, the moment after a file of "x\\dir" went, the host renames a folder of the user's into
 // a twin of "dir" or of "x", and makes the next listed file a link into it.
 TEST(ListedFiles, SeesATwinMadeDuringARunAtOnce) {
