@@ -196,6 +196,35 @@ void RenameOnHost(std::wstring_view from, std::wstring_view to) {
   }
 }
 
+std::wstring PlantExactly(std::wstring_view folder, std::wstring_view path,
+                          std::string_view content, std::wstring_view link_to) {
+  std::wstring at(folder);
+  const std::vector<std::wstring> names = win::Split(path, L"\\");
+  for (size_t level = 0; level < names.size(); ++level) {
+    const std::wstring next = at + L'\\' + names[level];
+    bool there = false;
+    const auto look = [&](const win::FileInfo& entry) {
+      there = there || entry.name() == names[level];
+      return win::Step::kContinue;
+    };
+    Must(win::Walk(at, {.on_entry = look, .recursive = false}), at);
+    if (!there) {
+      // Made under a name of its own, which Wine finds as given.
+      const std::wstring staged = at + L"\\" + UniqueName();
+      if (level + 1 < names.size()) {
+        Must(win::CreateFolders(staged), staged);
+      } else if (link_to.empty()) {
+        PlantFile(staged, content);
+      } else {
+        PlantLink(staged, link_to);
+      }
+      RenameOnHost(staged, next);
+    }
+    at = next;
+  }
+  return at;
+}
+
 std::wstring PlantPipe(std::wstring_view path) {
   Must(win::CreateFolders(win::ParentFolder(path)), path);
   constexpr intptr_t kFifo = 0010000 | 0644;

@@ -46,6 +46,10 @@ void RemoveEmptyFolderOnHost(std::wstring_view path);
 // opened below the folder keep its old path. The new name stands as given, even beside one that
 // Wine shows alike.
 void RenameOnHost(std::wstring_view from, std::wstring_view to);
+// Each name of `path`, below `folder`, made by the host as given, beside any that Wine shows alike:
+// the folders, then a file of `content` or, with `link_to`, a host's link to that.
+std::wstring PlantExactly(std::wstring_view folder, std::wstring_view path,
+                          std::string_view content = "x", std::wstring_view link_to = {});
 // A named pipe of the host, which Wine lists as an empty file; nothing writes to it.
 std::wstring PlantPipe(std::wstring_view path);
 // The host's permissions of a file or folder, which Wine obeys: 0311 lets a folder be passed

@@ -366,6 +366,31 @@ void LinkIntoATwinOfItsFolder(Scene& scene) {
   scene.List(L"x\\dir\\a.qqz");
 }
 
+void LinkIntoATwinOfATwin(Scene& scene) {
+  const std::wstring users =
+      scene.UsersFile(PlantExactly(scene.tree.path(), L"x\\DIR\\sub.\\a.qqz", kUsers), kUsers);
+  PlantExactly(scene.tree.path(), L"x\\dir\\sub\\a.qqz", "", users);
+  scene.List(L"x\\dir\\sub\\a.qqz");
+}
+
+void LinkToANameAlikeBeside(Scene& scene, const std::wstring& name) {
+  const std::wstring users =
+      scene.UsersFile(PlantExactly(scene.tree.path(), L"x\\" + name, kUsers), kUsers);
+  PlantExactly(scene.tree.path(), L"x\\a.qqz", "", users);
+  scene.List(L"x\\a.qqz");
+}
+
+void FolderWithALinkIntoATwinOfATwin(Scene& scene, bool inside) {
+  // Beside "x\\dir" only a twin in dots: Wine would find a twin in case by the listed path.
+  const std::wstring users = scene.UsersFile(
+      PlantExactly(scene.tree.path(), inside ? L"x\\dir.\\sub.\\a.qqz" : L"x\\DIR\\sub.\\a.qqz",
+                   kUsers),
+      kUsers);
+  PlantExactly(scene.tree.path(), L"x\\dir\\sub\\b.bin", kListed);
+  PlantExactly(scene.tree.path(), L"x\\dir\\sub\\a.qqz", "", users);
+  scene.List(inside ? L"x\\dir" : L"x\\dir\\sub");
+}
+
 void NamedPipeInside(Scene& scene) {
   scene.tree.Write(L"x\\proj\\a.bin", kListed);
   PlantPipe(scene.tree / L"x\\proj\\pipe");

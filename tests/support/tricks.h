@@ -83,6 +83,13 @@ void RenamedIntoItsPathOnceHeld(Scene& scene, bool on_host);
 // a copy made of links; or the listed file is such a link, in "dir." beside the user's "dir".
 void LinkIntoADottedTwin(Scene& scene, bool folder);
 void LinkIntoATwinOfItsFolder(Scene& scene);
+// The listed file is a host's link into a twin "x\\DIR\\sub." of its folder "x\\dir\\sub", or to a
+// file beside it of NAME, which Wine shows alike to "a.qqz".
+void LinkIntoATwinOfATwin(Scene& scene);
+void LinkToANameAlikeBeside(Scene& scene, const std::wstring& name);
+// The listed folder "x\\dir\\sub" holds a file of its own and a host's link into "x\\DIR\\sub."; or
+// the listed folder is "x\\dir", and the link leads into "x\\dir.\\sub.".
+void FolderWithALinkIntoATwinOfATwin(Scene& scene, bool inside);
 // A named pipe of the host in the listed folder.
 void NamedPipeInside(Scene& scene);
 void ReadOnly(Scene& scene);

@@ -127,7 +127,10 @@ class Eraser {
       level.twins = TwinsOf(level.long_path, &unread);
     } else {
       const Level& above = stack_.back();
-      for (const std::wstring& twin : above.twins) level.twins.push_back(twin + L'\\' + level.name);
+      // A twin holds twins of its own of the name, each of them one here.
+      for (const std::wstring& twin : above.twins) {
+        std::ranges::move(FoldersAlikeIn(twin, level.name, &unread), back_inserter(level.twins));
+      }
       if (const auto alike = above.shown.find(ShownKey(level.name));
           alike != above.shown.end() && alike->second > 1) {
         for (const FolderEntry& other : above.entries) {
@@ -136,7 +139,7 @@ class Eraser {
           }
         }
       }
-      unread = above.unread;
+      unread = unread || above.unread;
     }
     // A twin with no such folder in it has no twins below either.
     std::erase_if(level.twins, [&](const std::wstring& twin) {

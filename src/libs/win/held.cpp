@@ -132,42 +132,29 @@ void NoteUnread(const Status& listed, bool* unread) {
 
 namespace {
 
-// The folders in `folder` that Wine shows alike to `name` but are not it.
-using FoldersAlike = std::function<std::vector<std::wstring>(
-    const std::wstring& folder, const std::wstring& name, bool* unread)>;
+// Of the names alike, the one that a path of `name` leads to: the name itself, or else the only one
+// that differs from it in case alone, as Wine finds it. None where that is not known.
+size_t NamedAmong(const std::vector<std::wstring_view>& alike, std::wstring_view name) {
+  size_t named = alike.size();
+  size_t by_case = 0;
+  for (size_t at = 0; at < alike.size(); ++at) {
+    if (alike[at] == name) return at;
+    if (EqualsNoCase(alike[at], name) && by_case++ == 0) named = at;
+  }
+  return by_case == 1 ? named : alike.size();
+}
 
+// The folders in `folder` that Wine shows alike to `name`, it among them.
 std::vector<std::wstring> ListFoldersAlike(const std::wstring& folder, const std::wstring& name,
                                            bool* unread) {
   std::vector<std::wstring> alike;
   const auto compare = [&](const FileInfo& entry) {
-    if (entry.IsFolder() && entry.name() != name && ShownAlike(entry.name(), name)) {
-      alike.push_back(entry.path);
-    }
+    if (entry.IsFolder() && ShownAlike(entry.name(), name)) alike.emplace_back(entry.name());
     return Step::kContinue;
   };
   // With the numbers, the walk shares all: a folder held for its deletion is listed too.
   NoteUnread(Walk(folder, {.on_entry = compare, .recursive = false, .file_ids = true}), unread);
   return alike;
-}
-
-std::vector<std::wstring> TwinsThrough(const std::wstring& folder, bool* unread,
-                                       const FoldersAlike& alike) {
-  std::vector<std::wstring> twins;
-  const size_t root = PathRoot(folder).size();
-  for (size_t end = folder.find(L'\\', root);; end = folder.find(L'\\', end + 1)) {
-    const std::wstring way = folder.substr(0, end);
-    if (way.size() > root) {
-      const std::wstring rest = end == folder.npos ? L"" : folder.substr(end);
-      std::optional<FileId> own;
-      for (const std::wstring& twin : alike(ParentFolder(way), FileName(way), unread)) {
-        // A path given in another case than the host's names the folder itself by another name.
-        if (!own) own = QueryFileId(way).value_or(FileId{});
-        if (own->index != 0 && QueryFileId(twin).value_or(FileId{}) == *own) continue;
-        twins.push_back(twin + rest);
-      }
-    }
-    if (end == folder.npos) return twins;
-  }
 }
 
 std::vector<uint64_t> NumbersIn(const std::vector<std::wstring>& twins, bool* unread) {
@@ -184,45 +171,206 @@ std::vector<uint64_t> NumbersIn(const std::vector<std::wstring>& twins, bool* un
 
 }  // namespace
 
-std::vector<std::wstring> TwinsOf(const std::wstring& folder, bool* unread) {
-  return TwinsThrough(folder, unread, ListFoldersAlike);
+std::vector<std::wstring> TwinsOf(const std::wstring& path, bool* unread) {
+  const std::wstring folder = OrdinaryPath(path);
+  const std::wstring root = PathRoot(folder);
+  // No folder beside it can be listed where the root is not known.
+  if (root.empty()) {
+    if (unread) *unread = true;
+    return {};
+  }
+  // Folder by folder from the root: the one that the path names, and the twins met on the way,
+  // each with the folders alike in it.
+  struct Way {
+    std::wstring folder;
+    bool named = false;
+  };
+  std::vector<Way> ways = {{root, true}};
+  for (const std::wstring& name : Split(std::wstring_view(folder).substr(root.size()), L"\\")) {
+    std::vector<Way> next;
+    for (const Way& way : ways) {
+      const std::vector<std::wstring> alike = ListFoldersAlike(way.folder, name, unread);
+      const size_t named =
+          way.named ? NamedAmong({alike.begin(), alike.end()}, name) : alike.size();
+      for (size_t at = 0; at < alike.size(); ++at) {
+        next.push_back({JoinPath(way.folder, alike[at]), at == named});
+      }
+    }
+    ways = std::move(next);
+  }
+  // Nor is the folder that the path leads to, where no name on the way told it.
+  std::optional<FileId> own;
+  std::vector<std::wstring> twins;
+  for (const Way& way : ways) {
+    if (way.named) continue;
+    if (!own) own = QueryFileId(folder).value_or(FileId{});
+    if (own->index != 0 && QueryFileId(way.folder).value_or(FileId{}) == *own) continue;
+    twins.push_back(way.folder);
+  }
+  return twins;
+}
+
+std::vector<std::wstring> FoldersAlikeIn(const std::wstring& folder, const std::wstring& name,
+                                         bool* unread) {
+  std::vector<std::wstring> alike = ListFoldersAlike(folder, name, unread);
+  for (std::wstring& other : alike) other = JoinPath(folder, other);
+  return alike;
 }
 
 std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder, bool* unread) {
   return NumbersIn(TwinsOf(folder, unread), unread);
 }
 
-bool TwinNumbers::MayHold(const std::wstring& folder, uint64_t index) {
-  const uint64_t now = GetTickCount64();
-  if (folder != folder_ || now - read_at_ > kTrustMs) {
-    const auto alike = [&](const std::wstring& parent, const std::wstring& name, bool* unread) {
-      Listed& listed = listed_[parent];
-      if (!listed.read || now - listed.at > kTrustMs) {
-        listed = {.read = true, .at = now};
-        const auto note = [&](const FileInfo& entry) {
-          if (entry.IsFolder()) listed.folders[ShownKey(entry.name())].emplace_back(entry.name());
-          return Step::kContinue;
-        };
-        NoteUnread(Walk(parent, {.on_entry = note, .recursive = false, .file_ids = true}),
-                   &listed.unread);
-      }
-      if (listed.unread && unread) *unread = true;
-      std::vector<std::wstring> twins;
-      if (const auto alike = listed.folders.find(ShownKey(name)); alike != listed.folders.end()) {
-        for (const std::wstring& other : alike->second) {
-          if (other != name) twins.push_back(parent + L'\\' + other);
+namespace {
+
+constexpr uint64_t kTicksPerMs = 10'000;
+// Longer than a tick of the coarse clock that the host stamps a change with.
+constexpr uint64_t kRecentTicks = 50 * kTicksPerMs;
+
+uint64_t Ticks(FILETIME time) {
+  return (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
+}
+
+bool ReadTimes(HANDLE folder, FILETIME& changed, FILETIME& modified) {
+  FILE_BASIC_INFO basic;
+  if (!GetFileInformationByHandleEx(folder, FileBasicInfo, &basic, sizeof basic)) return false;
+  changed = AsFileTime(basic.ChangeTime);
+  modified = AsFileTime(basic.LastWriteTime);
+  return true;
+}
+
+}  // namespace
+
+const TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool own, uint64_t now,
+                                             HANDLE held) {
+  Listed& listed = listed_[folder];
+  listed.used = true;
+  if (listed.at && now - listed.at <= kTrustMs) {
+    if (own) return listed;
+    FILETIME changed;
+    FILETIME modified;
+    if (!listed.recent && listed.folder && ReadTimes(listed.folder.get(), changed, modified) &&
+        Ticks(changed) == Ticks(listed.changed) && Ticks(modified) == Ticks(listed.modified)) {
+      return listed;
+    }
+  }
+  listed = {.at = now, .used = true};
+  // A folder below may be another by now, put in its path with a change that shows only here.
+  std::erase_if(listed_, [&](const auto& other) {
+    return other.first.size() > folder.size() && IsUnder(other.first, folder);
+  });
+  // Shared with all: the user may still rename or delete it meanwhile. One that the caller holds
+  // is only read now; it is not kept to be looked at again.
+  if (!held) {
+    listed.folder = UniqueHandle(
+        CreateFileW(ExtendedPath(folder).c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+                    kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!listed.folder) {
+      // Gone meanwhile, a folder holds nothing to be told.
+      listed.unread = !Status::LastError().NotFound();
+      return listed;
+    }
+    held = listed.folder.get();
+  }
+  // Read before the entries: a change in between shows at the next look.
+  if (!ReadTimes(held, listed.changed, listed.modified)) {
+    listed.recent = true;
+  } else {
+    FILETIME system;
+    GetSystemTimeAsFileTime(&system);
+    listed.recent = Ticks(listed.changed) + kRecentTicks > Ticks(system);
+  }
+  Result<std::vector<FolderEntry>> entries = EntriesOf(held);
+  if (!entries) {
+    listed.unread = !entries.status().NotFound();
+    return listed;
+  }
+  listed.entries = std::move(*entries);
+  for (size_t at = 0; at < listed.entries.size(); ++at) {
+    listed.by_key.emplace(ShownKey(listed.entries[at].name), at);
+  }
+  return listed;
+}
+
+// Folder by folder from the root, the folders whose way Wine shows alike to the path's: the one
+// that the path names, and its twins.
+bool TwinNumbers::Search(const std::wstring& path, uint64_t index, uint64_t now, HANDLE folder) {
+  const std::wstring root = PathRoot(path);
+  // No folder beside it can be listed where the root is not known.
+  if (root.empty()) return true;
+  const std::vector<std::wstring> names = Split(path.substr(root.size()), L"\\");
+  struct Way {
+    std::wstring folder;
+    bool named = false;  // the one that the path names
+  };
+  std::vector<Way> ways = {{root, true}};
+  for (size_t level = 0; level < names.size(); ++level) {
+    const std::wstring& name = names[level];
+    const bool last = level + 1 == names.size();
+    std::vector<Way> next;
+    for (const Way& way : ways) {
+      const Listed& listed =
+          last && way.named ? List(way.folder, true, now, folder) : List(way.folder, false, now);
+      if (listed.unread) return true;
+      const auto [begin, end] = listed.by_key.equal_range(ShownKey(name));
+      const FolderEntry* named = nullptr;
+      if (way.named) {
+        std::vector<std::wstring_view> alike;
+        for (auto entry = begin; entry != end; ++entry) {
+          alike.push_back(listed.entries[entry->second].name);
+        }
+        if (const size_t at = NamedAmong(alike, name); at < alike.size()) {
+          named = &listed.entries[std::next(begin, static_cast<ptrdiff_t>(at))->second];
         }
       }
-      return twins;
-    };
-    folder_ = folder;
-    read_at_ = now;
-    unread_ = false;
-    // The names of the walk are long already; a short form would match no twin by its name.
-    const std::wstring long_folder = folder.find(L'~') == folder.npos ? folder : LongPath(folder);
-    numbers_ = NumbersIn(TwinsThrough(long_folder, &unread_, alike), &unread_);
+      if (last && !way.named) {
+        // In a twin, a file of that number under any name.
+        if (std::ranges::any_of(listed.entries,
+                                [&](const FolderEntry& entry) { return entry.index == index; })) {
+          return true;
+        }
+        continue;
+      }
+      for (auto alike = begin; alike != end; ++alike) {
+        const FolderEntry& entry = listed.entries[alike->second];
+        if (last) {
+          if (&entry != named && entry.index == index) return true;
+        } else if (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) {
+          next.push_back({JoinPath(way.folder, entry.name), &entry == named});
+        }
+      }
+    }
+    ways = std::move(next);
   }
-  return unread_ || std::ranges::count(numbers_, index) > 0;
+  return false;
+}
+
+bool TwinNumbers::MayHold(const std::wstring& path, uint64_t index, HANDLE folder) {
+  const uint64_t now = GetTickCount64();
+  std::wstring long_path = path;
+  if (path.find(L'~') != path.npos) {
+    // The names of a listing are long: a short form would match no twin by its name.
+    const std::wstring folder = ParentFolder(path);
+    if (folder != short_folder_ || now - long_at_ > kTrustMs) {
+      short_folder_ = folder;
+      long_folder_ = LongPath(folder);
+      long_at_ = now;
+    }
+    const std::wstring name = FileName(path);
+    long_path = JoinPath(long_folder_, name);
+    if (name.find(L'~') != name.npos) long_path = JoinPath(long_folder_, FileName(LongPath(path)));
+  }
+  for (auto& [folder, listed] : listed_) listed.used = false;
+  const bool may = Search(OrdinaryPath(long_path), index, now, folder);
+  // Only the folders of this way stay held.
+  std::erase_if(listed_, [](const auto& folder) { return !folder.second.used; });
+  return may;
+}
+
+void TwinNumbers::Forget(const std::wstring& path) {
+  std::erase_if(listed_, [&](const auto& folder) {
+    return IsUnder(folder.first, path) || IsUnder(OrdinaryPath(folder.first), OrdinaryPath(path));
+  });
 }
 
 // Wine names a place without the dots and blanks at the end of its name, so "a.bin." and a host's

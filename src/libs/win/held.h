@@ -62,38 +62,18 @@ bool EndsInDotOrBlank(std::wstring_view name);
 bool ShownAlike(std::wstring_view a, std::wstring_view b);
 // The key of a name that Wine shows alike to all others of that key.
 std::wstring ShownKey(std::wstring_view name);
-// The folders that Wine shows alike to `folder`: a folder on its way, itself included, with a twin
-// beside it of a name shown alike, differing in dots and blanks at the end or in case, put in its
-// stead, one at a time; never the folder itself, named in another case than the host's.
+// The folders that Wine shows alike to `folder`: each a way of folders from the root, each of a
+// name that differs from the one on the way only in dots and blanks at its end or in case, found
+// in the folder before it, with at least one such name in place of the way's own; never the folder
+// itself, named in another case than the host's.
 // Where a file in one of them lies no longer tells which holds it. `unread` is set where a folder
 // that may hold a twin, or a twin, could not be listed: a file there cannot be told either.
 std::vector<std::wstring> TwinsOf(const std::wstring& folder, bool* unread = nullptr);
 // The numbers of the files and folders in those twins.
 std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder, bool* unread = nullptr);
-
-// The same for a run of files, as a removal goes down its list: a folder is listed for its twins
-// once a moment, not again for each folder below it that the run comes to.
-class TwinNumbers {
- public:
-  // Whether a file of that number in `folder` may be one of a twin's: the number lies in a twin of
-  // a folder on the way, or a folder that would show one could not be listed.
-  bool MayHold(const std::wstring& folder, uint64_t index);
-
- private:
-  struct Listed {
-    bool read = false;
-    uint64_t at = 0;
-    bool unread = false;
-    // The names of its folders by the key that Wine shows them by (`ShownKey`).
-    std::unordered_map<std::wstring, std::vector<std::wstring>> folders = {};
-  };
-  static constexpr uint64_t kTrustMs = 1000;
-  std::wstring folder_;
-  uint64_t read_at_ = 0;
-  bool unread_ = false;
-  std::vector<uint64_t> numbers_;
-  std::unordered_map<std::wstring, Listed> listed_;  // by the folder's path
-};
+// The folders in `folder` that Wine shows alike to `name`, `name` among them where it is there.
+std::vector<std::wstring> FoldersAlikeIn(const std::wstring& folder, const std::wstring& name,
+                                         bool* unread = nullptr);
 
 // The name of `path` is the file's own where no other name in its folder that Wine shows alike is
 // listed with the number `index`.
@@ -134,6 +114,49 @@ struct FolderEntry {
 };
 // The entries of the folder open in `folder`, with FILE_LIST_DIRECTORY access.
 Result<std::vector<FolderEntry>> EntriesOf(HANDLE folder);
+
+// The same for a run of files, as a removal goes down its list. Wine shows a host's link to a file
+// in the link's own place wherever the file lies on a way of folders shown alike, each of a name
+// that differs from the listed one only in dots and blanks at its end or in case, and under a name
+// that differs from the listed one only in dots and blanks at its end: only the numbers there tell
+// it. Each folder listed for that is held, and listed again once a moment or once its times show a
+// change; the listed file's own folder, which the run itself changes, only once a moment, since no
+// file comes into it under an old number without a new time of change of its own.
+class TwinNumbers {
+ public:
+  // Whether the file of that number at `path` may be one that lies in a twin of a folder on the
+  // way, or under a name beside it shown alike; or a folder that would show one could not be
+  // listed. `folder`, where the caller holds the file's folder with FILE_LIST_DIRECTORY access, is
+  // listed through that handle.
+  bool MayHold(const std::wstring& path, uint64_t index, HANDLE folder = nullptr);
+  // Lets go of the folders at and below `path`, which is to go.
+  void Forget(const std::wstring& path);
+
+ private:
+  struct Listed {
+    UniqueHandle folder;  // none where the caller's was read
+    FILETIME changed = {};
+    FILETIME modified = {};
+    // Changed so lately that a change to come may show the same time.
+    bool recent = false;
+    uint64_t at = 0;
+    bool unread = false;
+    bool used = false;
+    std::vector<FolderEntry> entries;
+    // Its entries by the key that Wine shows them by (`ShownKey`).
+    std::unordered_multimap<std::wstring, size_t> by_key;
+  };
+  // `own`, the listed file's folder, is read through `held` where that is given.
+  const Listed& List(const std::wstring& folder, bool own, uint64_t now, HANDLE held = nullptr);
+  bool Search(const std::wstring& path, uint64_t index, uint64_t now, HANDLE folder);
+
+  static constexpr uint64_t kTrustMs = 1000;
+  std::unordered_map<std::wstring, Listed> listed_;  // by the folder's path
+  // The long form of the last folder given with a short one, and when it was found.
+  std::wstring short_folder_;
+  std::wstring long_folder_;
+  uint64_t long_at_ = 0;
+};
 
 // Marks the file held for deletion. `plain` says that the system or the volume knows only the older
 // kind of disposition, which does not pass over a read-only mark; it is learnt on the first call.

@@ -62,7 +62,7 @@ std::wstring PlaceBelow(const Listing& listing, const std::wstring& walked_place
 // only in dots or blanks at its end or in case, in the link's own place: only the numbers in the
 // twins tell it.
 Status CheckSame(HANDLE file, const Listing& listing, bool volume_known,
-                 const std::wstring& folder_place, TwinNumbers& twins) {
+                 const std::wstring& folder_place, TwinNumbers& twins, HANDLE folder = nullptr) {
   FileState now;
   if (!ReadFileState(file, volume_known, now)) {
     return Status(GetFileType(file) == FILE_TYPE_DISK ? kNotAsListed : kNotAFile);
@@ -71,7 +71,7 @@ Status CheckSame(HANDLE file, const Listing& listing, bool volume_known,
   if (const Status placed = CheckPlace(file, listing.path, folder_place, now.id.index); !placed) {
     return placed;
   }
-  if (seam::UnderWine() && twins.MayHold(ParentFolder(listing.path), now.id.index)) {
+  if (seam::UnderWine() && twins.MayHold(listing.path, now.id.index, folder)) {
     return Status(kTwinOnTheWay);
   }
   return {};
@@ -90,7 +90,8 @@ Result<UniqueHandle> OpenIfSame(const Listing& listing, bool volume_known,
   // A file in use or out of bounds says so; it is not for that another file.
   if (!folder && !*file) return Status::LastError();
   if (!file) return file;
-  if (const Status same = CheckSame(file->get(), listing, volume_known, folder_place, twins);
+  if (const Status same =
+          CheckSame(file->get(), listing, volume_known, folder_place, twins, folder);
       !same) {
     return same;
   }
@@ -286,6 +287,7 @@ std::wstring ListedFiles::PlaceOnTheWay(const Listing& listing, uint64_t now) {
 
 Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWORD share) {
   // A folder, or one above, that is itself to go is not held against its own deletion.
+  if (listing.folder) twins_.Forget(listing.path);
   if (held_folder_ && (folder_ == listing.path || folder_.starts_with(listing.path + L'\\'))) {
     held_folder_.reset();
     folder_.clear();

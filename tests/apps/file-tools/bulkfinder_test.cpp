@@ -324,9 +324,9 @@ TEST(Bulkfinder, ALinkIntoATwinOfItsFolderIsLeftAndNamed) {
   const std::wstring link = tree.Link(L"dir\\big.bin", users);
   const std::wstring row = tree.path() + L"\\dir\\";
   const std::wstring left =
-      L"1 file could not be moved to the Recycle Bin.\n\nThese lie in a folder that has a twin "
-      L"beside it whose name differs only in dots or blanks at its end, which cannot be told apart "
-      L"from it, so they were left alone:\n" +
+      L"1 file could not be moved to the Recycle Bin.\n\nThese, or a folder on their path, have a "
+      L"twin beside them whose name differs only in case or in dots or blanks at its end, which "
+      L"cannot be told apart from them, so they were left alone:\n" +
       link;
   const uint64_t recycled = win::QueryRecycleBin()->items;
   const support::App app(L"bulkfinder");

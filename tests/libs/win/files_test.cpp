@@ -603,6 +603,91 @@ TEST(ListedFiles, TellsNoFolderFromATwinOfIt) {
   }
 }
 
+// A listed link into the user's file on a way of twins at more than one level, or beside it under a
+// name that Wine shows alike, also given in its extended form: it is left, alone or in a run, where
+// a file of its folder's own goes.
+TEST(ListedFiles, TellsNoFileFromOneOnAWayOfTwinsOrUnderANameAlike) {
+  struct Case {
+    const wchar_t* users;
+    const wchar_t* listed;
+  };
+  for (const Case& at :
+       {Case{L"DIR\\sub.\\a.qqz", L"dir\\sub\\a.qqz"},
+        Case{L"dir.\\SUB\\a.qqz", L"dir\\sub\\a.qqz"}, Case{L"dir\\A.QQZ", L"dir\\a.qqz"},
+        Case{L"dir\\a.qqz.", L"dir\\a.qqz"}, Case{L"dir\\a.qqz ", L"dir\\a.qqz"}}) {
+    SCOPED_TRACE(testing::Message() << win::ToUtf8(at.users));
+    const TempTree tree;
+    const std::wstring own =
+        support::PlantExactly(tree.path(), win::ParentFolder(at.listed) + L"\\own.qqz");
+    const std::wstring users = support::PlantExactly(tree.path(), at.users, "user's");
+    const std::wstring link = support::PlantExactly(tree.path(), at.listed, "", users);
+    const size_t walked = tree.path().size() + 1;
+    for (const std::wstring& path : {link, L"\\\\?\\" + link}) {
+      const win::Result<win::Listing> alone =
+          win::ListFile(path, walked + path.size() - link.size());
+      ASSERT_TRUE(alone) << path;
+      EXPECT_EQ(win::ListedFiles().Delete(*alone, false).status.code(), win::kTwinOnTheWay) << path;
+      EXPECT_EQ(win::OpenListedFile(*alone).status().code(), win::kTwinOnTheWay) << path;
+    }
+    win::ListedFiles run;
+    for (const std::wstring& path : {own, link}) {
+      const win::Result<win::Listing> listing = win::ListFile(path, walked);
+      ASSERT_TRUE(listing) << path;
+      EXPECT_EQ(run.Delete(*listing, false).status.code(), path == link ? win::kTwinOnTheWay : 0u)
+          << path;
+    }
+    EXPECT_EQ(support::Content(users), "user's");
+    EXPECT_FALSE(win::Exists(own));
+  }
+}
+
+// A file listed by a path typed in capitals goes, alone and in a run: the only folder that differs
+// from a name of it in case alone is the one that the path leads to, not a twin of it.
+TEST(ListedFiles, AFileListedByAPathInAnotherCaseGoes) {
+  const TempTree tree;
+  const std::wstring typed = win::ToUpper(tree.path());
+  for (const bool run : {false, true}) {
+    const std::wstring file = tree.Write(L"dir\\a.qqz");
+    const win::Result<win::Listing> listing = win::ListFile(win::ToUpper(file), typed.size() + 1);
+    ASSERT_TRUE(listing);
+    win::ListedFiles files;
+    if (run) {
+      const std::wstring other = win::ToUpper(tree.Write(L"dir\\b.qqz"));
+      EXPECT_TRUE(files.Delete(*win::ListFile(other, typed.size() + 1), false).removed());
+    }
+    EXPECT_TRUE(files.Delete(*listing, false).removed()) << run;
+    EXPECT_FALSE(win::Exists(file)) << run;
+  }
+}
+
+// In a run, the moment after a file of "x\\dir" went, the host renames a folder of the user's into
+// a twin of "dir" or of "x", and makes the next listed file a link into it.
+TEST(ListedFiles, SeesATwinMadeDuringARunAtOnce) {
+  struct Case {
+    const wchar_t* twin;
+    const wchar_t* rest;
+  };
+  for (const Case& at : {Case{L"x\\DIR", L"a.qqz"}, Case{L"x\\dir.", L"a.qqz"},
+                         Case{L"X", L"dir\\a.qqz"}, Case{L"x.", L"dir\\a.qqz"}}) {
+    SCOPED_TRACE(testing::Message() << win::ToUtf8(at.twin));
+    const TempTree tree;
+    const std::wstring own = tree.Write(L"x\\dir\\own.qqz");
+    const std::wstring users = tree.Write(std::wstring(L"other\\") + at.rest, "user's");
+    const std::wstring link = tree.Link(L"x\\dir\\a.qqz", users);
+    const size_t walked = tree.path().size() + 1;
+    const win::Result<win::Listing> listing = win::ListFile(link, walked);
+    ASSERT_TRUE(listing);
+    win::ListedFiles run;
+    EXPECT_TRUE(run.Delete(*win::ListFile(own, walked), false).removed());
+    support::RenameOnHost(tree / L"other", tree / at.twin);
+    support::RemoveLinkOnHost(link);
+    const std::wstring moved = tree / (std::wstring(at.twin) + L'\\' + at.rest);
+    support::PlantLink(link, moved);
+    EXPECT_EQ(run.Delete(*listing, false).status.code(), win::kTwinOnTheWay);
+    EXPECT_EQ(support::Content(moved), "user's");
+  }
+}
+
 // A named pipe with a program of the host at its other end, reading or writing, is left and named
 // as one all the same, in an erased folder or listed itself.
 TEST(EraseFolder, LeavesANamedPipeWhateverHoldsItsOtherEnd) {

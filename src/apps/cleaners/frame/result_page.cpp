@@ -46,8 +46,8 @@ std::wstring LeftoverLine(const Remover::Leftover& leftover) {
       return count + L": their folder was moved or replaced while they were being removed.";
     case win::kTwinOnTheWay:
       return count +
-             L": a folder on their path has a twin beside it whose name differs only in dots or "
-             L"blanks at its end.";
+             L": they, or a folder on their path, have a twin beside them whose name differs only "
+             L"in case or in dots or blanks at its end.";
     case win::kShortFormElsewhere:
       return count + L": " + common::WhyNotRecyclable(leftover.why);
     case win::kTakenInStead: {

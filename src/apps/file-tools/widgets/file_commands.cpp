@@ -57,8 +57,9 @@ std::wstring WhyStayed(win::Status why, std::wstring_view participle) {
     case win::kNotAFile:
       return L"These are named pipes or devices, not files, so they were left alone:";
     case win::kTwinOnTheWay:
-      return L"These lie in a folder that has a twin beside it whose name differs only in dots or "
-             L"blanks at its end, which cannot be told apart from it, so they were left alone:";
+      return L"These, or a folder on their path, have a twin beside them whose name differs only "
+             L"in case or in dots or blanks at its end, which cannot be told apart from them, so "
+             L"they were left alone:";
     case win::kMovedWhileErased:
       return L"These folders were moved or replaced while they were being deleted, so what was "
              L"still in them was left alone:";

@@ -34,8 +34,8 @@ std::wstring ReasonText(win::Status why) {
     return L"This is a named pipe or a device, not a file, so it is not erased.";
   }
   if (why.code() == win::kTwinOnTheWay) {
-    return L"A folder on its path has a twin beside it whose name differs only in dots or blanks "
-           L"at its end, so it is not erased.";
+    return L"It, or a folder on its path, has a twin beside it whose name differs only in case or "
+           L"in dots or blanks at its end, so it is not erased.";
   }
   if (why.code() == win::kChangedSinceListed) {
     return L"This has changed since it was listed, so it is not erased.";

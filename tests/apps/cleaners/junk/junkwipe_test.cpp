@@ -343,6 +343,41 @@ TEST_F(JunkwipeTest, RemovesOnlyTheFilesThatItsScanListed) {
   EXPECT_EQ(SuiteList(L"junkwipe.Log").size(), 2u);
 }
 
+// The user lets the files go one by one. Between the two of "dir", a program outside Wine renames a
+// folder of the user's into a twin of "dir", in case, and turns the next file into a link into it:
+// the user's file stays, and the closing box says why the link was left.
+TEST_F(JunkwipeTest, SeesATwinMadeBetweenTwoRemovalsOfARun) {
+  support::PlantFile(drive_ / L"dir\\a.tmp");
+  const std::wstring users = support::PlantFile(drive_ / L"other\\b.tmp", "user's");
+  const std::wstring link = support::PlantLink(drive_ / L"dir\\b.tmp", users);
+  const Window window = Start();
+  window.Find(Text::CleanerOption).Click();
+  ShowTab(window, Text::OtherOptions);
+  window.Find(Text::ConfirmBeforeRemoving).Click();
+  window.Find(Text::PermanentlyDeleteFiles).Click();
+  window.Find(Text::CleanerOk).Click();
+  const Window list = ScanToResults(window);
+  list.WaitRowCount(3);
+  list.ClickHeading(1);
+  window.Find(Text::All).Click();
+  for (int row = 0; row < 3; ++row) {
+    if (list.Cells(row)[2].find(L"other") != std::wstring::npos) list.SetRowChecked(row, false);
+  }
+  window.Find(Text::DeleteSelectedFiles).Click();
+  app_->AnswerMessage(IDYES);
+  EXPECT_NE(app_->AnswerMessage(IDYES).find(L"dir\\a.tmp"), std::wstring::npos);
+  EXPECT_NE(app_->WaitMessage().Text().find(L"Confirm"), std::wstring::npos);
+  support::RenameOnHost(drive_ / L"other", drive_ / L"DIR");
+  support::RemoveLinkOnHost(link);
+  support::PlantLink(link, drive_ / L"DIR\\b.tmp");
+  EXPECT_NE(app_->AnswerMessage(IDYES).find(L"dir\\b.tmp"), std::wstring::npos);
+  EXPECT_EQ(app_->AnswerMessage(),
+            L"[ 1] Files not Removed: they, or a folder on their path, have a twin beside them "
+            L"whose name differs only in case or in dots or blanks at its end.");
+  EXPECT_EQ(support::Content(drive_ / L"DIR\\b.tmp"), "user's");
+  EXPECT_FALSE(win::Exists(drive_ / L"dir\\a.tmp"));
+}
+
 // Right after the check, a program outside Wine puts a folder of the user's in the place of the one
 // that holds the listed file, with a file of that name, or moves the listed file into another
 // folder and the user's under its name: the shell takes the user's file by the path, or by its 8.3
