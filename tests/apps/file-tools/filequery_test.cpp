@@ -35,6 +35,19 @@ constexpr wchar_t kLinksStay[] =
     L"\r\n\r\nThese links in it will be left alone, since deleting them would delete what they "
     L"lead to, and so will the folder:\r\n";
 
+// The names in a folder in the order of its own records, which an erase follows.
+Names RecordOrder(const std::wstring& folder) {
+  Names order;
+  WIN32_FIND_DATAW found;
+  const HANDLE find = FindFirstFileW(win::ExtendedPath(folder + L"\\*").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return order;
+  do {
+    if (found.cFileName[0] != L'.') order.push_back(found.cFileName);
+  } while (FindNextFileW(find, &found));
+  FindClose(find);
+  return order;
+}
+
 class Filequery : public testing::Test {
  protected:
   Names Search(const wchar_t* text) {
@@ -527,12 +540,9 @@ TEST_P(FilequeryFolder, DeletingItLosesNothingOfAFolderRenamedIntoItsPath) {
     }
     Search();
     // The erase goes in the order of the folder's own records.
-    WIN32_FIND_DATAW found;
-    const HANDLE find = FindFirstFileW(win::ExtendedPath(folder_ + L"\\*").c_str(), &found);
-    ASSERT_NE(find, INVALID_HANDLE_VALUE);
-    while (found.cFileName[0] == L'.') FindNextFileW(find, &found);
-    FindClose(find);
-    const std::wstring first = folder_ + L"\\" + found.cFileName;
+    const Names order = RecordOrder(folder_);
+    ASSERT_FALSE(order.empty());
+    const std::wstring first = folder_ + L"\\" + order.front();
     std::thread renamer([&] {
       while (win::Exists(first)) Sleep(0);
       if (on_host) {
@@ -584,14 +594,7 @@ TEST_P(FilequeryFolder, DeletingItLosesNothingOfAFolderRenamedIntoASubfoldersNam
   Search();
   // The erase goes in the order of the folder's own records: the first is a file, and "sub" lies
   // far enough behind it.
-  Names order;
-  WIN32_FIND_DATAW found;
-  const HANDLE find = FindFirstFileW(win::ExtendedPath(folder_ + L"\\*").c_str(), &found);
-  ASSERT_NE(find, INVALID_HANDLE_VALUE);
-  do {
-    if (found.cFileName[0] != L'.') order.push_back(found.cFileName);
-  } while (FindNextFileW(find, &found));
-  FindClose(find);
+  const Names order = RecordOrder(folder_);
   const auto at_sub = std::ranges::find(order, L"sub") - order.begin();
   ASSERT_GT(at_sub, 100) << "a name that the folder lists earlier is needed";
   const std::wstring first = folder_ + L"\\" + order.front();
