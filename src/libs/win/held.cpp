@@ -11,6 +11,7 @@
 #include "win/exists.h"
 #include "win/find_data.h"
 #include "win/path.h"
+#include "win/regional.h"
 #include "win/seam.h"
 #include "win/sized_text.h"
 #include "win/text.h"
@@ -115,16 +116,6 @@ std::wstring PlaceOfFolder(const std::wstring& folder_path) {
   return folder ? PlaceOf(folder.get()) : L"";
 }
 
-bool EndsInDotOrBlank(std::wstring_view name) {
-  return !name.empty() && kDotsAndBlanks.find(name.back()) != name.npos;
-}
-
-bool ShownAlike(std::wstring_view a, std::wstring_view b) {
-  return EqualsNoCase(TrimRight(a, kDotsAndBlanks), TrimRight(b, kDotsAndBlanks));
-}
-
-std::wstring ShownKey(std::wstring_view name) { return ToUpper(TrimRight(name, kDotsAndBlanks)); }
-
 // Gone meanwhile, a folder holds nothing to be told.
 void NoteUnread(const Status& listed, bool* unread) {
   if (unread && !listed && !listed.NotFound()) *unread = true;
@@ -223,14 +214,6 @@ std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder, bool* unread)
 
 namespace {
 
-constexpr uint64_t kTicksPerMs = 10'000;
-// Longer than a tick of the coarse clock that the host stamps a change with.
-constexpr uint64_t kRecentTicks = 50 * kTicksPerMs;
-
-uint64_t Ticks(FILETIME time) {
-  return (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-}
-
 bool ReadTimes(HANDLE folder, FILETIME& changed, FILETIME& modified) {
   FILE_BASIC_INFO basic;
   if (!GetFileInformationByHandleEx(folder, FileBasicInfo, &basic, sizeof basic)) return false;
@@ -241,8 +224,8 @@ bool ReadTimes(HANDLE folder, FILETIME& changed, FILETIME& modified) {
 
 }  // namespace
 
-const TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool own, uint64_t now,
-                                             HANDLE held) {
+TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool own, uint64_t now,
+                                       HANDLE held) {
   Listed& listed = listed_[folder];
   listed.used = true;
   if (listed.at && now - listed.at <= kTrustMs) {
@@ -278,7 +261,7 @@ const TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool ow
   } else {
     FILETIME system;
     GetSystemTimeAsFileTime(&system);
-    listed.recent = Ticks(listed.changed) + kRecentTicks > Ticks(system);
+    listed.recent = Ticks(listed.changed) + kRecentChangeTicks > Ticks(system);
   }
   Result<std::vector<FolderEntry>> entries = EntriesOf(held);
   if (!entries) {
@@ -294,7 +277,8 @@ const TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool ow
 
 // Folder by folder from the root, the folders whose way Wine shows alike to the path's: the one
 // that the path names, and its twins.
-bool TwinNumbers::Search(const std::wstring& path, uint64_t index, uint64_t now, HANDLE folder) {
+bool TwinNumbers::Search(const std::wstring& path, uint64_t index, uint64_t now, HANDLE folder,
+                         bool alone) {
   const std::wstring root = PathRoot(path);
   // No folder beside it can be listed where the root is not known.
   if (root.empty()) return true;
@@ -309,7 +293,8 @@ bool TwinNumbers::Search(const std::wstring& path, uint64_t index, uint64_t now,
     const bool last = level + 1 == names.size();
     std::vector<Way> next;
     for (const Way& way : ways) {
-      const Listed& listed =
+      if (last && way.named && alone) continue;
+      Listed& listed =
           last && way.named ? List(way.folder, true, now, folder) : List(way.folder, false, now);
       if (listed.unread) return true;
       const auto [begin, end] = listed.by_key.equal_range(ShownKey(name));
@@ -325,10 +310,12 @@ bool TwinNumbers::Search(const std::wstring& path, uint64_t index, uint64_t now,
       }
       if (last && !way.named) {
         // In a twin, a file of that number under any name.
-        if (std::ranges::any_of(listed.entries,
-                                [&](const FolderEntry& entry) { return entry.index == index; })) {
-          return true;
+        if (listed.numbers.empty() && !listed.entries.empty()) {
+          listed.numbers.reserve(listed.entries.size());
+          for (const FolderEntry& entry : listed.entries) listed.numbers.push_back(entry.index);
+          std::ranges::sort(listed.numbers);
         }
+        if (std::ranges::binary_search(listed.numbers, index)) return true;
         continue;
       }
       for (auto alike = begin; alike != end; ++alike) {
@@ -345,7 +332,7 @@ bool TwinNumbers::Search(const std::wstring& path, uint64_t index, uint64_t now,
   return false;
 }
 
-bool TwinNumbers::MayHold(const std::wstring& path, uint64_t index, HANDLE folder) {
+bool TwinNumbers::MayHold(const std::wstring& path, uint64_t index, HANDLE folder, bool alone) {
   const uint64_t now = GetTickCount64();
   std::wstring long_path = path;
   if (path.find(L'~') != path.npos) {
@@ -361,7 +348,7 @@ bool TwinNumbers::MayHold(const std::wstring& path, uint64_t index, HANDLE folde
     if (name.find(L'~') != name.npos) long_path = JoinPath(long_folder_, FileName(LongPath(path)));
   }
   for (auto& [folder, listed] : listed_) listed.used = false;
-  const bool may = Search(OrdinaryPath(long_path), index, now, folder);
+  const bool may = Search(OrdinaryPath(long_path), index, now, folder, alone);
   // Only the folders of this way stay held.
   std::erase_if(listed_, [](const auto& folder) { return !folder.second.used; });
   return may;
@@ -550,17 +537,6 @@ Status DisposeOpened(Result<UniqueHandle> file,
     }
   }
   return deleted;
-}
-
-bool ReadFileIndex(HANDLE file, uint64_t& index) {
-  using Query = NTSTATUS(NTAPI*)(HANDLE, IO_STATUS_BLOCK*, void*, ULONG, FILE_INFORMATION_CLASS);
-  static const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
-  FILE_INTERNAL_INFORMATION internal;
-  IO_STATUS_BLOCK io;
-  if (query(file, &io, &internal, sizeof internal, FileInternalInformation) < 0) return false;
-  index = static_cast<uint64_t>(internal.IndexNumber.QuadPart);
-  return true;
 }
 
 // This runs for every file that goes, so it asks for neither a place, which costs a round trip for

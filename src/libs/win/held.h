@@ -15,6 +15,7 @@
 
 #include "win/file.h"
 #include "win/handle.h"
+#include "win/path.h"
 #include "win/removal.h"
 #include "win/status.h"
 
@@ -47,8 +48,6 @@ std::wstring PlaceOf(HANDLE file);
 // The same for a folder opened by its path, following a link.
 std::wstring PlaceOfFolder(const std::wstring& folder_path);
 
-inline constexpr std::wstring_view kDotsAndBlanks = L". ";
-
 // Whether the folder that a handle shows is `folder`, whose names on the way may end in dots and
 // blanks that Wine leaves out. With `exact_case`, `folder` has the names that the host gave it, as
 // a handle shows them, and a name of another case is another folder: a host that tells case can
@@ -56,12 +55,6 @@ inline constexpr std::wstring_view kDotsAndBlanks = L". ";
 bool IsSameFolderAsShown(std::wstring_view shown, std::wstring_view folder,
                          bool exact_case = false);
 
-bool EndsInDotOrBlank(std::wstring_view name);
-// Whether Wine shows the two names alike: it leaves out dots and blanks at the end, and knows no
-// case.
-bool ShownAlike(std::wstring_view a, std::wstring_view b);
-// The key of a name that Wine shows alike to all others of that key.
-std::wstring ShownKey(std::wstring_view name);
 // The folders that Wine shows alike to `folder`: each a way of folders from the root, each of a
 // name that differs from the one on the way only in dots and blanks at its end or in case, found
 // in the folder before it, with at least one such name in place of the way's own; never the folder
@@ -127,8 +120,10 @@ class TwinNumbers {
   // Whether the file of that number at `path` may be one that lies in a twin of a folder on the
   // way, or under a name beside it shown alike; or a folder that would show one could not be
   // listed. `folder`, where the caller holds the file's folder with FILE_LIST_DIRECTORY access, is
-  // listed through that handle.
-  bool MayHold(const std::wstring& path, uint64_t index, HANDLE folder = nullptr);
+  // listed through that handle. With `alone`, the caller knows that no other name there is shown
+  // alike with that number, and the folder is not listed for it.
+  bool MayHold(const std::wstring& path, uint64_t index, HANDLE folder = nullptr,
+               bool alone = false);
   // Lets go of the folders at and below `path`, which is to go.
   void Forget(const std::wstring& path);
 
@@ -145,10 +140,12 @@ class TwinNumbers {
     std::vector<FolderEntry> entries;
     // Its entries by the key that Wine shows them by (`ShownKey`).
     std::unordered_multimap<std::wstring, size_t> by_key;
+    // Their numbers, sorted, once they are asked for as a twin's.
+    std::vector<uint64_t> numbers;
   };
   // `own`, the listed file's folder, is read through `held` where that is given.
-  const Listed& List(const std::wstring& folder, bool own, uint64_t now, HANDLE held = nullptr);
-  bool Search(const std::wstring& path, uint64_t index, uint64_t now, HANDLE folder);
+  Listed& List(const std::wstring& folder, bool own, uint64_t now, HANDLE held = nullptr);
+  bool Search(const std::wstring& path, uint64_t index, uint64_t now, HANDLE folder, bool alone);
 
   static constexpr uint64_t kTrustMs = 1000;
   std::unordered_map<std::wstring, Listed> listed_;  // by the folder's path
@@ -180,8 +177,6 @@ Status DisposeOpened(Result<UniqueHandle> file,
 // another under its name could then have that one deleted.
 std::function<Status(HANDLE)> StillAt(const std::wstring& path, const uint64_t* folder, DWORD why,
                                       bool folder_alone = false);
-// The file's number on its volume, at the cost of one query.
-bool ReadFileIndex(HANDLE file, uint64_t& index);
 
 class HeldWay;
 
