@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -112,9 +113,10 @@ Result<std::vector<FolderEntry>> EntriesOf(HANDLE folder);
 // in the link's own place wherever the file lies on a way of folders shown alike, each of a name
 // that differs from the listed one only in dots and blanks at its end or in case, and under a name
 // that differs from the listed one only in dots and blanks at its end: only the numbers there tell
-// it. Each folder listed for that is held, and listed again once a moment or once its times show a
-// change; the listed file's own folder, which the run itself changes, only once a moment, since no
-// file comes into it under an old number without a new time of change of its own.
+// it. Each folder listed for that is held, and listed again once its times show a change, or where
+// they were so recent that a change to come might show the same; the listed file's own folder,
+// which the run itself changes, once a moment, since no file comes into it under an old number
+// without a new time of change of its own.
 class TwinNumbers {
  public:
   // Whether the file of that number at `path` may be one that lies in a twin of a folder on the
@@ -143,12 +145,29 @@ class TwinNumbers {
     // Their numbers, sorted, once they are asked for as a twin's.
     std::vector<uint64_t> numbers;
   };
+  // What the last search went through, for the next file of the same folder: the folders listed on
+  // the way, those of the twins at the file's own level among them, and the file's own folder
+  // where it was listed. Only while no listing has been made again or let go since.
+  struct Route {
+    std::wstring folder;
+    bool alone = false;
+    std::vector<Listed*> way;
+    std::vector<Listed*> twins;
+    Listed* own = nullptr;
+    uint64_t generation = 0;
+  };
   // `own`, the listed file's folder, is read through `held` where that is given.
   Listed& List(const std::wstring& folder, bool own, uint64_t now, HANDLE held = nullptr);
   bool Search(const std::wstring& path, uint64_t index, uint64_t now, HANDLE folder, bool alone);
+  // The same along the last route, where that still holds.
+  std::optional<bool> Retrace(std::wstring_view name, uint64_t index, uint64_t now);
+  static bool OtherNameAlikeHolds(const Listed& listed, std::wstring_view name, uint64_t index);
+  static bool TwinHolds(Listed& twin, uint64_t index);
 
   static constexpr uint64_t kTrustMs = 1000;
   std::unordered_map<std::wstring, Listed> listed_;  // by the folder's path
+  Route route_;
+  uint64_t generation_ = 1;  // moved on by every listing made again or let go
   // The long form of the last folder given with a short one, and when it was found.
   std::wstring short_folder_;
   std::wstring long_folder_;
