@@ -35,6 +35,7 @@ enum class HostCall : int64_t {
   kChangeMode = 90,
   kMakeFolder = 83,
   kRemoveFolder = 84,
+  kLink = 86,
   kUnlink = 87,
   kSymlink = 88,
   kMakeNode = 133,
@@ -193,6 +194,14 @@ void RenameOnHost(std::wstring_view from, std::wstring_view to) {
       HostPath(win::ParentFolder(to)) + '/' + win::ToUtf8(win::FileName(std::wstring(to)));
   if (!CallHost(HostCall::kRename, HostPath(from), reinterpret_cast<intptr_t>(target.c_str()))) {
     Must(win::Status(ERROR_CANNOT_MAKE), from);
+  }
+}
+
+void HardLinkOnHost(std::wstring_view existing, std::wstring_view name) {
+  const std::string link =
+      HostPath(win::ParentFolder(name)) + '/' + win::ToUtf8(win::FileName(std::wstring(name)));
+  if (!CallHost(HostCall::kLink, HostPath(existing), reinterpret_cast<intptr_t>(link.c_str()))) {
+    Must(win::Status(ERROR_CANNOT_MAKE), name);
   }
 }
 

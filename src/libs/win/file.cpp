@@ -479,4 +479,15 @@ Status CopyFileTo(std::wstring_view from, std::wstring_view to, IfExists if_exis
                               if_exists == IfExists::kFail));
 }
 
+bool ReadFileIndex(HANDLE file, uint64_t& index) {
+  using Query = NTSTATUS(NTAPI*)(HANDLE, IO_STATUS_BLOCK*, void*, ULONG, FILE_INFORMATION_CLASS);
+  static const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
+  FILE_INTERNAL_INFORMATION internal;
+  IO_STATUS_BLOCK io;
+  if (query(file, &io, &internal, sizeof internal, FileInternalInformation) < 0) return false;
+  index = static_cast<uint64_t>(internal.IndexNumber.QuadPart);
+  return true;
+}
+
 }  // namespace win

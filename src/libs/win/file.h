@@ -23,6 +23,9 @@ struct FileId {
 };
 
 // What a folder listing knows of a file or folder.
+// The file's number on its volume, at the cost of one query.
+bool ReadFileIndex(HANDLE file, uint64_t& index);
+
 struct FileInfo {
   std::wstring path = {};
   DWORD attributes = 0;
@@ -37,6 +40,13 @@ struct FileInfo {
   // times or attributes. Unlike the other times, Wine cannot set it at all, and few programs set it
   // on Windows. Only from a walk that asks for ids, and zero where the volume keeps none.
   FILETIME changed = {};
+  // Only from a walk that asks for ids, which reads a folder whole before it gives its entries: the
+  // number of the folder that it lies in, read through the handle that listed it (zero where not
+  // known), and whether it was seen alone there as Wine shows names: no other name in the folder
+  // was one that Wine shows alike (`ShownAlike`), and it had not changed in the moment before the
+  // listing, in which a new name of it could still come without a later time of change.
+  uint64_t folder_index = 0;
+  bool seen_alone = false;
 
   bool IsFolder() const { return attributes & FILE_ATTRIBUTE_DIRECTORY; }
   // Views into `path`. The folder has no trailing "\", not even that of a root.

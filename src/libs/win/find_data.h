@@ -22,6 +22,9 @@ inline bool IsLinkMark(DWORD attributes, DWORD tag) {
          (tag == 0 || IsReparseTagNameSurrogate(tag));
 }
 
+// Longer than a tick of the coarse clock that the host stamps a change with.
+inline constexpr uint64_t kRecentChangeTicks = 50 * 10'000;
+
 inline FILETIME AsFileTime(LARGE_INTEGER time) {
   return {time.LowPart, static_cast<DWORD>(time.HighPart)};
 }

@@ -11,6 +11,7 @@
 #include "win/exists.h"
 #include "win/find_data.h"
 #include "win/path.h"
+#include "win/regional.h"
 #include "win/seam.h"
 #include "win/sized_text.h"
 #include "win/text.h"
@@ -115,16 +116,6 @@ std::wstring PlaceOfFolder(const std::wstring& folder_path) {
   return folder ? PlaceOf(folder.get()) : L"";
 }
 
-bool EndsInDotOrBlank(std::wstring_view name) {
-  return !name.empty() && kDotsAndBlanks.find(name.back()) != name.npos;
-}
-
-bool ShownAlike(std::wstring_view a, std::wstring_view b) {
-  return EqualsNoCase(TrimRight(a, kDotsAndBlanks), TrimRight(b, kDotsAndBlanks));
-}
-
-std::wstring ShownKey(std::wstring_view name) { return ToUpper(TrimRight(name, kDotsAndBlanks)); }
-
 // Gone meanwhile, a folder holds nothing to be told.
 void NoteUnread(const Status& listed, bool* unread) {
   if (unread && !listed && !listed.NotFound()) *unread = true;
@@ -223,14 +214,6 @@ std::vector<uint64_t> NumbersInTwinsOf(const std::wstring& folder, bool* unread)
 
 namespace {
 
-constexpr uint64_t kTicksPerMs = 10'000;
-// Longer than a tick of the coarse clock that the host stamps a change with.
-constexpr uint64_t kRecentTicks = 50 * kTicksPerMs;
-
-uint64_t Ticks(FILETIME time) {
-  return (static_cast<uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-}
-
 bool ReadTimes(HANDLE folder, FILETIME& changed, FILETIME& modified) {
   FILE_BASIC_INFO basic;
   if (!GetFileInformationByHandleEx(folder, FileBasicInfo, &basic, sizeof basic)) return false;
@@ -241,12 +224,15 @@ bool ReadTimes(HANDLE folder, FILETIME& changed, FILETIME& modified) {
 
 }  // namespace
 
-const TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool own, uint64_t now,
-                                             HANDLE held) {
+TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool own, uint64_t now,
+                                       HANDLE held) {
   Listed& listed = listed_[folder];
   listed.used = true;
-  if (listed.at && now - listed.at <= kTrustMs) {
-    if (own) return listed;
+  if (listed.at && own) {
+    if (now - listed.at <= kTrustMs) return listed;
+  } else if (listed.at) {
+    // A change of its entries moves its times, and one of a folder on the way those of the folder
+    // before, which has just been looked at.
     FILETIME changed;
     FILETIME modified;
     if (!listed.recent && listed.folder && ReadTimes(listed.folder.get(), changed, modified) &&
@@ -255,6 +241,7 @@ const TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool ow
     }
   }
   listed = {.at = now, .used = true};
+  ++generation_;
   // A folder below may be another by now, put in its path with a change that shows only here.
   std::erase_if(listed_, [&](const auto& other) {
     return other.first.size() > folder.size() && IsUnder(other.first, folder);
@@ -278,7 +265,7 @@ const TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool ow
   } else {
     FILETIME system;
     GetSystemTimeAsFileTime(&system);
-    listed.recent = Ticks(listed.changed) + kRecentTicks > Ticks(system);
+    listed.recent = Ticks(listed.changed) + kRecentChangeTicks > Ticks(system);
   }
   Result<std::vector<FolderEntry>> entries = EntriesOf(held);
   if (!entries) {
@@ -294,7 +281,8 @@ const TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool ow
 
 // Folder by folder from the root, the folders whose way Wine shows alike to the path's: the one
 // that the path names, and its twins.
-bool TwinNumbers::Search(const std::wstring& path, uint64_t index, uint64_t now, HANDLE folder) {
+bool TwinNumbers::Search(const std::wstring& path, uint64_t index, uint64_t now, HANDLE folder,
+                         bool alone) {
   const std::wstring root = PathRoot(path);
   // No folder beside it can be listed where the root is not known.
   if (root.empty()) return true;
@@ -303,15 +291,28 @@ bool TwinNumbers::Search(const std::wstring& path, uint64_t index, uint64_t now,
     std::wstring folder;
     bool named = false;  // the one that the path names
   };
+  Route route = {.folder = path.substr(0, path.rfind(L'\\')), .alone = alone};
   std::vector<Way> ways = {{root, true}};
   for (size_t level = 0; level < names.size(); ++level) {
     const std::wstring& name = names[level];
     const bool last = level + 1 == names.size();
     std::vector<Way> next;
     for (const Way& way : ways) {
-      const Listed& listed =
-          last && way.named ? List(way.folder, true, now, folder) : List(way.folder, false, now);
+      if (last && way.named) {
+        if (alone) continue;
+        Listed& own = List(way.folder, true, now, folder);
+        if (own.unread || OtherNameAlikeHolds(own, name, index)) return true;
+        route.own = &own;
+        continue;
+      }
+      Listed& listed = List(way.folder, false, now);
       if (listed.unread) return true;
+      route.way.push_back(&listed);
+      if (last) {
+        if (TwinHolds(listed, index)) return true;
+        route.twins.push_back(&listed);
+        continue;
+      }
       const auto [begin, end] = listed.by_key.equal_range(ShownKey(name));
       const FolderEntry* named = nullptr;
       if (way.named) {
@@ -323,29 +324,64 @@ bool TwinNumbers::Search(const std::wstring& path, uint64_t index, uint64_t now,
           named = &listed.entries[std::next(begin, static_cast<ptrdiff_t>(at))->second];
         }
       }
-      if (last && !way.named) {
-        // In a twin, a file of that number under any name.
-        if (std::ranges::any_of(listed.entries,
-                                [&](const FolderEntry& entry) { return entry.index == index; })) {
-          return true;
-        }
-        continue;
-      }
       for (auto alike = begin; alike != end; ++alike) {
         const FolderEntry& entry = listed.entries[alike->second];
-        if (last) {
-          if (&entry != named && entry.index == index) return true;
-        } else if (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        if (entry.attributes & FILE_ATTRIBUTE_DIRECTORY) {
           next.push_back({JoinPath(way.folder, entry.name), &entry == named});
         }
       }
     }
     ways = std::move(next);
   }
+  route.generation = generation_;
+  route_ = std::move(route);
   return false;
 }
 
-bool TwinNumbers::MayHold(const std::wstring& path, uint64_t index, HANDLE folder) {
+// Whether a name in the file's own folder that Wine shows alike to `name`, but not the one that
+// `name` leads to, has that number.
+bool TwinNumbers::OtherNameAlikeHolds(const Listed& listed, std::wstring_view name,
+                                      uint64_t index) {
+  const auto [begin, end] = listed.by_key.equal_range(ShownKey(name));
+  std::vector<std::wstring_view> alike;
+  for (auto entry = begin; entry != end; ++entry) {
+    alike.push_back(listed.entries[entry->second].name);
+  }
+  const size_t named = NamedAmong(alike, name);
+  size_t at = 0;
+  for (auto entry = begin; entry != end; ++entry, ++at) {
+    if (at != named && listed.entries[entry->second].index == index) return true;
+  }
+  return false;
+}
+
+// In a twin, a file of that number under any name.
+bool TwinNumbers::TwinHolds(Listed& twin, uint64_t index) {
+  if (twin.numbers.empty() && !twin.entries.empty()) {
+    twin.numbers.reserve(twin.entries.size());
+    for (const FolderEntry& entry : twin.entries) twin.numbers.push_back(entry.index);
+    std::ranges::sort(twin.numbers);
+  }
+  return std::ranges::binary_search(twin.numbers, index);
+}
+
+std::optional<bool> TwinNumbers::Retrace(std::wstring_view name, uint64_t index, uint64_t now) {
+  for (Listed* listed : route_.way) {
+    FILETIME changed;
+    FILETIME modified;
+    if (listed->recent || !listed->folder || !ReadTimes(listed->folder.get(), changed, modified) ||
+        Ticks(changed) != Ticks(listed->changed) || Ticks(modified) != Ticks(listed->modified)) {
+      return std::nullopt;
+    }
+  }
+  if (route_.own && now - route_.own->at > kTrustMs) return std::nullopt;
+  for (Listed* twin : route_.twins) {
+    if (TwinHolds(*twin, index)) return true;
+  }
+  return route_.own && OtherNameAlikeHolds(*route_.own, name, index);
+}
+
+bool TwinNumbers::MayHold(const std::wstring& path, uint64_t index, HANDLE folder, bool alone) {
   const uint64_t now = GetTickCount64();
   std::wstring long_path = path;
   if (path.find(L'~') != path.npos) {
@@ -360,10 +396,17 @@ bool TwinNumbers::MayHold(const std::wstring& path, uint64_t index, HANDLE folde
     long_path = JoinPath(long_folder_, name);
     if (name.find(L'~') != name.npos) long_path = JoinPath(long_folder_, FileName(LongPath(path)));
   }
+  const std::wstring ordinary = OrdinaryPath(long_path);
+  if (route_.generation == generation_ && route_.alone == alone &&
+      std::wstring_view(ordinary).substr(0, ordinary.rfind(L'\\')) == route_.folder) {
+    if (const std::optional<bool> may = Retrace(FileName(ordinary), index, now)) return *may;
+  }
   for (auto& [folder, listed] : listed_) listed.used = false;
-  const bool may = Search(OrdinaryPath(long_path), index, now, folder);
+  const bool may = Search(ordinary, index, now, folder, alone);
   // Only the folders of this way stay held.
-  std::erase_if(listed_, [](const auto& folder) { return !folder.second.used; });
+  if (std::erase_if(listed_, [](const auto& folder) { return !folder.second.used; })) {
+    ++generation_;
+  }
   return may;
 }
 
@@ -371,6 +414,7 @@ void TwinNumbers::Forget(const std::wstring& path) {
   std::erase_if(listed_, [&](const auto& folder) {
     return IsUnder(folder.first, path) || IsUnder(OrdinaryPath(folder.first), OrdinaryPath(path));
   });
+  ++generation_;
 }
 
 // Wine names a place without the dots and blanks at the end of its name, so "a.bin." and a host's
@@ -550,17 +594,6 @@ Status DisposeOpened(Result<UniqueHandle> file,
     }
   }
   return deleted;
-}
-
-bool ReadFileIndex(HANDLE file, uint64_t& index) {
-  using Query = NTSTATUS(NTAPI*)(HANDLE, IO_STATUS_BLOCK*, void*, ULONG, FILE_INFORMATION_CLASS);
-  static const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
-      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
-  FILE_INTERNAL_INFORMATION internal;
-  IO_STATUS_BLOCK io;
-  if (query(file, &io, &internal, sizeof internal, FileInternalInformation) < 0) return false;
-  index = static_cast<uint64_t>(internal.IndexNumber.QuadPart);
-  return true;
 }
 
 // This runs for every file that goes, so it asks for neither a place, which costs a round trip for

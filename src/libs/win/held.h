@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +16,7 @@
 
 #include "win/file.h"
 #include "win/handle.h"
+#include "win/path.h"
 #include "win/removal.h"
 #include "win/status.h"
 
@@ -47,8 +49,6 @@ std::wstring PlaceOf(HANDLE file);
 // The same for a folder opened by its path, following a link.
 std::wstring PlaceOfFolder(const std::wstring& folder_path);
 
-inline constexpr std::wstring_view kDotsAndBlanks = L". ";
-
 // Whether the folder that a handle shows is `folder`, whose names on the way may end in dots and
 // blanks that Wine leaves out. With `exact_case`, `folder` has the names that the host gave it, as
 // a handle shows them, and a name of another case is another folder: a host that tells case can
@@ -56,12 +56,6 @@ inline constexpr std::wstring_view kDotsAndBlanks = L". ";
 bool IsSameFolderAsShown(std::wstring_view shown, std::wstring_view folder,
                          bool exact_case = false);
 
-bool EndsInDotOrBlank(std::wstring_view name);
-// Whether Wine shows the two names alike: it leaves out dots and blanks at the end, and knows no
-// case.
-bool ShownAlike(std::wstring_view a, std::wstring_view b);
-// The key of a name that Wine shows alike to all others of that key.
-std::wstring ShownKey(std::wstring_view name);
 // The folders that Wine shows alike to `folder`: each a way of folders from the root, each of a
 // name that differs from the one on the way only in dots and blanks at its end or in case, found
 // in the folder before it, with at least one such name in place of the way's own; never the folder
@@ -119,16 +113,19 @@ Result<std::vector<FolderEntry>> EntriesOf(HANDLE folder);
 // in the link's own place wherever the file lies on a way of folders shown alike, each of a name
 // that differs from the listed one only in dots and blanks at its end or in case, and under a name
 // that differs from the listed one only in dots and blanks at its end: only the numbers there tell
-// it. Each folder listed for that is held, and listed again once a moment or once its times show a
-// change; the listed file's own folder, which the run itself changes, only once a moment, since no
-// file comes into it under an old number without a new time of change of its own.
+// it. Each folder listed for that is held, and listed again once its times show a change, or where
+// they were so recent that a change to come might show the same; the listed file's own folder,
+// which the run itself changes, once a moment, since no file comes into it under an old number
+// without a new time of change of its own.
 class TwinNumbers {
  public:
   // Whether the file of that number at `path` may be one that lies in a twin of a folder on the
   // way, or under a name beside it shown alike; or a folder that would show one could not be
   // listed. `folder`, where the caller holds the file's folder with FILE_LIST_DIRECTORY access, is
-  // listed through that handle.
-  bool MayHold(const std::wstring& path, uint64_t index, HANDLE folder = nullptr);
+  // listed through that handle. With `alone`, the caller knows that no other name there is shown
+  // alike with that number, and the folder is not listed for it.
+  bool MayHold(const std::wstring& path, uint64_t index, HANDLE folder = nullptr,
+               bool alone = false);
   // Lets go of the folders at and below `path`, which is to go.
   void Forget(const std::wstring& path);
 
@@ -145,13 +142,32 @@ class TwinNumbers {
     std::vector<FolderEntry> entries;
     // Its entries by the key that Wine shows them by (`ShownKey`).
     std::unordered_multimap<std::wstring, size_t> by_key;
+    // Their numbers, sorted, once they are asked for as a twin's.
+    std::vector<uint64_t> numbers;
+  };
+  // What the last search went through, for the next file of the same folder: the folders listed on
+  // the way, those of the twins at the file's own level among them, and the file's own folder
+  // where it was listed. Only while no listing has been made again or let go since.
+  struct Route {
+    std::wstring folder;
+    bool alone = false;
+    std::vector<Listed*> way;
+    std::vector<Listed*> twins;
+    Listed* own = nullptr;
+    uint64_t generation = 0;
   };
   // `own`, the listed file's folder, is read through `held` where that is given.
-  const Listed& List(const std::wstring& folder, bool own, uint64_t now, HANDLE held = nullptr);
-  bool Search(const std::wstring& path, uint64_t index, uint64_t now, HANDLE folder);
+  Listed& List(const std::wstring& folder, bool own, uint64_t now, HANDLE held = nullptr);
+  bool Search(const std::wstring& path, uint64_t index, uint64_t now, HANDLE folder, bool alone);
+  // The same along the last route, where that still holds.
+  std::optional<bool> Retrace(std::wstring_view name, uint64_t index, uint64_t now);
+  static bool OtherNameAlikeHolds(const Listed& listed, std::wstring_view name, uint64_t index);
+  static bool TwinHolds(Listed& twin, uint64_t index);
 
   static constexpr uint64_t kTrustMs = 1000;
   std::unordered_map<std::wstring, Listed> listed_;  // by the folder's path
+  Route route_;
+  uint64_t generation_ = 1;  // moved on by every listing made again or let go
   // The long form of the last folder given with a short one, and when it was found.
   std::wstring short_folder_;
   std::wstring long_folder_;
@@ -180,8 +196,6 @@ Status DisposeOpened(Result<UniqueHandle> file,
 // another under its name could then have that one deleted.
 std::function<Status(HANDLE)> StillAt(const std::wstring& path, const uint64_t* folder, DWORD why,
                                       bool folder_alone = false);
-// The file's number on its volume, at the cost of one query.
-bool ReadFileIndex(HANDLE file, uint64_t& index);
 
 class HeldWay;
 

@@ -61,8 +61,11 @@ std::wstring PlaceBelow(const Listing& listing, const std::wstring& walked_place
 // Wine shows a host's link to a file in a twin of a folder on the way, one whose name differs
 // only in dots or blanks at its end or in case, in the link's own place: only the numbers in the
 // twins tell it.
+// With `alone`, no other name in the file's folder can be one shown alike with its number
+// (`SeenAloneIn`).
 Status CheckSame(HANDLE file, const Listing& listing, bool volume_known,
-                 const std::wstring& folder_place, TwinNumbers& twins, HANDLE folder = nullptr) {
+                 const std::wstring& folder_place, TwinNumbers& twins, HANDLE folder = nullptr,
+                 bool alone = false) {
   FileState now;
   if (!ReadFileState(file, volume_known, now)) {
     return Status(GetFileType(file) == FILE_TYPE_DISK ? kNotAsListed : kNotAFile);
@@ -71,7 +74,7 @@ Status CheckSame(HANDLE file, const Listing& listing, bool volume_known,
   if (const Status placed = CheckPlace(file, listing.path, folder_place, now.id.index); !placed) {
     return placed;
   }
-  if (seam::UnderWine() && twins.MayHold(listing.path, now.id.index, folder)) {
+  if (seam::UnderWine() && twins.MayHold(listing.path, now.id.index, folder, alone)) {
     return Status(kTwinOnTheWay);
   }
   return {};
@@ -81,7 +84,7 @@ Status CheckSame(HANDLE file, const Listing& listing, bool volume_known,
 Result<UniqueHandle> OpenIfSame(const Listing& listing, bool volume_known,
                                 const std::wstring& folder_place, TwinNumbers& twins,
                                 DWORD access = FILE_READ_ATTRIBUTES, DWORD share = kShareAll,
-                                HANDLE folder = nullptr) {
+                                HANDLE folder = nullptr, bool alone = false) {
   Result<UniqueHandle> file =
       folder ? OpenInFolder(folder, FileName(listing.path), access, share)
              : Result<UniqueHandle>(UniqueHandle(CreateFileW(
@@ -91,11 +94,21 @@ Result<UniqueHandle> OpenIfSame(const Listing& listing, bool volume_known,
   if (!folder && !*file) return Status::LastError();
   if (!file) return file;
   if (const Status same =
-          CheckSame(file->get(), listing, volume_known, folder_place, twins, folder);
+          CheckSame(file->get(), listing, volume_known, folder_place, twins, folder, alone);
       !same) {
     return same;
   }
   return file;
+}
+
+// Whether the walk read the listed file's folder whole and saw no other name there that Wine shows
+// alike, and the folder of that number is the one held. No such name has come since with the
+// file's number, which a new name of the file would have given a later time of change than the
+// listed one. A folder given the number of one deleted since is new, and so is every name in it.
+bool SeenAloneIn(const Listing& listing, const uint64_t* held_folder) {
+  const bool change_seen = listing.changed.dwLowDateTime || listing.changed.dwHighDateTime;
+  return change_seen && listing.seen_alone && listing.folder_index != 0 && held_folder &&
+         *held_folder == listing.folder_index;
 }
 
 // The folder whose way has been checked, held for the files that go from it. Shared with all: the
@@ -117,7 +130,9 @@ Listing ListingOf(const FileInfo& entry, size_t walked) {
           .modified = entry.modified,
           .size = entry.size,
           .changed = entry.changed,
-          .folder = entry.IsFolder()};
+          .folder = entry.IsFolder(),
+          .folder_index = entry.folder_index,
+          .seen_alone = entry.seen_alone};
 }
 
 Result<Listing> ListFile(const std::wstring& path, size_t walked) {
@@ -304,7 +319,8 @@ Result<UniqueHandle> ListedFiles::Open(const Listing& listing, DWORD access, DWO
   }
   if (!held_folder_) held_folder_id_ = nullptr;
   Result<UniqueHandle> file =
-      OpenIfSame(listing, volume_seen_, folder_place_, twins_, access, share, held_folder_.get());
+      OpenIfSame(listing, volume_seen_, folder_place_, twins_, access, share, held_folder_.get(),
+                 held_folder_ && SeenAloneIn(listing, held_folder_id_));
   SeenVolume(file.ok());
   return file;
 }

@@ -39,6 +39,9 @@ struct Listing {
   // the lister did not see it.
   FILETIME changed = {};
   bool folder = false;
+  // As the walk read its folder, whole (`FileInfo::folder_index`, `seen_alone`).
+  uint64_t folder_index = 0;
+  bool seen_alone = false;
 };
 
 Listing ListingOf(const FileInfo& entry, size_t walked);

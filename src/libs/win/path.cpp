@@ -124,6 +124,23 @@ bool IsValidFileName(std::wstring_view name) {
          std::ranges::none_of(name, [](wchar_t c) { return c < L' '; }) && !IsDeviceName(name);
 }
 
+bool EndsInDotOrBlank(std::wstring_view name) {
+  return !name.empty() && kDotsAndBlanks.find(name.back()) != name.npos;
+}
+
+bool ShownAlike(std::wstring_view a, std::wstring_view b) {
+  return EqualsNoCase(TrimRight(a, kDotsAndBlanks), TrimRight(b, kDotsAndBlanks));
+}
+
+std::wstring ShownKey(std::wstring_view name) { return ToUpper(TrimRight(name, kDotsAndBlanks)); }
+
+uint64_t ShownHash(std::wstring_view name) {
+  name = name.substr(0, name.find_last_not_of(kDotsAndBlanks) + 1);
+  uint64_t hash = 14695981039346656037u;  // FNV-1a
+  for (const wchar_t c : name) hash = (hash ^ static_cast<uint16_t>(ToUpper(c))) * 1099511628211u;
+  return hash;
+}
+
 std::wstring FullPath(std::wstring_view path) {
   if (path.empty()) return {};
   // A bare "C:" would mean that drive's current folder.

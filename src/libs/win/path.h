@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,16 @@ std::wstring WithoutTrailingSlash(std::wstring_view path);
 bool IsUnder(std::wstring_view path, std::wstring_view folder);
 // One component: none of \/:*?"<>| or a control character, no device name, no dot or blank last.
 bool IsValidFileName(std::wstring_view name);
+
+inline constexpr std::wstring_view kDotsAndBlanks = L". ";
+bool EndsInDotOrBlank(std::wstring_view name);
+// Whether Wine shows the two names alike: it leaves out dots and blanks at the end, and knows no
+// case.
+bool ShownAlike(std::wstring_view a, std::wstring_view b);
+// The key of a name that Wine shows alike to all others of that key.
+std::wstring ShownKey(std::wstring_view name);
+// A hash of that key, made without it: names shown alike have the same.
+uint64_t ShownHash(std::wstring_view name);
 
 // Absolute, with "." and ".." resolved.
 std::wstring FullPath(std::wstring_view path);

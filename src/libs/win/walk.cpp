@@ -2,10 +2,13 @@
 
 #include <winternl.h>
 
+#include <algorithm>
+
 #include "win/drives.h"
 #include "win/exists.h"
 #include "win/find_data.h"
 #include "win/path.h"
+#include "win/regional.h"
 #include "win/text.h"
 
 namespace win {
@@ -20,7 +23,7 @@ class Walker {
     const Status entered = Enter(start);
     while (!stack_.empty() && !stopped_) {
       Folder& folder = stack_.back();
-      if (folder.listing || folder.directory) {
+      if (folder.listing || folder.has_records) {
         ReadNext(folder);
       } else if (folder.next_waiting < folder.waiting.size()) {
         Enter(folder.prefix + folder.waiting[folder.next_waiting++]).Ignore();
@@ -40,11 +43,16 @@ class Walker {
     bool first_is_read = true;
     std::vector<std::wstring> waiting = {};  // subfolders to enter after the listing
     size_t next_waiting = 0;
-    // A listing with ids reads the folder's records a batch at a time.
-    UniqueHandle directory = {};
-    std::vector<uint64_t> records = {};  // 8-byte aligned, as the records are
+    // A listing with ids reads the folder's records whole, a batch at a time, before it gives the
+    // first: only then is it known which names there Wine shows alike.
+    std::vector<std::vector<uint64_t>> batches = {};  // 8-byte aligned, as the records are
+    size_t next_batch = 0;
     size_t next_record = 0;
     bool has_records = false;
+    Status end = {};  // where the reading stopped short, told after the records read
+    uint64_t index = 0;
+    uint64_t read_at = 0;              // when the reading began, in the ticks of a FILETIME
+    std::vector<uint64_t> alike = {};  // the `ShownHash` of the names met more than once, sorted
   };
 
   // False when the folder or entry is not to be gone into.
@@ -73,36 +81,61 @@ class Walker {
 
   Status OpenWithIds(Folder& folder) {
     constexpr size_t kBatchBytes = 16 << 10;
-    folder.directory.reset(CreateFileW(ExtendedPath(folder.prefix).c_str(), FILE_LIST_DIRECTORY,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                       nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
-                                       nullptr));
-    if (!folder.directory) return Status::LastError();
+    const UniqueHandle directory(
+        CreateFileW(ExtendedPath(folder.prefix).c_str(), FILE_LIST_DIRECTORY,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                    FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!directory) return Status::LastError();
     // Below the start folder the walk enters no link, so it stays on one volume.
     if (stack_.empty()) {
       BY_HANDLE_FILE_INFORMATION info;
-      if (!GetFileInformationByHandle(folder.directory.get(), &info)) {
-        const Status status = Status::LastError();
-        folder.directory.reset();
-        return status;
-      }
+      if (!GetFileInformationByHandle(directory.get(), &info)) return Status::LastError();
       volume_ = info.dwVolumeSerialNumber;
     }
-    folder.records.resize(kBatchBytes / sizeof(uint64_t));
-    const Status status = ReadRecords(folder);
-    if (!status) folder.directory.reset();
-    return IsListingEnd(status) ? Status() : status;
+    if (!ReadFileIndex(directory.get(), folder.index)) folder.index = 0;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    folder.read_at = Ticks(now);
+    std::vector<uint64_t> hashes;
+    Status read;
+    for (;;) {
+      std::vector<uint64_t> batch(kBatchBytes / sizeof(uint64_t));
+      if (read = ReadDirectoryRecords(directory.get(), batch, false); !read) break;
+      ForEachRecord(batch, [&](const FILE_ID_FULL_DIR_INFORMATION& record) {
+        if (const std::wstring_view name = NameOf(record); name != L"." && name != L"..") {
+          hashes.push_back(ShownHash(name));
+        }
+      });
+      folder.batches.push_back(std::move(batch));
+    }
+    std::ranges::sort(hashes);
+    for (size_t at = 1; at < hashes.size(); ++at) {
+      if (hashes[at] == hashes[at - 1]) folder.alike.push_back(hashes[at]);
+    }
+    folder.has_records = !folder.batches.empty();
+    if (IsListingEnd(read)) return {};
+    if (!folder.has_records) return read;
+    folder.end = read;
+    return {};
+  }
+
+  static std::wstring_view NameOf(const FILE_ID_FULL_DIR_INFORMATION& record) {
+    return {record.FileName, record.FileNameLength / sizeof(wchar_t)};
+  }
+
+  template <class Visit>
+  static void ForEachRecord(const std::vector<uint64_t>& batch, Visit&& visit) {
+    const auto* bytes = reinterpret_cast<const std::byte*>(batch.data());
+    for (size_t next = 0;;) {
+      const auto& record = *reinterpret_cast<const FILE_ID_FULL_DIR_INFORMATION*>(bytes + next);
+      visit(record);
+      if (record.NextEntryOffset == 0) return;
+      next += record.NextEntryOffset;
+    }
   }
 
   static bool IsListingEnd(Status status) {
     return status.code() == ERROR_NO_MORE_FILES || status.code() == ERROR_FILE_NOT_FOUND;
-  }
-
-  static Status ReadRecords(Folder& folder) {
-    const Status read = ReadDirectoryRecords(folder.directory.get(), folder.records, false);
-    folder.next_record = 0;
-    folder.has_records = read.ok();
-    return read;
   }
 
   // Fills `entry_` with the next entry, or ends the listing and gives false.
@@ -114,38 +147,48 @@ class Walker {
     }
     entry_.path.assign(folder.prefix).append(data_.cFileName);
     CopyFindData(data_, entry_);
+    entry_.folder_index = 0;
+    entry_.seen_alone = false;
     return true;
   }
 
-  bool NextRecord(Folder& folder) {
-    if (!folder.has_records) {
-      if (const Status read = ReadRecords(folder); !read) {
-        EndListing(folder, IsListingEnd(read) ? Status(ERROR_NO_MORE_FILES) : read);
-        return false;
-      }
-    }
-    const auto* bytes = reinterpret_cast<const std::byte*>(folder.records.data());
-    const auto& record =
-        *reinterpret_cast<const FILE_ID_FULL_DIR_INFORMATION*>(bytes + folder.next_record);
-    folder.next_record += record.NextEntryOffset;
-    folder.has_records = record.NextEntryOffset != 0;
-    entry_.path.assign(folder.prefix)
-        .append(record.FileName, record.FileNameLength / sizeof(wchar_t));
+  void NextRecord(Folder& folder) {
+    std::vector<uint64_t>& batch = folder.batches[folder.next_batch];
+    const auto& record = *reinterpret_cast<const FILE_ID_FULL_DIR_INFORMATION*>(
+        reinterpret_cast<const std::byte*>(batch.data()) + folder.next_record);
+    const std::wstring_view name = NameOf(record);
+    entry_.path.assign(folder.prefix).append(name);
     CopyDirectoryRecord(record, volume_, entry_);
-    return true;
+    entry_.folder_index = folder.index;
+    const uint64_t changed = Ticks(entry_.changed);
+    entry_.seen_alone = changed != 0 && changed + kRecentChangeTicks <= folder.read_at &&
+                        !std::ranges::binary_search(folder.alike, ShownHash(name));
+    if (record.NextEntryOffset) {
+      folder.next_record += record.NextEntryOffset;
+      return;
+    }
+    batch = {};
+    folder.next_record = 0;
+    if (++folder.next_batch < folder.batches.size()) return;
+    folder.has_records = false;
+    folder.batches = {};
+    folder.alike = {};
+    if (!folder.end.ok()) EndListing(folder, folder.end);
   }
 
   void EndListing(Folder& folder, Status end) {
     folder.listing.reset();
-    folder.directory.reset();
-    folder.records = {};
     if (end.code() != ERROR_NO_MORE_FILES && options_.on_unreadable) {
       options_.on_unreadable(folder.path, end);
     }
   }
 
   void ReadNext(Folder& folder) {
-    if (!(folder.directory ? NextRecord(folder) : NextFound(folder))) return;
+    if (folder.listing) {
+      if (!NextFound(folder)) return;
+    } else {
+      NextRecord(folder);
+    }
     const std::wstring_view name = entry_.name();
     if (name == L"." || name == L"..") return;
 

@@ -641,6 +641,100 @@ TEST(ListedFiles, TellsNoFileFromOneOnAWayOfTwinsOrUnderANameAlike) {
   }
 }
 
+// A folder is read whole before its entries are given, over several batches of records: each entry
+// says whether another name there is one that Wine shows alike, or it changed so lately that a new
+// name of it could still come without a later time of change, and which folder it lay in.
+TEST(Walk, SaysWhichEntriesItSawAloneAsWineShowsNames) {
+  const TempTree tree;
+  const std::map<std::wstring, bool> names = {
+      {L"a.bin", false},  {L"A.BIN", false},    {L"b.bin", false},
+      {L"b.bin.", false}, {L"c.bin", false},    {L"c.bin .", false},
+      {L"d.bin", true},   {L"d.bin.txt", true}, {L"fresh.bin", false}};
+  for (const auto& [name, alone] : names) {
+    if (name != L"fresh.bin") support::PlantExactly(tree.path(), name);
+  }
+  for (int i = 0; i < 400; ++i) tree.Write(win::Format(L"{} {}", std::wstring(60, L'n'), i));
+  Sleep(100);
+  tree.Write(L"fresh.bin");
+  const uint64_t folder = win::QueryFileId(tree.path())->index;
+  for (const bool ids : {false, true}) {
+    std::map<std::wstring, bool> seen;
+    size_t count = 0;
+    const auto note = [&](const win::FileInfo& entry) {
+      ++count;
+      EXPECT_EQ(entry.folder_index, ids ? folder : 0) << win::ToUtf8(entry.name());
+      if (names.contains(std::wstring(entry.name())))
+        seen[std::wstring(entry.name())] = entry.seen_alone;
+      return Step::kContinue;
+    };
+    ASSERT_TRUE(win::Walk(tree.path(), {.on_entry = note, .recursive = false, .file_ids = ids}));
+    EXPECT_EQ(count, names.size() + 400);
+    if (ids) {
+      EXPECT_EQ(seen, names);
+    } else {
+      EXPECT_TRUE(std::ranges::none_of(seen, [](const auto& entry) { return entry.second; }));
+    }
+  }
+}
+
+// Listed by a walk, which saw each folder whole. A link beside the user's file under a name that
+// Wine shows alike is left, as is one that a program outside Wine turned into such a link after
+// the walk, with the user's file renamed or linked beside it, or in a folder that it put in the
+// place of the walked one. The files of the folder's own go, in the same run.
+TEST(ListedFiles, TrustsTheWalksViewOfAFolderOnlyWhileItStillHolds) {
+  enum Change { kNone, kRenamedBeside, kLinkedBeside, kFolderSwapped };
+  for (const Change change : {kNone, kRenamedBeside, kLinkedBeside, kFolderSwapped}) {
+    SCOPED_TRACE(testing::Message() << "change " << change);
+    const TempTree tree;
+    const std::wstring own = tree.Write(L"dir\\own.qqz");
+    const std::wstring link = tree / L"dir\\a.qqz";
+    std::wstring users = tree / L"other\\u.qqz";
+    if (change == kNone) {
+      users = support::PlantExactly(tree.path(), L"dir\\a.qqz.", "user's");
+    } else if (change == kFolderSwapped) {
+      users = support::PlantExactly(tree.path(), L"other\\a.qqz.", "user's");
+    } else {
+      tree.Write(L"other\\u.qqz", "user's");
+    }
+    support::PlantExactly(tree.path(), L"dir\\a.qqz", "", users);
+    Sleep(100);
+    std::map<std::wstring, win::Listing> listed;
+    const size_t walked = tree.path().size() + 1;
+    const auto list = [&](const win::FileInfo& entry) {
+      if (!entry.IsFolder()) listed[entry.path] = win::ListingOf(entry, walked);
+      return Step::kContinue;
+    };
+    ASSERT_TRUE(win::Walk(tree.path(), {.on_entry = list, .file_ids = true}));
+    ASSERT_TRUE(listed.contains(link));
+    EXPECT_TRUE(listed.at(own).seen_alone);
+    EXPECT_EQ(listed.at(link).seen_alone, change != kNone);
+    const std::wstring beside = tree / L"dir\\a.qqz.";
+    if (change == kRenamedBeside || change == kLinkedBeside) {
+      if (change == kRenamedBeside) {
+        support::RenameOnHost(users, beside);
+      } else {
+        support::HardLinkOnHost(users, beside);
+      }
+      users = beside;
+    }
+    if (change == kFolderSwapped) {
+      support::RenameOnHost(tree / L"dir", tree / L"dir-aside");
+      support::RenameOnHost(tree / L"other", tree / L"dir");
+      users = beside;
+    }
+    if (change != kNone) {
+      support::RemoveLinkOnHost(change == kFolderSwapped ? tree / L"dir-aside\\a.qqz" : link);
+      support::PlantExactly(tree.path(), L"dir\\a.qqz", "", users);
+    }
+    win::ListedFiles run;
+    if (change != kFolderSwapped) {
+      EXPECT_TRUE(run.Delete(listed.at(own), false).removed());
+    }
+    EXPECT_FALSE(run.Delete(listed.at(link), false).gone());
+    EXPECT_EQ(support::Content(users), "user's");
+  }
+}
+
 // A file listed by a path typed in capitals goes, alone and in a run: the only folder that differs
 // from a name of it in case alone is the one that the path leads to, not a twin of it.
 TEST(ListedFiles, AFileListedByAPathInAnotherCaseGoes) {
