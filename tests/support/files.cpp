@@ -395,13 +395,18 @@ NoRecycleBin::~NoRecycleBin() {
   MoveFileW(kRecycleBinAside, kRecycleBin);
 }
 
-ExtraDrive::ExtraDrive(wchar_t letter, UINT type, bool own_volume) : letter_(letter) {
+ExtraDrive::ExtraDrive(wchar_t letter, UINT type, bool own_volume) : letter_(letter), type_(type) {
   // Beside the prefix, so that a scan of C: does not meet it; the sandbox's /tmp is a file system
   // apart from the prefix's.
   const std::string folder =
       (own_volume ? "/tmp/drive-" : "/tmp/box/drive-") + win::ToUtf8(UniqueName());
   CallHost(HostCall::kMakeFolder, folder, 0777);
   Must(DefineDrive(letter, type, folder), root());
+}
+
+void ExtraDrive::MapTo(std::wstring_view folder) {
+  Must(DefineDrive(letter_, DRIVE_NO_ROOT_DIR, {}), root());
+  Must(DefineDrive(letter_, type_, HostPath(folder)), root());
 }
 
 void ExtraDrive::Unplug() {

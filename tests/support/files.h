@@ -160,9 +160,12 @@ class ExtraDrive {
   std::wstring root() const { return {letter_, L':', L'\\'}; }
   std::wstring operator/(std::wstring_view name) const { return root().append(name); }
   void Unplug();
+  // The same letter, now for that folder, as a program of the host may map it meanwhile.
+  void MapTo(std::wstring_view folder);
 
  private:
   wchar_t letter_;
+  UINT type_;
   bool plugged_ = true;
 };
 

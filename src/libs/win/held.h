@@ -161,6 +161,7 @@ class TwinNumbers {
   bool Search(const std::wstring& path, uint64_t index, uint64_t now, HANDLE folder, bool alone);
   // The same along the last route, where that still holds.
   std::optional<bool> Retrace(std::wstring_view name, uint64_t index, uint64_t now);
+  bool RootStillHeld(const std::wstring& root);
   static bool OtherNameAlikeHolds(const Listed& listed, std::wstring_view name, uint64_t index);
   static bool TwinHolds(Listed& twin, uint64_t index);
 

@@ -735,6 +735,32 @@ TEST(ListedFiles, TrustsTheWalksViewOfAFolderOnlyWhileItStillHolds) {
   }
 }
 
+// In a run, between two files of one folder, a program of the host maps the drive letter to
+// another folder, where a twin "y." of the way holds the user's file that the next listed file
+// leads to: no folder held on the way has changed, but the way by the letter is another.
+TEST(ListedFiles, SeesADriveMappedElsewhereDuringARun) {
+  const TempTree tree;
+  const std::wstring users = support::PlantExactly(tree.path(), L"d2\\x\\y.\\a.qqz", "user's");
+  support::PlantExactly(tree.path(), L"d2\\x\\y\\a.qqz", "", users);
+  support::ExtraDrive drive(L'Q');
+  const std::wstring own = support::PlantFile(drive / L"x\\y\\own.qqz");
+  const std::wstring link = support::PlantLink(drive / L"x\\y\\a.qqz", users);
+  Sleep(100);
+  std::map<std::wstring, win::Listing> listed;
+  const auto list = [&](const win::FileInfo& entry) {
+    if (!entry.IsFolder()) listed[entry.path] = win::ListingOf(entry, drive.root().size());
+    return Step::kContinue;
+  };
+  ASSERT_TRUE(win::Walk(drive.root(), {.on_entry = list, .file_ids = true}));
+  ASSERT_TRUE(listed.contains(own) && listed.contains(link));
+  win::ListedFiles run;
+  EXPECT_TRUE(run.Delete(listed.at(own), false).removed());
+  drive.MapTo(tree / L"d2");
+  Sleep(1100);  // Wine looks at its drives again once a second.
+  EXPECT_FALSE(run.Delete(listed.at(link), false).gone());
+  EXPECT_EQ(support::Content(users), "user's");
+}
+
 // A file listed by a path typed in capitals goes, alone and in a run: the only folder that differs
 // from a name of it in case alone is the one that the path leads to, not a twin of it.
 TEST(ListedFiles, AFileListedByAPathInAnotherCaseGoes) {
