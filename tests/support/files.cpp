@@ -405,8 +405,9 @@ ExtraDrive::ExtraDrive(wchar_t letter, UINT type, bool own_volume) : letter_(let
 }
 
 void ExtraDrive::MapTo(std::wstring_view folder) {
+  const std::string host_folder = HostPath(folder);
   Must(DefineDrive(letter_, DRIVE_NO_ROOT_DIR, {}), root());
-  Must(DefineDrive(letter_, type_, HostPath(folder)), root());
+  Must(DefineDrive(letter_, type_, host_folder), root());
 }
 
 void ExtraDrive::Unplug() {
