@@ -298,7 +298,7 @@ TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool own, uin
   } else {
     FILETIME system;
     GetSystemTimeAsFileTime(&system);
-    listed.recent = Ticks(listed.changed) + kRecentChangeTicks > Ticks(system);
+    listed.recent = MayShowTheSameChange(Ticks(listed.changed), Ticks(system));
   }
   Result<std::vector<FolderEntry>> entries = EntriesOf(held);
   if (!entries) {

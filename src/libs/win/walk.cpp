@@ -163,7 +163,7 @@ class Walker {
     const uint64_t changed = Ticks(entry_.changed);
     // A name that the reading did not come to may be one shown alike.
     entry_.seen_alone = folder.end.ok() && changed != 0 &&
-                        changed + kRecentChangeTicks <= folder.read_at &&
+                        !MayShowTheSameChange(changed, folder.read_at) &&
                         !std::ranges::binary_search(folder.alike, ShownHash(name));
     if (record.NextEntryOffset) {
       folder.next_record += record.NextEntryOffset;

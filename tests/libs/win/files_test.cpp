@@ -14,6 +14,7 @@
 #include "win/drives.h"
 #include "win/erase.h"
 #include "win/exists.h"
+#include "win/find_data.h"
 #include "win/format.h"
 #include "win/held.h"
 #include "win/launch.h"
@@ -638,6 +639,25 @@ TEST(ListedFiles, TellsNoFileFromOneOnAWayOfTwinsOrUnderANameAlike) {
     }
     EXPECT_EQ(support::Content(users), "user's");
     EXPECT_FALSE(win::Exists(own));
+  }
+}
+
+// A file system that keeps times only to the second, or two, gives a rename soon after a change
+// the time of that change, so the walk cannot tell that it came later.
+TEST(Walk, TakesAChangeAsRecentWhileTheFileSystemMayGiveTheNextTheSameTime) {
+  constexpr uint64_t kMs = 10'000;
+  constexpr uint64_t kFine = 133'000'000'001'234'567;
+  constexpr uint64_t kWholeSecond = 133'000'000'000'000'000;
+  struct Case {
+    uint64_t changed;
+    uint64_t later;
+    bool recent;
+  };
+  for (const Case& at :
+       {Case{kFine, 40 * kMs, true}, Case{kFine, 60 * kMs, false},
+        Case{kWholeSecond, 1'900 * kMs, true}, Case{kWholeSecond, 2'000 * kMs, false}}) {
+    EXPECT_EQ(win::MayShowTheSameChange(at.changed, at.changed + at.later), at.recent)
+        << at.changed << " " << at.later;
   }
 }
 
