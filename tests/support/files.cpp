@@ -205,6 +205,23 @@ void HardLinkOnHost(std::wstring_view existing, std::wstring_view name) {
   }
 }
 
+void ExchangeOnHost(std::wstring_view a, std::wstring_view b) {
+  const std::string first = HostPath(a);
+  const std::string second =
+      HostPath(win::ParentFolder(b)) + '/' + win::ToUtf8(win::FileName(std::wstring(b)));
+  constexpr int64_t kRenameAt2 = 316;
+  constexpr intptr_t kHere = -100;   // AT_FDCWD
+  constexpr intptr_t kExchange = 2;  // RENAME_EXCHANGE
+  int64_t result;
+  register intptr_t to asm("r10") = reinterpret_cast<intptr_t>(second.c_str());
+  register intptr_t flags asm("r8") = kExchange;
+  asm volatile("syscall"
+               : "=a"(result)
+               : "a"(kRenameAt2), "D"(kHere), "S"(first.c_str()), "d"(kHere), "r"(to), "r"(flags)
+               : "rcx", "r11", "memory");
+  if (result != 0) Must(win::Status(ERROR_CANNOT_MAKE), b);
+}
+
 std::wstring PlantExactly(std::wstring_view folder, std::wstring_view path,
                           std::string_view content, std::wstring_view link_to) {
   std::wstring at(folder);

@@ -702,8 +702,9 @@ TEST(Walk, SaysWhichEntriesItSawAloneAsWineShowsNames) {
 // the walk, with the user's file renamed or linked beside it, or in a folder that it put in the
 // place of the walked one. The files of the folder's own go, in the same run.
 TEST(ListedFiles, TrustsTheWalksViewOfAFolderOnlyWhileItStillHolds) {
-  enum Change { kNone, kRenamedBeside, kLinkedBeside, kFolderSwapped };
-  for (const Change change : {kNone, kRenamedBeside, kLinkedBeside, kFolderSwapped}) {
+  enum Change { kNone, kRenamedBeside, kLinkedBeside, kSwappedBeside, kFolderSwapped };
+  for (const Change change :
+       {kNone, kRenamedBeside, kLinkedBeside, kSwappedBeside, kFolderSwapped}) {
     SCOPED_TRACE(testing::Message() << "change " << change);
     const TempTree tree;
     const std::wstring own = tree.Write(L"dir\\own.qqz");
@@ -729,11 +730,14 @@ TEST(ListedFiles, TrustsTheWalksViewOfAFolderOnlyWhileItStillHolds) {
     EXPECT_TRUE(listed.at(own).seen_alone);
     EXPECT_EQ(listed.at(link).seen_alone, change != kNone);
     const std::wstring beside = tree / L"dir\\a.qqz.";
-    if (change == kRenamedBeside || change == kLinkedBeside) {
+    if (change == kRenamedBeside || change == kLinkedBeside || change == kSwappedBeside) {
       if (change == kRenamedBeside) {
         support::RenameOnHost(users, beside);
-      } else {
+      } else if (change == kLinkedBeside) {
         support::HardLinkOnHost(users, beside);
+      } else {
+        support::PlantExactly(tree.path(), L"dir\\a.qqz.", "another");
+        support::ExchangeOnHost(users, beside);
       }
       users = beside;
     }
