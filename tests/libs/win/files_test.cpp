@@ -785,6 +785,26 @@ TEST(ListedFiles, SeesADriveMappedElsewhereDuringARun) {
   EXPECT_EQ(support::Content(users), "user's");
 }
 
+// A host's link named as the short form that Wine gives the user's file beside it, which a path of
+// that name would lead to if the link were not there.
+TEST(ListedFiles, TellsALinkNamedAsTheShortFormOfTheFileBesideIt) {
+  const TempTree tree;
+  const std::wstring users = tree.Write(L"dir\\abcdefghij.qqz", "user's");
+  const std::wstring short_name = win::FileName(win::ShortPath(users));
+  ASSERT_NE(short_name, L"abcdefghij.qqz");
+  const std::wstring link = support::PlantExactly(tree.path(), L"dir\\" + short_name, "", users);
+  Sleep(100);
+  std::optional<win::Listing> listing;
+  const auto pick = [&](const win::FileInfo& entry) {
+    if (entry.path == link) listing = win::ListingOf(entry, tree.path().size() + 1);
+    return Step::kContinue;
+  };
+  ASSERT_TRUE(win::Walk(tree.path(), {.on_entry = pick, .file_ids = true}));
+  ASSERT_TRUE(listing);
+  EXPECT_EQ(win::ListedFiles().Delete(*listing, false).status.code(), win::kNotAsListed);
+  EXPECT_EQ(support::Content(users), "user's");
+}
+
 // A file listed by a path typed in capitals goes, alone and in a run: the only folder that differs
 // from a name of it in case alone is the one that the path leads to, not a twin of it.
 TEST(ListedFiles, AFileListedByAPathInAnotherCaseGoes) {
