@@ -246,15 +246,16 @@ bool ReadTimesByPath(const std::wstring& path, FILETIME& changed, FILETIME& modi
 }  // namespace
 
 // A program of the host may map the drive's letter to another folder meanwhile, and no held
-// folder's times show that: the root that its path leads to must still show the held one's.
+// folder's times show that: the root that its path leads to must still show the times listed. A
+// change of its own, also by the run, has it listed again all the same, with every folder below.
 bool TwinNumbers::RootStillHeld(const std::wstring& root) {
   const auto held = listed_.find(root);
-  if (held == listed_.end() || !held->second.folder) return true;
-  FILETIME changed[2];
-  FILETIME modified[2];
-  return ReadTimes(held->second.folder.get(), changed[0], modified[0]) &&
-         ReadTimesByPath(root, changed[1], modified[1]) && Ticks(changed[0]) == Ticks(changed[1]) &&
-         Ticks(modified[0]) == Ticks(modified[1]);
+  if (held == listed_.end() || !held->second.folder || held->second.recent) return true;
+  FILETIME changed;
+  FILETIME modified;
+  return ReadTimesByPath(root, changed, modified) &&
+         Ticks(changed) == Ticks(held->second.changed) &&
+         Ticks(modified) == Ticks(held->second.modified);
 }
 
 TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool own, uint64_t now,
