@@ -205,6 +205,23 @@ void HardLinkOnHost(std::wstring_view existing, std::wstring_view name) {
   }
 }
 
+void ExchangeOnHost(std::wstring_view a, std::wstring_view b) {
+  const std::string first = HostPath(a);
+  const std::string second =
+      HostPath(win::ParentFolder(b)) + '/' + win::ToUtf8(win::FileName(std::wstring(b)));
+  constexpr int64_t kRenameAt2 = 316;
+  constexpr intptr_t kHere = -100;   // AT_FDCWD
+  constexpr intptr_t kExchange = 2;  // RENAME_EXCHANGE
+  int64_t result;
+  register intptr_t to asm("r10") = reinterpret_cast<intptr_t>(second.c_str());
+  register intptr_t flags asm("r8") = kExchange;
+  asm volatile("syscall"
+               : "=a"(result)
+               : "a"(kRenameAt2), "D"(kHere), "S"(first.c_str()), "d"(kHere), "r"(to), "r"(flags)
+               : "rcx", "r11", "memory");
+  if (result != 0) Must(win::Status(ERROR_CANNOT_MAKE), b);
+}
+
 std::wstring PlantExactly(std::wstring_view folder, std::wstring_view path,
                           std::string_view content, std::wstring_view link_to) {
   std::wstring at(folder);
@@ -395,13 +412,19 @@ NoRecycleBin::~NoRecycleBin() {
   MoveFileW(kRecycleBinAside, kRecycleBin);
 }
 
-ExtraDrive::ExtraDrive(wchar_t letter, UINT type, bool own_volume) : letter_(letter) {
+ExtraDrive::ExtraDrive(wchar_t letter, UINT type, bool own_volume) : letter_(letter), type_(type) {
   // Beside the prefix, so that a scan of C: does not meet it; the sandbox's /tmp is a file system
   // apart from the prefix's.
   const std::string folder =
       (own_volume ? "/tmp/drive-" : "/tmp/box/drive-") + win::ToUtf8(UniqueName());
   CallHost(HostCall::kMakeFolder, folder, 0777);
   Must(DefineDrive(letter, type, folder), root());
+}
+
+void ExtraDrive::MapTo(std::wstring_view folder) {
+  const std::string host_folder = HostPath(folder);
+  Must(DefineDrive(letter_, DRIVE_NO_ROOT_DIR, {}), root());
+  Must(DefineDrive(letter_, type_, host_folder), root());
 }
 
 void ExtraDrive::Unplug() {

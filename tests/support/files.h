@@ -48,6 +48,8 @@ void RemoveEmptyFolderOnHost(std::wstring_view path);
 void RenameOnHost(std::wstring_view from, std::wstring_view to);
 // Another name of the host for an existing file, as given, as `ln` makes it.
 void HardLinkOnHost(std::wstring_view existing, std::wstring_view name);
+// The two names swapped at once, as `mv --exchange` does; `b`, as given, must exist.
+void ExchangeOnHost(std::wstring_view a, std::wstring_view b);
 // Each name of `path`, below `folder`, made by the host as given, beside any that Wine shows alike:
 // the folders, then a file of `content` or, with `link_to`, a host's link to that.
 std::wstring PlantExactly(std::wstring_view folder, std::wstring_view path,
@@ -160,9 +162,12 @@ class ExtraDrive {
   std::wstring root() const { return {letter_, L':', L'\\'}; }
   std::wstring operator/(std::wstring_view name) const { return root().append(name); }
   void Unplug();
+  // The same letter, now for that folder, as a program of the host may map it meanwhile.
+  void MapTo(std::wstring_view folder);
 
  private:
   wchar_t letter_;
+  UINT type_;
   bool plugged_ = true;
 };
 

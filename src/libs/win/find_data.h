@@ -25,6 +25,14 @@ inline bool IsLinkMark(DWORD attributes, DWORD tag) {
 // Longer than a tick of the coarse clock that the host stamps a change with.
 inline constexpr uint64_t kRecentChangeTicks = 50 * 10'000;
 
+// Whether a change at `changed` was so recent at `now` that one to come may show the same time. A
+// time of a whole second may be from a file system that keeps no finer one (ext3, a share of one),
+// which gives every change within two seconds that time.
+constexpr bool MayShowTheSameChange(uint64_t changed, uint64_t now) {
+  constexpr uint64_t kSecond = 10'000'000;
+  return changed + (changed % kSecond == 0 ? 2 * kSecond : kRecentChangeTicks) > now;
+}
+
 inline FILETIME AsFileTime(LARGE_INTEGER time) {
   return {time.LowPart, static_cast<DWORD>(time.HighPart)};
 }

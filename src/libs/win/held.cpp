@@ -222,7 +222,41 @@ bool ReadTimes(HANDLE folder, FILETIME& changed, FILETIME& modified) {
   return true;
 }
 
+// The same of what the path leads to now, by the path alone: no handle is opened.
+bool ReadTimesByPath(const std::wstring& path, FILETIME& changed, FILETIME& modified) {
+  using Query = NTSTATUS(NTAPI*)(OBJECT_ATTRIBUTES*, FILE_NETWORK_OPEN_INFORMATION*);
+  static const auto query = reinterpret_cast<Query>(reinterpret_cast<void*>(
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryFullAttributesFile")));
+  std::wstring nt = ExtendedPath(path);
+  if (!nt.starts_with(L"\\\\?\\")) return false;
+  nt[1] = L'?';
+  UNICODE_STRING name;
+  name.Buffer = nt.data();
+  name.Length = static_cast<USHORT>(nt.size() * sizeof(wchar_t));
+  name.MaximumLength = name.Length;
+  OBJECT_ATTRIBUTES attributes;
+  InitializeObjectAttributes(&attributes, &name, OBJ_CASE_INSENSITIVE, nullptr, nullptr);
+  FILE_NETWORK_OPEN_INFORMATION info;
+  if (query(&attributes, &info) < 0) return false;
+  changed = AsFileTime(info.ChangeTime);
+  modified = AsFileTime(info.LastWriteTime);
+  return true;
+}
+
 }  // namespace
+
+// A program of the host may map the drive's letter to another folder meanwhile, and no held
+// folder's times show that: the root that its path leads to must still show the times listed. A
+// change of its own, also by the run, has it listed again all the same, with every folder below.
+bool TwinNumbers::RootStillHeld(const std::wstring& root) {
+  const auto held = listed_.find(root);
+  if (held == listed_.end() || !held->second.folder || held->second.recent) return true;
+  FILETIME changed;
+  FILETIME modified;
+  return ReadTimesByPath(root, changed, modified) &&
+         Ticks(changed) == Ticks(held->second.changed) &&
+         Ticks(modified) == Ticks(held->second.modified);
+}
 
 TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool own, uint64_t now,
                                        HANDLE held) {
@@ -265,7 +299,7 @@ TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool own, uin
   } else {
     FILETIME system;
     GetSystemTimeAsFileTime(&system);
-    listed.recent = Ticks(listed.changed) + kRecentChangeTicks > Ticks(system);
+    listed.recent = MayShowTheSameChange(Ticks(listed.changed), Ticks(system));
   }
   Result<std::vector<FolderEntry>> entries = EntriesOf(held);
   if (!entries) {
@@ -397,6 +431,10 @@ bool TwinNumbers::MayHold(const std::wstring& path, uint64_t index, HANDLE folde
     if (name.find(L'~') != name.npos) long_path = JoinPath(long_folder_, FileName(LongPath(path)));
   }
   const std::wstring ordinary = OrdinaryPath(long_path);
+  if (!RootStillHeld(PathRoot(ordinary))) {
+    listed_.clear();
+    ++generation_;
+  }
   if (route_.generation == generation_ && route_.alone == alone &&
       std::wstring_view(ordinary).substr(0, ordinary.rfind(L'\\')) == route_.folder) {
     if (const std::optional<bool> may = Retrace(FileName(ordinary), index, now)) return *may;

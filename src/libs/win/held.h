@@ -116,7 +116,8 @@ Result<std::vector<FolderEntry>> EntriesOf(HANDLE folder);
 // it. Each folder listed for that is held, and listed again once its times show a change, or where
 // they were so recent that a change to come might show the same; the listed file's own folder,
 // which the run itself changes, once a moment, since no file comes into it under an old number
-// without a new time of change of its own.
+// without a new time of change of its own. All are listed again once the drive's root, by its
+// path, shows other times than those listed: its letter may have been mapped to another folder.
 class TwinNumbers {
  public:
   // Whether the file of that number at `path` may be one that lies in a twin of a folder on the
@@ -161,6 +162,7 @@ class TwinNumbers {
   bool Search(const std::wstring& path, uint64_t index, uint64_t now, HANDLE folder, bool alone);
   // The same along the last route, where that still holds.
   std::optional<bool> Retrace(std::wstring_view name, uint64_t index, uint64_t now);
+  bool RootStillHeld(const std::wstring& root);
   static bool OtherNameAlikeHolds(const Listed& listed, std::wstring_view name, uint64_t index);
   static bool TwinHolds(Listed& twin, uint64_t index);
 

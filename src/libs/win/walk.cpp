@@ -161,7 +161,9 @@ class Walker {
     CopyDirectoryRecord(record, volume_, entry_);
     entry_.folder_index = folder.index;
     const uint64_t changed = Ticks(entry_.changed);
-    entry_.seen_alone = changed != 0 && changed + kRecentChangeTicks <= folder.read_at &&
+    // A name that the reading did not come to may be one shown alike.
+    entry_.seen_alone = folder.end.ok() && changed != 0 &&
+                        !MayShowTheSameChange(changed, folder.read_at) &&
                         !std::ranges::binary_search(folder.alike, ShownHash(name));
     if (record.NextEntryOffset) {
       folder.next_record += record.NextEntryOffset;

@@ -14,6 +14,7 @@
 #include "win/drives.h"
 #include "win/erase.h"
 #include "win/exists.h"
+#include "win/find_data.h"
 #include "win/format.h"
 #include "win/held.h"
 #include "win/launch.h"
@@ -641,6 +642,25 @@ TEST(ListedFiles, TellsNoFileFromOneOnAWayOfTwinsOrUnderANameAlike) {
   }
 }
 
+// A file system that keeps times only to the second, or two, gives a rename soon after a change
+// the time of that change, so the walk cannot tell that it came later.
+TEST(Walk, TakesAChangeAsRecentWhileTheFileSystemMayGiveTheNextTheSameTime) {
+  constexpr uint64_t kMs = 10'000;
+  constexpr uint64_t kFine = 133'000'000'001'234'567;
+  constexpr uint64_t kWholeSecond = 133'000'000'000'000'000;
+  struct Case {
+    uint64_t changed;
+    uint64_t later;
+    bool recent;
+  };
+  for (const Case& at :
+       {Case{kFine, 40 * kMs, true}, Case{kFine, 60 * kMs, false},
+        Case{kWholeSecond, 1'900 * kMs, true}, Case{kWholeSecond, 2'000 * kMs, false}}) {
+    EXPECT_EQ(win::MayShowTheSameChange(at.changed, at.changed + at.later), at.recent)
+        << at.changed << " " << at.later;
+  }
+}
+
 // A folder is read whole before its entries are given, over several batches of records: each entry
 // says whether another name there is one that Wine shows alike, or it changed so lately that a new
 // name of it could still come without a later time of change, and which folder it lay in.
@@ -682,8 +702,9 @@ TEST(Walk, SaysWhichEntriesItSawAloneAsWineShowsNames) {
 // the walk, with the user's file renamed or linked beside it, or in a folder that it put in the
 // place of the walked one. The files of the folder's own go, in the same run.
 TEST(ListedFiles, TrustsTheWalksViewOfAFolderOnlyWhileItStillHolds) {
-  enum Change { kNone, kRenamedBeside, kLinkedBeside, kFolderSwapped };
-  for (const Change change : {kNone, kRenamedBeside, kLinkedBeside, kFolderSwapped}) {
+  enum Change { kNone, kRenamedBeside, kLinkedBeside, kSwappedBeside, kFolderSwapped };
+  for (const Change change :
+       {kNone, kRenamedBeside, kLinkedBeside, kSwappedBeside, kFolderSwapped}) {
     SCOPED_TRACE(testing::Message() << "change " << change);
     const TempTree tree;
     const std::wstring own = tree.Write(L"dir\\own.qqz");
@@ -709,11 +730,14 @@ TEST(ListedFiles, TrustsTheWalksViewOfAFolderOnlyWhileItStillHolds) {
     EXPECT_TRUE(listed.at(own).seen_alone);
     EXPECT_EQ(listed.at(link).seen_alone, change != kNone);
     const std::wstring beside = tree / L"dir\\a.qqz.";
-    if (change == kRenamedBeside || change == kLinkedBeside) {
+    if (change == kRenamedBeside || change == kLinkedBeside || change == kSwappedBeside) {
       if (change == kRenamedBeside) {
         support::RenameOnHost(users, beside);
-      } else {
+      } else if (change == kLinkedBeside) {
         support::HardLinkOnHost(users, beside);
+      } else {
+        support::PlantExactly(tree.path(), L"dir\\a.qqz.", "another");
+        support::ExchangeOnHost(users, beside);
       }
       users = beside;
     }
@@ -733,6 +757,52 @@ TEST(ListedFiles, TrustsTheWalksViewOfAFolderOnlyWhileItStillHolds) {
     EXPECT_FALSE(run.Delete(listed.at(link), false).gone());
     EXPECT_EQ(support::Content(users), "user's");
   }
+}
+
+// In a run, between two files of one folder, a program of the host maps the drive letter to
+// another folder, where a twin "y." of the way holds the user's file that the next listed file
+// leads to: no folder held on the way has changed, but the way by the letter is another.
+TEST(ListedFiles, SeesADriveMappedElsewhereDuringARun) {
+  const TempTree tree;
+  const std::wstring users = support::PlantExactly(tree.path(), L"d2\\x\\y.\\a.qqz", "user's");
+  support::PlantExactly(tree.path(), L"d2\\x\\y\\a.qqz", "", users);
+  support::ExtraDrive drive(L'Q');
+  const std::wstring own = support::PlantFile(drive / L"x\\y\\own.qqz");
+  const std::wstring link = support::PlantLink(drive / L"x\\y\\a.qqz", users);
+  Sleep(100);
+  std::map<std::wstring, win::Listing> listed;
+  const auto list = [&](const win::FileInfo& entry) {
+    if (!entry.IsFolder()) listed[entry.path] = win::ListingOf(entry, drive.root().size());
+    return Step::kContinue;
+  };
+  ASSERT_TRUE(win::Walk(drive.root(), {.on_entry = list, .file_ids = true}));
+  ASSERT_TRUE(listed.contains(own) && listed.contains(link));
+  win::ListedFiles run;
+  EXPECT_TRUE(run.Delete(listed.at(own), false).removed());
+  drive.MapTo(tree / L"d2");
+  Sleep(1100);  // Wine looks at its drives again once a second.
+  EXPECT_FALSE(run.Delete(listed.at(link), false).gone());
+  EXPECT_EQ(support::Content(users), "user's");
+}
+
+// A host's link named as the short form that Wine gives the user's file beside it, which a path of
+// that name would lead to if the link were not there.
+TEST(ListedFiles, TellsALinkNamedAsTheShortFormOfTheFileBesideIt) {
+  const TempTree tree;
+  const std::wstring users = tree.Write(L"dir\\abcdefghij.qqz", "user's");
+  const std::wstring short_name = win::FileName(win::ShortPath(users));
+  ASSERT_NE(short_name, L"abcdefghij.qqz");
+  const std::wstring link = support::PlantExactly(tree.path(), L"dir\\" + short_name, "", users);
+  Sleep(100);
+  std::optional<win::Listing> listing;
+  const auto pick = [&](const win::FileInfo& entry) {
+    if (entry.path == link) listing = win::ListingOf(entry, tree.path().size() + 1);
+    return Step::kContinue;
+  };
+  ASSERT_TRUE(win::Walk(tree.path(), {.on_entry = pick, .file_ids = true}));
+  ASSERT_TRUE(listing);
+  EXPECT_EQ(win::ListedFiles().Delete(*listing, false).status.code(), win::kNotAsListed);
+  EXPECT_EQ(support::Content(users), "user's");
 }
 
 // A file listed by a path typed in capitals goes, alone and in a run: the only folder that differs

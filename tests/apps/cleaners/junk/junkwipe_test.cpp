@@ -378,6 +378,37 @@ TEST_F(JunkwipeTest, SeesATwinMadeBetweenTwoRemovalsOfARun) {
   EXPECT_FALSE(win::Exists(drive_ / L"dir\\a.tmp"));
 }
 
+// Between two removals of a run, a program of the host maps the drive to a folder of it, where a
+// twin "dir." holds the user's file that the next listed file is a link to.
+TEST_F(JunkwipeTest, SeesTheDriveMappedElsewhereBetweenTwoRemovalsOfARun) {
+  const support::TempTree elsewhere;
+  const std::wstring users = support::PlantExactly(elsewhere.path(), L"dir.\\b.tmp", "user's");
+  support::PlantExactly(elsewhere.path(), L"dir\\b.tmp", "", users);
+  support::PlantFile(drive_ / L"dir\\a.tmp");
+  support::PlantLink(drive_ / L"dir\\b.tmp", users);
+  const Window window = Start();
+  window.Find(Text::CleanerOption).Click();
+  ShowTab(window, Text::OtherOptions);
+  window.Find(Text::ConfirmBeforeRemoving).Click();
+  window.Find(Text::PermanentlyDeleteFiles).Click();
+  window.Find(Text::CleanerOk).Click();
+  const Window list = ScanToResults(window);
+  list.WaitRowCount(2);
+  list.ClickHeading(1);
+  window.Find(Text::All).Click();
+  window.Find(Text::DeleteSelectedFiles).Click();
+  app_->AnswerMessage(IDYES);
+  EXPECT_NE(app_->AnswerMessage(IDYES).find(L"dir\\a.tmp"), std::wstring::npos);
+  EXPECT_NE(app_->WaitMessage().Text().find(L"Confirm"), std::wstring::npos);
+  drive_.MapTo(elsewhere.path());
+  Sleep(1100);  // Wine looks at its drives again once a second.
+  EXPECT_NE(app_->AnswerMessage(IDYES).find(L"dir\\b.tmp"), std::wstring::npos);
+  EXPECT_EQ(app_->AnswerMessage(),
+            L"[ 1] Files not Removed: they, or a folder on their path, have a twin beside them "
+            L"whose name differs only in case or in dots or blanks at its end.");
+  EXPECT_EQ(support::Content(users), "user's");
+}
+
 // Right after the check, a program outside Wine puts a folder of the user's in the place of the one
 // that holds the listed file, with a file of that name, or moves the listed file into another
 // folder and the user's under its name: the shell takes the user's file by the path, or by its 8.3
