@@ -45,6 +45,29 @@ class JunkwipeTest : public CleanerTest {
     window.FindClass(L"SysTabControl32").Select(tab);
   }
 
+  // Set to delete for good and to ask before each file: the results of the scan, by folder, all
+  // ticked.
+  static Window ScanToAskForEach(const Window& window, int rows) {
+    window.Find(Text::CleanerOption).Click();
+    ShowTab(window, Text::OtherOptions);
+    window.Find(Text::ConfirmBeforeRemoving).Click();
+    window.Find(Text::PermanentlyDeleteFiles).Click();
+    window.Find(Text::CleanerOk).Click();
+    const Window list = ScanToResults(window);
+    list.WaitRowCount(rows);
+    list.ClickHeading(1);
+    window.Find(Text::All).Click();
+    return list;
+  }
+
+  // Lets "dir\a.tmp" go, the first that is asked for, and waits at the next question.
+  void RemoveTheFirstAndWait(const Window& window) {
+    window.Find(Text::DeleteSelectedFiles).Click();
+    app_->AnswerMessage(IDYES);
+    EXPECT_NE(app_->AnswerMessage(IDYES).find(L"dir\\a.tmp"), std::wstring::npos);
+    EXPECT_NE(app_->WaitMessage().Text().find(L"Confirm"), std::wstring::npos);
+  }
+
   support::Seams seams_;
   support::ExtraDrive drive_;
   std::optional<support::App> app_;
@@ -351,22 +374,11 @@ TEST_F(JunkwipeTest, SeesATwinMadeBetweenTwoRemovalsOfARun) {
   const std::wstring users = support::PlantFile(drive_ / L"other\\b.tmp", "user's");
   const std::wstring link = support::PlantLink(drive_ / L"dir\\b.tmp", users);
   const Window window = Start();
-  window.Find(Text::CleanerOption).Click();
-  ShowTab(window, Text::OtherOptions);
-  window.Find(Text::ConfirmBeforeRemoving).Click();
-  window.Find(Text::PermanentlyDeleteFiles).Click();
-  window.Find(Text::CleanerOk).Click();
-  const Window list = ScanToResults(window);
-  list.WaitRowCount(3);
-  list.ClickHeading(1);
-  window.Find(Text::All).Click();
+  const Window list = ScanToAskForEach(window, 3);
   for (int row = 0; row < 3; ++row) {
     if (list.Cells(row)[2].find(L"other") != std::wstring::npos) list.SetRowChecked(row, false);
   }
-  window.Find(Text::DeleteSelectedFiles).Click();
-  app_->AnswerMessage(IDYES);
-  EXPECT_NE(app_->AnswerMessage(IDYES).find(L"dir\\a.tmp"), std::wstring::npos);
-  EXPECT_NE(app_->WaitMessage().Text().find(L"Confirm"), std::wstring::npos);
+  RemoveTheFirstAndWait(window);
   support::RenameOnHost(drive_ / L"other", drive_ / L"DIR");
   support::RemoveLinkOnHost(link);
   support::PlantLink(link, drive_ / L"DIR\\b.tmp");
@@ -387,19 +399,8 @@ TEST_F(JunkwipeTest, SeesTheDriveMappedElsewhereBetweenTwoRemovalsOfARun) {
   support::PlantFile(drive_ / L"dir\\a.tmp");
   support::PlantLink(drive_ / L"dir\\b.tmp", users);
   const Window window = Start();
-  window.Find(Text::CleanerOption).Click();
-  ShowTab(window, Text::OtherOptions);
-  window.Find(Text::ConfirmBeforeRemoving).Click();
-  window.Find(Text::PermanentlyDeleteFiles).Click();
-  window.Find(Text::CleanerOk).Click();
-  const Window list = ScanToResults(window);
-  list.WaitRowCount(2);
-  list.ClickHeading(1);
-  window.Find(Text::All).Click();
-  window.Find(Text::DeleteSelectedFiles).Click();
-  app_->AnswerMessage(IDYES);
-  EXPECT_NE(app_->AnswerMessage(IDYES).find(L"dir\\a.tmp"), std::wstring::npos);
-  EXPECT_NE(app_->WaitMessage().Text().find(L"Confirm"), std::wstring::npos);
+  ScanToAskForEach(window, 2);
+  RemoveTheFirstAndWait(window);
   drive_.MapTo(elsewhere.path());
   Sleep(1100);  // Wine looks at its drives again once a second.
   EXPECT_NE(app_->AnswerMessage(IDYES).find(L"dir\\b.tmp"), std::wstring::npos);
