@@ -641,28 +641,38 @@ Status DisposeOpened(Result<UniqueHandle> file,
 std::function<Status(HANDLE)> StillAt(const std::wstring& path, const uint64_t* folder, DWORD why,
                                       bool folder_alone) {
   return [&path, folder, why, folder_alone](HANDLE held) {
-    const auto open = [](const std::wstring& at) {
-      return UniqueHandle(CreateFileW(
-          ExtendedPath(at).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-          FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    // A path longer than the system takes cannot be looked at: that, not a move, is the reason.
+    // Wine says only that the host failed, where the host's own limit is far shorter.
+    Status unreached(why);
+    const auto open = [&unreached](const std::wstring& at) {
+      const std::wstring extended = ExtendedPath(at);
+      UniqueHandle opened(
+          CreateFileW(extended.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+      const DWORD error = opened ? ERROR_SUCCESS : GetLastError();
+      if (error == ERROR_FILENAME_EXCED_RANGE || (extended.empty() && at.size() > kLongestPath) ||
+          (error == ERROR_GEN_FAILURE && at.size() > MAX_PATH && seam::UnderWine())) {
+        unreached = Status(ERROR_FILENAME_EXCED_RANGE);
+      }
+      return opened;
     };
     if (folder && folder_alone) {
       const UniqueHandle way = open(ParentFolder(path));
       uint64_t there = 0;
-      return way && ReadFileIndex(way.get(), there) && there == *folder ? Status() : Status(why);
+      return way && ReadFileIndex(way.get(), there) && there == *folder ? Status() : unreached;
     }
     const UniqueHandle again = open(path);
     uint64_t now = 0;
     uint64_t before = 0;
     if (!again || !ReadFileIndex(again.get(), now) || !ReadFileIndex(held, before) ||
         now != before) {
-      return Status(why);
+      return unreached;
     }
     // Another name of the file, reached through a link made on the way since, has its number too.
     if (!folder) return PlaceOf(again.get()) == PlaceOf(held) ? Status() : Status(why);
     const UniqueHandle way = open(ParentFolder(path));
     uint64_t there = 0;
-    return way && ReadFileIndex(way.get(), there) && there == *folder ? Status() : Status(why);
+    return way && ReadFileIndex(way.get(), there) && there == *folder ? Status() : unreached;
   };
 }
 

@@ -153,12 +153,15 @@ std::wstring FullPath(std::wstring_view path) {
 std::wstring ExtendedPath(std::wstring_view path) {
   // Cut at a NUL, the path would name something else.
   if (path.find(L'\0') != kNone) return {};
-  if (path.starts_with(kExtended) || path.starts_with(kDevice)) return std::wstring(path);
+  if (path.starts_with(kExtended) || path.starts_with(kDevice)) {
+    return path.size() > kLongestPath ? std::wstring() : std::wstring(path);
+  }
   // `FullPath` drops dots and blanks at the end of a name, and "a.txt." is not "a.txt".
   std::wstring full = IsCanonical(path) ? std::wstring(path) : FullPath(path);
-  if (!IsFullPath(full)) return full;
-  if (HasDriveLetter(full)) return std::wstring(kExtended).append(full);
-  return std::wstring(kExtendedShare).append(full, 2);
+  if (!IsFullPath(full)) return full.size() > kLongestPath ? std::wstring() : full;
+  std::wstring extended = HasDriveLetter(full) ? std::wstring(kExtended).append(full)
+                                               : std::wstring(kExtendedShare).append(full, 2);
+  return extended.size() > kLongestPath ? std::wstring() : extended;
 }
 
 std::wstring OrdinaryPath(std::wstring_view path) {

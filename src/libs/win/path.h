@@ -48,7 +48,12 @@ uint64_t ShownHash(std::wstring_view name);
 
 // Absolute, with "." and ".." resolved.
 std::wstring FullPath(std::wstring_view path);
-// The "\\?\" form, which has no length limit. The functions of this library apply it themselves.
+// The longest path, in characters, that the system takes. Wine takes only the first characters of
+// a longer one, which name another file or folder.
+inline constexpr size_t kLongestPath = 0x7FFF;
+// The "\\?\" form, which lifts the old limit of MAX_PATH. The functions of this library apply it
+// themselves. Empty where the form would be longer than `kLongestPath`, so that no call acts on
+// what the first part of the path names.
 std::wstring ExtendedPath(std::wstring_view path);
 std::wstring OrdinaryPath(std::wstring_view extended_path);
 // With or without 8.3 names. Both give the path back when it does not exist.

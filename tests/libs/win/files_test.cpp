@@ -2404,3 +2404,43 @@ TEST(Shortcut, ComesBackUnresolvedAndSurvivesDamage) {
 }
 
 }  // namespace
+
+// Trees deeper than the host takes a path (4,096 bytes) and than Windows takes one (32,767
+// characters, past which Wine takes the path's first characters alone), built by renames of short
+// paths as a program may build them. What lies beyond the limit cannot be checked by its path and
+// stays, named for that, not as moved, and the folders above it stay with it.
+TEST(EraseFolder, NamesWhatLiesBeyondThePathLimitAsTooLong) {
+  const TempTree tree;
+  const std::wstring name(250, L'd');
+  for (const int levels : {20, 140}) {
+    const std::wstring top = tree / win::Format(L"deep{}", levels);
+    const std::wstring next = tree / L"next";
+    support::PlantFile(top + L"\\end.bin");
+    for (int level = 0; level < levels; ++level) {
+      ASSERT_TRUE(CreateDirectoryW(next.c_str(), nullptr));
+      ASSERT_TRUE(MoveFileExW(top.c_str(), (next + L"\\" + name).c_str(), 0));
+      ASSERT_TRUE(MoveFileExW(next.c_str(), top.c_str(), 0));
+    }
+    const win::Removal removal = EraseHeld(top);
+    EXPECT_FALSE(removal.gone()) << levels;
+    ASSERT_FALSE(removal.left.empty()) << levels;
+    for (const win::Left& left : removal.left) {
+      EXPECT_EQ(left.why, Status(ERROR_FILENAME_EXCED_RANGE)) << levels << " " << left.path.size();
+    }
+    EXPECT_TRUE(win::Exists(top)) << levels;
+  }
+}
+
+// Wine takes only the first characters of a path longer than the system's limit, which may name
+// a file of the user's: no act by such a path reaches it.
+TEST(Remove, ActsOnNothingThatTheFirstPartOfAnOverlongPathNames) {
+  const TempTree tree;
+  const std::wstring users = tree.Write(L"w", "user's");
+  const std::wstring overlong = users + std::wstring(win::kLongestPath + 1, L'x');
+  EXPECT_TRUE(win::ExtendedPath(overlong).empty());
+  EXPECT_EQ(win::ExtendedPath(overlong.substr(0, win::kLongestPath - 4)).size(), win::kLongestPath);
+  EXPECT_FALSE(win::Remove(overlong).removed());
+  EXPECT_FALSE(win::Remove(overlong, {.recycle = true}).removed());
+  EXPECT_FALSE(win::DeleteFileLyingThere(overlong, tree.path().size() + 1).removed());
+  EXPECT_EQ(support::Content(users), "user's");
+}
