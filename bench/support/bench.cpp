@@ -12,6 +12,7 @@
 #include "support/driver.h"
 #include "support/files.h"
 #include "win/file.h"
+#include "win/find_data.h"
 #include "win/launch.h"
 
 namespace bench {
@@ -43,6 +44,9 @@ void Settle(std::wstring_view folder) {
   const win::Result<win::File> file = win::File::Open(path, win::File::Mode::kCreate);
   support::Must(file.status());
   support::Must(win::Status::Of(FlushFileBuffers(file->get())), L"a flush");
+  // A folder changed a moment ago may show the same time for a change to come, so a remover lists
+  // it again while it acts; a user's tree, scanned seconds before, is not changed that late.
+  Sleep(static_cast<DWORD>(2 * win::kRecentChangeTicks / 10'000));
 }
 
 int GdiObjectCount() {

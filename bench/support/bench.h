@@ -19,7 +19,7 @@ double Seconds(const std::function<void()>& work, int runs = 1);
 std::vector<double> BestInTurns(const std::vector<std::function<double()>>& timings, int rounds);
 
 // Has the file system write out what it holds back on the drive of `folder`, so that none of it
-// comes due in the loop measured next.
+// comes due in the loop measured next. Its own file there is older than a moment by the return.
 void Settle(std::wstring_view folder);
 
 // The GDI objects that this process holds.
