@@ -8,6 +8,7 @@
 #include "win/bytes.h"
 #include "win/drives.h"
 #include "win/format.h"
+#include "win/path.h"
 
 namespace common {
 namespace {
@@ -45,6 +46,8 @@ std::wstring ReadText(const win::Bytes& resource, const std::wstring& block) {
 
 FileVersionStrings Read(const std::wstring& path) {
   const win::QuietErrors quiet;
+  // Wine would read a path past the limit as its first characters, another file.
+  if (win::IsPastPathLimit(path)) return {};
   win::Bytes resource(GetFileVersionInfoSizeW(path.c_str(), nullptr));
   if (resource.empty() || !GetFileVersionInfoW(path.c_str(), 0, resource.size(), resource.data())) {
     return {};

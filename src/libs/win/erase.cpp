@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "win/file.h"
 #include "win/find_data.h"
 #include "win/held.h"
 #include "win/path.h"
@@ -53,7 +54,10 @@ class Eraser {
 
   Removal Run(UniqueHandle root, const std::wstring& path) {
     GetSystemTimePreciseAsFileTime(&began_);
-    const std::wstring hosts = HostsPath(ExtendedPath(LongPath(path)), PlaceOf(root.get()));
+    // Without a path for the folder, none of its entries could be looked at again by theirs.
+    const std::wstring extended = ExtendedPath(LongPath(path));
+    if (extended.empty()) return {Removal::Outcome::kFailed, Status(ERROR_FILENAME_EXCED_RANGE)};
+    const std::wstring hosts = HostsPath(extended, PlaceOf(root.get()));
     Enter(std::move(root), hosts, L"", OrdinaryPath(hosts));
     while (!stack_.empty()) {
       Level& level = stack_.back();
@@ -354,9 +358,10 @@ class Eraser {
     }
   }
 
-  // Whether anything at all lies under the path.
+  // Whether anything may still lie under the path: only "not found" says that nothing does.
   static bool StillThere(const std::wstring& path) {
-    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+    const Result<DWORD> attributes = Attributes(path);
+    return attributes || !attributes.status().NotFound();
   }
 
   const bool erase_;

@@ -412,6 +412,8 @@ bool ClearAbandonedWrites(std::wstring_view folder, std::wstring_view target_end
 }
 
 Result<FileInfo> QueryFile(std::wstring_view path) {
+  // Nothing can be said of it: it is not for that missing.
+  if (IsPastPathLimit(path)) return Status(ERROR_FILENAME_EXCED_RANGE);
   const QuietErrors quiet;
   const std::wstring extended = ExtendedPath(WithoutTrailingSlash(path));
   WIN32_FILE_ATTRIBUTE_DATA basic;
@@ -445,6 +447,7 @@ Result<FileId> QueryFileId(std::wstring_view path) {
 }
 
 Result<DWORD> Attributes(std::wstring_view path) {
+  if (IsPastPathLimit(path)) return Status(ERROR_FILENAME_EXCED_RANGE);
   const QuietErrors quiet;
   const DWORD attributes = GetFileAttributesW(ExtendedPath(path).c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES) return attributes;

@@ -20,7 +20,9 @@
 namespace win {
 namespace {
 
-Status AsListed(Status why) { return why.NotFound() ? why : Status(kNotAsListed); }
+Status AsListed(Status why) {
+  return why.NotFound() || why.code() == ERROR_FILENAME_EXCED_RANGE ? why : Status(kNotAsListed);
+}
 
 // The headers offer it only to builds for later systems than the oldest that this one runs on.
 constexpr auto kDispositionInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(21);
@@ -713,8 +715,10 @@ Status HeldForWriting::Rename(std::wstring_view name) {
   if (!held_way) return AsListed(held_way.status());
   if (const Status way = CheckWay(); !way) return way;
   const std::wstring next = JoinPath(ParentFolder(path_), name);
+  const std::wstring extended = ExtendedPath(next);
+  if (extended.empty()) return Status(ERROR_FILENAME_EXCED_RANGE);
   // The system's own form of the path: Wine takes no bare name there.
-  const std::wstring full = L"\\??\\" + ExtendedPath(next).substr(4);
+  const std::wstring full = L"\\??\\" + extended.substr(4);
   std::vector<std::byte> buffer(sizeof(FILE_RENAME_INFO) + full.size() * sizeof(wchar_t));
   auto& rename = *reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
   rename.ReplaceIfExists = FALSE;

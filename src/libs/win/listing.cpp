@@ -15,7 +15,9 @@
 namespace win {
 namespace {
 
-Status AsListed(Status why) { return why.NotFound() ? why : Status(kNotAsListed); }
+Status AsListed(Status why) {
+  return why.NotFound() || why.code() == ERROR_FILENAME_EXCED_RANGE ? why : Status(kNotAsListed);
+}
 
 // The place in `path`, from `from` on, past the folders that lie on the way to `folder` too.
 size_t PastSharedFolders(std::wstring_view path, std::wstring_view folder, size_t from) {
@@ -85,6 +87,8 @@ Result<UniqueHandle> OpenIfSame(const Listing& listing, bool volume_known,
                                 const std::wstring& folder_place, TwinNumbers& twins,
                                 DWORD access = FILE_READ_ATTRIBUTES, DWORD share = kShareAll,
                                 HANDLE folder = nullptr, bool alone = false) {
+  // Not found by a path that the system cannot take, it is not gone for that.
+  if (!folder && IsPastPathLimit(listing.path)) return Status(ERROR_FILENAME_EXCED_RANGE);
   Result<UniqueHandle> file =
       folder ? OpenInFolder(folder, FileName(listing.path), access, share)
              : Result<UniqueHandle>(UniqueHandle(CreateFileW(
@@ -136,6 +140,7 @@ Listing ListingOf(const FileInfo& entry, size_t walked) {
 }
 
 Result<Listing> ListFile(const std::wstring& path, size_t walked) {
+  if (IsPastPathLimit(path)) return Status(ERROR_FILENAME_EXCED_RANGE);
   const UniqueHandle file(CreateFileW(
       ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
       FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));

@@ -164,6 +164,10 @@ std::wstring ExtendedPath(std::wstring_view path) {
   return extended.size() > kLongestPath ? std::wstring() : extended;
 }
 
+bool IsPastPathLimit(std::wstring_view path) {
+  return !path.empty() && path.find(L'\0') == kNone && ExtendedPath(path).empty();
+}
+
 std::wstring OrdinaryPath(std::wstring_view path) {
   if (path.starts_with(kExtendedShare)) {
     return std::wstring(L"\\\\").append(path.substr(kExtendedShare.size()));

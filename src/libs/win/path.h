@@ -55,6 +55,9 @@ inline constexpr size_t kLongestPath = 0x7FFF;
 // themselves. Empty where the form would be longer than `kLongestPath`, so that no call acts on
 // what the first part of the path names.
 std::wstring ExtendedPath(std::wstring_view path);
+// Whether the system takes no form of `path` at all: what lies there can be reached only relative
+// to a folder held above it.
+bool IsPastPathLimit(std::wstring_view path);
 std::wstring OrdinaryPath(std::wstring_view extended_path);
 // With or without 8.3 names. Both give the path back when it does not exist.
 std::wstring LongPath(std::wstring_view path);

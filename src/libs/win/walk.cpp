@@ -73,18 +73,26 @@ class Walker {
   }
 
   Status OpenFind(Folder& folder) {
-    folder.listing.reset(FindFirstFileExW((ExtendedPath(folder.prefix) + L'*').c_str(),
-                                          FindExInfoBasic, &data_, FindExSearchNameMatch, nullptr,
+    // An empty pattern would list the current folder in its stead.
+    std::wstring pattern = ExtendedPath(folder.prefix);
+    if (pattern.empty() || pattern.size() >= kLongestPath) {
+      return Status(ERROR_FILENAME_EXCED_RANGE);
+    }
+    pattern += L'*';
+    folder.listing.reset(FindFirstFileExW(pattern.c_str(), FindExInfoBasic, &data_,
+                                          FindExSearchNameMatch, nullptr,
                                           FIND_FIRST_EX_LARGE_FETCH));
     return Status::Of(static_cast<bool>(folder.listing));
   }
 
   Status OpenWithIds(Folder& folder) {
     constexpr size_t kBatchBytes = 16 << 10;
-    const UniqueHandle directory(
-        CreateFileW(ExtendedPath(folder.prefix).c_str(), FILE_LIST_DIRECTORY,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                    FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const std::wstring extended = ExtendedPath(folder.prefix);
+    if (extended.empty()) return Status(ERROR_FILENAME_EXCED_RANGE);
+    const UniqueHandle directory(CreateFileW(extended.c_str(), FILE_LIST_DIRECTORY,
+                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                             nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS,
+                                             nullptr));
     if (!directory) return Status::LastError();
     // Below the start folder the walk enters no link, so it stays on one volume.
     if (stack_.empty()) {
@@ -239,7 +247,10 @@ Result<std::vector<FileInfo>> ListFolder(std::wstring_view folder) {
 Status ReachWithoutLink(std::wstring_view path, size_t walked) {
   for (size_t end = path.find(L'\\', walked); end != path.npos; end = path.find(L'\\', end + 1)) {
     const Result<FileInfo> folder = QueryFile(path.substr(0, end));
-    if (!folder && folder.status().NotFound()) return folder.status();
+    if (!folder &&
+        (folder.status().NotFound() || folder.status().code() == ERROR_FILENAME_EXCED_RANGE)) {
+      return folder.status();
+    }
     if (!folder || !folder->IsFolder() || folder->is_link) return Status(ERROR_FILE_INVALID);
   }
   return {};

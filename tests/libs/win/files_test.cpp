@@ -2427,7 +2427,17 @@ TEST(EraseFolder, NamesWhatLiesBeyondThePathLimitAsTooLong) {
     for (const win::Left& left : removal.left) {
       EXPECT_EQ(left.why, Status(ERROR_FILENAME_EXCED_RANGE)) << levels << " " << left.path.size();
     }
-    EXPECT_TRUE(win::Exists(top)) << levels;
+    // Down the way that no path reaches, each folder opened in the one above.
+    win::UniqueHandle folder(CreateFileW(top.c_str(), FILE_LIST_DIRECTORY, win::kShareAll, nullptr,
+                                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    for (int level = 0; level < levels && folder; ++level) {
+      win::Result<win::UniqueHandle> below =
+          win::OpenInFolder(folder.get(), name, FILE_LIST_DIRECTORY, win::kShareAll);
+      folder = below ? std::move(*below) : win::UniqueHandle();
+    }
+    ASSERT_TRUE(folder) << levels;
+    EXPECT_TRUE(win::OpenInFolder(folder.get(), L"end.bin", FILE_READ_ATTRIBUTES, win::kShareAll))
+        << levels;
   }
 }
 
@@ -2439,8 +2449,17 @@ TEST(Remove, ActsOnNothingThatTheFirstPartOfAnOverlongPathNames) {
   const std::wstring overlong = users + std::wstring(win::kLongestPath + 1, L'x');
   EXPECT_TRUE(win::ExtendedPath(overlong).empty());
   EXPECT_EQ(win::ExtendedPath(overlong.substr(0, win::kLongestPath - 4)).size(), win::kLongestPath);
-  EXPECT_FALSE(win::Remove(overlong).removed());
-  EXPECT_FALSE(win::Remove(overlong, {.recycle = true}).removed());
-  EXPECT_FALSE(win::DeleteFileLyingThere(overlong, tree.path().size() + 1).removed());
+  EXPECT_FALSE(win::Remove(overlong).gone());
+  EXPECT_FALSE(win::Remove(overlong, {.recycle = true}).gone());
+  // Nor is what it names taken for gone, nor for missing, for want of a path.
+  const win::Removal deleted = win::DeleteFileLyingThere(overlong, tree.path().size() + 1);
+  EXPECT_EQ(deleted.outcome, win::Removal::Outcome::kFailed);
+  EXPECT_EQ(deleted.status, Status(ERROR_FILENAME_EXCED_RANGE));
+  EXPECT_EQ(win::TestPresence(overlong), win::Presence::kUnknown);
+  win::Result<win::Listing> listing = win::ListFile(users, tree.path().size() + 1);
+  ASSERT_TRUE(listing);
+  listing->path = overlong;
+  EXPECT_EQ(win::OpenListedFile(*listing).status(), Status(ERROR_FILENAME_EXCED_RANGE));
+  EXPECT_FALSE(win::ListedFiles().Delete(*listing, false).gone());
   EXPECT_EQ(support::Content(users), "user's");
 }

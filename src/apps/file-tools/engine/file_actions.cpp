@@ -19,21 +19,41 @@ bool IsShortcut(const std::wstring& path) {
 
 // The named pipes and devices at any depth of the folder held, by path, each opened relative to its
 // folder's handle, as an erase opens it; no link is entered. Wine lists such a one as an empty
-// file, so only those and folders are opened.
+// file, so only those and folders are opened. Folder after folder with a stack of its own: a
+// hostile tree can be deeper than the thread's stack allows.
 void CollectPipes(HANDLE folder, const std::wstring& path, std::vector<std::wstring>& pipes) {
-  const win::Result<std::vector<win::FolderEntry>> entries = win::EntriesOf(folder);
-  if (!entries) return;
-  for (const win::FolderEntry& entry : *entries) {
+  struct Level {
+    win::UniqueHandle held;  // none for the caller's own
+    HANDLE folder;
+    std::wstring path;
+    std::vector<win::FolderEntry> entries;
+    size_t next = 0;
+  };
+  const auto enter = [](win::UniqueHandle held, HANDLE folder, std::wstring path) {
+    win::Result<std::vector<win::FolderEntry>> entries = win::EntriesOf(folder);
+    return Level{std::move(held), folder, std::move(path),
+                 entries ? std::move(*entries) : std::vector<win::FolderEntry>()};
+  };
+  std::vector<Level> stack;
+  stack.push_back(enter({}, folder, path));
+  while (!stack.empty()) {
+    Level& level = stack.back();
+    if (level.next == level.entries.size()) {
+      stack.pop_back();
+      continue;
+    }
+    const win::FolderEntry& entry = level.entries[level.next++];
     if (!entry.folder && entry.size != 0) continue;
-    const win::Result<win::UniqueHandle> opened = win::OpenInFolder(
-        folder, entry.name, FILE_READ_ATTRIBUTES | (entry.folder ? FILE_LIST_DIRECTORY : 0));
+    win::Result<win::UniqueHandle> opened = win::OpenInFolder(
+        level.folder, entry.name, FILE_READ_ATTRIBUTES | (entry.folder ? FILE_LIST_DIRECTORY : 0));
     DWORD attributes = 0;
     if (!opened || win::IsLinkHandle(opened->get(), attributes)) continue;
-    const std::wstring inside = path + L'\\' + entry.name;
+    std::wstring inside = level.path + L'\\' + entry.name;
     if (GetFileType(opened->get()) != FILE_TYPE_DISK) {
-      pipes.push_back(inside);
+      pipes.push_back(std::move(inside));
     } else if (entry.folder) {
-      CollectPipes(opened->get(), inside, pipes);
+      const HANDLE below = opened->get();
+      stack.push_back(enter(std::move(*opened), below, std::move(inside)));
     }
   }
 }
