@@ -332,8 +332,7 @@ class Eraser {
         checked ? StillAt(path, FolderId(), kMovedWhileErased) : std::function<Status(HANDLE)>());
     Level& now = stack_.back();
     if (deleted.code() == kMovedWhileErased ||
-        (!deleted && checked && !deleted.NotFound() &&
-         deleted.code() != ERROR_FILENAME_EXCED_RANGE && !StillThere(path))) {
+        (!deleted && checked && !deleted.NotFound() && !StillThere(path))) {
       Moved(now);
     } else if (deleted.code() == kNotAsListed) {
       Leave(path, kLinksLeftInside);

@@ -412,10 +412,12 @@ bool ClearAbandonedWrites(std::wstring_view folder, std::wstring_view target_end
 }
 
 Result<FileInfo> QueryFile(std::wstring_view path) {
-  // Nothing can be said of it: it is not for that missing.
-  if (IsPastPathLimit(path)) return Status(ERROR_FILENAME_EXCED_RANGE);
   const QuietErrors quiet;
   const std::wstring extended = ExtendedPath(WithoutTrailingSlash(path));
+  // Nothing can be said of it: it is not for that missing.
+  if (extended.empty() && IsPastPathLimit(WithoutTrailingSlash(path))) {
+    return Status(ERROR_FILENAME_EXCED_RANGE);
+  }
   WIN32_FILE_ATTRIBUTE_DATA basic;
   if (!GetFileAttributesExW(extended.c_str(), GetFileExInfoStandard, &basic)) {
     // The page file and its like show only in their folder's listing.
@@ -441,15 +443,18 @@ Result<FileInfo> QueryFile(std::wstring_view path) {
 }
 
 Result<FileId> QueryFileId(std::wstring_view path) {
-  const UniqueHandle file(CreateFileW(ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  const std::wstring extended = ExtendedPath(path);
+  if (extended.empty() && IsPastPathLimit(path)) return Status(ERROR_FILENAME_EXCED_RANGE);
+  const UniqueHandle file(CreateFileW(extended.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
   return file ? IdOf(file.get()) : Status::LastError();
 }
 
 Result<DWORD> Attributes(std::wstring_view path) {
-  if (IsPastPathLimit(path)) return Status(ERROR_FILENAME_EXCED_RANGE);
+  const std::wstring extended = ExtendedPath(path);
+  if (extended.empty() && IsPastPathLimit(path)) return Status(ERROR_FILENAME_EXCED_RANGE);
   const QuietErrors quiet;
-  const DWORD attributes = GetFileAttributesW(ExtendedPath(path).c_str());
+  const DWORD attributes = GetFileAttributesW(extended.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES) return attributes;
   if (GetLastError() != ERROR_SHARING_VIOLATION) return Status::LastError();
   const Result<FileInfo> listed = QueryFile(path);

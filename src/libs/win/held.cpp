@@ -285,12 +285,13 @@ TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool own, uin
   // Shared with all: the user may still rename or delete it meanwhile. One that the caller holds
   // is only read now; it is not kept to be looked at again.
   if (!held) {
+    const std::wstring extended = ExtendedPath(folder);
     listed.folder = UniqueHandle(
-        CreateFileW(ExtendedPath(folder).c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
-                    kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+        CreateFileW(extended.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, kShareAll,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!listed.folder) {
-      // Gone meanwhile, a folder holds nothing to be told.
-      listed.unread = !Status::LastError().NotFound();
+      // Gone meanwhile, a folder holds nothing to be told; one that no path reaches may.
+      listed.unread = extended.empty() || !Status::LastError().NotFound();
       return listed;
     }
     held = listed.folder.get();
@@ -652,7 +653,7 @@ std::function<Status(HANDLE)> StillAt(const std::wstring& path, const uint64_t* 
           CreateFileW(extended.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
                       FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
       const DWORD error = opened ? ERROR_SUCCESS : GetLastError();
-      if (error == ERROR_FILENAME_EXCED_RANGE || (extended.empty() && at.size() > kLongestPath) ||
+      if (error == ERROR_FILENAME_EXCED_RANGE || (extended.empty() && IsPastPathLimit(at)) ||
           (error == ERROR_GEN_FAILURE && at.size() > MAX_PATH && seam::UnderWine())) {
         unreached = Status(ERROR_FILENAME_EXCED_RANGE);
       }
@@ -683,6 +684,7 @@ Result<HeldForWriting> HeldForWriting::Open(const HeldWay& way, std::wstring_vie
   BY_HANDLE_FILE_INFORMATION listed;
   if (!held || !GetFileInformationByHandle(held, &listed)) return Status(kNotAsListed);
   constexpr DWORD kAccess = GENERIC_READ | GENERIC_WRITE | DELETE;
+  if (!way.Folder() && IsPastPathLimit(path)) return Status(ERROR_FILENAME_EXCED_RANGE);
   Result<UniqueHandle> opened = way.Folder()
                                     ? OpenInFolder(way.Folder(), FileName(path), kAccess, 0)
                                     : Result<UniqueHandle>(UniqueHandle(CreateFileW(
@@ -917,6 +919,7 @@ bool HeldPlace::SharesVolumeWith(const std::wstring& path) const {
 }
 
 Result<HeldWay> HeldWay::Hold(const std::wstring& path, size_t walked) {
+  if (IsPastPathLimit(path)) return Status(ERROR_FILENAME_EXCED_RANGE);
   if (walked == 0) walked = PathRoot(path).size();
   std::vector<UniqueHandle> folders;
   // Reading is what takes part in the sharing: a handle that only reads attributes would let a

@@ -177,8 +177,9 @@ std::wstring WindowsProgram(std::wstring_view file_name) {
 }
 
 Status ShellOpen(std::wstring_view target, std::wstring_view verb, const StartOptions& options) {
-  // The shell would open the current folder.
+  // The shell would open the current folder; past the limit, what the path's first part names.
   if (target.empty()) return Status(ERROR_BAD_PATHNAME);
+  if (IsPastPathLimit(target)) return Status(ERROR_FILENAME_EXCED_RANGE);
   const std::wstring parameters = Parameters(options);
   seam::Record(seam::kLaunchLog, Spaced(Spaced(verb, target), parameters));
   return ShellRun(std::wstring(target), std::wstring(verb), parameters, options).status();

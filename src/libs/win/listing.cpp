@@ -140,10 +140,11 @@ Listing ListingOf(const FileInfo& entry, size_t walked) {
 }
 
 Result<Listing> ListFile(const std::wstring& path, size_t walked) {
-  if (IsPastPathLimit(path)) return Status(ERROR_FILENAME_EXCED_RANGE);
-  const UniqueHandle file(CreateFileW(
-      ExtendedPath(path).c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
-      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  const std::wstring extended = ExtendedPath(path);
+  if (extended.empty() && IsPastPathLimit(path)) return Status(ERROR_FILENAME_EXCED_RANGE);
+  const UniqueHandle file(
+      CreateFileW(extended.c_str(), FILE_READ_ATTRIBUTES, kShareAll, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
   if (!file) return Status::LastError();
   return ListFile(file.get(), path, walked);
 }

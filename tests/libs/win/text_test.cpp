@@ -63,6 +63,20 @@ TEST(Path, IsTakenApartAndExtended) {
   EXPECT_EQ(win::ExtendedPath(L"C:\\a\\..\\b/c"), L"\\\\?\\C:\\b\\c");
   EXPECT_EQ(win::ExtendedPath(L"\\\\s\\h\\dot."), L"\\\\?\\UNC\\s\\h\\dot.");
   EXPECT_EQ(win::OrdinaryPath(L"\\\\?\\UNC\\s\\h"), L"\\\\s\\h");
+  // Past the system's limit no form is given, whatever form the path comes in.
+  const struct {
+    const wchar_t* head;
+    size_t added;  // by the extended form
+  } forms[] = {{L"C:\\", 4}, {L"\\\\?\\C:\\", 0}, {L"\\\\s\\h\\", 6}};
+  for (const auto& [head, added] : forms) {
+    const std::wstring at_limit =
+        std::wstring(head) + std::wstring(win::kLongestPath - wcslen(head) - added, L'a');
+    EXPECT_EQ(win::ExtendedPath(at_limit).size(), win::kLongestPath) << head;
+    EXPECT_FALSE(win::IsPastPathLimit(at_limit)) << head;
+    EXPECT_TRUE(win::ExtendedPath(at_limit + L'a').empty()) << head;
+    EXPECT_TRUE(win::IsPastPathLimit(at_limit + L'a')) << head;
+  }
+  EXPECT_FALSE(win::IsPastPathLimit(std::wstring(L"C:\\a\0b", 6)));
 
   EXPECT_TRUE(win::IsUnder(L"c:\\temp\\a", L"C:\\Temp\\"));
   EXPECT_FALSE(win::IsUnder(L"C:\\Templates", L"C:\\Temp"));

@@ -47,8 +47,7 @@ bool IsLevelDbLog(const win::FileInfo& file) {
 bool IsEseLog(const win::FileInfo& file) {
   const std::wstring extension = win::ToUpper(win::Extension(file.path));
   return (extension == L".LOG" || extension == L".CHK") &&
-         win::Exists(win::JoinPath(file.folder(),
-                                   std::wstring(file.name().substr(0, 3)) + L"res00001.jrs"));
+         MayLieBeside(file, std::wstring(file.name().substr(0, 3)) + L"res00001.jrs");
 }
 
 // No set-up or rescue stick starts without it.
