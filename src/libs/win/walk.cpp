@@ -9,6 +9,7 @@
 #include "win/find_data.h"
 #include "win/path.h"
 #include "win/regional.h"
+#include "win/seam.h"
 #include "win/text.h"
 
 namespace win {
@@ -67,6 +68,10 @@ class Walker {
     Status status = options_.file_ids ? OpenWithIds(folder) : OpenFind(folder);
     // An empty root has not even a "." to find.
     if (status.code() == ERROR_FILE_NOT_FOUND && IsFolder(path)) status = {};
+    // Wine says only that the host failed where the host's own limit of a path is passed.
+    if (status.code() == ERROR_GEN_FAILURE && path.size() > MAX_PATH && seam::UnderWine()) {
+      status = Status(ERROR_FILENAME_EXCED_RANGE);
+    }
     if (!status && options_.on_unreadable) options_.on_unreadable(path, status);
     stack_.push_back(std::move(folder));
     return status;

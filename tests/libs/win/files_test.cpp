@@ -2438,6 +2438,11 @@ TEST(EraseFolder, NamesWhatLiesBeyondThePathLimitAsTooLong) {
     ASSERT_TRUE(folder) << levels;
     EXPECT_TRUE(win::OpenInFolder(folder.get(), L"end.bin", FILE_READ_ATTRIBUTES, win::kShareAll))
         << levels;
+    // A walk that no path takes further names the folder that it could not read for that.
+    std::vector<Status> unreadable;
+    const auto note = [&](std::wstring_view, Status why) { unreadable.push_back(why); };
+    EXPECT_TRUE(win::Walk(top, {.on_unreadable = note}));
+    EXPECT_EQ(unreadable, std::vector<Status>{Status(ERROR_FILENAME_EXCED_RANGE)}) << levels;
   }
 }
 
