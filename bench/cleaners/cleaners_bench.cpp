@@ -126,8 +126,10 @@ void MeasureShortcutPause() {
 // deleted through that handle. Under Wine that takes eight calls to its server (the open, the
 // handle's file for the identity, where the handle says that the file lies, the mark, then the
 // open of the path's folder, its file for the number, and both closes) where DeleteFileW takes
-// two. So the remover is held to the bare loop of those steps; its ratio to DeleteFileW is only
-// shown, since that moves with the machine's load by more than any limit could allow.
+// two, and the guard against a twin on the way looks at the drive's root by its path and reads
+// the times of the folders held on the way. So the remover is held to the bare loop of those
+// steps; its ratios to the loop without the guard and to DeleteFileW are only shown, since the
+// latter moves with the machine's load by more than any limit could allow.
 // The fix is timed by the cleaner itself, from taking the order to publishing its outcome, as the
 // process's start and end are no part of the removal and vary by more than the removal does.
 void MeasureRemoval() {
@@ -144,11 +146,15 @@ void MeasureRemoval() {
     bench::BareWalk(L"D:");
     bench::Settle(L"D:");
   };
-  double safe = 1e9, plain = 1e9;
+  double safe = 1e9, unguarded = 1e9, plain = 1e9;
   const auto bare_loops = [&] {
     plant();
     safe = std::min(safe,
                     bench::Seconds([] { ForFiles(0, kFolders, true, bench::BareSafeDelete()); }));
+    plant();
+    unguarded =
+        std::min(unguarded,
+                 bench::Seconds([] { ForFiles(0, kFolders, true, bench::BareSafeDelete(false)); }));
     plant();
     plain = std::min(plain, bench::Seconds([] { ForFiles(0, kFolders, true, DeleteFileW); }));
   };
@@ -178,6 +184,8 @@ void MeasureRemoval() {
   const double seconds = std::ranges::min(fixes);
   bench::ReportRatio("junkwipe-quiet: remove 10,000 files, to the bare checked steps", seconds,
                      safe, kLimit);
+  bench::ReportFigure("the same, to those steps without the guard against twins",
+                      seconds / unguarded, "x");
   bench::ReportFigure("the same, to DeleteFileW (8 server calls to 2)", seconds / plain, "x");
 }
 

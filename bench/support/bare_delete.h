@@ -6,19 +6,24 @@
 
 #include <winternl.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "win/handle.h"
 #include "win/held.h"
+#include "win/path.h"
 
 namespace bench {
 
 class BareSafeDelete {
  public:
-  BareSafeDelete() = default;
+  // Without `twin_guard`, the steps against a twin of a folder on the way are left out.
+  explicit BareSafeDelete(bool twin_guard = true) : twin_guard_(twin_guard) {}
   // A copy holds no folder yet.
-  BareSafeDelete(const BareSafeDelete&) : BareSafeDelete() {}
+  BareSafeDelete(const BareSafeDelete& other) : BareSafeDelete(other.twin_guard_) {}
   BareSafeDelete& operator=(const BareSafeDelete&) = delete;
 
   // Holds each folder once and reads its number; opens the file itself relative to it, not what a
@@ -26,11 +31,17 @@ class BareSafeDelete {
   // the handle says that it lies, since Wine passes a host's link off as the file it leads to;
   // marks it for deletion, which the close carries out, once the folder's path has been found to
   // lead to the held folder still, since Wine deletes by the path.
+  // Under Wine a host's link to a file in a twin of a folder on the way, one whose name differs
+  // only in dots or blanks at its end or in case, shows the link's own place: each folder on the
+  // way is listed once, and so is each twin of the file's folder, and once a file the drive's root
+  // is looked at by its path, as its letter may have been mapped elsewhere, and the times of each
+  // of those folders are read.
   void operator()(const wchar_t* path) {
     const std::wstring_view whole(path);
     const std::wstring_view folder = whole.substr(0, whole.rfind(L'\\'));
     if (folder != folder_) {
       folder_.assign(folder);
+      if (twin_guard_) HoldWay();
       held_ = win::UniqueHandle(CreateFileW(
           folder_.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, win::kShareAll, nullptr,
           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
@@ -38,6 +49,14 @@ class BareSafeDelete {
       FILE_INTERNAL_INFORMATION number;
       IO_STATUS_BLOCK io;
       query_(held_.get(), &io, &number, sizeof number, FileInternalInformation);
+    }
+    if (twin_guard_) {
+      WIN32_FILE_ATTRIBUTE_DATA root;
+      GetFileAttributesExW(root_.c_str(), GetFileExInfoStandard, &root);
+      for (const auto& [name, way] : way_) {
+        FILE_BASIC_INFO times;
+        GetFileInformationByHandleEx(way.get(), FileBasicInfo, &times, sizeof times);
+      }
     }
     win::Result<win::UniqueHandle> opened = win::OpenInFolder(
         held_.get(), whole.substr(folder.size() + 1), DELETE | FILE_READ_ATTRIBUTES, 0);
@@ -75,10 +94,64 @@ class BareSafeDelete {
   }
 
  private:
+  // The folders below the root and above the file's own, and the twins of that, each held and
+  // listed once; those no longer on the way are let go.
+  void HoldWay() {
+    root_ = L"\\\\?\\" + win::PathRoot(folder_);
+    std::map<std::wstring, win::UniqueHandle> way;
+    const std::wstring_view below = std::wstring_view(folder_).substr(root_.size() - 4);
+    std::wstring at = root_.substr(4, root_.size() - 5);
+    std::vector<std::wstring> names;
+    for (size_t from = 0; from <= below.size();) {
+      const size_t end = std::min(below.find(L'\\', from), below.size());
+      names.emplace_back(below.substr(from, end - from));
+      from = end + 1;
+    }
+    for (size_t level = 0; level < names.size(); ++level) {
+      if (level > 0) {
+        if (auto held = way_.extract(at)) {
+          way.insert(std::move(held));
+        } else {
+          way.emplace(at, Listed(at));
+        }
+      }
+      // The twins of the file's folder in the one above, listed once.
+      if (level + 1 == names.size() && level > 0) {
+        const std::wstring key = win::ShownKey(names[level]);
+        if (const auto entries = win::EntriesOf(way.at(at).get())) {
+          for (const win::FolderEntry& entry : *entries) {
+            if (!entry.folder || entry.name == names[level] || win::ShownKey(entry.name) != key) {
+              continue;
+            }
+            const std::wstring twin = at + L"\\" + entry.name;
+            if (auto held = way_.extract(twin)) {
+              way.insert(std::move(held));
+            } else {
+              way.emplace(twin, Listed(twin));
+            }
+          }
+        }
+      }
+      at += L"\\" + names[level];
+    }
+    way_ = std::move(way);
+  }
+
+  static win::UniqueHandle Listed(const std::wstring& folder) {
+    win::UniqueHandle held(CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
+                                       win::kShareAll, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (held) win::EntriesOf(held.get()).status().Ignore();
+    return held;
+  }
+
   using Query = NTSTATUS(NTAPI*)(HANDLE, IO_STATUS_BLOCK*, void*, ULONG, FILE_INFORMATION_CLASS);
   const Query query_ = reinterpret_cast<Query>(reinterpret_cast<void*>(
       GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationFile")));
+  const bool twin_guard_;
   std::wstring folder_;
+  std::wstring root_;
+  std::map<std::wstring, win::UniqueHandle> way_;
   win::UniqueHandle held_;
   bool volume_read_ = false;
   bool plain_ = false;

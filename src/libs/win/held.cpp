@@ -250,14 +250,20 @@ bool ReadTimesByPath(const std::wstring& path, FILETIME& changed, FILETIME& modi
 // A program of the host may map the drive's letter to another folder meanwhile, and no held
 // folder's times show that: the root that its path leads to must still show the times listed. A
 // change of its own, also by the run, has it listed again all the same, with every folder below.
+// Where it does, the root is the folder listed, unchanged, as its handle would show: the root's
+// handle is not read again for this file.
 bool TwinNumbers::RootStillHeld(const std::wstring& root) {
+  root_seen_ = nullptr;
   const auto held = listed_.find(root);
   if (held == listed_.end() || !held->second.folder || held->second.recent) return true;
   FILETIME changed;
   FILETIME modified;
-  return ReadTimesByPath(root, changed, modified) &&
-         Ticks(changed) == Ticks(held->second.changed) &&
-         Ticks(modified) == Ticks(held->second.modified);
+  if (!ReadTimesByPath(root, changed, modified) || Ticks(changed) != Ticks(held->second.changed) ||
+      Ticks(modified) != Ticks(held->second.modified)) {
+    return false;
+  }
+  root_seen_ = &held->second;
+  return true;
 }
 
 TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool own, uint64_t now,
@@ -269,6 +275,7 @@ TwinNumbers::Listed& TwinNumbers::List(const std::wstring& folder, bool own, uin
   } else if (listed.at) {
     // A change of its entries moves its times, and one of a folder on the way those of the folder
     // before, which has just been looked at.
+    if (&listed == root_seen_) return listed;
     FILETIME changed;
     FILETIME modified;
     if (!listed.recent && listed.folder && ReadTimes(listed.folder.get(), changed, modified) &&
@@ -404,6 +411,7 @@ bool TwinNumbers::TwinHolds(Listed& twin, uint64_t index) {
 
 std::optional<bool> TwinNumbers::Retrace(std::wstring_view name, uint64_t index, uint64_t now) {
   for (Listed* listed : route_.way) {
+    if (listed == root_seen_) continue;
     FILETIME changed;
     FILETIME modified;
     if (listed->recent || !listed->folder || !ReadTimes(listed->folder.get(), changed, modified) ||
@@ -440,10 +448,14 @@ bool TwinNumbers::MayHold(const std::wstring& path, uint64_t index, HANDLE folde
   }
   if (route_.generation == generation_ && route_.alone == alone &&
       std::wstring_view(ordinary).substr(0, ordinary.rfind(L'\\')) == route_.folder) {
-    if (const std::optional<bool> may = Retrace(FileName(ordinary), index, now)) return *may;
+    if (const std::optional<bool> may = Retrace(FileName(ordinary), index, now)) {
+      root_seen_ = nullptr;
+      return *may;
+    }
   }
   for (auto& [folder, listed] : listed_) listed.used = false;
   const bool may = Search(ordinary, index, now, folder, alone);
+  root_seen_ = nullptr;
   // Only the folders of this way stay held.
   if (std::erase_if(listed_, [](const auto& folder) { return !folder.second.used; })) {
     ++generation_;

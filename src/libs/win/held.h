@@ -162,6 +162,8 @@ class TwinNumbers {
   bool Search(const std::wstring& path, uint64_t index, uint64_t now, HANDLE folder, bool alone);
   // The same along the last route, where that still holds.
   std::optional<bool> Retrace(std::wstring_view name, uint64_t index, uint64_t now);
+  // Whether the root that the path leads to now shows the times listed; then, for this file, the
+  // root's own handle need not be read again (`root_seen_`).
   bool RootStillHeld(const std::wstring& root);
   static bool OtherNameAlikeHolds(const Listed& listed, std::wstring_view name, uint64_t index);
   static bool TwinHolds(Listed& twin, uint64_t index);
@@ -169,6 +171,8 @@ class TwinNumbers {
   static constexpr uint64_t kTrustMs = 1000;
   std::unordered_map<std::wstring, Listed> listed_;  // by the folder's path
   Route route_;
+  // The root found by its path, for this file, to show the times listed.
+  const Listed* root_seen_ = nullptr;
   uint64_t generation_ = 1;  // moved on by every listing made again or let go
   // The long form of the last folder given with a short one, and when it was found.
   std::wstring short_folder_;
