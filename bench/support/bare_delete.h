@@ -55,7 +55,7 @@ class BareSafeDelete {
       GetFileAttributesExW(root_.c_str(), GetFileExInfoStandard, &root);
       for (const auto& [name, way] : way_) {
         FILE_BASIC_INFO times;
-        GetFileInformationByHandleEx(way.get(), FileBasicInfo, &times, sizeof times);
+        GetFileInformationByHandleEx(way.folder.get(), FileBasicInfo, &times, sizeof times);
       }
     }
     win::Result<win::UniqueHandle> opened = win::OpenInFolder(
@@ -98,7 +98,12 @@ class BareSafeDelete {
   // listed once; those no longer on the way are let go.
   void HoldWay() {
     root_ = L"\\\\?\\" + win::PathRoot(folder_);
-    std::map<std::wstring, win::UniqueHandle> way;
+    std::map<std::wstring, Held> way;
+    const auto hold = [&](const std::wstring& folder) -> Held& {
+      auto held = way_.extract(folder);
+      return held ? way.insert(std::move(held)).position->second
+                  : way.emplace(folder, Listed(folder)).first->second;
+    };
     const std::wstring_view below = std::wstring_view(folder_).substr(root_.size() - 4);
     std::wstring at = root_.substr(4, root_.size() - 5);
     std::vector<std::wstring> names;
@@ -107,41 +112,30 @@ class BareSafeDelete {
       names.emplace_back(below.substr(from, end - from));
       from = end + 1;
     }
-    for (size_t level = 0; level < names.size(); ++level) {
-      if (level > 0) {
-        if (auto held = way_.extract(at)) {
-          way.insert(std::move(held));
-        } else {
-          way.emplace(at, Listed(at));
+    for (size_t level = 1; level < names.size(); ++level) {
+      at += L"\\" + names[level - 1];
+      const Held& above = hold(at);
+      if (level + 1 < names.size()) continue;
+      // The twins of the file's folder beside it.
+      const std::wstring key = win::ShownKey(names[level]);
+      for (const win::FolderEntry& entry : above.entries) {
+        if (entry.folder && entry.name != names[level] && win::ShownKey(entry.name) == key) {
+          hold(at + L"\\" + entry.name);
         }
       }
-      // The twins of the file's folder in the one above, listed once.
-      if (level + 1 == names.size() && level > 0) {
-        const std::wstring key = win::ShownKey(names[level]);
-        if (const auto entries = win::EntriesOf(way.at(at).get())) {
-          for (const win::FolderEntry& entry : *entries) {
-            if (!entry.folder || entry.name == names[level] || win::ShownKey(entry.name) != key) {
-              continue;
-            }
-            const std::wstring twin = at + L"\\" + entry.name;
-            if (auto held = way_.extract(twin)) {
-              way.insert(std::move(held));
-            } else {
-              way.emplace(twin, Listed(twin));
-            }
-          }
-        }
-      }
-      at += L"\\" + names[level];
     }
     way_ = std::move(way);
   }
 
-  static win::UniqueHandle Listed(const std::wstring& folder) {
-    win::UniqueHandle held(CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
-                                       win::kShareAll, nullptr, OPEN_EXISTING,
-                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (held) win::EntriesOf(held.get()).status().Ignore();
+  struct Held {
+    win::UniqueHandle folder;
+    std::vector<win::FolderEntry> entries;
+  };
+  static Held Listed(const std::wstring& folder) {
+    Held held{win::UniqueHandle(
+        CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, win::kShareAll,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr))};
+    if (held.folder) held.entries = win::EntriesOf(held.folder.get()).value_or({});
     return held;
   }
 
@@ -151,7 +145,7 @@ class BareSafeDelete {
   const bool twin_guard_;
   std::wstring folder_;
   std::wstring root_;
-  std::map<std::wstring, win::UniqueHandle> way_;
+  std::map<std::wstring, Held> way_;
   win::UniqueHandle held_;
   bool volume_read_ = false;
   bool plain_ = false;
