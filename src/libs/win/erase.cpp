@@ -393,7 +393,8 @@ Removal EraseFolder(HANDLE folder, const std::wstring& path, const BeforeEntry& 
   return Eraser(true, before_entry, before_delete).Run(std::move(own), path);
 }
 
-std::vector<std::wstring> LinksInFolder(HANDLE folder, const std::wstring& path) {
+std::vector<std::wstring> LinksInFolder(HANDLE folder, const std::wstring& path,
+                                        const BeforeEntry& before_entry) {
   UniqueHandle own;
   if (!DuplicateHandle(GetCurrentProcess(), folder, GetCurrentProcess(), own.put(), 0, FALSE,
                        DUPLICATE_SAME_ACCESS)) {
@@ -401,7 +402,7 @@ std::vector<std::wstring> LinksInFolder(HANDLE folder, const std::wstring& path)
   }
   std::vector<std::wstring> paths;
   // A named pipe leads nowhere: the shell moves and copies it as it is.
-  for (const Left& left : Eraser(false, {}, {}).Run(std::move(own), path).left) {
+  for (const Left& left : Eraser(false, before_entry, {}).Run(std::move(own), path).left) {
     if (left.why.code() != kNotAFile) paths.push_back(left.path);
   }
   return paths;

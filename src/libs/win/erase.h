@@ -12,7 +12,8 @@
 
 namespace win {
 
-// Before each entry of a folder is opened; lets a test act in between.
+// Before each entry of a folder is opened: the caller's pump, which keeps its windows alive through
+// a long erase, or a test that acts in between.
 using BeforeEntry = std::function<void(const std::wstring& path)>;
 
 // Deletes a folder that the caller holds and has checked, with DELETE and FILE_LIST_DIRECTORY
@@ -35,6 +36,7 @@ Removal EraseFolder(HANDLE folder, const std::wstring& path, const BeforeEntry& 
 // The links at any depth of a folder that the caller holds with FILE_LIST_DIRECTORY access, found
 // as `EraseFolder` finds them, by path, with what cannot be told from one; nothing is removed.
 // Empty where none was found.
-std::vector<std::wstring> LinksInFolder(HANDLE folder, const std::wstring& path);
+std::vector<std::wstring> LinksInFolder(HANDLE folder, const std::wstring& path,
+                                        const BeforeEntry& before_entry = {});
 
 }  // namespace win

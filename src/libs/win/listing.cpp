@@ -218,12 +218,13 @@ Result<UniqueHandle> ListedFiles::Open(const Listing& listing) {
   return Open(listing, FILE_READ_ATTRIBUTES, kShareAll);
 }
 
-Removal ListedFiles::Delete(const Listing& listing, bool spare_open_file, bool whole_folder) {
+Removal ListedFiles::Delete(const Listing& listing, bool spare_open_file, bool whole_folder,
+                            const BeforeEntry& before_entry) {
   if (whole_folder && listing.folder) {
     Result<UniqueHandle> folder =
         Open(listing, DELETE | FILE_READ_ATTRIBUTES | FILE_LIST_DIRECTORY, kShareAll);
     if (!folder) return RemovalFailed(folder.status());
-    return EraseFolder(folder->get(), listing.path);
+    return EraseFolder(folder->get(), listing.path, before_entry);
   }
   // An exclusive open is the test that nobody else has the file open. Deleting needs no read
   // access, which would have the system open the file's data too.

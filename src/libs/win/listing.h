@@ -88,8 +88,10 @@ class ListedFiles {
   // Deletes a listed file for good through the very handle that was checked, so that no other
   // file can come in between. With `spare_open_file`, one that is open anywhere stays. A read-only
   // file goes too; one that stays keeps its mark. With `whole_folder`, a listed folder goes with
-  // all in it, as `EraseFolder` (erase.h) has it; otherwise only an empty one.
-  Removal Delete(const Listing& listing, bool spare_open_file, bool whole_folder = false);
+  // all in it, as `EraseFolder` (erase.h) has it, which calls `before_entry` before each entry;
+  // otherwise only an empty one.
+  Removal Delete(const Listing& listing, bool spare_open_file, bool whole_folder = false,
+                 const BeforeEntry& before_entry = {});
   // For a file that the program has opened by the listed path itself.
   Status Check(HANDLE file, const Listing& listing);
 

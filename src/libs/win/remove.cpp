@@ -82,7 +82,7 @@ bool IsSameFile(HANDLE a, HANDLE b) {
 
 // Held from its check until it goes: a folder, itself and no link, and the one that the caller
 // holds where it holds one.
-Removal EraseTree(const std::wstring& root, HANDLE held) {
+Removal EraseTree(const std::wstring& root, HANDLE held, const std::function<void()>& progress) {
   const UniqueHandle folder(
       CreateFileW(ExtendedPath(root).c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_LIST_DIRECTORY,
                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
@@ -96,7 +96,8 @@ Removal EraseTree(const std::wstring& root, HANDLE held) {
       IsLinkMark(tag.FileAttributes, tag.ReparseTag) || (held && !IsSameFile(folder.get(), held))) {
     return {kFailed, Status(kNotAsListed)};
   }
-  return EraseFolder(folder.get(), root);
+  if (!progress) return EraseFolder(folder.get(), root);
+  return EraseFolder(folder.get(), root, [&](const std::wstring&) { progress(); });
 }
 
 UniqueHandle OpenItself(const std::wstring& path) {
@@ -233,7 +234,7 @@ Removal Remove(std::wstring_view given, const RemoveOptions& options) {
     return Recycle(path, options, info->IsFolder());
   }
   if (!info->IsFolder()) return Erase(path, delete_file);
-  return info->is_link ? EraseFolderLink(path) : EraseTree(path, options.held);
+  return info->is_link ? EraseFolderLink(path) : EraseTree(path, options.held, options.progress);
 }
 
 Removal RemoveEmptyFolder(std::wstring_view given) {

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ struct RemoveOptions {
   // the shell. Afterwards the file counts as removed once it has left its folder, whatever lies at
   // the path by then; where another file of the name went instead, `kTakenInStead`.
   HANDLE held = nullptr;
+  // Called before each entry of a folder that goes for good: the caller's pump.
+  std::function<void()> progress;
 };
 
 // Takes a full path without wildcards or a trailing "\", never a root. Read-only, hidden and system

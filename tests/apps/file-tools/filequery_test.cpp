@@ -625,6 +625,39 @@ TEST_P(FilequeryFolder, DeletingItLosesNothingOfAFolderRenamedIntoASubfoldersNam
   EXPECT_FALSE(win::Exists(folder_ + L"\\a.bin"));
 }
 
+// A big folder that goes for good: the window still answers while its files go.
+TEST_P(FilequeryFolder, AnswersWhileABigFolderIsErased) {
+  if (!deep()) GTEST_SKIP() << "a short folder goes to the Recycle Bin whole";
+  constexpr int kFiles = 4000;
+  for (int at = 0; at < kFiles; ++at) {
+    support::PlantFile(folder_ + win::Format(L"\\n{:04}.dat", at), "junk");
+  }
+  Search();
+  const Names order = RecordOrder(folder_);
+  ASSERT_EQ(order.size(), kFiles + 1u);
+  const std::wstring first = folder_ + L"\\" + order.front();
+  const std::wstring last = folder_ + L"\\" + order.back();
+  bool answered = false;
+  bool last_still_there = false;
+  std::jthread prober([&] {
+    for (const uint64_t end = GetTickCount64() + 60000; win::Exists(first);) {
+      if (GetTickCount64() > end) return;
+      Sleep(0);
+    }
+    DWORD_PTR result = 0;
+    answered = SendMessageTimeoutW(main_.hwnd(), WM_NULL, 0, 0, SMTO_NORMAL, 2000, &result);
+    last_still_there = win::Exists(last);
+  });
+  list_.RightClickRow(0);
+  app_->PickMenu(L"Delete");
+  EXPECT_EQ(app_->AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  EXPECT_TRUE(app_->AnswerMessage(IDYES).ends_with(L"permanently?"));
+  support::WaitUntil([&] { return !win::Exists(folder_); }, "the folder's erase");
+  prober.join();
+  EXPECT_TRUE(answered);
+  EXPECT_TRUE(last_still_there) << "the window answered only once the erase was done";
+}
+
 // Searches the window of `app` for "qqz" and waits for the end; gives the list of results.
 Window SearchForQqz(const support::App& app) {
   const Window main = app.WaitWindow(L"PC Vorlen 2014 - filequery");

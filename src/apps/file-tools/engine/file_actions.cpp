@@ -82,7 +82,11 @@ win::Removal RemoveListed(const win::Listing& file, const win::RemoveOptions& op
   // For good, a file goes through the very handle that was checked, and a folder's content
   // through handles of its own.
   if (!options.recycle) {
-    return win::ListedFiles().Delete(file, options.spare_open_file, options.folders);
+    if (!options.progress) {
+      return win::ListedFiles().Delete(file, options.spare_open_file, options.folders);
+    }
+    return win::ListedFiles().Delete(file, options.spare_open_file, options.folders,
+                                     [&](const std::wstring&) { options.progress(); });
   }
   // Held until the shell is done, with the way to it, which the shell takes by path.
   const win::Result<win::HeldWay> way = win::HoldWay(file);
@@ -112,17 +116,21 @@ win::Removal RecycleFile(const win::Listing& file, HWND owner) {
                                  .held = held->get()});
 }
 
-win::Removal DestroyFile(const win::Listing& file) {
-  return RemoveListed(file, {.folders = file.folder, .spare_open_file = !file.folder});
+win::Removal DestroyFile(const win::Listing& file, const std::function<void()>& progress) {
+  return RemoveListed(
+      file, {.folders = file.folder, .spare_open_file = !file.folder, .progress = progress});
 }
 
-LeftInFolder LeftInListedFolder(const win::Listing& folder) {
+LeftInFolder LeftInListedFolder(const win::Listing& folder, const std::function<void()>& progress) {
   const win::Result<win::UniqueHandle> held = win::OpenListedFile(folder);
   if (!held) return {};
   const win::UniqueHandle listed(ReOpenFile(held->get(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES,
                                             win::kShareAll, FILE_FLAG_BACKUP_SEMANTICS));
   if (!listed) return {};
-  LeftInFolder left{.links = win::LinksInFolder(listed.get(), folder.path)};
+  LeftInFolder left{.links =
+                        win::LinksInFolder(listed.get(), folder.path, [&](const std::wstring&) {
+                          if (progress) progress();
+                        })};
   CollectPipes(listed.get(), folder.path, left.pipes);
   return left;
 }

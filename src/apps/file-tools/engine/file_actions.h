@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,15 +25,17 @@ win::Removal RemoveListed(const win::Listing& file, const win::RemoveOptions& op
 // Declines shortcuts, refuses links, and asks before destroying what the recycle bin refuses. A
 // path that the shell cannot be given at all is left alone (`Removal::unrecyclable`).
 win::Removal RecycleFile(const win::Listing& file, HWND owner);
-// For good, a folder with all that is in it. A file that is open anywhere stays.
-win::Removal DestroyFile(const win::Listing& file);
+// For good, a folder with all that is in it. A file that is open anywhere stays. `progress` comes
+// before each entry of the folder: the caller's pump.
+win::Removal DestroyFile(const win::Listing& file, const std::function<void()>& progress = {});
 // What the erase of a listed folder would leave at any depth, by path: its links, and its named
 // pipes and devices; nothing where the folder is not as listed.
 struct LeftInFolder {
   std::vector<std::wstring> links;
   std::vector<std::wstring> pipes;
 };
-LeftInFolder LeftInListedFolder(const win::Listing& folder);
+LeftInFolder LeftInListedFolder(const win::Listing& folder,
+                                const std::function<void()>& progress = {});
 bool IsSpared(const win::Removal& removal);
 
 }  // namespace file_tools

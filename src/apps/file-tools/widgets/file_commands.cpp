@@ -222,10 +222,11 @@ void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
     win::Removal removal = RecycleFile(file, owner.hwnd());
     bool agreed = false;
     if (removal.unrecyclable) {
-      const LeftInFolder left = file.folder ? LeftInListedFolder(file) : LeftInFolder();
+      const auto poll = [&] { pump.Poll(); };
+      const LeftInFolder left = file.folder ? LeftInListedFolder(file, poll) : LeftInFolder();
       agreed = common::AskToDestroy(owner, file.path, removal.status, file.folder, left.links,
                                     left.pipes);
-      removal = agreed ? DestroyFile(file) : win::Removal{win::Removal::Outcome::kDeclined};
+      removal = agreed ? DestroyFile(file, poll) : win::Removal{win::Removal::Outcome::kDeclined};
       if (agreed && file.folder) erased_folders.push_back(file.path);
     }
     if (removal.removed() && file.folder) removed_folders.push_back(file.path);
