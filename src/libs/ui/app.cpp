@@ -135,6 +135,19 @@ bool Pump::Poll() {
   return true;
 }
 
+bool Pump::Repaint() {
+  if (GetTickCount64() - last_ < kIntervalMs) return false;
+  // A window that does not validate what it paints would otherwise keep the loop going.
+  const ULONGLONG end = GetTickCount64() + kIntervalMs;
+  MSG message;
+  while (GetTickCount64() < end &&
+         PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT | PM_QS_SENDMESSAGE)) {
+    DispatchMessageW(&message);
+  }
+  last_ = GetTickCount64();
+  return true;
+}
+
 void KeepUntilClosed(std::shared_ptr<Form> form) { kept_forms.push_back(std::move(form)); }
 
 void ReportException() noexcept {

@@ -40,6 +40,10 @@ class Pump {
 
   // When the interval has passed, raises Tick, handles the waiting messages and gives true.
   bool Poll();
+  // When the interval has passed, repaints and answers what other programs send, but takes no
+  // input and no posted message, which wait until the work is done: for work in the middle of an
+  // act that no command may come into.
+  bool Repaint();
 
   // The moment to show and publish progress.
   Event<> Tick;

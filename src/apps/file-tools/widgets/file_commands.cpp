@@ -222,7 +222,8 @@ void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
     win::Removal removal = RecycleFile(file, owner.hwnd());
     bool agreed = false;
     if (removal.unrecyclable) {
-      const auto poll = [&] { pump.Poll(); };
+      // Mid-folder, no command may come in: the window only repaints.
+      const auto poll = [&] { pump.Repaint(); };
       const LeftInFolder left = file.folder ? LeftInListedFolder(file, poll) : LeftInFolder();
       agreed = common::AskToDestroy(owner, file.path, removal.status, file.folder, left.links,
                                     left.pipes);
