@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -1045,6 +1046,90 @@ TEST(FilequeryNoRecycleBin, AsksForAFolderAndNeverFollowsALinkInIt) {
   }
   EXPECT_TRUE(app.AnswerMessage().ends_with(L"hold them:\n" + link));
   EXPECT_EQ(support::Content(users), "user's");
+}
+
+// The row of `name` listed in `folder`.
+int RowOf(const Window& list, std::wstring_view name, const std::wstring& folder) {
+  for (int row = 0; row < list.RowCount(); ++row) {
+    const Names cells = list.Cells(row);
+    if (cells[0] == name && cells[2] == folder + L"\\") return row;
+  }
+  ADD_FAILURE() << "no row of " << win::ToUtf8(folder + L"\\" + std::wstring(name));
+  return 0;
+}
+
+// Answers each question of the act with Yes; gives the notice at its end.
+std::wstring AnswerAll(const support::App& app) {
+  for (;;) {
+    const Window box = app.WaitMessage();
+    if (!GetDlgItem(box.hwnd(), IDYES)) return app.AnswerMessage();
+    app.AnswerMessage(IDYES);
+  }
+}
+
+// Host's links into a twin of a folder on the way, as a tree of links made beside the original:
+// in a folder whose name differs from the original's in a dot, a blank or case, at the first level
+// and deeper, and in such a listed folder itself. Moved or deleted, each stays with the user's
+// file that it leads to, and the closing box names it with the reason; the shell would have moved
+// the user's file by the path of a link in a folder of another case.
+TEST(FilequeryTwins, ALinkIntoATwinOfAFolderOnTheWayStaysAndIsNamed) {
+  struct Case {
+    const wchar_t* users;
+    const wchar_t* link;
+    const wchar_t* row;  // name and folder of the row acted on
+    const wchar_t* folder;
+  };
+  const Case cases[] = {
+      {L"proj.qqz\\thesis.doc", L"proj.qqz.\\thesis.doc", L"proj.qqz.", L""},
+      {L"dir\\a.qqz", L"dir.\\a.qqz", L"a.qqz", L"\\dir."},
+      {L"x\\dir\\sub\\a.qqz", L"x\\dir.\\sub\\a.qqz", L"a.qqz", L"\\x\\dir.\\sub"},
+      {L"y\\dir\\b.qqz", L"y\\Dir\\b.qqz", L"b.qqz", L"\\y\\Dir"},
+      {L"z\\dir\\sub\\deep\\c.qqz", L"z\\DIR\\sub \\deep\\c.qqz", L"c.qqz",
+       L"\\z\\DIR\\sub \\deep"},
+      {L"w\\Dir\\sub.qqz\\d.bin", L"w\\dir\\sub.qqz\\d.bin", L"sub.qqz", L"\\w\\dir"},
+  };
+  // Apart from the others' trees: the host's twins outlast the tree's own clean-up.
+  const support::TempTree fix(L"C:\\Twins"), target(L"C:\\Target");
+  std::map<std::wstring, std::pair<std::wstring, std::wstring>> planted;  // users, link
+  for (const wchar_t* act : {L"Delete", L"Move to"}) {
+    for (const Case& each : cases) {
+      const std::wstring base = std::wstring(act).substr(0, 1) + L"\\";
+      const std::wstring users = support::PlantExactly(fix.path(), base + each.users, "user's");
+      planted[act + std::wstring(each.link)] = {
+          users, support::PlantExactly(fix.path(), base + each.link, "", users)};
+    }
+  }
+  const support::App app(L"filequery", {fix.path()});
+  const Window list = SearchForQqz(app);
+  for (const wchar_t* act : {L"Delete", L"Move to"}) {
+    const bool move = act == std::wstring(L"Move to");
+    for (const Case& each : cases) {
+      SCOPED_TRACE(win::ToUtf8(act + std::wstring(L" ") + each.link));
+      const auto& [users, link] = planted[act + std::wstring(each.link)];
+      list.RightClickRow(RowOf(list, each.row, fix / std::wstring(1, act[0]) + each.folder));
+      app.PickMenu(act);
+      if (move) app.AnswerFileDialog(target.path());
+      if (move && each.row == std::wstring_view(L"sub.qqz")) {
+        // A folder that goes whole takes the link along, by a rename.
+        support::WaitUntil([&] { return target.Has(L"sub.qqz\\d.bin"); }, "the folder is moved");
+        EXPECT_EQ(support::Content(users), "user's");
+        continue;
+      }
+      const std::wstring told = AnswerAll(app);
+      if (move && std::wstring_view(each.row).ends_with(L'.')) {
+        // A folder whose name ends in a dot is not given to the shell, which would take the other.
+        EXPECT_TRUE(told.ends_with(L"ends in a dot or a blank, so they were left alone:\n" +
+                                   win::ParentFolder(link)));
+      } else {
+        EXPECT_TRUE(told.ends_with(
+            L"have a twin beside them whose name differs only in case or in dots or blanks at its "
+            L"end, which cannot be told apart from them, so they were left alone:\n" +
+            link));
+      }
+      EXPECT_EQ(support::Content(users), "user's");
+    }
+  }
+  EXPECT_EQ(target.Files(), Names{L"sub.qqz\\d.bin"});
 }
 
 }  // namespace

@@ -63,6 +63,9 @@ std::wstring WhyStayed(win::Status why, std::wstring_view participle) {
     case win::kMovedWhileErased:
       return L"These folders were moved or replaced while they were being deleted, so what was "
              L"still in them was left alone:";
+    case ERROR_BAD_PATHNAME:
+      return L"These have paths that the system's shell cannot take, such as one with a name "
+             L"that ends in a dot or a blank, so they were left alone:";
     case ERROR_FILE_NOT_FOUND:
       return L"These are no longer there:";
     case ERROR_SHARING_VIOLATION:
@@ -134,13 +137,13 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
   for (const win::Listing& file : FoldersFirst(listed)) {
     if (ui::Quitting()) return;
     if (move && IsInAny(file.path, moved_folders)) continue;
-    // Held while the shell works, with the way to it. A file that cannot be opened for another
-    // reason is the shell's to report.
+    // Held while the shell works, with the way to it. Whatever is not found to be the listed file
+    // stays out of the shell's reach: it would take the path to whatever the path leads to, as a
+    // host's link into a twin of a folder on the way to the user's file there.
     const win::Result<win::HeldWay> way = win::HoldWay(file);
     win::Result<win::UniqueHandle> held =
         way ? win::OpenListedFile(file, *way) : win::Result<win::UniqueHandle>(way.status());
-    if (!held &&
-        (IsSpared({win::Removal::Outcome::kFailed, held.status()}) || held.status().NotFound())) {
+    if (!held) {
       NoteStayed(spared, held.status(), file.path);
       leave(file);
       continue;
@@ -159,10 +162,10 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
     }
     folders.Acting(file.path);
     win::seam::Pause(file.path);
-    const win::Status done = operation(file.path, target, owner.hwnd(), held ? &*held : nullptr);
+    const win::Status done = operation(file.path, target, owner.hwnd(), &*held);
     // Also found no longer the listed file right before the shell.
-    const bool told = done.code() == win::kNotDoneUnsaid || done.code() == win::kTakenInStead ||
-                      done.code() == win::kWroteThroughLink ||
+    const bool told = done.code() == ERROR_BAD_PATHNAME || done.code() == win::kNotDoneUnsaid ||
+                      done.code() == win::kTakenInStead || done.code() == win::kWroteThroughLink ||
                       IsSpared({win::Removal::Outcome::kFailed, done}) || done.NotFound();
     if (done.code() == win::kWroteThroughLink) {
       NoteStayed(spared, done, win::OrdinaryPath(win::PlaceOfFolder(target)));
@@ -170,7 +173,7 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
       NoteStayed(spared, done, file.path);
     }
     // Wine's shell calls a folder's move to another file system done, and leaves it.
-    if (done.code() == ERROR_BAD_PATHNAME || told || (done && !win::Exists(target))) {
+    if (told || (done && !win::Exists(target))) {
       leave(file);
     }
     if (move && done && file.folder && !win::Exists(file.path)) moved_folders.push_back(file.path);
