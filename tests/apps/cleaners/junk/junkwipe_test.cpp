@@ -410,6 +410,45 @@ TEST_F(JunkwipeTest, SeesTheDriveMappedElsewhereBetweenTwoRemovalsOfARun) {
   EXPECT_EQ(support::Content(users), "user's");
 }
 
+// Host's links to the user's files in a twin of a folder on the way, in dots, blanks or case, at
+// the first level and deeper: recycled or deleted for good, each stays, and the closing box says
+// why.
+TEST_F(JunkwipeTest, LeavesEveryLinkIntoATwinOfAFolderOnItsWay) {
+  const std::pair<const wchar_t*, const wchar_t*> planted[] = {
+      {L"dir\\thesis.doc", L"dir.\\a.tmp"},
+      {L"x\\dir\\sub\\thesis.doc", L"x\\Dir\\sub\\b.tmp"},
+      {L"y\\dir\\sub\\deep\\thesis.doc", L"y\\dir \\sub.\\deep\\c.tmp"},
+  };
+  const support::TempTree base(drive_ / L"t");
+  std::vector<std::wstring> users;
+  for (const auto& [file, link] : planted) {
+    users.push_back(support::PlantExactly(base.path(), file, "user's"));
+    support::PlantExactly(base.path(), link, "", users.back());
+  }
+  for (const bool for_good : {false, true}) {
+    SCOPED_TRACE(for_good ? "for good" : "to the Recycle Bin");
+    const uint64_t recycled = win::QueryRecycleBin()->items;
+    const Window window = Start();
+    if (for_good) {
+      window.Find(Text::CleanerOption).Click();
+      ShowTab(window, Text::OtherOptions);
+      window.Find(Text::PermanentlyDeleteFiles).Click();
+      window.Find(Text::CleanerOk).Click();
+    }
+    ScanToResults(window).WaitRowCount(3);
+    window.Find(Text::All).Click();
+    window.Find(Text::DeleteSelectedFiles).Click();
+    app_->AnswerMessage(IDYES);
+    EXPECT_EQ(app_->AnswerMessage(),
+              L"[ 3] Files not Removed: they, or a folder on their path, have a twin beside them "
+              L"whose name differs only in case or in dots or blanks at its end.");
+    for (const std::wstring& each : users) EXPECT_EQ(support::Content(each), "user's");
+    EXPECT_EQ(win::QueryRecycleBin()->items, recycled);
+    app_->WaitWindow(L"junkwipe").Close();
+    app_->WaitExit();
+  }
+}
+
 // Right after the check, a program outside Wine puts a folder of the user's in the place of the one
 // that holds the listed file, with a file of that name, or moves the listed file into another
 // folder and the user's under its name: the shell takes the user's file by the path, or by its 8.3
