@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <tuple>
+
 #include "apps/shred-encrypt/cipher/sine_cipher.h"
 #include "apps/shred-encrypt/grinder/grinder_window.h"
 #include "support/driver.h"
@@ -15,6 +17,7 @@
 #include "win/regional.h"
 #include "win/registry.h"
 #include "win/remove.h"
+#include "win/text.h"
 
 namespace {
 
@@ -324,6 +327,35 @@ TEST(Filegrinder, ErasesNoFileThatIsNotAsListedAndSaysWhy) {
   EXPECT_EQ(tree.Read(L"doomed\\replaced"), "keep");
   EXPECT_EQ(tree.Read(L"doomed\\written"), "doomed and kept");
   EXPECT_FALSE(tree.Has(L"doomed\\gone"));
+}
+
+// Host's links to the user's files in twins of the folders on their way, in dots, blanks or case,
+// each given to the shredder: none is written over, and the report names it with the reason.
+TEST(Filegrinder, ErasesNoLinkIntoATwinOfAFolderOnItsWay) {
+  const support::TempTree tree;
+  const std::wstring twin =
+      L"It, or a folder on its path, has a twin beside it whose name differs only in case or in "
+      L"dots or blanks at its end, so it is not erased.";
+  // Wine shows the last one's place in the other case, which no name on the way has.
+  const std::wstring elsewhere =
+      L"This is no longer the file that was listed, or lies behind a link now, so it is not "
+      L"erased.";
+  const std::tuple<const wchar_t*, const wchar_t*, const std::wstring&> planted[] = {
+      {L"w\\Doomed\\one.doc", L"w\\doomed\\one.doc", twin},
+      {L"w\\doomed.\\two.doc", L"w\\doomed\\two.doc", twin},
+      {L"W \\doomed\\sub\\three.doc", L"w\\doomed\\sub\\three.doc", elsewhere},
+  };
+  for (const auto& [file, link, why] : planted) {
+    SCOPED_TRACE(win::ToUtf8(link));
+    const std::wstring users = support::PlantExactly(tree.path(), file, "user's");
+    const std::wstring listed = support::PlantExactly(tree.path(), link, "", users);
+    const App app(L"filegrinder", {listed});
+    const Window window = app.WaitWindow(Text::FilegrinderTitle);
+    window.ListView().WaitRowCount(1);
+    Erase(app, window);
+    app.WaitWindowWith(Text::DialogCancel).FindContaining(listed + L"\n" + why);
+    EXPECT_EQ(support::Content(users), "user's");
+  }
 }
 
 TEST(Filegrinder, ClosingTheProgressWindowGivesUpTheFile) {
