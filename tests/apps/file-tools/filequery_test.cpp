@@ -1132,4 +1132,41 @@ TEST(FilequeryTwins, ALinkIntoATwinOfAFolderOnTheWayStaysAndIsNamed) {
   EXPECT_EQ(target.Files(), Names{L"sub.qqz\\d.bin"});
 }
 
+// The folder searched is given in its 8.3 form, which two long names beside each other share, and
+// leads to the first. There a host's link leads to the user's file of the name in the other; then
+// the host renames the searched folder aside, so that the form leads to the other. Moved or
+// deleted, no file of the user's goes, and each listed file is named.
+TEST(FilequeryShortForm, ASharedShortFormOfTheSearchedFolderNeverLeadsToTheOtherLongName) {
+  const support::TempTree fix(L"C:\\Shorts"), target(L"C:\\Target");
+  const auto [one, other] = support::SharedShortForm(fix.path(), L"Project qqz");
+  support::Must(win::CreateFolders(one));
+  support::Must(win::CreateFolders(other));
+  const std::wstring searched = win::ShortPath(one);
+  const bool one_reached = *win::QueryFileId(searched) == *win::QueryFileId(one);
+  const std::wstring& reached = one_reached ? one : other;
+  const std::wstring& missed = one_reached ? other : one;
+  support::PlantLink(reached + L"\\a.qqz", support::PlantFile(missed + L"\\a.qqz", "user's"));
+  support::PlantFile(reached + L"\\b.qqz", "listed");
+  support::PlantFile(missed + L"\\b.qqz", "user's");
+  const support::App app(L"filequery", {searched});
+  const Window list = SearchForQqz(app);
+  for (const wchar_t* name : {L"a.qqz", L"b.qqz"}) {
+    if (name[0] == L'b') {
+      support::RenameOnHost(reached, fix / L"aside");
+      ASSERT_EQ(win::LongPath(searched), missed);
+    }
+    for (const wchar_t* act : {L"Move to", L"Delete"}) {
+      SCOPED_TRACE(win::ToUtf8(act + std::wstring(L" ") + name));
+      list.RightClickRow(list.FindRow(name));
+      app.PickMenu(act);
+      if (act[0] == L'M') app.AnswerFileDialog(target.path());
+      EXPECT_TRUE(AnswerAll(app).ends_with(
+          L"These are no longer the files that were found, so they were left alone:\n" + searched +
+          L"\\" + name));
+      EXPECT_EQ(support::Content(missed + L"\\" + name), "user's");
+    }
+  }
+  EXPECT_EQ(target.Files(), Names{});
+}
+
 }  // namespace
