@@ -228,6 +228,35 @@ TEST_F(Programs, AFixCountsAFileInUseAndAnUnclearedUrlCacheAsLeftNotAsFixed) {
   EXPECT_TRUE(app.IsRunning());
 }
 
+// Error reports that are host's links to the user's files in twins of folders on their way, in
+// case and in a dot: the fix leaves them, and counts them as left.
+TEST_F(Programs, AFixLeavesEveryLinkIntoATwinOfAFolderOnItsWay) {
+  const std::wstring windows = Folders::OfUser().all_users + L"\\Microsoft\\Windows";
+  const support::TempTree reports(windows + L"\\WER");
+  const std::wstring one =
+      support::PlantExactly(windows, L"WER\\reportqueue\\x\\thesis.doc", "user's");
+  support::PlantExactly(windows, L"WER\\ReportQueue\\x\\Report.wer", "", one);
+  const std::wstring two =
+      support::PlantExactly(windows, L"WER.\\ReportQueue\\y\\Report.wer", "user's");
+  support::PlantExactly(windows, L"WER\\ReportQueue\\y\\Report.wer", "", two);
+  const support::App app(L"tracewipe-quiet");
+  WaitUntil(
+      [&] {
+        return one_click::kPrivacyCount.Is(std::to_wstring(profiles_.AllTraces().size() + 2));
+      },
+      "the final count");
+  kChannel.SendFix();
+  WaitUntil([] { return one_click::kPrivacyFixState.Is(one_click::kDone); }, "the fix is done");
+  const auto outcome = kChannel.ReadOutcome();
+  ASSERT_TRUE(outcome);
+  EXPECT_EQ(outcome->left, 2u);
+  EXPECT_EQ(outcome->removed, profiles_.AllTraces().size());
+  EXPECT_EQ(support::Content(one), "user's");
+  EXPECT_EQ(support::Content(two), "user's");
+  // Out of the way of the scans to come, which would leave every report beside it.
+  support::RenameOnHost(windows + L"\\WER.", scratch_ / L"twin");
+}
+
 TEST_F(Programs, AnAttendedFixAsksAboutEachTickedBrowserInTurn) {
   SettingOf(Option::kOpera).Write(L"0");
   SettingOf(Option::kWindows).Write(L"0");
