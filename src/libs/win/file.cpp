@@ -9,15 +9,15 @@
 #include "win/exists.h"
 #include "win/find_data.h"
 #include "win/format.h"
+#include "win/held.h"
 #include "win/path.h"
 #include "win/process.h"
 #include "win/regional.h"
+#include "win/seam.h"
 #include "win/text.h"
 
 namespace win {
 namespace {
-
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 DWORD OneTransfer(size_t wanted) { return static_cast<DWORD>(std::min<size_t>(wanted, 1 << 26)); }
 
@@ -238,6 +238,10 @@ void ClearIfLeftBy(const BesideFile& file, const Fate& fate) {
       !WasLeftBy(info, file.writer, fate) || !IsNamedHandle(handle.get(), info, file)) {
     return;
   }
+  // Wine shows a host's link to a file that lies in a twin of a folder on the way, or under a name
+  // beside it shown alike, in the link's own place: only the numbers there tell it.
+  const uint64_t index = (uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+  if (seam::UnderWine() && TwinNumbers().MayHold(file.path, index)) return;
   FILE_DISPOSITION_INFO dispose = {TRUE};
   SetFileInformationByHandle(handle.get(), FileDispositionInfo, &dispose, sizeof dispose);
 }

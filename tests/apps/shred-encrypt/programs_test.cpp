@@ -203,6 +203,36 @@ TEST(Filecloak, ClearsThePlainTextThatAKilledDecryptionLeft) {
 
 // A user's files that merely have a leftover's name stay: beside the chosen file, and in folders
 // that records of runs name, of an older kind (a folder alone) or of this one (a target).
+// A killed decryption's leftover is swapped by the host for a link to the user's file of its name
+// and times in a twin of its folder: the next run's clearing leaves that file.
+TEST(Filecloak, ClearsNoLeftoverThatIsALinkIntoATwinOfItsFolder) {
+  const support::TempTree tree;
+  const std::wstring folder = tree / L"films";
+  const std::wstring coded = support::PlantSparseFile(folder + L"\\film.avi.ecp", 1 << 30);
+  const std::wstring plain = folder + L"\\film.avi";
+  {
+    App killed(L"filecloak", {coded});
+    const Window window = OpenCloak(killed, plain);
+    window.Find(Text::Decrypt).Click();
+    window.FindContaining(Text::PercentDone);
+    killed.Kill();
+  }
+  std::wstring leftover;
+  for (const std::wstring& name : tree.Files()) {
+    if (name.ends_with(L".vorlen-new")) leftover = win::FileName(name);
+  }
+  ASSERT_FALSE(leftover.empty());
+  const std::wstring users = support::PlantExactly(tree.path(), L"films.\\" + leftover, "user's");
+  support::CopyTimes(folder + L"\\" + leftover, users);
+  support::RemoveLinkOnHost(folder + L"\\" + leftover);
+  support::PlantLink(folder + L"\\" + leftover, users);
+  {
+    const App next(L"filecloak", {coded});
+    next.WaitWindow(L"Encrypt /Decrypt").Edit(1).WaitText(plain);
+  }
+  EXPECT_EQ(support::Content(users), "user's");
+}
+
 TEST(Filecloak, KeepsAUsersFileThatOnlyHasTheNameOfALeftover) {
   const support::TempTree docs, recorded, old_record;
   const std::wstring letter = docs.Write(L"letter.txt", "Dear");
