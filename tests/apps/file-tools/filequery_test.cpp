@@ -1115,6 +1115,9 @@ TEST(FilequeryTwins, ALinkIntoATwinOfAFolderOnTheWayStaysAndIsNamed) {
         EXPECT_EQ(support::Content(users), "user's");
         continue;
       }
+      if (move && std::wstring_view(each.row).ends_with(L'.')) {
+        app.WaitMessage().Screenshot(L"filequery-not-for-the-shell");
+      }
       const std::wstring told = AnswerAll(app);
       if (move && std::wstring_view(each.row).ends_with(L'.')) {
         // A folder whose name ends in a dot is not given to the shell, which would take the other.
