@@ -2468,3 +2468,18 @@ TEST(Remove, ActsOnNothingThatTheFirstPartOfAnOverlongPathNames) {
   EXPECT_FALSE(win::ListedFiles().Delete(*listing, false).gone());
   EXPECT_EQ(support::Content(users), "user's");
 }
+
+// Wine's own conversion of a short form overruns a buffer of its own once the long form passes
+// about a thousand characters, which ends the program.
+TEST(EraseFolder, TakesTheShortFormOfADeepFolder) {
+  const TempTree tree;
+  const std::wstring top = tree / std::wstring(250, L'd');
+  const std::wstring deep =
+      tree.Write(win::Join(Names(5, std::wstring(250, L'd')), L"\\") + L".bin");
+  const std::wstring short_form = win::ShortPath(deep);
+  ASSERT_LT(short_form.size(), MAX_PATH);
+  EXPECT_EQ(win::LongPath(short_form), deep);
+  EXPECT_EQ(win::LongPath(short_form + L"x"), short_form + L"x");
+  EXPECT_TRUE(win::Remove(win::ShortPath(top), {.folders = true}).gone());
+  EXPECT_FALSE(win::Exists(top));
+}
