@@ -15,6 +15,9 @@ std::wstring WhyNotRecyclable(win::Status why) {
   }
   if (why.code() == ERROR_INVALID_NAME) return L"It has a name that the Recycle Bin cannot take.";
   if (why.code() == win::kNoRecycleBin) return L"Its drive has no Recycle Bin.";
+  if (why.code() == win::kHoldsPathsTooLong) {
+    return L"It holds files or folders whose paths are too long for the Recycle Bin.";
+  }
   if (why.code() == win::kHoldsLinks) {
     return L"It holds links, and the Recycle Bin could delete what they lead to.";
   }

@@ -656,6 +656,33 @@ TEST(FilequeryOtherDrive, DeletingAFolderNeverFollowsALinkInIt) {
   EXPECT_EQ(support::Content(users), "user's");
 }
 
+// There the shell would delete the folder name by name, and Wine's takes a path of MAX_PATH or more
+// in it for none, and the current folder's content in its stead: the folder is not given to it,
+// and goes for good at the user's word.
+TEST(FilequeryOtherDrive, DeletingAFolderThatHoldsPathsTooLongForTheShellAsksFirst) {
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const support::TempTree fix(drive / L"Fix");
+  const std::wstring folder = fix / L"proj.qqz";
+  support::PlantFile(folder + L"\\a.bin", "listed");
+  support::PlantFile(folder + L"\\" + support::LongFolderName() + L"\\sub\\b.bin", "listed");
+  const support::App app(L"filequery", {fix.path()});
+  const Window list = SearchForQqz(app);
+  for (const int answer : {IDNO, IDYES}) {
+    list.RightClickRow(0);
+    app.PickMenu(L"Delete");
+    EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+    EXPECT_EQ(app.AnswerMessage(answer),
+              L"This folder cannot be moved to the Recycle Bin. It holds files or folders whose "
+              L"paths are too long for the Recycle Bin.\r\n\r\n" +
+                  folder + L"\r\n\r\nDelete it and everything in it permanently?");
+    if (answer == IDNO) {
+      EXPECT_EQ(fix.Files().size(), 2u);
+    }
+  }
+  support::WaitUntil([&] { return !win::Exists(folder); }, "the folder goes");
+  EXPECT_FALSE(app.HasMessage());
+}
+
 // A listed file is moved out of the listed folder to another file system, where the shell copies it
 // and deletes it: the folder, which only that changed, is still the one that was found and goes.
 TEST(FilequeryOtherDrive, AFolderChangedOnlyByItsOwnEarlierMoveThereStillGoes) {

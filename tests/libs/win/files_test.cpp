@@ -928,6 +928,36 @@ TEST(Recycle, GivesTheShellNoFolderWithALinkInIt) {
   EXPECT_TRUE(win::Remove(tree / L"plain", {.recycle = true, .folders = true}).gone());
 }
 
+// On a drive of another file system the shell deletes a folder name by name, and under Wine takes a
+// path in it of MAX_PATH or more for none, which lists the current folder in its stead and deletes
+// all in that. No folder that holds one is given to it, at the path given or at its short form.
+TEST(Recycle, GivesTheShellNoFolderThatHoldsAPathTooLongForIt) {
+  const TempTree current;
+  const std::wstring users = current.Write(L"user.txt", "user's");
+  const std::wstring before = win::FullPath(L".");
+  ASSERT_TRUE(SetCurrentDirectoryW(current.path().c_str()));
+  const win::ScopeExit back([&] { SetCurrentDirectoryW(before.c_str()); });
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const TempTree tree(drive / L"t");
+  for (const std::wstring& way : {std::wstring(L"near"), L"far\\" + support::LongFolderName()}) {
+    const std::wstring folder = tree / way + L"\\proj";
+    support::Must(win::CreateFolders(folder));
+    // A folder of exactly MAX_PATH in the form that the shell is given, then one shorter.
+    const size_t room = MAX_PATH - win::ShortPath(folder).size() - 1;
+    support::Must(win::CreateFolders(folder + L"\\" + std::wstring(room, L'a')));
+    const win::Removal removal = win::Remove(folder, {.recycle = true, .folders = true});
+    EXPECT_EQ(removal.status.code(), win::kHoldsPathsTooLong) << way;
+    EXPECT_TRUE(removal.unrecyclable) << way;
+    EXPECT_EQ(support::Content(users), "user's") << way;
+    EXPECT_TRUE(win::Exists(folder + L"\\" + std::wstring(room, L'a'))) << way;
+    support::Must(win::MovePath(folder + L"\\" + std::wstring(room, L'a'),
+                                folder + L"\\" + std::wstring(room - 1, L'a')));
+    const win::Removal shorter = win::Remove(folder, {.recycle = true, .folders = true});
+    EXPECT_TRUE(shorter.gone()) << way << " " << shorter.status.code();
+    EXPECT_EQ(support::Content(users), "user's") << way;
+  }
+}
+
 // Read-only, hidden and system files and folders, at every depth, go with it.
 TEST(EraseFolder, TakesAFolderWholeAtAnyDepth) {
   const TempTree tree;
