@@ -1041,4 +1041,30 @@ TEST(FilequeryNoRecycleBin, AsksForAFolderAndNeverFollowsALinkInIt) {
   EXPECT_EQ(support::Content(users), "user's");
 }
 
+// What lies deeper than the host or the system takes a path stays, and the warning names it by
+// the start and the end of its path, which a box can show.
+TEST(FilequeryNoRecycleBin, NamesWhatLiesTooDeepByAPathThatTheBoxCanShow) {
+  const support::TempTree fix(L"C:\\Fix");
+  const std::wstring folder = fix / L"proj.qqz";
+  support::PlantFile(folder + L"\\a.bin", "listed");
+  const std::wstring host = support::PlantDeepTree(folder + L"\\host", 17);
+  const std::wstring system = support::PlantDeepTree(folder + L"\\system", 140);
+  const support::NoRecycleBin no_bin;
+  const support::App app(L"filequery", {fix.path()});
+  const Window list = SearchForQqz(app);
+  list.RightClickRow(0);
+  app.PickMenu(L"Delete");
+  EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  EXPECT_TRUE(app.AnswerMessage(IDYES).starts_with(L"This folder cannot be moved"));
+  app.WaitMessage().Screenshot(L"filequery-too-deep-warning");
+  const std::wstring warning = app.AnswerMessage();
+  EXPECT_LT(warning.size(), 1500u);
+  EXPECT_TRUE(
+      warning.starts_with(L"1 folder could not be deleted.\n\nIts path is too long. These "
+                          L"stayed:\n" +
+                          folder))
+      << win::ToUtf8(warning.substr(0, 200));
+  EXPECT_FALSE(win::Exists(folder + L"\\a.bin"));
+}
+
 }  // namespace

@@ -252,7 +252,9 @@ std::wstring FailureText(size_t count, std::wstring_view participle, size_t fold
 std::wstring PathLines(const std::vector<std::wstring>& paths) {
   constexpr size_t kNamed = 10;
   std::wstring text;
-  for (size_t i = 0; i < std::min(paths.size(), kNamed); ++i) text += L"\n" + paths[i];
+  for (size_t i = 0; i < std::min(paths.size(), kNamed); ++i) {
+    text += L"\n" + common::ShownPath(paths[i]);
+  }
   if (paths.size() > kNamed) text += win::Format(L"\n... and {} more.", paths.size() - kNamed);
   return text;
 }
