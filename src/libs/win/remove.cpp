@@ -143,18 +143,6 @@ Result<std::wstring> ShellPath(const std::wstring& path, HANDLE held) {
   return short_form;
 }
 
-// Whether a path in the folder would reach MAX_PATH in the form that the shell is given, where the
-// folder's own path is `shell_length` characters long.
-bool HoldsPathTooLongForShell(const std::wstring& folder, size_t shell_length) {
-  bool too_long = false;
-  const auto measure = [&](const FileInfo& entry) {
-    too_long = shell_length + entry.path.size() - folder.size() >= MAX_PATH;
-    return too_long ? Step::kStop : Step::kContinue;
-  };
-  Walk(folder, {.on_entry = measure}).Ignore();
-  return too_long;
-}
-
 Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool folder) {
   // The shell would read "a.txt." as the other file "a.txt".
   if (FullPath(path) != path) return {kFailed, Status(ERROR_INVALID_NAME), true};
@@ -180,7 +168,7 @@ Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool fol
   }
   // What the bin cannot take, the shell deletes name by name, and under Wine it takes a path of
   // MAX_PATH or more for none, which lists the current folder in its stead and deletes all in that.
-  if (folder && HoldsPathTooLongForShell(path, shell_path->size())) {
+  if (folder && ReachesMaxPathWithin(path, shell_path->size())) {
     return {kFailed, Status(kHoldsPathsTooLong), true};
   }
   // Right before the shell, which takes the path, that path leads to the held file; where it has

@@ -1041,6 +1041,23 @@ TEST(FilequeryNoRecycleBin, AsksForAFolderAndNeverFollowsALinkInIt) {
   EXPECT_EQ(support::Content(users), "user's");
 }
 
+// Wine's shell would pass over what lies at MAX_PATH or more in a folder and call the copy done.
+TEST(FilequeryFolderCopy, SaysThatAFolderWithPathsTooLongForTheShellWasNotCopied) {
+  const support::TempTree fix(L"C:\\Fix"), target;
+  const std::wstring folder = fix / L"proj.qqz";
+  support::PlantFile(folder + L"\\" + support::LongFolderName() + L"\\b.bin", "listed");
+  const support::App app(L"filequery", {fix.path()});
+  const Window list = SearchForQqz(app);
+  list.RightClickRow(0);
+  app.PickMenu(L"Copy");
+  app.AnswerFileDialog(target.path());
+  EXPECT_EQ(app.AnswerMessage(),
+            L"1 folder could not be copied.\n\nThese folders hold files or folders whose paths are "
+            L"too long for them to be copied, so they were left alone:\n" +
+                folder);
+  EXPECT_EQ(target.Files(), Names{});
+}
+
 // What lies deeper than the host or the system takes a path stays, and the warning names it by
 // the start and the end of its path, which a box can show.
 TEST(FilequeryNoRecycleBin, NamesWhatLiesTooDeepByAPathThatTheBoxCanShow) {

@@ -958,6 +958,32 @@ TEST(Recycle, GivesTheShellNoFolderThatHoldsAPathTooLongForIt) {
   }
 }
 
+// Wine's shell copies a folder name by name and passes over a path in it of MAX_PATH or more, in
+// either place, yet calls the copy done; a move to another file system is such a copy. No such
+// folder is given to it.
+TEST(ShellCopyFile, TakesNoFolderThatHoldsAPathTooLongForTheShell) {
+  const TempTree tree;
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const TempTree target(drive / L"t");
+  const std::wstring folder = tree / L"proj";
+  const std::wstring to = target / L"proj";
+  // Of exactly MAX_PATH in the longer place, then one shorter.
+  const std::wstring name(MAX_PATH - std::max(folder.size(), to.size()) - 1, L'a');
+  const std::wstring deep = support::PlantFile(folder + L"\\" + name);
+  for (const auto act : {win::ShellCopyFile, win::ShellMoveFile}) {
+    EXPECT_EQ(act(folder, to, nullptr, nullptr), Status(win::kHoldsPathsTooLong));
+    EXPECT_FALSE(win::Exists(to));
+    EXPECT_EQ(support::Content(deep), "x");
+  }
+  support::Must(win::MovePath(deep, folder + L"\\" + name.substr(1)));
+  EXPECT_EQ(win::ShellCopyFile(folder, to), Status());
+  EXPECT_EQ(support::Content(to + L"\\" + name.substr(1)), "x");
+  // On its own volume the shell only renames the folder.
+  support::Must(win::MovePath(to + L"\\" + name.substr(1), to + L"\\a" + name));
+  EXPECT_EQ(win::ShellMoveFile(to, target / L"moved"), Status());
+  EXPECT_EQ(support::Content(target / L"moved\\a" + name), "x");
+}
+
 // Read-only, hidden and system files and folders, at every depth, go with it.
 TEST(EraseFolder, TakesAFolderWholeAtAnyDepth) {
   const TempTree tree;

@@ -56,6 +56,9 @@ std::wstring WhyStayed(win::Status why, std::wstring_view participle) {
              L"to, and so were the folders that hold them:";
     case win::kNotAFile:
       return L"These are named pipes or devices, not files, so they were left alone:";
+    case win::kHoldsPathsTooLong:
+      return L"These folders hold files or folders whose paths are too long for them to be " +
+             std::wstring(participle) + L", so they were left alone:";
     case win::kTwinOnTheWay:
       return L"These, or a folder on their path, have a twin beside them whose name differs only "
              L"in case or in dots or blanks at its end, which cannot be told apart from them, so "
@@ -163,6 +166,7 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
     // Also found no longer the listed file right before the shell.
     const bool told = done.code() == win::kNotDoneUnsaid || done.code() == win::kTakenInStead ||
                       done.code() == win::kWroteThroughLink ||
+                      done.code() == win::kHoldsPathsTooLong ||
                       IsSpared({win::Removal::Outcome::kFailed, done}) || done.NotFound();
     if (done.code() == win::kWroteThroughLink) {
       NoteStayed(spared, done, win::OrdinaryPath(win::PlaceOfFolder(target)));
