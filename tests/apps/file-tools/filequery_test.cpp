@@ -1061,7 +1061,8 @@ TEST(FilequeryFolderCopy, SaysThatAFolderWithPathsTooLongForTheShellWasNotCopied
 // What lies deeper than the host or the system takes a path stays, and the warning names it by
 // the start and the end of its path, which a box can show.
 TEST(FilequeryNoRecycleBin, NamesWhatLiesTooDeepByAPathThatTheBoxCanShow) {
-  const support::TempTree fix(L"C:\\Fix");
+  // Of a name of its own: no later test meets what stays.
+  const support::TempTree fix;
   const std::wstring folder = fix / L"proj.qqz";
   support::PlantFile(folder + L"\\a.bin", "listed");
   const std::wstring host = support::PlantDeepTree(folder + L"\\host", 17);
