@@ -224,6 +224,7 @@ Status EmptyBin(HWND owner, std::wstring_view drive_root, DWORD flags) {
 }  // namespace
 
 Removal Remove(std::wstring_view given, const RemoveOptions& options) {
+  if (IsPastPathLimit(given)) return {kFailed, Status(ERROR_FILENAME_EXCED_RANGE)};
   const std::wstring path = Removable(given);
   if (path.empty()) return {kFailed, Status(ERROR_BAD_PATHNAME)};
   const QuietErrors quiet;
@@ -243,6 +244,7 @@ Removal Remove(std::wstring_view given, const RemoveOptions& options) {
 }
 
 Removal RemoveEmptyFolder(std::wstring_view given) {
+  if (IsPastPathLimit(given)) return {kFailed, Status(ERROR_FILENAME_EXCED_RANGE)};
   const std::wstring path = Removable(given);
   if (path.empty()) return {kFailed, Status(ERROR_BAD_PATHNAME)};
   // RemoveDirectoryW would take a link to a full folder for an empty one.

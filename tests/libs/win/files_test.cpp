@@ -2510,8 +2510,17 @@ TEST(Remove, ActsOnNothingThatTheFirstPartOfAnOverlongPathNames) {
   const std::wstring overlong = users + std::wstring(win::kLongestPath + 1, L'x');
   EXPECT_TRUE(win::ExtendedPath(overlong).empty());
   EXPECT_EQ(win::ExtendedPath(overlong.substr(0, win::kLongestPath - 4)).size(), win::kLongestPath);
-  EXPECT_FALSE(win::Remove(overlong).gone());
-  EXPECT_FALSE(win::Remove(overlong, {.recycle = true}).gone());
+  // Named as too long, in every form, for the user to be told so.
+  for (const std::wstring& form : {overlong, L"\\\\?\\" + overlong, overlong + L"\\a\\.."}) {
+    for (const win::RemoveOptions& options :
+         {win::RemoveOptions{}, win::RemoveOptions{.recycle = true},
+          win::RemoveOptions{.folders = true}}) {
+      const win::Removal removal = win::Remove(form, options);
+      EXPECT_EQ(removal.outcome, win::Removal::Outcome::kFailed) << form.size();
+      EXPECT_EQ(removal.status, Status(ERROR_FILENAME_EXCED_RANGE)) << form.size();
+    }
+    EXPECT_EQ(win::RemoveEmptyFolder(form).status, Status(ERROR_FILENAME_EXCED_RANGE));
+  }
   // Nor is what it names taken for gone, nor for missing, for want of a path.
   const win::Removal deleted = win::DeleteFileLyingThere(overlong, tree.path().size() + 1);
   EXPECT_EQ(deleted.outcome, win::Removal::Outcome::kFailed);
