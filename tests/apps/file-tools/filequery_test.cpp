@@ -165,6 +165,21 @@ TEST_F(Filequery, CopiesAndMovesTheSelectedRows) {
   EXPECT_EQ(tree_.Files(), (Names{L"a.dat", L"b.dat", L"d.dat", L"e.dat"}));
 }
 
+// The shell takes no path of MAX_PATH or more, and Wine's overruns a buffer with one of a thousand
+// characters, which would end the program: nothing is asked of it, and the search goes on.
+TEST_F(Filequery, AsksTheShellNothingOfAFileTooDeepForItAndGoesOn) {
+  const std::wstring deep =
+      tree_.Write(win::Join(Names(5, std::wstring(230, L'd')), L"\\") + L"\\x.dat");
+  EXPECT_EQ(Search(L"x.dat"), Names{L"x.dat"});
+  Command(L"x.dat", L"Properties");
+  list_.DoubleClickRow(0);
+  Sleep(1000);
+  EXPECT_TRUE(app_.IsRunning());
+  EXPECT_FALSE(seams_.Launched(L"properties " + deep));
+  EXPECT_FALSE(seams_.Launched(deep));
+  EXPECT_EQ(Search(L"x.dat"), Names{L"x.dat"});
+}
+
 TEST_F(Filequery, DeleteAsksFirstAndSaysWhatStayed) {
   tree_.Write(L"a.dat");
   const std::wstring in_use = tree_.Write(L"b.dat");
