@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "win/handle.h"
@@ -117,11 +118,9 @@ class BareSafeDelete {
       const Held& above = hold(at);
       if (level + 1 < names.size()) continue;
       // The twins of the file's folder beside it.
-      const std::wstring key = win::ShownKey(names[level]);
-      for (const win::FolderEntry& entry : above.entries) {
-        if (entry.folder && entry.name != names[level] && win::ShownKey(entry.name) == key) {
-          hold(at + L"\\" + entry.name);
-        }
+      const auto [begin, end] = above.by_key.equal_range(win::ShownKey(names[level]));
+      for (auto twin = begin; twin != end; ++twin) {
+        if (twin->second != names[level]) hold(at + L"\\" + twin->second);
       }
     }
     way_ = std::move(way);
@@ -129,13 +128,17 @@ class BareSafeDelete {
 
   struct Held {
     win::UniqueHandle folder;
-    std::vector<win::FolderEntry> entries;
+    // Its folders' names by the key that Wine shows them by.
+    std::unordered_multimap<std::wstring, std::wstring> by_key;
   };
   static Held Listed(const std::wstring& folder) {
     Held held{win::UniqueHandle(
         CreateFileW(folder.c_str(), FILE_LIST_DIRECTORY | FILE_READ_ATTRIBUTES, win::kShareAll,
                     nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr))};
-    if (held.folder) held.entries = win::EntriesOf(held.folder.get()).value_or({});
+    if (!held.folder) return held;
+    for (win::FolderEntry& entry : win::EntriesOf(held.folder.get()).value_or({})) {
+      if (entry.folder) held.by_key.emplace(win::ShownKey(entry.name), std::move(entry.name));
+    }
     return held;
   }
 

@@ -353,6 +353,21 @@ Names TempTree::Files() const {
 
 std::wstring LongFolderName() { return win::Join(Names(3, std::wstring(100, L'n')), L"\\"); }
 
+std::wstring PlantDeepTree(std::wstring_view top, int levels) {
+  const std::wstring name(250, L'd');
+  const std::wstring next = win::ParentFolder(top) + L"\\next";
+  const std::wstring given(top);
+  PlantFile(given + L"\\end.bin");
+  std::wstring deepest = given;
+  for (int level = 0; level < levels; ++level) {
+    Must(win::Status::Of(CreateDirectoryW(next.c_str(), nullptr)), next);
+    Must(win::Status::Of(MoveFileExW(given.c_str(), (next + L"\\" + name).c_str(), 0)), given);
+    Must(win::Status::Of(MoveFileExW(next.c_str(), given.c_str(), 0)), next);
+    deepest += L"\\" + name;
+  }
+  return deepest;
+}
+
 void ReplaceKeepingIndex(std::wstring_view path, std::string_view content) {
   const win::Result<win::FileId> old = win::QueryFileId(path);
   Must(old.status(), path);

@@ -108,6 +108,10 @@ class TempTree {
 
 // Nested folder names that take any path beyond 260 characters.
 std::wstring LongFolderName();
+// `levels` folders of 250 characters below `top`, made short and renamed long from the bottom up,
+// as no path could make them: 17 pass the host's limit of a path, 140 the system's. Gives the
+// deepest, which holds the file "end.bin", by a path that no call takes past those limits.
+std::wstring PlantDeepTree(std::wstring_view top, int levels);
 
 // Deletes the file and writes a new one in its place that has the old one's index, as ext4 gives a
 // freed number to the next new file: new files under spare names until one has it, renamed into

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/form.h"
@@ -9,6 +10,9 @@
 
 namespace common {
 
+// A path as a message box can show it: one deeper than anyone could read there keeps its start
+// and its end.
+std::wstring ShownPath(std::wstring_view path);
 // "Its path is too long.", or the system's own words.
 std::wstring WhyNotRecyclable(win::Status why);
 // Whether the user lets it be deleted for good instead, a folder with all in it but the `links`

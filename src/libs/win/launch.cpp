@@ -64,6 +64,11 @@ std::wstring WithExactProgram(const std::wstring& line) {
   return IsFile(command.program) ? Spaced(Format(L"\"{}\"", command.program), command.rest) : line;
 }
 
+// Neither Windows nor its shell starts a program or opens a file by a path of MAX_PATH or more.
+// Wine starts what the first MAX_PATH - 1 characters name, and a thousand or so overrun a buffer
+// of its own, which ends this process.
+bool IsStartable(std::wstring_view path) { return path.size() < MAX_PATH; }
+
 // The handle is empty when the shell started no new process.
 Result<Process> ShellRun(const std::wstring& target, const std::wstring& verb,
                          const std::wstring& parameters, const StartOptions& options) {
@@ -154,6 +159,7 @@ Result<Process> Spawn(const wchar_t* program, std::wstring line, const StartOpti
 
 Result<Process> StartProgram(std::wstring_view program, const StartOptions& options) {
   if (!IsFullPath(program) || Contains(program, L"\"")) return Status(ERROR_BAD_PATHNAME);
+  if (!IsStartable(program)) return Status(ERROR_FILENAME_EXCED_RANGE);
   return Spawn(std::wstring(program).c_str(),
                Spaced(Format(L"\"{}\"", program), Parameters(options)), options);
 }
@@ -177,9 +183,9 @@ std::wstring WindowsProgram(std::wstring_view file_name) {
 }
 
 Status ShellOpen(std::wstring_view target, std::wstring_view verb, const StartOptions& options) {
-  // The shell would open the current folder; past the limit, what the path's first part names.
+  // The shell would open the current folder.
   if (target.empty()) return Status(ERROR_BAD_PATHNAME);
-  if (IsPastPathLimit(target)) return Status(ERROR_FILENAME_EXCED_RANGE);
+  if (!IsStartable(target)) return Status(ERROR_FILENAME_EXCED_RANGE);
   const std::wstring parameters = Parameters(options);
   seam::Record(seam::kLaunchLog, Spaced(Spaced(verb, target), parameters));
   return ShellRun(std::wstring(target), std::wstring(verb), parameters, options).status();

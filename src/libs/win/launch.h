@@ -25,7 +25,8 @@ struct StartOptions {
   bool hand_down_process = false;
 };
 
-// Refuses a path that is not full. Goes through the shell when Windows asks for elevation.
+// Refuses a path that is not full, or of MAX_PATH or more, as `ShellOpen` does. Goes through the
+// shell when Windows asks for elevation.
 Result<Process> StartProgram(std::wstring_view program, const StartOptions& options = {});
 // A whole stored command line, where running it is the job (an uninstaller's, say).
 Result<Process> StartCommandLine(std::wstring_view command_line, const StartOptions& options = {});

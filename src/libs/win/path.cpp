@@ -178,7 +178,33 @@ std::wstring OrdinaryPath(std::wstring_view path) {
   return std::wstring(path);
 }
 
-std::wstring LongPath(std::wstring_view path) { return Converted<GetLongPathNameW>(path); }
+std::wstring LongPath(std::wstring_view path) {
+  // A short form is short, and its long one need not be: Wine's own conversion overruns a buffer of
+  // its own once that passes about a thousand characters, which ends the program. So each name of a
+  // full path is looked up in its folder here, as Wine does it.
+  if (path.size() >= MAX_PATH || !Contains(path, L"~") || !IsFullPath(path) ||
+      path.find_first_of(L"*?") != kNone) {
+    return Converted<GetLongPathNameW>(path);
+  }
+  std::wstring long_form(path.substr(0, RootLength(path)));
+  for (size_t at = long_form.size(); at < path.size();) {
+    const size_t end = std::min(path.find_first_of(kSlashes, at + 1), path.size());
+    const std::wstring_view name = path.substr(at + 1, end - at - 1);
+    long_form += path[at];
+    if (name.empty() || name == L"." || name == L"..") {
+      long_form += name;
+    } else {
+      WIN32_FIND_DATAW found;
+      const Unique<HANDLE, FindClose> find(
+          FindFirstFileExW(ExtendedPath(long_form + std::wstring(name)).c_str(), FindExInfoBasic,
+                           &found, FindExSearchNameMatch, nullptr, 0));
+      if (!find) return std::wstring(path);
+      long_form += found.cFileName;
+    }
+    at = end;
+  }
+  return long_form;
+}
 
 std::wstring ShortPath(std::wstring_view path) { return Converted<GetShortPathNameW>(path); }
 

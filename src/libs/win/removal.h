@@ -25,6 +25,10 @@ inline constexpr DWORD kNoRecycleBin = ERROR_NOT_FOUND;
 // trash cannot take, as a folder on another file system, and what the links lead to with it. No
 // file call gives this code.
 inline constexpr DWORD kHoldsLinks = ERROR_REPARSE_ATTRIBUTE_CONFLICT;
+// A folder holds a path of MAX_PATH or more, which the shell cannot take: it is not given to the
+// recycle bin, whose shell deletes what the bin cannot take name by name, and under Wine takes such
+// a path for none, and so the current folder's content in its stead. No file call gives this code.
+inline constexpr DWORD kHoldsPathsTooLong = ERROR_BUFFER_OVERFLOW;
 // A folder that was to go whole holds links that were left, since removing them would have reached
 // what they lead to (`Removal::links`), and so the folder stayed too. No file call gives this code.
 inline constexpr DWORD kLinksLeftInside =

@@ -14,6 +14,7 @@
 #include "win/path.h"
 #include "win/seam.h"
 #include "win/text.h"
+#include "win/walk.h"
 
 namespace win {
 namespace {
@@ -166,6 +167,11 @@ Removal Recycle(const std::wstring& path, const RemoveOptions& options, bool fol
     }
     if (!LinksInFolder(listed.get(), path).empty()) return {kFailed, Status(kHoldsLinks), true};
   }
+  // What the bin cannot take, the shell deletes name by name, and under Wine it takes a path of
+  // MAX_PATH or more for none, which lists the current folder in its stead and deletes all in that.
+  if (folder && ReachesMaxPathWithin(path, shell_path->size())) {
+    return {kFailed, Status(kHoldsPathsTooLong), true};
+  }
   // Right before the shell, which takes the path, that path leads to the held file; where it has
   // the file's place, it tells afterwards what the shell took.
   std::optional<HeldPlace> place;
@@ -219,6 +225,7 @@ Status EmptyBin(HWND owner, std::wstring_view drive_root, DWORD flags) {
 }  // namespace
 
 Removal Remove(std::wstring_view given, const RemoveOptions& options) {
+  if (IsPastPathLimit(given)) return {kFailed, Status(ERROR_FILENAME_EXCED_RANGE)};
   const std::wstring path = Removable(given);
   if (path.empty()) return {kFailed, Status(ERROR_BAD_PATHNAME)};
   const QuietErrors quiet;
@@ -238,6 +245,7 @@ Removal Remove(std::wstring_view given, const RemoveOptions& options) {
 }
 
 Removal RemoveEmptyFolder(std::wstring_view given) {
+  if (IsPastPathLimit(given)) return {kFailed, Status(ERROR_FILENAME_EXCED_RANGE)};
   const std::wstring path = Removable(given);
   if (path.empty()) return {kFailed, Status(ERROR_BAD_PATHNAME)};
   // RemoveDirectoryW would take a link to a full folder for an empty one.

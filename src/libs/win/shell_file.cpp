@@ -2,13 +2,16 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include "win/exists.h"
+#include "win/file.h"
 #include "win/held.h"
 #include "win/path.h"
 #include "win/seam.h"
+#include "win/walk.h"
 
 namespace win {
 namespace {
@@ -19,10 +22,23 @@ bool ShellTakes(std::wstring_view path) {
          FullPath(path) == path;
 }
 
+bool OnOneVolume(const std::wstring& a, const std::wstring& b) {
+  const Result<FileId> one = QueryFileId(a);
+  const Result<FileId> other = QueryFileId(b);
+  return one && other && one->volume == other->volume;
+}
+
 Status Operate(UINT function, std::wstring_view from, std::wstring_view to, HWND owner,
                UniqueHandle* held) {
   if (!ShellTakes(from) || !ShellTakes(to)) return Status(ERROR_BAD_PATHNAME);
   const std::wstring source(from);
+  // The shell copies a folder name by name, and Wine's passes over a path of MAX_PATH or more in
+  // it, in either place, yet calls the copy done. On the folder's own volume a move only renames
+  // it.
+  if (IsFolder(source) && (function == FO_COPY || !OnOneVolume(source, ParentFolder(to))) &&
+      ReachesMaxPathWithin(source, std::max(from.size(), to.size()))) {
+    return Status(kHoldsPathsTooLong);
+  }
   // Right before the shell, which takes the path, that path leads to the held file; its place tells
   // afterwards what the shell took.
   std::optional<HeldPlace> place;

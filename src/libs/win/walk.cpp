@@ -249,6 +249,16 @@ Result<std::vector<FileInfo>> ListFolder(std::wstring_view folder) {
   return entries;
 }
 
+bool ReachesMaxPathWithin(std::wstring_view folder, size_t length) {
+  bool reaches = false;
+  const auto measure = [&](const FileInfo& entry) {
+    reaches = length + entry.path.size() - folder.size() >= MAX_PATH;
+    return reaches ? Step::kStop : Step::kContinue;
+  };
+  Walk(folder, {.on_entry = measure}).Ignore();
+  return reaches;
+}
+
 Status ReachWithoutLink(std::wstring_view path, size_t walked) {
   for (size_t end = path.find(L'\\', walked); end != path.npos; end = path.find(L'\\', end + 1)) {
     const Result<FileInfo> folder = QueryFile(path.substr(0, end));

@@ -49,6 +49,10 @@ Status Walk(std::wstring_view start, const WalkOptions& options);
 // which leads elsewhere. `OpenListedFile` (listing.h) adds that the file is still the same one.
 Status ReachWithoutLink(std::wstring_view path, size_t walked);
 
+// Whether a path in the folder reaches MAX_PATH where the folder's own path is `length` characters
+// long, as in the form that the shell is given: the shell takes none such.
+bool ReachesMaxPathWithin(std::wstring_view folder, size_t length);
+
 // The entries directly in a folder.
 Result<std::vector<FileInfo>> ListFolder(std::wstring_view folder);
 

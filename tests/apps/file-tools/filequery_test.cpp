@@ -166,6 +166,21 @@ TEST_F(Filequery, CopiesAndMovesTheSelectedRows) {
   EXPECT_EQ(tree_.Files(), (Names{L"a.dat", L"b.dat", L"d.dat", L"e.dat"}));
 }
 
+// The shell takes no path of MAX_PATH or more, and Wine's overruns a buffer with one of a thousand
+// characters, which would end the program: nothing is asked of it, and the search goes on.
+TEST_F(Filequery, AsksTheShellNothingOfAFileTooDeepForItAndGoesOn) {
+  const std::wstring deep =
+      tree_.Write(win::Join(Names(5, std::wstring(230, L'd')), L"\\") + L"\\x.dat");
+  EXPECT_EQ(Search(L"x.dat"), Names{L"x.dat"});
+  Command(L"x.dat", L"Properties");
+  list_.DoubleClickRow(0);
+  Sleep(1000);
+  EXPECT_TRUE(app_.IsRunning());
+  EXPECT_FALSE(seams_.Launched(L"properties " + deep));
+  EXPECT_FALSE(seams_.Launched(deep));
+  EXPECT_EQ(Search(L"x.dat"), Names{L"x.dat"});
+}
+
 TEST_F(Filequery, DeleteAsksFirstAndSaysWhatStayed) {
   tree_.Write(L"a.dat");
   const std::wstring in_use = tree_.Write(L"b.dat");
@@ -690,6 +705,33 @@ TEST(FilequeryOtherDrive, DeletingAFolderNeverFollowsALinkInIt) {
   EXPECT_EQ(support::Content(users), "user's");
 }
 
+// There the shell would delete the folder name by name, and Wine's takes a path of MAX_PATH or more
+// in it for none, and the current folder's content in its stead: the folder is not given to it,
+// and goes for good at the user's word.
+TEST(FilequeryOtherDrive, DeletingAFolderThatHoldsPathsTooLongForTheShellAsksFirst) {
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const support::TempTree fix(drive / L"Fix");
+  const std::wstring folder = fix / L"proj.qqz";
+  support::PlantFile(folder + L"\\a.bin", "listed");
+  support::PlantFile(folder + L"\\" + support::LongFolderName() + L"\\sub\\b.bin", "listed");
+  const support::App app(L"filequery", {fix.path()});
+  const Window list = SearchForQqz(app);
+  for (const int answer : {IDNO, IDYES}) {
+    list.RightClickRow(0);
+    app.PickMenu(L"Delete");
+    EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+    EXPECT_EQ(app.AnswerMessage(answer),
+              L"This folder cannot be moved to the Recycle Bin. It holds files or folders whose "
+              L"paths are too long for the Recycle Bin.\r\n\r\n" +
+                  folder + L"\r\n\r\nDelete it and everything in it permanently?");
+    if (answer == IDNO) {
+      EXPECT_EQ(fix.Files().size(), 2u);
+    }
+  }
+  support::WaitUntil([&] { return !win::Exists(folder); }, "the folder goes");
+  EXPECT_FALSE(app.HasMessage());
+}
+
 // A listed file is moved out of the listed folder to another file system, where the shell copies it
 // and deletes it: the folder, which only that changed, is still the one that was found and goes.
 TEST(FilequeryOtherDrive, AFolderChangedOnlyByItsOwnEarlierMoveThereStillGoes) {
@@ -1170,6 +1212,50 @@ TEST(FilequeryShortForm, ASharedShortFormOfTheSearchedFolderNeverLeadsToTheOther
     }
   }
   EXPECT_EQ(target.Files(), Names{});
+}
+
+// Wine's shell would pass over what lies at MAX_PATH or more in a folder and call the copy done.
+TEST(FilequeryFolderCopy, SaysThatAFolderWithPathsTooLongForTheShellWasNotCopied) {
+  const support::TempTree fix(L"C:\\Fix"), target;
+  const std::wstring folder = fix / L"proj.qqz";
+  support::PlantFile(folder + L"\\" + support::LongFolderName() + L"\\b.bin", "listed");
+  const support::App app(L"filequery", {fix.path()});
+  const Window list = SearchForQqz(app);
+  list.RightClickRow(0);
+  app.PickMenu(L"Copy");
+  app.AnswerFileDialog(target.path());
+  EXPECT_EQ(app.AnswerMessage(),
+            L"1 folder could not be copied.\n\nThese folders hold files or folders whose paths are "
+            L"too long for them to be copied, so they were left alone:\n" +
+                folder);
+  EXPECT_EQ(target.Files(), Names{});
+}
+
+// What lies deeper than the host or the system takes a path stays, and the warning names it by
+// the start and the end of its path, which a box can show.
+TEST(FilequeryNoRecycleBin, NamesWhatLiesTooDeepByAPathThatTheBoxCanShow) {
+  // Of a name of its own: no later test meets what stays.
+  const support::TempTree fix;
+  const std::wstring folder = fix / L"proj.qqz";
+  support::PlantFile(folder + L"\\a.bin", "listed");
+  const std::wstring host = support::PlantDeepTree(folder + L"\\host", 17);
+  const std::wstring system = support::PlantDeepTree(folder + L"\\system", 140);
+  const support::NoRecycleBin no_bin;
+  const support::App app(L"filequery", {fix.path()});
+  const Window list = SearchForQqz(app);
+  list.RightClickRow(0);
+  app.PickMenu(L"Delete");
+  EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  EXPECT_TRUE(app.AnswerMessage(IDYES).starts_with(L"This folder cannot be moved"));
+  app.WaitMessage().Screenshot(L"filequery-too-deep-warning");
+  const std::wstring warning = app.AnswerMessage();
+  EXPECT_LT(warning.size(), 1500u);
+  EXPECT_TRUE(
+      warning.starts_with(L"1 folder could not be deleted.\n\nIts path is too long. These "
+                          L"stayed:\n" +
+                          folder))
+      << win::ToUtf8(warning.substr(0, 200));
+  EXPECT_FALSE(win::Exists(folder + L"\\a.bin"));
 }
 
 }  // namespace

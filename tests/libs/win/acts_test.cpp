@@ -180,11 +180,14 @@ const Trick kTricks[] = {
      kFolders,
      Verdict::kActed,
      {{"erase whole", Verdict::kFailed}, {"recycle", Verdict::kFailed}}},
+    // Its paths pass MAX_PATH too, which the shell's copy would pass over.
     {"host's links at every depth inside",
      support::HostLinksAtEveryDepthInside,
      kFolders,
      Verdict::kActed,
-     {{"erase whole", Verdict::kFailed}, {"recycle", Verdict::kFailed}}},
+     {{"erase whole", Verdict::kFailed},
+      {"recycle", Verdict::kFailed},
+      {"copy", Verdict::kFailed}}},
     // One name of the user's file goes with the folder; the user's own stays.
     {"a hard link of the user's file inside", support::HardLinkOfAUsersFileInside, kFolders,
      Verdict::kActed},

@@ -928,6 +928,62 @@ TEST(Recycle, GivesTheShellNoFolderWithALinkInIt) {
   EXPECT_TRUE(win::Remove(tree / L"plain", {.recycle = true, .folders = true}).gone());
 }
 
+// On a drive of another file system the shell deletes a folder name by name, and under Wine takes a
+// path in it of MAX_PATH or more for none, which lists the current folder in its stead and deletes
+// all in that. No folder that holds one is given to it, at the path given or at its short form.
+TEST(Recycle, GivesTheShellNoFolderThatHoldsAPathTooLongForIt) {
+  const TempTree current;
+  const std::wstring users = current.Write(L"user.txt", "user's");
+  const std::wstring before = win::FullPath(L".");
+  ASSERT_TRUE(SetCurrentDirectoryW(current.path().c_str()));
+  const win::ScopeExit back([&] { SetCurrentDirectoryW(before.c_str()); });
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const TempTree tree(drive / L"t");
+  for (const std::wstring& way : {std::wstring(L"near"), L"far\\" + support::LongFolderName()}) {
+    const std::wstring folder = tree / way + L"\\proj";
+    support::Must(win::CreateFolders(folder));
+    // A folder of exactly MAX_PATH in the form that the shell is given, then one shorter.
+    const size_t room = MAX_PATH - win::ShortPath(folder).size() - 1;
+    support::Must(win::CreateFolders(folder + L"\\" + std::wstring(room, L'a')));
+    const win::Removal removal = win::Remove(folder, {.recycle = true, .folders = true});
+    EXPECT_EQ(removal.status.code(), win::kHoldsPathsTooLong) << way;
+    EXPECT_TRUE(removal.unrecyclable) << way;
+    EXPECT_EQ(support::Content(users), "user's") << way;
+    EXPECT_TRUE(win::Exists(folder + L"\\" + std::wstring(room, L'a'))) << way;
+    support::Must(win::MovePath(folder + L"\\" + std::wstring(room, L'a'),
+                                folder + L"\\" + std::wstring(room - 1, L'a')));
+    const win::Removal shorter = win::Remove(folder, {.recycle = true, .folders = true});
+    EXPECT_TRUE(shorter.gone()) << way << " " << shorter.status.code();
+    EXPECT_EQ(support::Content(users), "user's") << way;
+  }
+}
+
+// Wine's shell copies a folder name by name and passes over a path in it of MAX_PATH or more, in
+// either place, yet calls the copy done; a move to another file system is such a copy. No such
+// folder is given to it.
+TEST(ShellCopyFile, TakesNoFolderThatHoldsAPathTooLongForTheShell) {
+  const TempTree tree;
+  const support::ExtraDrive drive(L'D', DRIVE_FIXED, true);
+  const TempTree target(drive / L"t");
+  const std::wstring folder = tree / L"proj";
+  const std::wstring to = target / L"proj";
+  // Of exactly MAX_PATH in the longer place, then one shorter.
+  const std::wstring name(MAX_PATH - std::max(folder.size(), to.size()) - 1, L'a');
+  const std::wstring deep = support::PlantFile(folder + L"\\" + name);
+  for (const auto act : {win::ShellCopyFile, win::ShellMoveFile}) {
+    EXPECT_EQ(act(folder, to, nullptr, nullptr), Status(win::kHoldsPathsTooLong));
+    EXPECT_FALSE(win::Exists(to));
+    EXPECT_EQ(support::Content(deep), "x");
+  }
+  support::Must(win::MovePath(deep, folder + L"\\" + name.substr(1)));
+  EXPECT_EQ(win::ShellCopyFile(folder, to), Status());
+  EXPECT_EQ(support::Content(to + L"\\" + name.substr(1)), "x");
+  // On its own volume the shell only renames the folder.
+  support::Must(win::MovePath(to + L"\\" + name.substr(1), to + L"\\a" + name));
+  EXPECT_EQ(win::ShellMoveFile(to, target / L"moved"), Status());
+  EXPECT_EQ(support::Content(target / L"moved\\a" + name), "x");
+}
+
 // Read-only, hidden and system files and folders, at every depth, go with it.
 TEST(EraseFolder, TakesAFolderWholeAtAnyDepth) {
   const TempTree tree;
@@ -2454,8 +2510,17 @@ TEST(Remove, ActsOnNothingThatTheFirstPartOfAnOverlongPathNames) {
   const std::wstring overlong = users + std::wstring(win::kLongestPath + 1, L'x');
   EXPECT_TRUE(win::ExtendedPath(overlong).empty());
   EXPECT_EQ(win::ExtendedPath(overlong.substr(0, win::kLongestPath - 4)).size(), win::kLongestPath);
-  EXPECT_FALSE(win::Remove(overlong).gone());
-  EXPECT_FALSE(win::Remove(overlong, {.recycle = true}).gone());
+  // Named as too long, in every form, for the user to be told so.
+  for (const std::wstring& form : {overlong, L"\\\\?\\" + overlong, overlong + L"\\a\\.."}) {
+    for (const win::RemoveOptions& options :
+         {win::RemoveOptions{}, win::RemoveOptions{.recycle = true},
+          win::RemoveOptions{.folders = true}}) {
+      const win::Removal removal = win::Remove(form, options);
+      EXPECT_EQ(removal.outcome, win::Removal::Outcome::kFailed) << form.size();
+      EXPECT_EQ(removal.status, Status(ERROR_FILENAME_EXCED_RANGE)) << form.size();
+    }
+    EXPECT_EQ(win::RemoveEmptyFolder(form).status, Status(ERROR_FILENAME_EXCED_RANGE));
+  }
   // Nor is what it names taken for gone, nor for missing, for want of a path.
   const win::Removal deleted = win::DeleteFileLyingThere(overlong, tree.path().size() + 1);
   EXPECT_EQ(deleted.outcome, win::Removal::Outcome::kFailed);
@@ -2467,4 +2532,19 @@ TEST(Remove, ActsOnNothingThatTheFirstPartOfAnOverlongPathNames) {
   EXPECT_EQ(win::OpenListedFile(*listing).status(), Status(ERROR_FILENAME_EXCED_RANGE));
   EXPECT_FALSE(win::ListedFiles().Delete(*listing, false).gone());
   EXPECT_EQ(support::Content(users), "user's");
+}
+
+// Wine's own conversion of a short form overruns a buffer of its own once the long form passes
+// about a thousand characters, which ends the program.
+TEST(EraseFolder, TakesTheShortFormOfADeepFolder) {
+  const TempTree tree;
+  const std::wstring top = tree / std::wstring(250, L'd');
+  const std::wstring deep =
+      tree.Write(win::Join(Names(5, std::wstring(250, L'd')), L"\\") + L".bin");
+  const std::wstring short_form = win::ShortPath(deep);
+  ASSERT_LT(short_form.size(), MAX_PATH);
+  EXPECT_EQ(win::LongPath(short_form), deep);
+  EXPECT_EQ(win::LongPath(short_form + L"x"), short_form + L"x");
+  EXPECT_TRUE(win::Remove(win::ShortPath(top), {.folders = true}).gone());
+  EXPECT_FALSE(win::Exists(top));
 }

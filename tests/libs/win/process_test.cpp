@@ -48,6 +48,31 @@ TEST(Launch, AStoredCommandCannotBeTakenOverByALookalike) {
                                      L'"' + win::SystemFolder() + L"\\cmd.exe\" /c rem x.exe"}));
 }
 
+// Under Wine a program's path of MAX_PATH or more starts what its first 259 characters name, and
+// a program's or the shell's path of a thousand or so overruns a buffer of Wine's, which ends this
+// process.
+TEST(Launch, StartsNothingByAPathTooLongForTheSystemToStart) {
+  const support::TempTree tree;
+  const std::wstring folder = tree.Folder(std::wstring(200, L'f'));
+  const std::wstring program = folder + L"\\" + std::wstring(120, L'g') + L".exe";
+  ASSERT_TRUE(win::CopyFileTo(kEcho, program.substr(0, MAX_PATH - 1)));
+  const std::wstring deep =
+      tree.Write(win::Join(Names(5, std::wstring(230, L'd')), L"\\") + L".exe");
+  ASSERT_TRUE(win::CopyFileTo(kEcho, deep, win::IfExists::kReplace));
+  for (const std::wstring& path : {program, deep}) {
+    EXPECT_EQ(win::StartProgram(path, {.arguments = {tree / L"out", L"x"}}).status(),
+              Status(ERROR_FILENAME_EXCED_RANGE))
+        << path.size();
+    EXPECT_EQ(win::ShellOpen(path, {}, {.arguments = {tree / L"out", L"x"}}),
+              Status(ERROR_FILENAME_EXCED_RANGE));
+    EXPECT_EQ(win::ShellOpen(path, L"properties"), Status(ERROR_FILENAME_EXCED_RANGE));
+    const auto stored = win::StartCommandLine(L'"' + path + L"\" " + tree / L"out" + L" x");
+    EXPECT_FALSE(stored);
+  }
+  Sleep(1000);
+  EXPECT_FALSE(tree.Has(L"out"));
+}
+
 TEST(Process, IsFoundMeasuredAndEnded) {
   const win::Process started = *win::StartProgram(kEcho);
   ASSERT_EQ(win::FindProcesses(L"ECHO_arguments.exe"), std::vector<DWORD>{started.id()});

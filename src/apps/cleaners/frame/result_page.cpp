@@ -57,7 +57,7 @@ std::wstring LeftoverLine(const Remover::Leftover& leftover) {
                           L": another file of the same name went to the Recycle Bin in "
                           L"their stead; these stayed:";
       for (size_t i = 0; i < std::min(leftover.paths.size(), kNamed); ++i) {
-        line += L"\r\n" + leftover.paths[i];
+        line += L"\r\n" + common::ShownPath(leftover.paths[i]);
       }
       if (leftover.paths.size() > kNamed) {
         line += win::Format(L"\r\n... and {} more.", leftover.paths.size() - kNamed);
@@ -79,8 +79,9 @@ std::function<bool(const Finding&, win::Status)> AskToDestroy(const ui::Form& ow
 
 std::function<Remover::Answer(const Finding&)> AskAboutEach(const ui::Form& owner) {
   return [&owner](const Finding& finding) {
-    const int answer = ui::ShowMessage(&owner, L"Remove this file?\r\n\r\n" + finding.path,
-                                       MB_YESNOCANCEL | MB_ICONQUESTION, L"Confirm");
+    const int answer =
+        ui::ShowMessage(&owner, L"Remove this file?\r\n\r\n" + common::ShownPath(finding.path),
+                        MB_YESNOCANCEL | MB_ICONQUESTION, L"Confirm");
     if (answer == IDYES) return Remover::Answer::kRemove;
     return answer == IDNO ? Remover::Answer::kKeep : Remover::Answer::kStop;
   };

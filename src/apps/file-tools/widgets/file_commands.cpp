@@ -56,6 +56,9 @@ std::wstring WhyStayed(win::Status why, std::wstring_view participle) {
              L"to, and so were the folders that hold them:";
     case win::kNotAFile:
       return L"These are named pipes or devices, not files, so they were left alone:";
+    case win::kHoldsPathsTooLong:
+      return L"These folders hold files or folders whose paths are too long for them to be " +
+             std::wstring(participle) + L", so they were left alone:";
     case win::kTwinOnTheWay:
       return L"These, or a folder on their path, have a twin beside them whose name differs only "
              L"in case or in dots or blanks at its end, which cannot be told apart from them, so "
@@ -166,6 +169,7 @@ void Transfer(decltype(win::ShellCopyFile) operation, std::wstring_view particip
     // Also found no longer the listed file right before the shell.
     const bool told = done.code() == ERROR_BAD_PATHNAME || done.code() == win::kNotDoneUnsaid ||
                       done.code() == win::kTakenInStead || done.code() == win::kWroteThroughLink ||
+                      done.code() == win::kHoldsPathsTooLong ||
                       IsSpared({win::Removal::Outcome::kFailed, done}) || done.NotFound();
     if (done.code() == win::kWroteThroughLink) {
       NoteStayed(spared, done, win::OrdinaryPath(win::PlaceOfFolder(target)));
@@ -257,7 +261,9 @@ std::wstring FailureText(size_t count, std::wstring_view participle, size_t fold
 std::wstring PathLines(const std::vector<std::wstring>& paths) {
   constexpr size_t kNamed = 10;
   std::wstring text;
-  for (size_t i = 0; i < std::min(paths.size(), kNamed); ++i) text += L"\n" + paths[i];
+  for (size_t i = 0; i < std::min(paths.size(), kNamed); ++i) {
+    text += L"\n" + common::ShownPath(paths[i]);
+  }
   if (paths.size() > kNamed) text += win::Format(L"\n... and {} more.", paths.size() - kNamed);
   return text;
 }
