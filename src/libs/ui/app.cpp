@@ -135,6 +135,12 @@ bool Pump::Poll() {
   return true;
 }
 
+void DropPendingInput() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)) {
+  }
+}
+
 bool Pump::Repaint() {
   if (GetTickCount64() - last_ < kIntervalMs) return false;
   // A window that does not validate what it paints would otherwise keep the loop going.

@@ -33,6 +33,10 @@ bool WaitFor(HANDLE object, DWORD timeout_ms = INFINITE);
 // Handles messages for a while.
 void Delay(DWORD milliseconds);
 
+// Keys and clicks that waited while an act ran, under `Pump::Repaint`, are not taken as answers to
+// what comes after it.
+void DropPendingInput();
+
 // Keeps the windows alive during long work: call Poll() for every item.
 class Pump {
  public:

@@ -167,6 +167,7 @@ Result<Process> StartProgram(std::wstring_view program, const StartOptions& opti
 Result<Process> StartCommandLine(std::wstring_view command_line, const StartOptions& options) {
   const std::wstring line = Trim(command_line, kBlanks);
   if (line.empty()) return Status(ERROR_BAD_PATHNAME);
+  if (!IsStartable(SplitStoredCommand(line).program)) return Status(ERROR_FILENAME_EXCED_RANGE);
   return Spawn(nullptr, Spaced(WithExactProgram(line), Parameters(options)), options);
 }
 

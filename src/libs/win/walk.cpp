@@ -255,8 +255,11 @@ bool ReachesMaxPathWithin(std::wstring_view folder, size_t length) {
     reaches = length + entry.path.size() - folder.size() >= MAX_PATH;
     return reaches ? Step::kStop : Step::kContinue;
   };
-  Walk(folder, {.on_entry = measure}).Ignore();
-  return reaches;
+  // What could not be read, or what a walk that failed never came to, may hold one.
+  const Status walked = Walk(
+      folder,
+      {.on_entry = measure, .on_unreadable = [&](std::wstring_view, Status) { reaches = true; }});
+  return reaches || !walked;
 }
 
 Status ReachWithoutLink(std::wstring_view path, size_t walked) {

@@ -952,6 +952,15 @@ TEST(Recycle, GivesTheShellNoFolderThatHoldsAPathTooLongForIt) {
     EXPECT_TRUE(win::Exists(folder + L"\\" + std::wstring(room, L'a'))) << way;
     support::Must(win::MovePath(folder + L"\\" + std::wstring(room, L'a'),
                                 folder + L"\\" + std::wstring(room - 1, L'a')));
+    // What cannot be read may hold such a path too.
+    const std::wstring closed = folder + L"\\closed";
+    support::PlantFile(closed + L"\\inside.bin");
+    support::SetModeOnHost(closed, 0);
+    const win::Removal unread = win::Remove(folder, {.recycle = true, .folders = true});
+    support::SetModeOnHost(closed, 0755);
+    EXPECT_EQ(unread.status.code(), win::kHoldsPathsTooLong) << way;
+    EXPECT_TRUE(win::Exists(closed + L"\\inside.bin")) << way;
+    support::Must(win::Remove(closed, {.folders = true}).status);
     const win::Removal shorter = win::Remove(folder, {.recycle = true, .folders = true});
     EXPECT_TRUE(shorter.gone()) << way << " " << shorter.status.code();
     EXPECT_EQ(support::Content(users), "user's") << way;

@@ -232,9 +232,11 @@ void RecycleFiles(const ui::Form& owner, const std::vector<win::Listing>& files,
       // Mid-folder, no command may come in: the window only repaints.
       const auto poll = [&] { pump.Repaint(); };
       const LeftInFolder left = file.folder ? LeftInListedFolder(file, poll) : LeftInFolder();
+      ui::DropPendingInput();
       agreed = common::AskToDestroy(owner, file.path, removal.status, file.folder, left.links,
                                     left.pipes);
       removal = agreed ? DestroyFile(file, poll) : win::Removal{win::Removal::Outcome::kDeclined};
+      ui::DropPendingInput();
       if (agreed && file.folder) erased_folders.push_back(file.path);
     }
     if (removal.removed() && file.folder) removed_folders.push_back(file.path);
