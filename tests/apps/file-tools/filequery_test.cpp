@@ -683,6 +683,15 @@ Window SearchForQqz(const support::App& app) {
   return main.Find(L"Results");
 }
 
+// Deletes the first row of `list`, agrees to the Recycle Bin, and gives `answer` to the question
+// that follows, whose text it gives.
+std::wstring DeleteFirstRow(const support::App& app, const Window& list, int answer) {
+  list.RightClickRow(0);
+  app.PickMenu(L"Delete");
+  EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
+  return app.AnswerMessage(answer);
+}
+
 // On a drive of a file system apart from the trash's, which Wine's shell would empty for good
 // through the link: the folder is not given to it.
 TEST(FilequeryOtherDrive, DeletingAFolderNeverFollowsALinkInIt) {
@@ -717,10 +726,7 @@ TEST(FilequeryOtherDrive, DeletingAFolderThatHoldsPathsTooLongForTheShellAsksFir
   const support::App app(L"filequery", {fix.path()});
   const Window list = SearchForQqz(app);
   for (const int answer : {IDNO, IDYES}) {
-    list.RightClickRow(0);
-    app.PickMenu(L"Delete");
-    EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
-    EXPECT_EQ(app.AnswerMessage(answer),
+    EXPECT_EQ(DeleteFirstRow(app, list, answer),
               L"This folder cannot be moved to the Recycle Bin. It holds files or folders whose "
               L"paths are too long for the Recycle Bin.\r\n\r\n" +
                   folder + L"\r\n\r\nDelete it and everything in it permanently?");
@@ -1076,10 +1082,7 @@ TEST(FilequeryNoRecycleBin, AsksForAFolderAndNeverFollowsALinkInIt) {
   const support::App app(L"filequery", {fix.path()});
   const Window list = SearchForQqz(app);
   for (const int answer : {IDNO, IDYES}) {
-    list.RightClickRow(0);
-    app.PickMenu(L"Delete");
-    EXPECT_EQ(app.AnswerMessage(IDYES), L"are you sure to delete selected Files to Recycle Bin.");
-    EXPECT_EQ(app.AnswerMessage(answer),
+    EXPECT_EQ(DeleteFirstRow(app, list, answer),
               L"This folder cannot be moved to the Recycle Bin. Its drive has no Recycle "
               L"Bin.\r\n\r\n" +
                   folder + kLinksStay + link +
