@@ -692,6 +692,14 @@ std::wstring DeleteFirstRow(const support::App& app, const Window& list, int ans
   return app.AnswerMessage(answer);
 }
 
+// Moves or copies, by `verb`, that row of `list` into `target`.
+void TransferRow(const support::App& app, const Window& list, int row, std::wstring_view verb,
+                 const std::wstring& target) {
+  list.RightClickRow(row);
+  app.PickMenu(std::wstring(verb));
+  app.AnswerFileDialog(target);
+}
+
 // On a drive of a file system apart from the trash's, which Wine's shell would empty for good
 // through the link: the folder is not given to it.
 TEST(FilequeryOtherDrive, DeletingAFolderNeverFollowsALinkInIt) {
@@ -748,9 +756,7 @@ TEST(FilequeryOtherDrive, AFolderChangedOnlyByItsOwnEarlierMoveThereStillGoes) {
   const support::TempTree target(drive / L"Target");
   const support::App app(L"filequery", {fix.path()});
   const Window list = SearchForQqz(app);
-  list.RightClickRow(list.FindRow(L"x.qqz"));
-  app.PickMenu(L"Move to");
-  app.AnswerFileDialog(target.path());
+  TransferRow(app, list, list.FindRow(L"x.qqz"), L"Move to", target.path());
   support::WaitUntil([&] { return !win::Exists(moved); }, "the file is moved");
   EXPECT_EQ(support::Content(target / L"x.qqz"), "listed");
   list.RightClickRow(list.FindRow(L"proj.qqz"));
@@ -838,9 +844,7 @@ TEST(FilequeryOtherDrive, AFolderThatTheShellDidNotMoveThereIsTold) {
   const support::TempTree target(drive / L"Target");
   const support::App app(L"filequery", {fix.path()});
   const Window list = SearchForQqz(app);
-  list.RightClickRow(0);
-  app.PickMenu(L"Move to");
-  app.AnswerFileDialog(target.path());
+  TransferRow(app, list, 0, L"Move to", target.path());
   EXPECT_EQ(app.AnswerMessage(),
             L"1 folder could not be moved.\n\nThese are still where they "
             L"were, though the system reported them moved:\n" +
@@ -1224,9 +1228,7 @@ TEST(FilequeryFolderCopy, SaysThatAFolderWithPathsTooLongForTheShellWasNotCopied
   support::PlantFile(folder + L"\\" + support::LongFolderName() + L"\\b.bin", "listed");
   const support::App app(L"filequery", {fix.path()});
   const Window list = SearchForQqz(app);
-  list.RightClickRow(0);
-  app.PickMenu(L"Copy");
-  app.AnswerFileDialog(target.path());
+  TransferRow(app, list, 0, L"Copy", target.path());
   EXPECT_EQ(app.AnswerMessage(),
             L"1 folder could not be copied.\n\nThese folders hold files or folders whose paths are "
             L"too long for them to be copied, so they were left alone:\n" +
